@@ -1,0 +1,58 @@
+#include "platform/data/Json.hpp"
+
+#include "platform/data/Numbers.hpp"
+
+namespace mrv {
+
+namespace {
+const Json& nullJson() {
+    static const Json value;
+    return value;
+}
+} // namespace
+
+std::optional<Json> parseJson(std::string_view text) {
+    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+bool JsonReader::has(std::string_view key) const { return value_->is_object() && value_->find(key) != value_->end(); }
+
+const Json& JsonReader::at(std::string_view key) const {
+    if (!value_->is_object()) return nullJson();
+    auto it = value_->find(key);
+    return it == value_->end() ? nullJson() : *it;
+}
+
+std::string JsonReader::str(std::string_view key, std::string_view fallback) const {
+    const Json& v = at(key);
+    return v.is_string() ? v.get<std::string>() : std::string(fallback);
+}
+
+double JsonReader::num(std::string_view key, double fallback) const {
+    const Json& v = at(key);
+    return v.is_number() ? v.get<double>() : fallback;
+}
+
+std::int32_t JsonReader::int32(std::string_view key, std::int32_t fallback) const {
+    const Json& v = at(key);
+    if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        return toInt32(static_cast<double>(i));
+    }
+    return v.is_number() ? toInt32(v.get<double>()) : fallback;
+}
+
+std::int64_t JsonReader::int64(std::string_view key, std::int64_t fallback) const {
+    const Json& v = at(key);
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    return v.is_number() ? toInt64(v.get<double>()) : fallback;
+}
+
+bool JsonReader::boolean(std::string_view key, bool fallback) const {
+    const Json& v = at(key);
+    return v.is_boolean() ? v.get<bool>() : fallback;
+}
+
+} // namespace mrv

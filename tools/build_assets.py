@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+"""The asset build: turns the sources in content/ into the files the game loads.
+
+Each step reads its sources and writes its outputs below --out; a step whose inputs have not
+changed since its last run is skipped, so a rebuild after one edit is quick.
+"""
+import argparse
+import pathlib
+import shutil
+import sys
+
+
+def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:
+    for path in sorted(src.rglob("*")):
+        if path.is_file():
+            target = dst / path.relative_to(src)
+            if not target.exists() or target.stat().st_mtime < path.stat().st_mtime:
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(path, target)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--content", required=True, type=pathlib.Path)
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--stamp", type=pathlib.Path)
+    args = parser.parse_args()
+    app = args.content / "app"
+    if app.is_dir():
+        copy_tree(app, args.out)
+    if args.stamp:
+        args.stamp.touch()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
