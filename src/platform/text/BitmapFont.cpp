@@ -1,5 +1,6 @@
 #include "platform/text/BitmapFont.hpp"
 
+#include "platform/display/Texture.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/text/Utf8.hpp"
 
@@ -86,6 +87,17 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view xml, std::string_vi
         if (a.size() == 1 && b.size() == 1) font.kerning_[{a[0], b[0]}] = finite(node.attribute("amount"), 0);
     }
     return font;
+}
+
+const Texture* BitmapFont::pageTexture(int page) const {
+    if (page < 0 || static_cast<std::size_t>(page) >= pageTextures_.size()) return nullptr;
+    return pageTextures_[static_cast<std::size_t>(page)].get();
+}
+
+void BitmapFont::setPageTexture(int page, std::shared_ptr<Texture> texture) {
+    if (page < 0 || static_cast<std::size_t>(page) >= pageFiles_.size()) return;
+    if (pageTextures_.size() < pageFiles_.size()) pageTextures_.resize(pageFiles_.size());
+    pageTextures_[static_cast<std::size_t>(page)] = std::move(texture);
 }
 
 const BitmapGlyph* BitmapFont::glyph(char32_t c) const {

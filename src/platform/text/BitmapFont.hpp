@@ -14,6 +14,8 @@
 
 namespace mrv {
 
+class Texture;
+
 struct BitmapGlyph {
     int page = 0;
     double x = 0, y = 0, width = 0, height = 0; ///< the picture on its page, in page pixels
@@ -36,6 +38,10 @@ public:
     /// Picture files of the pages, relative to the description's folder.
     const std::vector<std::string>& pageFiles() const { return pageFiles_; }
 
+    /// The picture of a page, set once its file is loaded; null until then (nothing is drawn).
+    const Texture* pageTexture(int page) const;
+    void setPageTexture(int page, std::shared_ptr<Texture> texture);
+
     const BitmapGlyph* glyph(char32_t c) const;
     double kerning(char32_t left, char32_t right) const;
 
@@ -47,6 +53,7 @@ private:
     int pageWidth_ = 1;
     int pageHeight_ = 1;
     std::vector<std::string> pageFiles_;
+    std::vector<std::shared_ptr<Texture>> pageTextures_;
     std::map<char32_t, BitmapGlyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, double> kerning_;
 };
