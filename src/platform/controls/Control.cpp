@@ -17,6 +17,13 @@ bool sameSize(double a, double b) { return std::abs(a - b) < 1e-9; }
 double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 } // namespace
 
+namespace {
+FrameClock* theUiClock = nullptr;
+}
+
+FrameClock* uiClock() { return theUiClock; }
+void setUiClock(FrameClock* clock) { theUiClock = clock; }
+
 Control::Control() = default;
 Control::~Control() = default;
 

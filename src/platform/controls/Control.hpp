@@ -16,6 +16,12 @@
 namespace mrv {
 
 class LayoutData;
+class FrameClock;
+
+/// The clock that animates controls (scrolling, show effects, pop-ups). Without one, animations
+/// jump to their end at once.
+FrameClock* uiClock();
+void setUiClock(FrameClock* clock);
 
 namespace events {
 inline constexpr std::string_view StyleApplied = "styleApplied";

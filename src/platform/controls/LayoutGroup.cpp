@@ -45,6 +45,13 @@ void LayoutGroup::setSizeToStage(bool on) {
     invalidate(InvalidSize);
 }
 
+void LayoutGroup::setViewSize(std::optional<double> w, std::optional<double> h) {
+    if (w == viewWidth_ && h == viewHeight_) return;
+    viewWidth_ = w;
+    viewHeight_ = h;
+    invalidate(InvalidLayout);
+}
+
 void LayoutGroup::setClipContent(bool on) {
     clip_ = on;
     invalidate(InvalidLayout);
@@ -82,7 +89,7 @@ void LayoutGroup::refreshBackground() {
 
 void LayoutGroup::draw() {
     refreshBackground();
-    LayoutRoom room{explicitWidth(), explicitHeight()};
+    LayoutRoom room{explicitWidth(), explicitHeight(), viewWidth_, viewHeight_};
     auto items = layoutItems();
     if (layout_) {
         content_ = layout_->layout(items, room);
@@ -107,7 +114,7 @@ void LayoutGroup::draw() {
     if (layout_ && (!explicitWidth() || !explicitHeight()) &&
         (actualWidth() != content_.x || actualHeight() != content_.y)) {
         // Laid out again in the final room, so that anchors to the right or bottom edge settle.
-        content_ = layout_->layout(items, {actualWidth(), actualHeight()});
+        content_ = layout_->layout(items, {actualWidth(), actualHeight(), viewWidth_, viewHeight_});
     }
     if (shownBackground_) {
         resizeObject(*shownBackground_, actualWidth(), actualHeight());

@@ -24,6 +24,8 @@ public:
     /// Takes the stage's size and follows it.
     bool sizeToStage() const { return sizeToStage_; }
     void setSizeToStage(bool on);
+    /// The visible size when this group is scrolled content (a scroller sets it).
+    void setViewSize(std::optional<double> w, std::optional<double> h);
     /// Clips children to the group's rectangle.
     void setClipContent(bool on);
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<DisplayObject> disabledBackground_;
     DisplayObject* shownBackground_ = nullptr;
     std::shared_ptr<DisplayObject> clipMask_;
+    std::optional<double> viewWidth_, viewHeight_;
     bool sizeToStage_ = false;
     bool clip_ = false;
     Point content_;

@@ -357,7 +357,7 @@ Point PagedTileRowLayout::layout(const std::vector<DisplayObject*>& all, const L
         tileH = std::max(tileH, s.y);
     }
     if (squareTiles) tileW = tileH = std::max(tileW, tileH);
-    double page = room.width.value_or(padding.left + tileW + padding.right);
+    double page = room.width ? *room.width : room.viewWidth.value_or(padding.left + tileW + padding.right);
     pageWidth_ = page;
     double inner = page - padding.left - padding.right;
     int perPage = tileW + gap > 0 ? std::max(1, static_cast<int>(std::floor((inner + gap) / (tileW + gap) + 1e-9))) : 1;

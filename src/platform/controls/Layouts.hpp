@@ -56,6 +56,9 @@ struct Padding {
 struct LayoutRoom {
     std::optional<double> width;
     std::optional<double> height;
+    /// The visible size when the content scrolls along an open side (a paged row's page width).
+    std::optional<double> viewWidth;
+    std::optional<double> viewHeight;
 };
 
 class Layout {
