@@ -24,7 +24,12 @@ FrameClock* theUiClock = nullptr;
 FrameClock* uiClock() { return theUiClock; }
 void setUiClock(FrameClock* clock) { theUiClock = clock; }
 
-Control::Control() = default;
+Control::Control() {
+    // A control that was never validated waits for its first draw once it is on the stage.
+    addedToStage_ = on(events::AddedToStage, [this](Event&) {
+        if (invalid_ != 0 && !validating_) ValidationQueue::shared().add(*this);
+    });
+}
 Control::~Control() = default;
 
 void Control::setExplicitWidth(std::optional<double> w) {

@@ -129,6 +129,7 @@ private:
     std::uint32_t invalid_ = InvalidAll;
     std::string styleName_;
     std::shared_ptr<LayoutData> layoutData_;
+    Listener addedToStage_;
 };
 
 /// The controls waiting for their deferred draw. The frame loop validates them before each frame.

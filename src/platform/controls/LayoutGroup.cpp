@@ -1,13 +1,68 @@
 #include "platform/controls/LayoutGroup.hpp"
 
+#include "platform/display/FrameClock.hpp"
+#include "platform/display/Mesh.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Tween.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mrv {
 
 LayoutGroup::LayoutGroup() = default;
+
+void LayoutGroup::show(ShowEffect effect, double seconds, std::function<void()> done) {
+    runEffect(effect, true, seconds, std::move(done));
+}
+
+void LayoutGroup::hide(ShowEffect effect, double seconds, std::function<void()> done) {
+    runEffect(effect, false, seconds, std::move(done));
+}
+
+void LayoutGroup::endEffect() {
+    effectTween_.reset();
+    if (iris_) {
+        if (mask() == iris_) setMask(nullptr);
+        iris_.reset();
+    }
+}
+
+void LayoutGroup::runEffect(ShowEffect effect, bool showing, double seconds, std::function<void()> done) {
+    endEffect();
+    FrameClock* clock = uiClock();
+    auto finish = [this, showing, done = std::move(done)] {
+        endEffect();
+        setAlpha(1);
+        setVisible(showing);
+        if (done) done();
+    };
+    if (effect == ShowEffect::None || seconds <= 0 || !clock) {
+        finish();
+        return;
+    }
+    validate();
+    setVisible(true);
+    effectTween_ = std::make_unique<Tween>(seconds, Transition::EaseOut);
+    if (effect == ShowEffect::Fade) {
+        setAlpha(showing ? 0 : alpha());
+        effectTween_->animate([this] { return alpha(); }, [this](double a) { setAlpha(a); }, showing ? 1.0 : 0.0);
+    } else {
+        // A circle that covers the whole group at full size, scaled from its centre.
+        const double w = actualWidth(), h = actualHeight();
+        iris_ = Mesh::circle(0, 0, std::hypot(w, h) / 2 + 1, 0xFFFFFF, 64);
+        iris_->setPosition(w / 2, h / 2);
+        iris_->setScale(showing ? 0.0 : 1.0);
+        setMask(iris_);
+        auto mesh = iris_;
+        effectTween_->animate([mesh] { return mesh->scaleX(); }, [mesh](double s) { mesh->setScale(s); },
+                              showing ? 1.0 : 0.0);
+    }
+    // The clock allows a tween to be destroyed in its own completion, which finish() does.
+    effectTween_->onComplete(finish);
+    clock->add(*effectTween_);
+}
 LayoutGroup::~LayoutGroup() = default;
 
 std::span<const std::string_view> LayoutGroup::styleClasses() const {
@@ -135,6 +190,7 @@ void LayoutGroup::draw() {
 }
 
 void LayoutGroup::dispose() {
+    endEffect();
     stageListener_.reset();
     addedListener_.reset();
     Control::dispose();

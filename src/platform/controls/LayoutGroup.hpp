@@ -5,9 +5,17 @@
 #include "platform/controls/Control.hpp"
 #include "platform/controls/Layouts.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace mrv {
+
+class Tween;
+class Mesh;
+
+/// How a group appears and disappears: at once, fading, or through a circle that opens from (or
+/// closes to) its centre.
+enum class ShowEffect { None, Fade, Iris };
 
 class LayoutGroup : public Control {
 public:
@@ -29,6 +37,12 @@ public:
     /// Clips children to the group's rectangle.
     void setClipContent(bool on);
 
+    /// Shows the group with an effect over `seconds` (on the UI clock); `done` runs at the end.
+    void show(ShowEffect effect, double seconds = 0.25, std::function<void()> done = {});
+    /// Hides it with an effect; it is invisible at the end.
+    void hide(ShowEffect effect, double seconds = 0.25, std::function<void()> done = {});
+    bool isShowing() const { return effectTween_ != nullptr; }
+
     /// Children in the order the layout sees them (the background skin is not one).
     std::vector<DisplayObject*> layoutItems() const;
 
@@ -43,6 +57,8 @@ protected:
 
 private:
     void refreshBackground();
+    void runEffect(ShowEffect effect, bool showing, double seconds, std::function<void()> done);
+    void endEffect();
 
     std::shared_ptr<Layout> layout_;
     std::shared_ptr<DisplayObject> background_;
@@ -53,6 +69,8 @@ private:
     bool sizeToStage_ = false;
     bool clip_ = false;
     Point content_;
+    std::unique_ptr<Tween> effectTween_;
+    std::shared_ptr<Mesh> iris_;
     Listener stageListener_;
     Listener addedListener_;
 };
