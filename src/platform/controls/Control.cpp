@@ -2,6 +2,7 @@
 
 #include "platform/controls/Layouts.hpp"
 #include "platform/controls/Theme.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/SlicedImage.hpp"
@@ -19,10 +20,19 @@ double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallb
 
 namespace {
 FrameClock* theUiClock = nullptr;
+Listener& uiFrameListener() {
+    static Listener listener;
+    return listener;
 }
+} // namespace
 
 FrameClock* uiClock() { return theUiClock; }
-void setUiClock(FrameClock* clock) { theUiClock = clock; }
+
+void setUiClock(FrameClock* clock) {
+    theUiClock = clock;
+    // Deferred draws happen at the start of each frame, after the input that caused them.
+    uiFrameListener() = clock ? clock->onFrame([](double) { ValidationQueue::shared().validateAll(); }) : Listener{};
+}
 
 Control::Control() {
     // A control that was never validated waits for its first draw once it is on the stage.

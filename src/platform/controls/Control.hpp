@@ -18,8 +18,8 @@ namespace mrv {
 class LayoutData;
 class FrameClock;
 
-/// The clock that animates controls (scrolling, show effects, pop-ups). Without one, animations
-/// jump to their end at once.
+/// The clock that animates controls (scrolling, show effects, pop-ups); waiting controls are
+/// validated at the start of each of its frames. Without one, animations jump to their end.
 FrameClock* uiClock();
 void setUiClock(FrameClock* clock);
 

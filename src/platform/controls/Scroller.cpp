@@ -20,13 +20,6 @@ constexpr double sampleWindow = 0.1; // seconds of movement that make the throw 
 double clampTo(double v, double max) { return std::clamp(v, 0.0, std::max(0.0, max)); }
 } // namespace
 
-void sendWheel(Stage& stage, Point position, double deltaX, double deltaY) {
-    DisplayObject* target = stage.hitTestStage(position);
-    if (!target) return;
-    WheelEvent e(position, deltaX, deltaY);
-    target->dispatch(e);
-}
-
 /// Moves the scroll position each frame: a throw that slows down, or an eased run to a target.
 class Scroller::Mover final : public Animatable {
 public:
@@ -103,7 +96,7 @@ std::span<const std::string_view> ScrollContainer::styleClasses() const {
 
 void Scroller::initialize() {
     listeners_ += on<TouchEvent>(events::Touch, [this](TouchEvent& e) { onTouch(e); });
-    listeners_ += on<WheelEvent>("wheel", [this](WheelEvent& e) { onWheel(e); });
+    listeners_ += on<WheelEvent>(events::Wheel, [this](WheelEvent& e) { onWheel(e); });
     listeners_ += on(events::RemovedFromStage, [this](Event&) { stopScrolling(); });
 }
 
@@ -301,13 +294,13 @@ void Scroller::finishDrag(double vx, double vy) {
 void Scroller::onWheel(WheelEvent& e) {
     if (!enabled()) return;
     double step = wheelStep_;
-    if (canScrollY() && e.deltaY() != 0) {
-        double target = snapToPages_ ? (verticalPageIndex() - (e.deltaY() > 0 ? 1 : -1)) * actualHeight()
-                                     : scrollY_ - e.deltaY() * step;
+    if (canScrollY() && e.dy() != 0) {
+        double target =
+            snapToPages_ ? (verticalPageIndex() - (e.dy() > 0 ? 1 : -1)) * actualHeight() : scrollY_ - e.dy() * step;
         scrollToPosition(std::nullopt, target, 0.15);
         e.stopPropagation();
-    } else if (canScrollX() && (e.deltaX() != 0 || e.deltaY() != 0)) {
-        double d = e.deltaX() != 0 ? -e.deltaX() : e.deltaY();
+    } else if (canScrollX() && (e.dx() != 0 || e.dy() != 0)) {
+        double d = e.dx() != 0 ? -e.dx() : e.dy();
         double target = snapToPages_ ? (horizontalPageIndex() - (d > 0 ? 1 : -1)) * actualWidth() : scrollX_ - d * step;
         scrollToPosition(target, std::nullopt, 0.15);
         e.stopPropagation();

@@ -14,30 +14,9 @@ namespace mrv {
 
 class Quad;
 class TouchEvent;
-class Stage;
+class WheelEvent;
 
 enum class ScrollPolicy { Auto, On, Off };
-
-/// The mouse wheel over an object; bubbles. `deltaY` is positive when the wheel turns away from
-/// the user (content moves up), in lines.
-class WheelEvent : public Event {
-public:
-    WheelEvent(Point global, double deltaX, double deltaY)
-        : Event("wheel", true)
-        , global_(global)
-        , dx_(deltaX)
-        , dy_(deltaY) {}
-    Point globalPosition() const { return global_; }
-    double deltaX() const { return dx_; }
-    double deltaY() const { return dy_; }
-
-private:
-    Point global_;
-    double dx_, dy_;
-};
-
-/// Sends a wheel event to the object under a stage point; the runtime calls it for wheel input.
-void sendWheel(Stage& stage, Point position, double deltaX, double deltaY);
 
 class Scroller : public Control {
 public:

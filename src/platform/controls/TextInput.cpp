@@ -61,10 +61,6 @@ std::span<const std::string_view> TextInput::styleClasses() const {
 
 TextInput* TextInput::focused() { return focusedInput; }
 
-void TextInput::typeText(std::string_view utf8) {
-    if (focusedInput) focusedInput->insert(utf8);
-}
-
 void TextInput::initialize() {
     listeners_ += on<TouchEvent>(events::Touch, [this](TouchEvent& e) {
         if (e.phase() == TouchPhase::Ended && enabled()) setFocus(true);
@@ -131,6 +127,8 @@ void TextInput::setFocus(bool on) {
                     if (typesText(e.keyCode())) e.stopImmediatePropagation();
                 },
                 focusedKeyPriority);
+            focusListeners_ +=
+                s->on<TextInputEvent>(events::TextInput, [this](TextInputEvent& e) { insert(e.text()); });
             // A touch anywhere else takes the focus away.
             focusListeners_ += s->on<TouchEvent>(events::Touch, [this](TouchEvent& e) {
                 if (e.phase() != TouchPhase::Began) return;

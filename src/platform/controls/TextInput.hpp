@@ -36,8 +36,6 @@ public:
     void setFocus(bool on);
     /// The input that has the focus, if any.
     static TextInput* focused();
-    /// Text the platform's input delivered (UTF-8); the runtime calls it for the focused input.
-    static void typeText(std::string_view utf8);
 
     DisplayObject* hitTest(Point local) override;
     std::span<const std::string_view> styleClasses() const override;
