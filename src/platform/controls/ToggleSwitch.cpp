@@ -5,8 +5,9 @@
 namespace mrv {
 
 ToggleSwitch::ToggleSwitch()
-    : track_(std::make_shared<Button>())
+    : track_(std::make_shared<ToggleButton>())
     , thumb_(std::make_shared<Button>()) {
+    track_->setToggle(false);
     addChild(track_);
     addChild(thumb_);
 }
@@ -41,6 +42,7 @@ void ToggleSwitch::setPadding(double p) {
 void ToggleSwitch::draw() {
     track_->setEnabled(enabled());
     thumb_->setEnabled(enabled());
+    track_->setSelected(selected_);
     track_->validate();
     thumb_->validate();
     double w = std::max(track_->actualWidth(), thumb_->actualWidth() * 2);

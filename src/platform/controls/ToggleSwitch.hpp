@@ -1,8 +1,9 @@
 #pragma once
 // An on/off switch: a thumb that sits at the left (off) or right (on) end of one track, both
-// styled buttons. A tap anywhere flips it and sends `change`.
+// styled buttons; the track shows its selected looks while the switch is on. A tap anywhere flips
+// it and sends `change`.
 
-#include "platform/controls/Button.hpp"
+#include "platform/controls/ToggleButton.hpp"
 
 namespace mrv {
 
@@ -14,7 +15,7 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool v);
     Button& thumb() { return *thumb_; }
-    Button& track() { return *track_; }
+    ToggleButton& track() { return *track_; }
     /// Style names the thumb's and the track's looks are found by.
     void setThumbStyleName(std::string name) { thumb_->setStyleName(std::move(name)); }
     void setTrackStyleName(std::string name) { track_->setStyleName(std::move(name)); }
@@ -28,7 +29,7 @@ protected:
     void draw() override;
 
 private:
-    std::shared_ptr<Button> track_;
+    std::shared_ptr<ToggleButton> track_;
     std::shared_ptr<Button> thumb_;
     bool selected_ = false;
     double padding_ = 0;

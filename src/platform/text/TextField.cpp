@@ -118,6 +118,13 @@ void TextField::setMaxWidth(std::optional<double> w) {
     invalidate();
 }
 
+void TextField::releasePageTextures() {
+    auto& cache = pageTextures();
+    for (auto& e : cache.atlasPages)
+        if (e.texture) e.texture->dispose();
+    cache.atlasPages.clear();
+}
+
 void TextField::setDefaultContentScale(double scale) {
     if (scale > 0 && std::isfinite(scale)) defaultScale = scale;
 }

@@ -53,6 +53,9 @@ public:
 
     /// Pixels per point used off stage; on stage the stage's content scale counts.
     static void setDefaultContentScale(double scale);
+    /// Frees the textures of the glyph atlas pages (they are made again when next drawn). Called
+    /// while the renderer that drew them still lives, before it goes away.
+    static void releasePageTextures();
 
     void render(Painter& painter) const override;
     void dispose() override;
