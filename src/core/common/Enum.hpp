@@ -9,8 +9,9 @@ namespace mrv {
 
 class Enum {
 public:
-    constexpr explicit Enum(std::string_view name)
-        : name_(name) {}
+    constexpr explicit Enum(std::string_view name) : name_(name) {}
+    /// Data-driven members own their name (they are read from files).
+    explicit Enum(std::string name) : owned_(std::move(name)), name_(owned_) {}
     Enum(const Enum&) = delete;
     Enum& operator=(const Enum&) = delete;
 
@@ -20,6 +21,7 @@ public:
     friend bool operator==(const Enum& a, const Enum& b) { return &a == &b; }
 
 private:
+    std::string owned_;
     std::string_view name_;
 };
 
