@@ -126,7 +126,10 @@ void Control::invalidate(std::uint32_t flags) {
 
 void Control::applyStyle() {
     styled_ = true;
-    if (Theme* theme = Theme::current()) theme->apply(*this);
+    if (Theme* theme = Theme::current()) {
+        resetLook();
+        theme->apply(*this);
+    }
     dispatch(events::StyleApplied);
 }
 

@@ -107,6 +107,9 @@ public:
 protected:
     /// Once, before the first draw (after the first style). Set-up that calls virtuals goes here.
     virtual void initialize() {}
+    /// Runs before each look the theme applies; what a look may leave set from the previous look
+    /// and must not keep is reset here. Nothing by default: looks keep what they do not name.
+    virtual void resetLook() {}
     /// Measures and lays out; runs in validate while anything is invalid.
     virtual void draw() {}
     /// Sets the size from the measured one, within explicit, min and max. Returns true if it changed.

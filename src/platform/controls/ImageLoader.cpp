@@ -4,6 +4,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
@@ -42,9 +43,11 @@ std::optional<PixelImage> readPicture(const std::string& path, std::string& erro
 
 } // namespace
 
-/// One file being read on a worker thread; the event thread picks the result up.
+/// One file being read, or fetched bytes being decoded, on a worker thread; the event thread
+/// picks the result up.
 struct ImageLoader::Load {
     std::string path;
+    std::optional<std::vector<std::uint8_t>> bytes; ///< set for fetched pictures
     std::atomic<bool> done{false};
     std::optional<PixelImage> pixels;
     std::string error;
@@ -71,8 +74,7 @@ ImageLoader::ImageLoader()
     : poller_(std::make_unique<Poller>(*this)) {}
 
 ImageLoader::~ImageLoader() {
-    poller_->stop();
-    loading_.reset();
+    cancelLoads();
     if (ownsTexture_ && texture_) texture_->dispose();
 }
 
@@ -81,9 +83,16 @@ std::span<const std::string_view> ImageLoader::styleClasses() const {
     return classes;
 }
 
-void ImageLoader::setTexture(std::shared_ptr<Texture> texture) {
-    loading_.reset();
+void ImageLoader::cancelLoads() {
     poller_->stop();
+    loading_.reset();
+    if (fetch_) fetch_->cancel();
+    fetch_.reset();
+    fetching_ = false;
+}
+
+void ImageLoader::setTexture(std::shared_ptr<Texture> texture) {
+    cancelLoads();
     if (ownsTexture_ && texture_ && texture_ != texture) texture_->dispose();
     texture_ = std::move(texture);
     ownsTexture_ = false;
@@ -92,22 +101,53 @@ void ImageLoader::setTexture(std::shared_ptr<Texture> texture) {
 }
 
 void ImageLoader::setFile(std::string path) {
+    cancelLoads();
     auto load = std::make_shared<Load>();
     load->path = std::move(path);
+    startDecode(std::move(load));
+}
+
+void ImageLoader::setUrl(std::string url, HttpClient& http) {
+    cancelLoads();
+    fetching_ = true;
+    HttpRequest request;
+    request.url = url;
+    request.maxBytes = maxFileBytes;
+    request.onComplete = [this, url](HttpResponse& r) {
+        fetching_ = false;
+        auto load = std::make_shared<Load>();
+        load->path = url;
+        if (!r.ok() || r.status != 200) {
+            load->error = r.ok() ? "the answer was " + std::to_string(r.status) : r.message;
+            load->done = true;
+            loading_ = load;
+            finish(load);
+            return;
+        }
+        load->bytes = std::move(r.body);
+        startDecode(std::move(load));
+    };
+    fetch_ = std::make_unique<HttpHandle>(http.send(std::move(request)));
+}
+
+void ImageLoader::startDecode(std::shared_ptr<Load> load) {
     loading_ = load;
+    auto work = [](Load& l) {
+        if (l.bytes)
+            l.pixels = decodeImage(*l.bytes, &l.error);
+        else
+            l.pixels = readPicture(l.path, l.error);
+        l.done = true;
+    };
     FrameClock* clock = uiClock();
     if (!clock) {
-        // No frames to wait for: read it now.
-        load->pixels = readPicture(load->path, load->error);
-        load->done = true;
+        // No frames to wait for: decode it now.
+        work(*load);
         finish(load);
         return;
     }
     Load* raw = load.get();
-    load->worker = std::thread([raw] {
-        raw->pixels = readPicture(raw->path, raw->error);
-        raw->done = true;
-    });
+    load->worker = std::thread([raw, work] { work(*raw); });
     clock->add(*poller_);
 }
 
@@ -172,8 +212,7 @@ void ImageLoader::draw() {
 }
 
 void ImageLoader::dispose() {
-    poller_->stop();
-    loading_.reset();
+    cancelLoads();
     Control::dispose();
 }
 

@@ -11,6 +11,8 @@
 
 namespace mrv {
 
+class HttpClient;
+class HttpHandle;
 class Image;
 class Texture;
 
@@ -28,9 +30,12 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     /// Loads the file; a later source replaces it (the earlier load is dropped when it arrives).
     void setFile(std::string path);
+    /// Fetches the picture through the client (whose address policy decides what may be fetched)
+    /// and decodes it off the event thread. A failed fetch or an answer other than 200 is an ioError.
+    void setUrl(std::string url, HttpClient& http);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     bool isLoaded() const { return texture_ != nullptr; }
-    bool isLoading() const { return loading_ != nullptr; }
+    bool isLoading() const { return loading_ != nullptr || fetching_; }
 
     void setScaleMode(ScaleMode m);
     /// Pixels per point of loaded files (1.25 draws a 125-pixel picture 100 points wide).
@@ -48,6 +53,8 @@ private:
     struct Load;
     class Poller;
     void finish(const std::shared_ptr<Load>& load);
+    void startDecode(std::shared_ptr<Load> load);
+    void cancelLoads();
 
     std::shared_ptr<Texture> texture_;
     bool ownsTexture_ = false;
@@ -57,6 +64,8 @@ private:
     bool opaque_ = false;
     std::shared_ptr<Load> loading_;
     std::unique_ptr<Poller> poller_;
+    std::unique_ptr<HttpHandle> fetch_;
+    bool fetching_ = false;
 };
 
 } // namespace mrv

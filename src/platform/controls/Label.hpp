@@ -59,6 +59,8 @@ public:
     std::span<const std::string_view> styleClasses() const override;
 
 protected:
+    /// A restyled label starts from full text opacity, so a dimmed look does not stick to the next.
+    void resetLook() override { style_.textAlpha = 1; }
     void draw() override;
 
 private:

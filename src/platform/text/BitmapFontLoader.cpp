@@ -1,5 +1,6 @@
 #include "platform/text/BitmapFontLoader.hpp"
 
+#include "platform/data/SafePath.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/runtime/Log.hpp"
@@ -35,21 +36,22 @@ std::shared_ptr<BitmapFont> loadBitmapFont(const std::string& xmlPath) {
     const auto folder = std::filesystem::path(xmlPath).parent_path();
     for (std::size_t i = 0; i < font->pageFiles().size(); ++i) {
         // Page names stay inside the font's folder.
-        std::filesystem::path name(font->pageFiles()[i]);
-        if (name.is_absolute() || name.lexically_normal().string().starts_with("..")) {
-            log(owner, "Bitmap font {}: page {} lies outside its folder", xmlPath, name.string());
+        const std::string& name = font->pageFiles()[i];
+        auto pagePath = pathBelow(folder.empty() ? std::filesystem::path(".") : folder, name);
+        if (!pagePath) {
+            log(owner, "Bitmap font {}: page {} lies outside its folder", xmlPath, name);
             return nullptr;
         }
-        auto bytes = readFile(folder / name);
+        auto bytes = readFile(*pagePath);
         std::string error;
         auto pixels = bytes ? decodeImage(*bytes, &error) : std::nullopt;
         if (!pixels) {
-            log(owner, "Bitmap font {}: cannot load page {} {}", xmlPath, name.string(), error);
+            log(owner, "Bitmap font {}: cannot load page {} {}", xmlPath, name, error);
             return nullptr;
         }
         if (pixels->width != font->pageWidth() || pixels->height != font->pageHeight()) {
-            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", xmlPath, name.string(), pixels->width,
-                pixels->height, font->pageWidth(), font->pageHeight());
+            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", xmlPath, name, pixels->width, pixels->height,
+                font->pageWidth(), font->pageHeight());
             return nullptr;
         }
         font->setPageTexture(static_cast<int>(i), Texture::fromPixels(std::move(*pixels), 1.0));

@@ -11,11 +11,15 @@
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace mrv {
@@ -389,6 +393,31 @@ TEST_F(Controls, ImageLoaderLoadsOffThreadCoversAndFailsQuietly) {
     loader->setFile((dir / "missing.png").string());
     waitFor(failed);
     EXPECT_EQ(failed, 1);
+
+    // From an address: fetched, then decoded; an error page is a failure, not a picture.
+    std::vector<std::uint8_t> png;
+    {
+        std::ifstream in(dir / "pic.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    test::LoopbackHttpServer server([&](const test::HttpTestRequest& r) {
+        if (r.path == "/pic.png") return test::HttpTestResponse{200, {}, std::string(png.begin(), png.end())};
+        return test::HttpTestResponse{404, {}, "missing"};
+    });
+    HttpClient http(UrlPolicy{});
+    auto waitHttp = [&](int& flag, int target) {
+        for (int i = 0; i < 3000 && flag < target; ++i) {
+            http.poll();
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    loader->setUrl(server.url("/pic.png"), http);
+    waitHttp(done, 2);
+    EXPECT_EQ(done, 2);
+    loader->setUrl(server.url("/nothing.png"), http);
+    waitHttp(failed, 2);
+    EXPECT_EQ(failed, 2);
     std::filesystem::remove_all(dir);
 }
 

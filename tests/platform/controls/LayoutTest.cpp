@@ -2,6 +2,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -72,6 +73,15 @@ TEST_F(ControlBase, ThemeFindsTheNearestClassAndReappliesOnRename) {
     label->setStyleName("OPEN");
     label->validate();
     EXPECT_TRUE(label->enabled());
+    // Text opacity does not carry over from one look to the next; other settings do.
+    theme.provider("Label").set("DIM", [](Control& c) { static_cast<Label&>(c).setTextAlpha(0.2); });
+    label->setStyleName("DIM");
+    label->validate();
+    EXPECT_DOUBLE_EQ(label->textAlpha(), 0.2);
+    label->setStyleName("OPEN");
+    label->validate();
+    EXPECT_DOUBLE_EQ(label->textAlpha(), 1);
+    EXPECT_EQ(label->padding().left, 7);
     // A name the label class lacks falls back to the nearest default, here the base class's.
     label->setStyleName("UNKNOWN");
     label->validate();
@@ -328,6 +338,18 @@ TEST_F(ControlBase, LabelWrapsWithinItsMaximumAndPadsBothWays) {
     small->validate();
     EXPECT_EQ(small->actualWidth(), 80);
     EXPECT_EQ(small->actualHeight(), 40);
+}
+
+TEST_F(ControlBase, ALabelDrawsInOneBatch) {
+    auto label = add(std::make_shared<Label>("Съешь же ещё этих мягких французских булок, да выпей чаю"));
+    label->setFormat(font(14));
+    label->setWordWrap(true);
+    label->setExplicitWidth(200);
+    ValidationQueue::shared().validateAll();
+    NullPainter painter;
+    painter.renderStage(*stage);
+    EXPECT_EQ(painter.drawCalls(), 1);
+    EXPECT_GT(painter.vertexCount(), 4u * 40);
 }
 
 } // namespace
