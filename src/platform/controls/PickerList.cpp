@@ -78,7 +78,11 @@ void PickerList::openList() {
     open_ = true;
     validate();
     list_->setExplicitWidth(std::max(actualWidth(), list_->explicitWidth().value_or(0)));
-    popups.addPopUp(list_, true, false);
+    // A tap beside the drop-down closes it, choosing nothing.
+    auto weak = std::weak_ptr<DisplayObject>(weak_from_this());
+    popups.addPopUp(list_, true, false, [this, weak] {
+        if (!weak.expired()) closeList();
+    });
     // Under the button, in the pop-up layer's coordinates.
     Point below = localToGlobal({0, actualHeight()});
     Point at = popups.root()->globalToLocal(below);

@@ -1,6 +1,7 @@
 #include "platform/controls/PopUpManager.hpp"
 
 #include "platform/controls/Control.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -26,7 +27,8 @@ void PopUpManager::setRoot(std::shared_ptr<DisplayObjectContainer> root) {
     watch();
 }
 
-void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal, bool centered) {
+void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal, bool centered,
+                            std::function<void()> onCoverTap) {
     if (!popUp || !root_) return;
     if (isPopUp(popUp.get())) removePopUp(popUp.get());
     Entry e;
@@ -40,6 +42,10 @@ void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal, bo
             e.overlay = quad;
         }
         root_->addChild(e.overlay);
+        if (onCoverTap)
+            e.coverTap = e.overlay->on<TouchEvent>(events::Touch, [onCoverTap](TouchEvent& t) {
+                if (t.phase() == TouchPhase::Ended) onCoverTap();
+            });
     }
     root_->addChild(popUp);
     DisplayObject* raw = popUp.get();

@@ -26,8 +26,10 @@ public:
     DisplayObjectContainer* root() const { return root_.get(); }
     void setOverlayFactory(OverlayFactory f) { overlayFactory_ = std::move(f); }
 
-    /// Adds on top of the stack. Adding one already shown moves it to the top.
-    void addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal = true, bool centered = true);
+    /// Adds on top of the stack. Adding one already shown moves it to the top. A modal pop-up's
+    /// cover calls `onCoverTap` when it is tapped (a drop-down closes so).
+    void addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal = true, bool centered = true,
+                  std::function<void()> onCoverTap = {});
     /// Removes it with its cover; false when it is not a pop-up.
     bool removePopUp(DisplayObject* popUp, bool disposeIt = false);
     void removeAll();
@@ -42,6 +44,7 @@ private:
         std::shared_ptr<DisplayObject> overlay;
         bool centered = false;
         Listener removed;
+        Listener coverTap;
     };
     void layoutOverlays();
     void forget(const DisplayObject* popUp);

@@ -3,6 +3,8 @@
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/text/Markup.hpp"
+#include "platform/text/TextEngine.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Utf8.hpp"
 
@@ -75,8 +77,16 @@ void TextInput::setText(std::string text) {
     if (utf8Length(text) > maxChars_) text = utf8Prefix(text, maxChars_);
     if (text == text_) return;
     text_ = std::move(text);
+    caret_index_ = utf8Length(text_);
     invalidate(InvalidData);
     dispatch(events::Change);
+}
+
+void TextInput::setCaret(std::size_t index) {
+    index = std::min(index, utf8Length(text_));
+    if (index == caret_index_) return;
+    caret_index_ = index;
+    invalidate(InvalidState);
 }
 
 void TextInput::setPrompt(std::string prompt) {
@@ -153,21 +163,52 @@ void TextInput::setFocus(bool on) {
 
 void TextInput::insert(std::string_view utf8) {
     if (!focused_) return;
-    std::string next = text_;
-    next.append(utf8);
-    setText(std::move(next));
+    // Only as many characters as the limit leaves room for; line breaks become spaces.
+    std::u32string add = decodeUtf8(utf8);
+    std::erase_if(add, [](char32_t c) { return c < 0x20 && c != U'\n' && c != U'\r'; });
+    for (char32_t& c : add)
+        if (c == U'\n' || c == U'\r') c = U' ';
+    std::u32string all = decodeUtf8(text_);
+    std::size_t room = maxChars_ > all.size() ? maxChars_ - all.size() : 0;
+    if (add.size() > room) add.resize(room);
+    if (add.empty()) return;
+    std::size_t at = std::min(caret_index_, all.size());
+    all.insert(at, add);
+    setText(encodeUtf8(all));
+    setCaret(at + add.size());
 }
 
 void TextInput::onKey(KeyboardEvent& e) {
     if (!focused_ || !typesText(e.keyCode())) return;
     e.stopImmediatePropagation();
-    auto self = weak_from_this();
+    std::u32string all = decodeUtf8(text_);
+    const std::size_t at = std::min(caret_index_, all.size());
     switch (e.keyCode()) {
     case keys::Backspace:
-        if (!text_.empty()) {
-            std::size_t n = utf8Length(text_);
-            setText(utf8Prefix(text_, n - 1));
+        if (at > 0) {
+            all.erase(at - 1, 1);
+            setText(encodeUtf8(all));
+            setCaret(at - 1);
         }
+        break;
+    case keys::Delete:
+        if (at < all.size()) {
+            all.erase(at, 1);
+            setText(encodeUtf8(all));
+            setCaret(at);
+        }
+        break;
+    case keys::Left:
+        setCaret(at > 0 ? at - 1 : 0);
+        break;
+    case keys::Right:
+        setCaret(at + 1);
+        break;
+    case keys::Home:
+        setCaret(0);
+        break;
+    case keys::End:
+        setCaret(all.size());
         break;
     case keys::Enter:
         dispatch(events::Enter);
@@ -175,7 +216,6 @@ void TextInput::onKey(KeyboardEvent& e) {
     default:
         break; // characters arrive as text input, not as keys
     }
-    static_cast<void>(self);
 }
 
 DisplayObject* TextInput::hitTest(Point local) {
@@ -212,9 +252,18 @@ void TextInput::draw() {
         resizeObject(*background_, actualWidth(), actualHeight());
         background_->setPosition(0, 0);
     }
-    // The end of a long text stays in view: the field shifts left within the padded box.
+    // The caret stays in view: a long text shifts left within the padded box.
     double textW = field_->textWidth();
-    double shift = std::max(0.0, textW + 2 - innerW);
+    double caretX = textW;
+    if (caret_index_ < utf8Length(text_)) {
+        auto& engine = TextEngine::shared();
+        TextBox box;
+        box.ellipsis = false;
+        box.pixelsPerPoint = stage() ? stage()->contentScale() : 1.5;
+        caretX = engine.layout(plainRuns(utf8Prefix(text_, caret_index_), field_->format()), field_->format(), box)
+                     .textWidth;
+    }
+    double shift = std::max(0.0, caretX + 2 - innerW);
     field_->setBoxSize(std::nullopt, innerH);
     field_->setPosition(padding_.left - shift, padding_.top);
     promptField_->setBoxSize(innerW, innerH);
@@ -222,7 +271,7 @@ void TextInput::draw() {
     double caretH = std::min(innerH, lineH);
     caret_->setSize(1, caretH);
     caret_->setColor(textStyle_.format.color);
-    caret_->setPosition(padding_.left + textW - shift + 1, padding_.top + (innerH - caretH) / 2);
+    caret_->setPosition(padding_.left + caretX - shift + 1, padding_.top + (innerH - caretH) / 2);
     caret_->setVisible(focused_);
     // The field draws only within the box.
     if (!mask()) setMask(std::make_shared<Quad>(1, 1));

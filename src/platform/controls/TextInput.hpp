@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text field the player types into, over the platform's text input: a prompt while
-// empty, a limit in characters (120 by default), a caret at the end, focus events and `enter`.
+// empty, a limit in characters (120 by default), a caret that the arrow, Home and End keys move,
+// focus events and `enter`.
 // While it has focus it takes the keys it types (letters, digits, space, editing keys, Enter)
 // before anyone else on the stage hears them; other keys (Escape, function keys) pass.
 
@@ -32,6 +33,10 @@ public:
     void setPadding(Padding p);
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
 
+    /// The caret, in characters from the start.
+    std::size_t caret() const { return caret_index_; }
+    void setCaret(std::size_t index);
+
     bool hasFocus() const { return focused_; }
     void setFocus(bool on);
     /// The input that has the focus, if any.
@@ -59,6 +64,7 @@ private:
     std::shared_ptr<TextField> field_;
     std::shared_ptr<TextField> promptField_;
     std::shared_ptr<Quad> caret_;
+    std::size_t caret_index_ = 0;
     bool focused_ = false;
     Listeners listeners_;
     Listeners focusListeners_;

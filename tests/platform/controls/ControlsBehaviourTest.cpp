@@ -292,6 +292,11 @@ TEST_F(Controls, PickerListReportsEveryRefillAndHiddenSelection) {
     EXPECT_FALSE(picker->isOpen());
     EXPECT_EQ(picker->selectedIndex(), 1);
     EXPECT_EQ(picker->button().label(), "Item 1");
+    tap({10, 10});
+    ASSERT_TRUE(picker->isOpen());
+    tap({600, 300}); // beside the drop-down: closed, nothing chosen
+    EXPECT_FALSE(picker->isOpen());
+    EXPECT_EQ(picker->selectedIndex(), 1);
     PopUpManager::shared().setRoot(nullptr);
 }
 
@@ -316,6 +321,15 @@ TEST_F(Controls, FocusedTextInputTakesTheKeysItTypes) {
     EXPECT_EQ(heard, (std::vector<int>{keys::A, keys::Escape}));
     EXPECT_EQ(input->text(), "a");
     EXPECT_EQ(enters, 1);
+    // The caret moves and edits where it stands.
+    stage->textInput("bcd");
+    stage->keyDown(keys::Left);
+    stage->keyDown(keys::Left);
+    stage->textInput("Ж");
+    stage->keyDown(keys::Home);
+    stage->keyDown(keys::Delete);
+    EXPECT_EQ(input->text(), "bЖcd");
+    EXPECT_EQ(input->caret(), 0u);
     // The limit counts characters, not bytes.
     input->setText(std::string(200, 'x'));
     EXPECT_EQ(input->text().size(), 120u);
@@ -323,6 +337,8 @@ TEST_F(Controls, FocusedTextInputTakesTheKeysItTypes) {
     for (int i = 0; i < 130; ++i)
         cyr += "ж";
     input->setText(cyr);
+    EXPECT_EQ(input->text().size(), 240u);
+    stage->textInput("more"); // full: typing adds nothing
     EXPECT_EQ(input->text().size(), 240u);
     // A touch elsewhere takes the focus away.
     auto other = add(std::make_shared<Quad>(50, 50));
