@@ -31,7 +31,7 @@ def read_sources(folder: pathlib.Path) -> list[tuple[str, dict]]:
                 seen[key] = path.name
                 texts = {}
                 for lang in LANGUAGES:
-                    text = (row[lang] or "").strip()
+                    text = row[lang] or ""
                     if '"' in text:
                         raise SourceError(f"{path}:{line}: {key} ({lang}) holds a double quote")
                     texts[lang] = text.replace("\r\n", "\n").replace("\n", "<br>")
