@@ -60,7 +60,6 @@ void LocaleModel::init() {
     std::vector<std::string_view> lines = split(normalised, "\n");
     if (lines.empty()) return;
     std::string_view header = lines[0].size() >= 2 ? lines[0].substr(2) : std::string_view();
-    // The split views point into this text, so it must outlive the loop.
     const std::string headerText = withoutQuotes(header);
     std::vector<std::string> allCodes;
     for (std::string_view code : split(headerText, ";"))
