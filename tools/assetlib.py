@@ -1,4 +1,4 @@
-"""Small helpers shared by the asset build steps: staleness checks, stable writes and CSV reading."""
+"""Shared utilities of the asset build steps: staleness checks, stable writes and CSV reading."""
 import csv
 import json
 import pathlib
