@@ -129,6 +129,20 @@ class ShippedData(unittest.TestCase):
                 for field, ids in item_ids.items():
                     self.assertTrue(m[tier][field] == 0 or m[tier][field] in ids, (m["id"], tier, field))
 
+    def test_map_points_and_pickups(self):
+        weapons = {w["id"]: w["name"] for w in self.enums["Weapon"].values()}
+        for m in self.arena + self.single:
+            points = [p["pointId"] for p in m["respawnPoints"] + m.get("flagPoints", [])]
+            items = m.get("mapItemsArena", []) + m.get("mapItemsSlayer", []) + m.get("mapItemsSingle", [])
+            points += [i["pointId"] for i in items] + [o["pointId"] for o in m["interactiveObjects"]]
+            points += [p for g in m.get("bots") or [] for p in g["respawnPoints"]]
+            self.assertTrue(all(0 < p <= 127 for p in points), m["id"])
+            for item in items:
+                self.assertTrue(item["types"] and set(item["types"]) <= set(range(1, 10)), (m["id"], item))
+                if 3 in item["types"]:
+                    self.assertEqual(weapons.get(item["weaponId"]), item["weaponName"], (m["id"], item))
+                    self.assertGreater(item["ammo"], 0, (m["id"], item))
+
     def test_maps_and_missions(self):
         self.assertEqual(sorted(m["id"] for m in self.arena), [1, 2, 3, 4, 5])
         for m in self.arena:
