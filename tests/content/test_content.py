@@ -18,6 +18,7 @@ APP = pathlib.Path(os.environ.get("MRV_APP_DIR", SOURCE / "build" / "release"))
 ASSETS = APP / "assets"
 sys.path.insert(0, str(SOURCE / "tools"))
 
+import build_assets  # noqa: E402
 import build_catalogue  # noqa: E402
 import build_locale  # noqa: E402
 from assetlib import SourceError  # noqa: E402
@@ -318,6 +319,29 @@ class ShippedData(unittest.TestCase):
         self.assertLessEqual({o["id"] for o in offers}, pack_ids)
         weapons = {w["id"] for w in self.enums["Weapon"].values()}
         self.assertLessEqual({p["weaponId"] for p in packs if "weaponId" in p}, weapons)
+
+
+class AssetBuild(unittest.TestCase):
+    def build(self, out: pathlib.Path) -> None:
+        argv = sys.argv
+        sys.argv = ["build_assets.py", "--content", str(SOURCE / "content"), "--out", str(out)]
+        try:
+            self.assertEqual(build_assets.main(), 0)
+        finally:
+            sys.argv = argv
+
+    def test_same_sources_give_the_same_files_and_a_rebuild_rewrites_nothing(self):
+        with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
+            first, second = pathlib.Path(a), pathlib.Path(b)
+            self.build(first)
+            self.build(second)
+            files = sorted(p.relative_to(first) for p in first.rglob("*") if p.is_file())
+            self.assertIn(pathlib.Path("assets/data.json"), files)
+            for name in files:
+                self.assertEqual((first / name).read_bytes(), (second / name).read_bytes(), name)
+            stamps = {name: (first / name).stat().st_mtime_ns for name in files}
+            self.build(first)
+            self.assertEqual({name: (first / name).stat().st_mtime_ns for name in files}, stamps)
 
 
 class BuildStepsRefuseBadSources(unittest.TestCase):
