@@ -295,6 +295,20 @@ class ShippedData(unittest.TestCase):
         main = json.loads((APP / "factoriesConfig.json").read_text(encoding="utf-8"))
         desktop = json.loads((APP / "factoriesConfig_desktop.json").read_text(encoding="utf-8"))
         android = json.loads((APP / "factoriesConfig_android.json").read_text(encoding="utf-8"))
+        kinds = {"String": str, "Boolean": bool, "int": int, "Array": list, "Object": dict}
+        for config in (main, desktop, android):
+            self.assertLessEqual(set(config), {"engineFactory", "modelFactory", "viewFactory", "uiFactory",
+                                               "contextFactory"})
+            for node in config.values():
+                for key, entry in node.items():
+                    self.assertTrue(set(entry) and set(entry) <= {"value", "implementation", "newInstance"}, key)
+                    if "$" in key:
+                        kind = kinds[key.split("$")[0]]
+                        value = entry["value"]
+                        self.assertTrue(isinstance(value, kind) and not (kind is int and isinstance(value, bool)),
+                                        key)
+                    else:
+                        self.assertRegex(entry["implementation"], r"^com\.[a-z]+\.[a-z]+\.[A-Za-z.]+$", key)
         models = main["modelFactory"]
         self.assertEqual(main["engineFactory"]["String$latestAssetsVersion"]["value"],
                          load("version")["version"])
