@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.hpp"
 
+#include <csignal>
 #include <curl/curl.h>
 #include <fstream>
 #include <map>
@@ -16,7 +17,12 @@ constexpr int kMaxRedirects = 8;
 
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that closes mid-write must give an error, not end the game: with no signal
+        // handlers of curl's own (CURLOPT_NOSIGNAL), the TLS layer's writes could raise SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
 }
 
 bool isRedirect(long status) {
