@@ -1,0 +1,7 @@
+#include "core/common/EnumLookup.hpp"
+
+namespace mrv {
+
+void throwInvalidEnumId(std::int64_t id) { throw EnumError("Invalid enum id: " + std::to_string(id)); }
+
+} // namespace mrv
