@@ -96,7 +96,7 @@ bool SoundChannel::playing() const {
     auto s = shared_.lock();
     if (!s) return false;
     const auto* p = s->find(serial_);
-    return p && s->serialOf[static_cast<std::size_t>(p->channel)].load() == serial_;
+    return p && s->serialOf[static_cast<std::size_t>(p->channel)].load() == serial_ && Mix_Playing(p->channel);
 }
 
 void SoundChannel::setVolume(double volume) {
@@ -181,7 +181,7 @@ MusicPlayer& AudioEngine::music() { return *music_; }
 int AudioEngine::playingCount() const {
     int n = 0;
     for (int i = 0; i < shared_->channels; ++i)
-        n += shared_->serialOf[static_cast<std::size_t>(i)].load() != 0;
+        n += shared_->serialOf[static_cast<std::size_t>(i)].load() != 0 && Mix_Playing(i);
     return n;
 }
 
@@ -189,8 +189,14 @@ SoundChannel AudioEngine::play(const Sound& sound, const PlayOptions& options) {
     auto& s = *shared_;
     if (!s.open) return {};
     int channel = -1;
-    for (int i = 0; i < s.channels && channel < 0; ++i)
-        if (s.serialOf[static_cast<std::size_t>(i)].load() == 0 && !Mix_Playing(i)) channel = i;
+    for (int i = 0; i < s.channels && channel < 0; ++i) {
+        if (Mix_Playing(i)) continue;
+        // A channel that stopped without telling us (its sound was freed while playing) is free
+        // too. Mix_Playing takes the mixer's lock, so a normal end has been recorded by now.
+        std::uint64_t stale = s.serialOf[static_cast<std::size_t>(i)].exchange(0);
+        if (stale != 0) s.playing.erase(stale);
+        channel = i;
+    }
     if (channel < 0 && s.channels < kMaxChannels) {
         int before = s.channels;
         s.channels = Mix_AllocateChannels(std::min(kMaxChannels, s.channels + 16));

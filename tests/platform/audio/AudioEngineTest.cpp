@@ -129,12 +129,21 @@ TEST_F(AudioFixture, LoopsStopsAndGrowsChannels) {
     test::pumpFor(50, [&] { audio.poll(); });
     EXPECT_FALSE(stoppedCompleted) << "a stopped sound does not complete";
 
+    // A sound dropped while it plays stops, and its channel serves again.
+    auto dropped = Sound::fromBytes(sineWav(1.0, 220));
+    SoundChannel orphan = audio.play(*dropped, {1.0, -1});
+    EXPECT_TRUE(orphan.playing());
+    dropped.reset();
+    EXPECT_FALSE(orphan.playing());
+    EXPECT_EQ(audio.playingCount(), 0);
+
     std::vector<SoundChannel> many;
     for (int i = 0; i < 20; ++i)
         many.push_back(audio.play(*beep, {0.05, -1}));
     for (const auto& c : many)
         EXPECT_TRUE(c.playing());
     EXPECT_GE(audio.channelCount(), 20);
+    EXPECT_EQ(audio.playingCount(), 20);
     audio.stopAllSounds();
     EXPECT_EQ(audio.playingCount(), 0);
 }
