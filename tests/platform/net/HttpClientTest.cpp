@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/LoopbackTlsServer.hpp"
 #include "support/Pump.hpp"
 
 #include <filesystem>
@@ -192,6 +193,15 @@ TEST_F(HttpFixture, RelativeAddressesLoadFromTheApplicationFolder) {
         ASSERT_TRUE(refused) << refusedAddress;
         EXPECT_EQ(refused->error, HttpError::Refused) << refusedAddress;
     }
+}
+
+TEST_F(HttpFixture, HttpsVerifiesThePeer) {
+    test::LoopbackTlsServer untrusted;
+    auto answer = get(untrusted.url("/secret"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->error, HttpError::Network) << answer->text();
+    EXPECT_TRUE(answer->body.empty());
+    EXPECT_EQ(untrusted.requestsServed(), 0) << "no request goes to an unverified server";
 }
 
 TEST(UrlPolicy, DecidesBySchemeHostAndFolder) {
