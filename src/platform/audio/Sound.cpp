@@ -47,6 +47,12 @@ Sound::~Sound() {
     Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
+SoundDecoder soundDecoder() {
+    return [](std::vector<std::uint8_t> bytes, std::string* why) -> std::shared_ptr<void> {
+        return Sound::fromBytes(bytes, why);
+    };
+}
+
 std::shared_ptr<Sound> SoundLibrary::get(const std::string& name) const {
     auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : it->second;

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -31,6 +33,10 @@ private:
     void* chunk_; ///< Mix_Chunk
     double lengthMs_;
 };
+
+/// Sound::fromBytes in the form of the asset manager's decoders (it may run on a worker thread).
+using SoundDecoder = std::function<std::shared_ptr<void>(std::vector<std::uint8_t>, std::string*)>;
+SoundDecoder soundDecoder();
 
 class SoundLibrary {
 public:

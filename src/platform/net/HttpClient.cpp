@@ -338,6 +338,14 @@ HttpHandle HttpClient::postJson(std::string url, std::string jsonText, std::func
     return send(std::move(r));
 }
 
+void HttpClient::wait(int timeoutMs) {
+    bool early = false;
+    for (const auto& [id, t] : shared_->transfers)
+        early = early || t->early || t->target.kind == UrlTarget::Kind::File;
+    if (early || shared_->closed) return;
+    curl_multi_poll(shared_->multi, nullptr, 0, timeoutMs, nullptr);
+}
+
 void HttpClient::poll() {
     // Callbacks may cancel transfers, start new ones or destroy this client.
     std::shared_ptr<HttpHandle::Shared> self = shared_;

@@ -119,6 +119,9 @@ public:
 
     /// Moves every transfer on without blocking and runs the callbacks that are due.
     void poll();
+    /// Sleeps until a transfer has something to do or `timeoutMs` passed. For worker threads
+    /// that fetch synchronously, never for the event thread.
+    void wait(int timeoutMs);
     /// Transfers that have not completed.
     std::size_t activeCount() const;
     const UrlPolicy& policy() const;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -75,6 +76,11 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     std::string why;
     EXPECT_FALSE(Sound::fromBytes(std::vector<std::uint8_t>(100, 7), &why));
     EXPECT_FALSE(why.empty());
+    // The asset manager's decoder form, off the event thread.
+    std::shared_ptr<void> decoded;
+    std::thread([&] { decoded = soundDecoder()(wav, &why); }).join();
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(static_cast<Sound*>(decoded.get())->lengthMs(), 200, 5);
 
     // Loud, then quiet: the quiet part peaks at about a quarter.
     std::vector<int> order;

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/FetchUrl.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/LoopbackTlsServer.hpp"
 #include "support/Pump.hpp"
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -202,6 +204,32 @@ TEST_F(HttpFixture, HttpsVerifiesThePeer) {
     EXPECT_EQ(answer->error, HttpError::Network) << answer->text();
     EXPECT_TRUE(answer->body.empty());
     EXPECT_EQ(untrusted.requestsServed(), 0) << "no request goes to an unverified server";
+}
+
+TEST_F(HttpFixture, FetchUrlBlocksOnAWorkerThread) {
+    LoopbackHttpServer server([](const HttpTestRequest& r) -> HttpTestResponse {
+        if (r.path == "/ok") return {200, {}, "bytes", std::nullopt, 50};
+        return {404, {}, "missing"};
+    });
+    std::ofstream(appFolder / "data" / "local.txt") << "local";
+    std::optional<std::vector<std::uint8_t>> ok, local, missing, refused;
+    std::string missingWhy, refusedWhy;
+    std::thread worker([&] {
+        UrlPolicy policy{appFolder, false};
+        ok = fetchUrl(policy, server.url("/ok"));
+        local = fetchUrl(policy, "data/local.txt");
+        missing = fetchUrl(policy, server.url("/gone"), &missingWhy);
+        refused = fetchUrl(policy, "http://example.org/x", &refusedWhy);
+    });
+    worker.join();
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(std::string(ok->begin(), ok->end()), "bytes");
+    ASSERT_TRUE(local);
+    EXPECT_EQ(std::string(local->begin(), local->end()), "local");
+    EXPECT_FALSE(missing) << "an error page is no content";
+    EXPECT_NE(missingWhy.find("404"), std::string::npos);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refusedWhy.empty());
 }
 
 TEST(UrlPolicy, DecidesBySchemeHostAndFolder) {

@@ -1,0 +1,25 @@
+#pragma once
+// Synchronous loading of an address for worker threads (the asset manager's loaders): the same
+// policy, redirects and size cap as HttpClient, blocking until the answer is in.
+
+#include "platform/net/HttpClient.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mrv {
+
+/// The body of a 2xx answer (or of the file a relative address names), or nullopt with `error`
+/// set. Blocks the calling thread: never call it on the event thread.
+std::optional<std::vector<std::uint8_t>> fetchUrl(const UrlPolicy& policy, const std::string& address,
+                                                  std::string* error = nullptr,
+                                                  std::size_t maxBytes = kDefaultMaxResponseBytes);
+
+/// fetchUrl under one policy, in the form of the asset manager's source loaders.
+using UrlSourceLoader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&, std::string*)>;
+UrlSourceLoader urlSourceLoader(UrlPolicy policy, std::size_t maxBytes = kDefaultMaxResponseBytes);
+
+} // namespace mrv
