@@ -18,8 +18,11 @@ std::optional<std::vector<std::uint8_t>> fetchUrl(const UrlPolicy& policy, const
                                                   std::string* error = nullptr,
                                                   std::size_t maxBytes = kDefaultMaxResponseBytes);
 
+/// The cap for what the asset manager loads from an address: asset bundles are large.
+inline constexpr std::size_t kMaxAssetSourceBytes = 256u * 1024u * 1024u;
+
 /// fetchUrl under one policy, in the form of the asset manager's source loaders.
 using UrlSourceLoader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&, std::string*)>;
-UrlSourceLoader urlSourceLoader(UrlPolicy policy, std::size_t maxBytes = kDefaultMaxResponseBytes);
+UrlSourceLoader urlSourceLoader(UrlPolicy policy, std::size_t maxBytes = kMaxAssetSourceBytes);
 
 } // namespace mrv

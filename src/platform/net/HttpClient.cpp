@@ -289,7 +289,7 @@ HttpHandle HttpClient::send(HttpRequest request) {
     std::string why;
     auto target = resolveUrl(shared_->policy, t->request.url, &why);
     if (!target) {
-        log("HttpClient", "Refused {}: {}", t->request.url, why);
+        log("HttpClient", "Refused {}: {}", addressForLog(t->request.url), why);
         HttpResponse refused;
         refused.error = HttpError::Refused;
         refused.message = why;

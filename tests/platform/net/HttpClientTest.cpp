@@ -267,6 +267,10 @@ TEST(UrlPolicy, DecidesBySchemeHostAndFolder) {
         else
             EXPECT_FALSE(why.empty()) << c.address;
     }
+    EXPECT_EQ(addressForLog("https://user:pw@api.example.org:8080/service/x?authKey=s3cret#f"),
+              "https://api.example.org:8080/service/x");
+    EXPECT_EQ(addressForLog("./assets/version?v=1"), "./assets/version");
+    EXPECT_EQ(addressForLog("https://host/a@b"), "https://host/a@b");
     auto file = resolveUrl(UrlPolicy{"/app", false}, "./static//music/../music/a.mp3");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->file, std::filesystem::path("/app/static/music/a.mp3"));
