@@ -1,5 +1,6 @@
 #include "game/app/AbstractGame.hpp"
 
+#include "devkit/timer/Timer.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
@@ -44,7 +45,10 @@ AbstractGame::AbstractGame(HttpClient& http, FrameClock& clock)
     }
 }
 
-AbstractGame::~AbstractGame() { clock_.cancel(this); }
+AbstractGame::~AbstractGame() {
+    clock_.cancel(this);
+    Timer::setGlobalClock(nullptr);
+}
 
 void AbstractGame::start(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {

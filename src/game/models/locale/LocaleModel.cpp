@@ -60,8 +60,9 @@ void LocaleModel::init() {
     std::vector<std::string_view> lines = split(normalised, "\n");
     if (lines.empty()) return;
     std::string_view header = lines[0].size() >= 2 ? lines[0].substr(2) : std::string_view();
+    const std::string headerText = withoutQuotes(header);
     std::vector<std::string> allCodes;
-    for (std::string_view code : split(withoutQuotes(header), ";"))
+    for (std::string_view code : split(headerText, ";"))
         allCodes.emplace_back(code);
 
     std::vector<std::string> excluded;
