@@ -4,7 +4,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/ReachabilityMonitor.hpp"
 #include "platform/net/TcpSocket.hpp"
-#include "platform/phone/PhoneEventQueue.hpp"
+#include "platform/runtime/TaskQueue.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
@@ -48,13 +48,11 @@ TEST(IdlePoll, ServicesWithNothingToReportAllocateNothing) {
     socket.connect("127.0.0.1", ntohs(addr.sin_port));
 
     AudioEngine audio;
-    PhoneEventQueue phone;
     auto pollAll = [&] {
         http.poll();
         monitor.poll();
         tcp.poll();
         audio.poll();
-        phone.poll();
     };
     ASSERT_TRUE(test::pumpUntil([&] { return connected && loaded >= 10; }, pollAll));
     test::pumpFor(20, pollAll);

@@ -7,7 +7,7 @@
 
 namespace mrv {
 
-class PhoneEventQueue;
+class TaskQueue;
 
 enum class AdKind { Banner, Interstitial, Rewarded };
 
@@ -47,7 +47,7 @@ public:
 /// waits for an ad (and locked the app for it) hears an end.
 class UnavailableAds final : public AdsPlatform {
 public:
-    explicit UnavailableAds(PhoneEventQueue& events)
+    explicit UnavailableAds(TaskQueue& events)
         : events_(events) {}
     bool available() const override { return false; }
     void setReports(AdReports reports) override { reports_ = std::move(reports); }
@@ -65,7 +65,7 @@ public:
 
 private:
     void fail(AdKind kind);
-    PhoneEventQueue& events_;
+    TaskQueue& events_;
     AdReports reports_;
 };
 

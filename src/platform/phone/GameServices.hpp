@@ -10,7 +10,7 @@
 
 namespace mrv {
 
-class PhoneEventQueue;
+class TaskQueue;
 
 struct GameSignInOptions {
     std::string webClientId;
@@ -70,7 +70,7 @@ public:
 /// succeeds later, everything else does nothing.
 class UnavailableGameServices final : public GameServicesPlatform {
 public:
-    explicit UnavailableGameServices(PhoneEventQueue& events)
+    explicit UnavailableGameServices(TaskQueue& events)
         : events_(events) {}
     bool available() const override { return false; }
     void setUp(const GameSignInOptions&) override {}
@@ -88,7 +88,7 @@ public:
 
 private:
     void failSignIn(SignInDone done);
-    PhoneEventQueue& events_;
+    TaskQueue& events_;
 };
 
 } // namespace mrv

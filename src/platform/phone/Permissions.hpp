@@ -7,7 +7,7 @@
 
 namespace mrv {
 
-class PhoneEventQueue;
+class TaskQueue;
 
 enum class Permission { Storage, Camera };
 
@@ -27,7 +27,7 @@ public:
 /// request is answered later with Unknown.
 class UnavailablePermissions final : public PermissionsPlatform {
 public:
-    explicit UnavailablePermissions(PhoneEventQueue& events)
+    explicit UnavailablePermissions(TaskQueue& events)
         : events_(events) {}
     bool supported() const override { return false; }
     PermissionState state(Permission) const override { return PermissionState::Unknown; }
@@ -35,7 +35,7 @@ public:
     void openSettings() override {}
 
 private:
-    PhoneEventQueue& events_;
+    TaskQueue& events_;
 };
 
 } // namespace mrv

@@ -44,14 +44,13 @@ void UnavailablePermissions::request(Permission, std::function<void(int)> answer
     });
 }
 
-PhoneServices makeUnavailablePhoneServices() {
+PhoneServices makeUnavailablePhoneServices(TaskQueue& events) {
     PhoneServices s;
-    s.events = std::make_unique<PhoneEventQueue>();
-    s.ads = std::make_unique<UnavailableAds>(*s.events);
-    s.gameServices = std::make_unique<UnavailableGameServices>(*s.events);
-    s.sharing = std::make_unique<UnavailableSharing>(*s.events);
+    s.ads = std::make_unique<UnavailableAds>(events);
+    s.gameServices = std::make_unique<UnavailableGameServices>(events);
+    s.sharing = std::make_unique<UnavailableSharing>(events);
     s.notifications = std::make_unique<UnavailableNotifications>();
-    s.permissions = std::make_unique<UnavailablePermissions>(*s.events);
+    s.permissions = std::make_unique<UnavailablePermissions>(events);
     s.networkInfo = std::make_unique<UnavailableNetworkInfo>();
     s.attribution = std::make_unique<UnavailableAttribution>();
     s.analytics = std::make_unique<UnavailableAnalytics>();

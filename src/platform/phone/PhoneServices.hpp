@@ -1,6 +1,7 @@
 #pragma once
 // The phone's services in one place, as the runtime hands them to the game. On desktops every
-// one is its "unavailable" implementation.
+// one is its "unavailable" implementation. Reports of a service never arrive inside the call that
+// caused them: they are posted to the event thread's task queue.
 
 #include "platform/phone/Ads.hpp"
 #include "platform/phone/Analytics.hpp"
@@ -9,16 +10,15 @@
 #include "platform/phone/NetworkInfo.hpp"
 #include "platform/phone/Notifications.hpp"
 #include "platform/phone/Permissions.hpp"
-#include "platform/phone/PhoneEventQueue.hpp"
 #include "platform/phone/Push.hpp"
 #include "platform/phone/Sharing.hpp"
+#include "platform/runtime/TaskQueue.hpp"
 
 #include <memory>
 
 namespace mrv {
 
 struct PhoneServices {
-    std::unique_ptr<PhoneEventQueue> events;
     std::unique_ptr<AdsPlatform> ads;
     std::unique_ptr<GameServicesPlatform> gameServices;
     std::unique_ptr<SharingPlatform> sharing;
@@ -30,7 +30,7 @@ struct PhoneServices {
     std::unique_ptr<PushPlatform> push;
 };
 
-/// Every service unavailable, reporting through one queue of its own.
-PhoneServices makeUnavailablePhoneServices();
+/// Every service unavailable. Their reports go through `eventThread`, which must outlive them.
+PhoneServices makeUnavailablePhoneServices(TaskQueue& eventThread);
 
 } // namespace mrv

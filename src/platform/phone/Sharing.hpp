@@ -11,7 +11,7 @@
 
 namespace mrv {
 
-class PhoneEventQueue;
+class TaskQueue;
 
 /// A picture to share: RGBA rows, top to bottom.
 struct SharedPicture {
@@ -45,7 +45,7 @@ public:
 /// and a link share ends later with an error.
 class UnavailableSharing final : public SharingPlatform {
 public:
-    explicit UnavailableSharing(PhoneEventQueue& events)
+    explicit UnavailableSharing(TaskQueue& events)
         : events_(events) {}
     bool shareSheetSupported() const override { return false; }
     void shareItems(const std::vector<std::string>&) override {}
@@ -55,7 +55,7 @@ public:
     void logSocialEvent(const std::string&, double, const std::map<std::string, std::string>&) override {}
 
 private:
-    PhoneEventQueue& events_;
+    TaskQueue& events_;
 };
 
 } // namespace mrv

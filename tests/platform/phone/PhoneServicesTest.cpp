@@ -7,7 +7,8 @@ namespace mrv {
 namespace {
 
 TEST(UnavailablePhoneServices, AnswerLaterSoThatNoCallerWaitsForEver) {
-    PhoneServices phone = makeUnavailablePhoneServices();
+    TaskQueue events;
+    PhoneServices phone = makeUnavailablePhoneServices(events);
     std::vector<std::string> heard;
     phone.ads->setReports({.onFailed = [&](AdKind kind, int code) {
         heard.push_back("ad failed " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(code));
@@ -23,7 +24,7 @@ TEST(UnavailablePhoneServices, AnswerLaterSoThatNoCallerWaitsForEver) {
         heard.push_back(o == ShareOutcome::Error ? "share error" : "share ?");
     });
     EXPECT_TRUE(heard.empty()) << "nothing is reported inside the call";
-    phone.events->poll();
+    events.drain();
     EXPECT_EQ(heard, (std::vector<std::string>{"ad failed 2 -1", "ad failed 1 -1",
                                                std::string("sign-in failed: ") + kGameServicesUnavailable, "out",
                                                "state 3", "share error"}));
@@ -36,21 +37,7 @@ TEST(UnavailablePhoneServices, AnswerLaterSoThatNoCallerWaitsForEver) {
     EXPECT_FALSE(phone.attribution->start({"token"}));
     EXPECT_FALSE(phone.push->start("app"));
     EXPECT_FALSE(phone.networkInfo->supported());
-    EXPECT_TRUE(phone.events->empty());
-}
-
-TEST(PhoneEventQueue, ReportsPostedWhileDrainingWaitForTheNextPoll) {
-    PhoneEventQueue queue;
-    std::vector<int> order;
-    queue.post([&] {
-        order.push_back(1);
-        queue.post([&] { order.push_back(3); });
-    });
-    queue.post([&] { order.push_back(2); });
-    queue.poll();
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    queue.poll();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(events.empty());
 }
 
 TEST(FakePhoneServices, RecordCallsAndPlayThePlatformSide) {
