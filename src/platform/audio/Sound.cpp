@@ -1,5 +1,7 @@
 #include "platform/audio/Sound.hpp"
 
+#include "platform/display/AssetManager.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -51,6 +53,11 @@ SoundDecoder soundDecoder() {
     return [](std::vector<std::uint8_t> bytes, std::string* why) -> std::shared_ptr<void> {
         return Sound::fromBytes(bytes, why);
     };
+}
+
+void addSoundDecoders(AssetManager& assets) {
+    for (const char* extension : {"mp3", "wav", "ogg"})
+        assets.setDecoder(extension, soundDecoder());
 }
 
 std::shared_ptr<Sound> SoundLibrary::get(const std::string& name) const {

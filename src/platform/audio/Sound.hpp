@@ -13,6 +13,8 @@
 
 namespace mrv {
 
+class AssetManager;
+
 class Sound {
 public:
     /// The sound in `bytes`, or null (with `why`) when it cannot be decoded or no mixer is open.
@@ -37,6 +39,8 @@ private:
 /// Sound::fromBytes in the form of the asset manager's decoders (it may run on a worker thread).
 using SoundDecoder = std::function<std::shared_ptr<void>(std::vector<std::uint8_t>, std::string*)>;
 SoundDecoder soundDecoder();
+/// Lets `assets` decode .mp3, .wav and .ogg files into sounds (an open AudioEngine is needed).
+void addSoundDecoders(AssetManager& assets);
 
 class SoundLibrary {
 public:

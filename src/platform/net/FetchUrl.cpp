@@ -1,5 +1,7 @@
 #include "platform/net/FetchUrl.hpp"
 
+#include "platform/display/AssetManager.hpp"
+
 namespace mrv {
 
 std::optional<std::vector<std::uint8_t>> fetchUrl(const UrlPolicy& policy, const std::string& address,
@@ -31,6 +33,11 @@ UrlSourceLoader urlSourceLoader(UrlPolicy policy, std::size_t maxBytes) {
     return [policy = std::move(policy), maxBytes](const std::string& address, std::string* error) {
         return fetchUrl(policy, address, error, maxBytes);
     };
+}
+
+void addUrlSources(AssetManager& assets, const UrlPolicy& policy) {
+    assets.setSourceLoader("https", urlSourceLoader(policy));
+    assets.setSourceLoader("http", urlSourceLoader(policy));
 }
 
 } // namespace mrv

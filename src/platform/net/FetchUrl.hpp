@@ -12,6 +12,8 @@
 
 namespace mrv {
 
+class AssetManager;
+
 /// The body of a 2xx answer (or of the file a relative address names), or nullopt with `error`
 /// set. Blocks the calling thread: never call it on the event thread.
 std::optional<std::vector<std::uint8_t>> fetchUrl(const UrlPolicy& policy, const std::string& address,
@@ -24,5 +26,8 @@ inline constexpr std::size_t kMaxAssetSourceBytes = 256u * 1024u * 1024u;
 /// fetchUrl under one policy, in the form of the asset manager's source loaders.
 using UrlSourceLoader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&, std::string*)>;
 UrlSourceLoader urlSourceLoader(UrlPolicy policy, std::size_t maxBytes = kMaxAssetSourceBytes);
+
+/// Lets `assets` load http and https addresses under `policy`.
+void addUrlSources(AssetManager& assets, const UrlPolicy& policy);
 
 } // namespace mrv
