@@ -5,13 +5,15 @@
 namespace mrv {
 
 std::optional<std::vector<std::uint8_t>> fetchUrl(const UrlPolicy& policy, const std::string& address,
-                                                  std::string* error, std::size_t maxBytes) {
+                                                  std::string* error, std::size_t maxBytes,
+                                                  std::int64_t stallTimeoutMs) {
     // A client of its own: HttpClient belongs to one thread.
     HttpClient client(policy);
     std::optional<HttpResponse> answer;
     HttpRequest request;
     request.url = address;
     request.maxBytes = maxBytes;
+    request.stallTimeoutMs = stallTimeoutMs;
     request.onComplete = [&](HttpResponse& r) { answer = std::move(r); };
     HttpHandle handle = client.send(std::move(request));
     while (!answer) {

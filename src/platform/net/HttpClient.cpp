@@ -141,6 +141,12 @@ bool HttpHandle::Shared::startCurl(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     if (r.timeoutMs)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(*r.timeoutMs, 1)));
+    if (r.stallTimeoutMs) {
+        long seconds = std::max(1L, static_cast<long>((*r.stallTimeoutMs + 999) / 1000));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, seconds);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, seconds);
+    }
     if (r.rangeFrom > 0) {
         std::string range = std::to_string(r.rangeFrom) + "-";
         curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());

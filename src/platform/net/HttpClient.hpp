@@ -60,6 +60,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// None: no time-out of our own.
     std::optional<std::int64_t> timeoutMs;
+    /// Ends the transfer (TimedOut) when connecting, or receiving any byte, takes longer than this;
+    /// counted in whole seconds. None: a stalled transfer waits for ever.
+    std::optional<std::int64_t> stallTimeoutMs;
     std::size_t maxBytes = kDefaultMaxResponseBytes;
     /// Asks for the body from this byte on (a range request); 0 asks for all of it.
     std::uint64_t rangeFrom = 0;

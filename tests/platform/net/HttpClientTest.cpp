@@ -209,19 +209,23 @@ TEST_F(HttpFixture, HttpsVerifiesThePeer) {
 TEST_F(HttpFixture, FetchUrlBlocksOnAWorkerThread) {
     LoopbackHttpServer server([](const HttpTestRequest& r) -> HttpTestResponse {
         if (r.path == "/ok") return {200, {}, "bytes", std::nullopt, 50};
+        if (r.path == "/stall") return {200, {}, std::string(100, 's'), 0};
         return {404, {}, "missing"};
     });
     std::ofstream(appFolder / "data" / "local.txt") << "local";
-    std::optional<std::vector<std::uint8_t>> ok, local, missing, refused;
-    std::string missingWhy, refusedWhy;
+    std::optional<std::vector<std::uint8_t>> ok, local, missing, refused, stalled;
+    std::string missingWhy, refusedWhy, stalledWhy;
     std::thread worker([&] {
         UrlPolicy policy{appFolder, false};
         ok = fetchUrl(policy, server.url("/ok"));
         local = fetchUrl(policy, "data/local.txt");
         missing = fetchUrl(policy, server.url("/gone"), &missingWhy);
         refused = fetchUrl(policy, "http://example.org/x", &refusedWhy);
+        stalled = fetchUrl(policy, server.url("/stall"), &stalledWhy, kDefaultMaxResponseBytes, 1000);
     });
     worker.join();
+    EXPECT_FALSE(stalled) << "a stalled download ends";
+    EXPECT_FALSE(stalledWhy.empty());
     ASSERT_TRUE(ok);
     EXPECT_EQ(std::string(ok->begin(), ok->end()), "bytes");
     ASSERT_TRUE(local);
