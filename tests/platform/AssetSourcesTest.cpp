@@ -41,10 +41,11 @@ TEST(AssetSources, LoadsAddressesAndDecodesSounds) {
     ASSERT_TRUE(test::pumpUntil([&] { return done; }, [&] { events.drain(); }));
     ASSERT_TRUE(assets.json("config"));
     EXPECT_EQ((*assets.json("config"))["latestAssetsVersion"], "17.5.1");
-    auto hint = std::static_pointer_cast<Sound>(assets.decoded("hint"));
+    auto hint = soundAsset(assets, "hint");
     ASSERT_TRUE(hint);
     EXPECT_GT(hint->lengthMs(), 200);
     EXPECT_TRUE(audio.play(*hint));
+    EXPECT_FALSE(soundAsset(assets, "config")) << "JSON is no sound";
     std::sort(failed.begin(), failed.end());
     EXPECT_EQ(failed, (std::vector<std::string>{"none", "outside"}));
 }

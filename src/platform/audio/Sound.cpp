@@ -60,6 +60,11 @@ void addSoundDecoders(AssetManager& assets) {
         assets.setDecoder(extension, soundDecoder());
 }
 
+std::shared_ptr<Sound> soundAsset(const AssetManager& assets, std::string_view name) {
+    // Only the sound decoders are registered for the sound extensions, so what they made is a Sound.
+    return std::static_pointer_cast<Sound>(assets.decoded(name));
+}
+
 std::shared_ptr<Sound> SoundLibrary::get(const std::string& name) const {
     auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : it->second;

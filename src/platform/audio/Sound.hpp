@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mrv {
@@ -41,6 +42,8 @@ using SoundDecoder = std::function<std::shared_ptr<void>(std::vector<std::uint8_
 SoundDecoder soundDecoder();
 /// Lets `assets` decode .mp3, .wav and .ogg files into sounds (an open AudioEngine is needed).
 void addSoundDecoders(AssetManager& assets);
+/// The sound that `assets` decoded under `name` through addSoundDecoders, or null.
+std::shared_ptr<Sound> soundAsset(const AssetManager& assets, std::string_view name);
 
 class SoundLibrary {
 public:
