@@ -1,5 +1,6 @@
 #include "platform/runtime/PlatformServices.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
@@ -17,8 +18,9 @@ TEST(PlatformServices, TheFrameClockPollsEveryService) {
     std::string answer;
     bool adFailed = false;
     {
-        PlatformServices services(clock, tasks, {std::filesystem::temp_directory_path()});
+        PlatformServices services(clock, tasks, {});
         EXPECT_TRUE(services.audio().available());
+        EXPECT_EQ(services.http().policy().appFolder, Runtime::appFolder());
         HttpHandle request = services.http().get(server.url("/"), [&](HttpResponse& r) { answer = r.text(); });
         services.phone().ads->setReports({.onFailed = [&](AdKind, int) { adFailed = true; }});
         services.phone().ads->loadInterstitial();

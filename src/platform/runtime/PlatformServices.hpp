@@ -18,7 +18,8 @@ class FrameClock;
 class TaskQueue;
 
 struct PlatformServicesOptions {
-    /// Relative addresses load from here: the application folder.
+    /// Relative addresses load from here; empty means the application folder (the executable's,
+    /// never the working directory).
     std::filesystem::path appFolder;
     /// Plain HTTP to other hosts than this machine (a setting; off when shipped).
     bool allowPlainHttp = false;
