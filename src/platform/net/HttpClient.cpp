@@ -178,7 +178,7 @@ void HttpHandle::Shared::finish(Transfer& t, CURLcode code) {
                 HttpResponse refused;
                 refused.error = HttpError::Refused;
                 refused.status = static_cast<int>(status);
-                refused.message = "Redirect to " + next + " refused: " + why;
+                refused.message = "Redirect to " + addressForLog(next) + " refused: " + why;
                 refused.url = t.target.url;
                 t.early = std::move(refused);
                 curl_multi_remove_handle(multi, t.easy);

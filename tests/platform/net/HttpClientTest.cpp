@@ -155,6 +155,15 @@ TEST_F(HttpFixture, CancelStopsATransferAndItsCallbacks) {
     });
     ASSERT_TRUE(pumpUntil([&] { return !chained.empty(); }, [&] { client.poll(); }));
     EXPECT_EQ(chained, "/2");
+
+    // A released transfer runs on unowned, as a statistics post that nobody waits for.
+    std::string unowned;
+    {
+        HttpHandle fireAndForget = client.get(quick.url("/3"), [&](HttpResponse& r) { unowned = r.text(); });
+        fireAndForget.release();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !unowned.empty(); }, [&] { client.poll(); }));
+    EXPECT_EQ(unowned, "/3");
     EXPECT_FALSE(completed);
 }
 
