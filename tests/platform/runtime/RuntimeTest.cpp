@@ -86,9 +86,8 @@ TEST(Runtime, TapsTasksAndVirtualTime) {
 }
 
 TEST(Runtime, AndroidModeMakesTheMouseATouch) {
-    ::setenv("MRV_PLATFORM", "android", 1);
+    setCurrentPlatform(PlatformKind::Android);
     test::PlatformDriver d;
-    ::unsetenv("MRV_PLATFORM");
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Android);
     EXPECT_TRUE(d.runtime().mouseIsTouch());
     auto q = std::make_shared<Quad>(100, 100);
@@ -99,6 +98,7 @@ TEST(Runtime, AndroidModeMakesTheMouseATouch) {
     });
     d.pointer(TouchPhase::Hover, 10, 10);
     EXPECT_EQ(hovers, 0);
+    setCurrentPlatform(PlatformKind::Desktop);
 }
 
 TEST(Runtime, OnlyWebAddressesOpen) {
