@@ -10,9 +10,7 @@ std::atomic<int> counters{0};
 } // namespace
 
 // Replacing the global operators counts every allocation of the test program; counting is only
-// switched on while a counter lives. Under AddressSanitizer the sanitizer's own operators stay:
-// libraries loaded later would mix the two families.
-#ifndef __SANITIZE_ADDRESS__
+// switched on while a counter lives.
 void* operator new(std::size_t n) {
     if (counters.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -32,7 +30,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace mrv::test {
 
@@ -44,13 +41,5 @@ AllocationCounter::AllocationCounter()
 AllocationCounter::~AllocationCounter() { --counters; }
 
 long AllocationCounter::count() const { return allocations.load() - start_; }
-
-bool AllocationCounter::available() {
-#ifdef __SANITIZE_ADDRESS__
-    return false;
-#else
-    return true;
-#endif
-}
 
 } // namespace mrv::test

@@ -12,8 +12,6 @@ public:
     AllocationCounter& operator=(const AllocationCounter&) = delete;
     /// Allocations since this counter was made.
     long count() const;
-    /// False in sanitizer builds, where allocations are not counted.
-    static bool available();
 
 private:
     long start_;

@@ -131,28 +131,3 @@ bool PlatformDriver::savePng(const std::filesystem::path& path) {
 std::filesystem::path PlatformDriver::picturesFolder() { return std::filesystem::path(MRV_BINARY_DIR) / "pictures"; }
 
 } // namespace mrv::test
-
-// Under AddressSanitizer: the software GL driver keeps memory until the process ends and is
-// unloaded before the leak check, which then cannot tell whose memory it was. Keeping the driver
-// loaded lets the check name it, and the suppressions below leave the driver's memory out, so
-// leaks of our own code in the GL tests are still reported.
-#ifdef __SANITIZE_ADDRESS__
-
-#include <dlfcn.h>
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n"
-           "leak:libgallium\nleak:libEGL.so\nleak:libGLdispatch\n";
-}
-
-namespace {
-struct KeepGlDriverLoaded {
-    KeepGlDriverLoaded() {
-        for (const char* lib : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so", "libEGL_mesa.so.0"})
-            dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    }
-} keep;
-} // namespace
-
-#endif

@@ -63,7 +63,7 @@ TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocat
     EXPECT_EQ(painter.drawCalls(), 1);
     EXPECT_EQ(painter.vertexCount(), 4000u);
 
-    if (test::AllocationCounter::available()) {
+    {
         test::AllocationCounter counter;
         painter.renderStage(stage);
         painter.renderStage(stage);

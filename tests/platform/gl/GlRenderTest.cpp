@@ -213,7 +213,7 @@ TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
     EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
-    if (test::AllocationCounter::available()) {
+    {
         test::AllocationCounter counter;
         driver->runtime().painter().renderStage(driver->stage());
         EXPECT_EQ(counter.count(), 0); // an unchanged frame
