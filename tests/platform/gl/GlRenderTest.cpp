@@ -204,6 +204,32 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     EXPECT_GT(fromTarget.r, 150);
 }
 
+TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
+    Stage& stage = driver->stage();
+    auto screen = std::make_shared<Sprite>();
+    screen->setPosition(100, 50);
+    stage.addChild(screen);
+    auto card = std::make_shared<Quad>(80, 40, 0x74C600);
+    card->setPosition(20, 10);
+    screen->addChild(card);
+    auto spot = Mesh::circle(0, 0, 10, 0xFFFFFF); // in stage space, over the card's middle
+    spot->setPosition(100 + 20 + 40, 50 + 10 + 20);
+    spot->setVisible(false);
+    stage.addChild(spot);
+    card->setMask(spot, true);
+
+    RenderTexture rt(80, 40, 2.0); // device pixels of a 2x screen
+    driver->runtime().painter().drawToTexture(rt, *card, Matrix{});
+    const PixelImage px = driver->runtime().painter().readPixels(&rt);
+    ASSERT_EQ(px.width, 160);
+    ASSERT_EQ(px.height, 80);
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    savePng(px, (test::PlatformDriver::picturesFolder() / "display-card-to-texture.png").string());
+    EXPECT_EQ(px.at(80, 40)[3], 0);   // the hole, where the circle stands
+    EXPECT_EQ(px.at(10, 10)[3], 255); // the card around it
+    EXPECT_EQ(px.at(10, 10)[1], 0xC6);
+}
+
 TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
     auto crowd = std::make_shared<Sprite>();
     for (int i = 0; i < 1000; ++i)
