@@ -165,6 +165,16 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     copy->setAlpha(0.8);
     stage.addChild(copy);
 
+    // A filled concave polygon.
+    std::vector<Point> starOutline;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 18 : 45, a = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        starOutline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto star = Mesh::polygon(starOutline, 0xFFBC09);
+    star->setPosition(80, 290);
+    stage.addChild(star);
+
     // Many sprites of one atlas.
     auto crowd = std::make_shared<Sprite>();
     crowd->setPosition(330, 170);
@@ -199,6 +209,12 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     // The colour filter darkens and flattens.
     const Rgb bright = pixelAt(shot, 566, 126), dark = pixelAt(shot, 566, 76);
     EXPECT_LT(dark.g, bright.g - 40);
+    // The star fills its points but not the notches between them.
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 40), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 25 - 12), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80 + 20 * std::cos(-std::numbers::pi / 2 + std::numbers::pi / 5),
+                             290 + 20 * std::sin(-std::numbers::pi / 2 + std::numbers::pi / 5)),
+                     bg));
     // The render-texture copy shows the clip's colours.
     const Rgb fromTarget = pixelAt(shot, 160 + 20 + 8.8, 160 + 60 + 4.8);
     EXPECT_GT(fromTarget.r, 150);
