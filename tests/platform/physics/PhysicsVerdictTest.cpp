@@ -2,6 +2,8 @@
 // projectiles meet thin targets, and fighters glide over the seams between ground shapes.
 
 #include "PhysicsTestKit.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/PhysicsBusyRound.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,16 @@ TEST_P(StepSizes, WalkingFighterNeitherJittersNorSticksOnSeams) {
             }
         }
     }
+}
+
+TEST(PhysicsVerdict, ABusyRoundStepsWithoutAllocating) {
+    test::PhysicsBusyRound round(0);
+    round.step(); // the first contacts size the queues
+    test::AllocationCounter counter;
+    for (int i = 0; i < 400; ++i)
+        round.step(); // landing, tumbling and settling
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_GT(round.contacts, 400u);
 }
 
 } // namespace
