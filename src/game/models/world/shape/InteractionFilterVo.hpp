@@ -3,6 +3,7 @@
 // record stands for an absent "filter": the shape then takes its body's filter.
 
 #include "platform/data/Json.hpp"
+#include "platform/physics/PhysicsTypes.hpp"
 
 #include <cstdint>
 
@@ -24,6 +25,9 @@ public:
     std::int32_t fluidGroup() const { return fluidGroup_; }
     std::int32_t fluidMask() const { return fluidMask_; }
     bool isDefault() const { return isDefault_; }
+    InteractionFilter toPhysics() const {
+        return {collisionGroup_, collisionMask_, sensorGroup_, sensorMask_, fluidGroup_, fluidMask_};
+    }
 
     /// The record of the "filter" member of `owner`: default when the member is absent.
     static InteractionFilterVo of(const Json& owner);

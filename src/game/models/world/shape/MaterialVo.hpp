@@ -3,6 +3,7 @@
 // "material": the shape then takes its body's material.
 
 #include "platform/data/Json.hpp"
+#include "platform/physics/PhysicsTypes.hpp"
 
 namespace mrv {
 
@@ -19,6 +20,9 @@ public:
     double density() const { return density_; }
     double rollingFriction() const { return rollingFriction_; }
     bool isDefault() const { return isDefault_; }
+    /// The engine's material: its one friction is the sliding friction. Rolling friction is the bodies'
+    /// angular damping, static friction has no counterpart.
+    PhysicsMaterial toPhysics() const { return {elasticity_, dynamicFriction_, density_}; }
 
     /// The record of the "material" member of `owner`: default when the member is absent.
     static MaterialVo of(const Json& owner);
