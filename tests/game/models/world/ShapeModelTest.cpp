@@ -16,7 +16,9 @@ class ShapeModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerWorldModelClasses();
-        factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
+        // By reference: a factory that held itself would never be freed.
+        factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
+                            "modelFactory");
     }
     void TearDown() override { resetLogSink(); }
 

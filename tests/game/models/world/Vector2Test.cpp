@@ -34,7 +34,8 @@ TEST(Vector2, TurnsScalesAndKeepsZeroAndNaN) {
 TEST(VertexModel, ClonesAreNewModelsOfTheSameRecord) {
     registerWorldModelClasses();
     auto factory = std::make_shared<AppFactory>();
-    factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
+    // By reference: a factory that held itself would never be freed.
+    factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory), "modelFactory");
     auto record = std::make_shared<const VertexDataVo>(Json{{"id", "user_3"}, {"x", 7}, {"y", -2}});
     auto vertex = factory->getInstance(typeKey<IVertexModel>(), {Value::of(record)}).get<IVertexModel>();
     ASSERT_NE(vertex, nullptr);
