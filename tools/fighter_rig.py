@@ -171,7 +171,10 @@ def animation(rig: Rig, spec: dict, legs_only=False, anims=None) -> dict:
         pairs = rig.legs(hip, pose["leg2"], f, "leg 2") + rig.legs(hip, pose["leg1"], f, "leg 1")
         if not legs_only:
             body = pose["body"]
-            pairs.append(("body", key(f, "body_holder", hip[0] + body[0], hip[1] + body[1], body[2])))
+            # The holder's rotation and scale belong to the fighter view (damage kick, facing):
+            # the animation moves it only.
+            pairs.append(("body", {"frame": f, "symbol": "body_holder", "x": round(hip[0] + body[0], 3),
+                                   "y": round(hip[1] + body[1], 3)}))
         per_frame.append(pairs)
     order = LEG_ORDER if legs_only else LEG_ORDER[:3] + ["body"] + LEG_ORDER[3:]
     return {"frames": frames, "labels": spec.get("labels", {}), "layers": layers_from(order, per_frame)}
@@ -218,7 +221,7 @@ def weapon(rig: Rig, name: str, spec: dict) -> dict:
         else:
             # One-handed: the far arm hangs by the side.
             pairs += rig.arm((1.5, rig.upper_arm + rig.fore_arm - 1), 80, f, ARM2)
-        pairs.append(("gun", key(f, f"gun_{name}", gun[0], gun[1], gun[2])))
+        pairs.append(("gun", key(f, f"gun_clip_{name}", gun[0], gun[1], gun[2])))
         mx, my = apply(gun, muzzle)
         pairs.append(("firePoint", key(f, "fire_point", mx, my)))
         per_frame.append(pairs)
@@ -291,7 +294,7 @@ def generate(folder: pathlib.Path, known: set) -> dict:
             b = body_pose.get("body", [0, 0, 0])
             movies[symbol] = {"frames": 1, "labels": spec.get("labels", {}), "layers": [
                 {"name": "legs", "keys": [{"frame": 0, "symbol": "climb_legs"}]},
-                {"name": "body", "keys": [key(0, "body_holder", hip[0] + b[0], hip[1] + b[1], b[2])]}]}
+                {"name": "body", "keys": [{"frame": 0, "symbol": "body_holder", "x": hip[0] + b[0], "y": hip[1] + b[1]}]}]}
         else:
             movies[symbol] = animation(rig, spec, anims=anims)
         char_layers.append({"name": anim_name, "keys": [placed(symbol, data["scale"])]})
@@ -300,6 +303,9 @@ def generate(folder: pathlib.Path, known: set) -> dict:
 
     for name, spec in data["weapons"].items():
         movies[name] = weapon(rig, name, spec)
+        # The drawn gun is a clip of its own, labelled with the weapon's name.
+        movies[f"gun_clip_{name}"] = {"labels": {name: 0}, "layers": [
+            {"name": "skin", "keys": [{"frame": 0, "symbol": f"gun_{name}"}]}]}
     movies["punch"] = punch(rig, data["punch"])
     movies.update(profile(rig, data, anims["profile"]))
     movies.update(ragdolls(rig, data))

@@ -1,0 +1,155 @@
+// The built prop bundle holds every symbol, child and label that the fighter views rely on.
+
+#include "platform/timeline/TimelineData.hpp"
+#include "platform/timeline/TimelineImage.hpp"
+#include "platform/timeline/TimelineLibrary.hpp"
+#include "platform/timeline/TimelineMovie.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace mrv {
+namespace {
+
+std::shared_ptr<TimelineLibrary> loadPropBundle() {
+    std::ifstream in(MRV_BINARY_DIR "/interObjects/hd/fla.zip", std::ios::binary);
+    if (!in) return nullptr;
+    const std::vector<std::uint8_t> zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return TimelineLibrary::fromBytes(zip);
+}
+
+class FighterBundle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library = loadPropBundle(); }
+    void SetUp() override { ASSERT_NE(library, nullptr) << "the asset build did not make interObjects/hd/fla.zip"; }
+    static std::shared_ptr<TimelineLibrary> library;
+};
+std::shared_ptr<TimelineLibrary> FighterBundle::library;
+
+std::shared_ptr<TimelineMovie> childMovie(const TimelineNode& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<TimelineMovie>(parent.getChildByName(name));
+}
+
+// Every part that changes with a skin has a "default" frame.
+void expectSkinPart(const TimelineNode& parent, const std::string& name) {
+    const auto part = childMovie(parent, name);
+    ASSERT_NE(part, nullptr) << name;
+    EXPECT_TRUE(part->hasLabel("default")) << name;
+}
+
+TEST_F(FighterBundle, CharHasEveryAnimationWithBodyAndLegs) {
+    const auto chr = library->createMovie("char");
+    ASSERT_NE(childMovie(*chr, "bodyAsset"), nullptr);
+    const char* legs[] = {"leg 1 p 1", "leg 1 p 2", "leg 1 p 3", "leg 2 p 1", "leg 2 p 2", "leg 2 p 3"};
+    for (const char* name : {"stay", "run", "runBack", "jump", "climb", "crouch", "crouchWalk", "crouchWalkBack"}) {
+        SCOPED_TRACE(name);
+        const auto anim = childMovie(*chr, name);
+        ASSERT_NE(anim, nullptr);
+        ASSERT_NE(childMovie(*anim, "body"), nullptr);
+        EXPECT_EQ(childMovie(*anim, "body")->numChildren(), 0) << "the body holder is empty";
+        const auto legHolder = std::string(name) == "climb" ? childMovie(*anim, "legs") : anim;
+        ASSERT_NE(legHolder, nullptr);
+        for (const char* leg : legs)
+            expectSkinPart(*legHolder, leg);
+
+        // Frame 0 is labelled, and a "loop" is reached through a "last" that is not the final frame.
+        for (const auto& movie : {anim, legHolder}) {
+            ASSERT_FALSE(movie->labels().empty());
+            EXPECT_EQ(movie->labels().front().frame, 0);
+            if (movie->hasLabel("loop")) {
+                EXPECT_LT(movie->frameOfLabel("loop"), movie->frameOfLabel("last"));
+                EXPECT_LT(movie->frameOfLabel("last"), movie->numFrames() - 1);
+            } else if (movie->numFrames() > 1) {
+                EXPECT_EQ(movie->frameOfLabel("last"), movie->numFrames() - 1);
+            }
+        }
+    }
+    const auto climbLegs = childMovie(*childMovie(*chr, "climb"), "legs");
+    EXPECT_TRUE(climbLegs->hasLabel("start"));
+}
+
+TEST_F(FighterBundle, UpperBodyHasHeadTorsoGunAndFlag) {
+    const auto body = library->createMovie("bodyAsset");
+    const auto head = childMovie(*body, "head");
+    ASSERT_NE(head, nullptr);
+    const auto face = childMovie(*head, "head");
+    ASSERT_NE(face, nullptr);
+    for (const char* emotion : {"default", "dead", "attack", "critical"})
+        EXPECT_TRUE(face->hasLabel(emotion));
+    expectSkinPart(*head, "hat");
+    for (const char* part : {"neck", "torso 1", "torso 2", "torso 3"})
+        expectSkinPart(*body, part);
+    const auto gun = childMovie(*body, "gun");
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(childMovie(*gun, "punch"), nullptr);
+    const auto skin = childMovie(*childMovie(*body, "flag"), "skin");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(childMovie(*skin, "flag_red"), nullptr);
+    EXPECT_NE(childMovie(*skin, "flag_blue"), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(skin->getChildByName("stick")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(skin->getChildByName("base")), nullptr);
+    EXPECT_NE(childMovie(*body, "defence_effect"), nullptr);
+}
+
+const char* const kArms[] = {"arm1part1", "arm1part2", "arm1part3", "arm2part1", "arm2part2", "arm2part3"};
+
+TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
+    for (const std::string weapon : {"TT"}) {
+        SCOPED_TRACE(weapon);
+        const auto clip = library->createMovie(weapon);
+        EXPECT_NE(childMovie(*clip, "gun"), nullptr);
+        EXPECT_NE(clip->getChildByName("firePoint"), nullptr);
+        for (const char* arm : kArms)
+            expectSkinPart(*clip, arm);
+        for (const char* action : {"_attack", "_reload"}) {
+            const int start = clip->frameOfLabel(weapon + action);
+            EXPECT_GT(start, 0) << "frame 0 is the rest pose";
+            EXPECT_GT(clip->frameOfLabel(weapon + action + "_stop"), start);
+        }
+        // The muzzle lies ahead of the shoulder, where shots start.
+        EXPECT_GT(clip->getChildByName("firePoint")->x, 15.0);
+    }
+    const auto punch = library->createMovie("punch");
+    for (const char* arm : kArms)
+        expectSkinPart(*punch, arm);
+    EXPECT_EQ(punch->labels().front().frame, 0);
+    EXPECT_EQ(punch->frameOfLabel("unarmed_attack_stop"), punch->numFrames() - 1);
+    EXPECT_LE(punch->frameOfLabel("hit"), punch->numFrames() - 4);
+}
+
+TEST_F(FighterBundle, PreviewRagdollAndEffectSymbolsExist) {
+    for (const char* name : {"profile_char", "profile_char_flipped"}) {
+        const auto anim = childMovie(*library->createMovie(name), "anim");
+        ASSERT_NE(anim, nullptr) << name;
+        for (const char* part : {"neck", "arm 1 part1", "arm 1 part2", "arm 1 part3", "arm 2 part1", "arm 2 part2",
+                                 "arm 2 part3", "torso 1", "torso 2", "torso 3", "leg 1 p 1", "leg 1 p 2", "leg 2 p 1",
+                                 "leg 2 p 2", "leg 1 p 3", "leg 2 p 3"})
+            expectSkinPart(*anim, part);
+        expectSkinPart(*childMovie(*anim, "head"), "hat");
+        expectSkinPart(*childMovie(*anim, "head"), "head");
+    }
+    for (const char* name :
+         {"ragdollhead", "ragdollneck", "ragdolltorsop1", "ragdolltorsop2", "ragdolltorsop3", "ragdollarm1p1",
+          "ragdollarm1p2", "ragdollarm1p3", "ragdollarm2p1", "ragdollarm2p2", "ragdollarm2p3", "ragdollleg1p1",
+          "ragdollleg1p2", "ragdollleg1p3", "ragdollleg2p1", "ragdollleg2p2", "ragdollleg2p3"}) {
+        const auto part = library->createMovie(name);
+        ASSERT_NE(part->getChildAt(0), nullptr) << name;
+        EXPECT_EQ(part->getChildAt(0)->name, "skin") << name;
+    }
+    const auto headSkin = childMovie(*library->createMovie("ragdollhead"), "skin");
+    EXPECT_TRUE(childMovie(*headSkin, "head")->hasLabel("dead"));
+    expectSkinPart(*headSkin, "hat");
+
+    const auto bullet = library->createMovie("bullet_skin");
+    EXPECT_EQ(childMovie(*bullet, "trace")->numFrames(), 2);
+    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(bullet->getChildByName("impact")), nullptr);
+    EXPECT_GT(library->createMovie("muzzle_flash")->numFrames(), 1);
+    const auto explosion = library->createMovie("explosion");
+    for (const char* variant : {"normal", "snow"})
+        EXPECT_GT(childMovie(*explosion, variant)->numFrames(), 4);
+}
+
+} // namespace
+} // namespace mrv
