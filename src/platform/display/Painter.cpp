@@ -1,0 +1,254 @@
+#include "platform/display/Painter.hpp"
+
+#include "platform/data/Numbers.hpp"
+#include "platform/display/FragmentFilter.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <cmath>
+
+namespace mrv {
+
+RenderTexture::RenderTexture(double width, double height, double scale)
+    : texture_(Texture::blank(width, height, scale, true)) {}
+
+Painter::Painter() {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    targets_.reserve(8);
+}
+
+Painter::~Painter() = default;
+
+void Painter::renderStage(const Stage& stage) {
+    drawCalls_ = 0;
+    contentScale_ = stage.contentScale();
+    targets_.clear();
+    const Target screen{nullptr, std::max(1, roundHalfUp(stage.stageWidth() * contentScale_)),
+                        std::max(1, roundHalfUp(stage.stageHeight() * contentScale_))};
+    targets_.push_back(screen);
+    stencilLevel_ = 0;
+    beginTarget(screen, true, stage.color(), 1.0);
+    applyStencil(StencilOp::Off, 0);
+    worldToTarget_ = Matrix::scaling(contentScale_, contentScale_);
+    state_ = State{Matrix::chain(stage.transformationMatrix(), worldToTarget_), 1.0, BlendMode::Normal};
+    stage.render(*this);
+    flush();
+    endFrame();
+}
+
+void Painter::drawToTexture(RenderTexture& target, const DisplayObject& object, std::optional<Matrix> matrix,
+                            bool clear) {
+    flush();
+    const State savedState = state_;
+    const Matrix savedWorld = worldToTarget_;
+    const int savedLevel = stencilLevel_;
+    const StencilOp savedOp = stencilOp_;
+    const int savedRef = stencilRef_;
+    const double savedScale = contentScale_;
+
+    TextureBase& base = target.texture()->base();
+    const Target t{&base, base.pixelWidth(), base.pixelHeight()};
+    targets_.push_back(t);
+    beginTarget(t, clear, 0, 0.0);
+    stencilLevel_ = 0;
+    applyStencil(StencilOp::Off, 0);
+    contentScale_ = base.scale();
+    const Matrix toPixels =
+        Matrix::chain(matrix ? *matrix : object.transformationMatrix(), Matrix::scaling(base.scale(), base.scale()));
+    // Masks elsewhere in the tree are placed relative to the object as it is drawn here.
+    worldToTarget_ = Matrix::chain(object.transformationMatrixTo(nullptr).inverted(), toPixels);
+    state_ = State{Matrix{}, 1.0, BlendMode::Normal};
+    renderWith(object, toPixels);
+    flush();
+
+    targets_.pop_back();
+    restoreTarget(targets_.empty() ? Target{} : targets_.back());
+    state_ = savedState;
+    worldToTarget_ = savedWorld;
+    stencilLevel_ = savedLevel;
+    contentScale_ = savedScale;
+    applyStencil(savedOp, savedRef);
+}
+
+void Painter::renderObject(const DisplayObject& object) {
+    if (!object.visible() || object.alpha() <= 0.0) return;
+    renderWith(object, Matrix::chain(object.transformationMatrix(), state_.matrix));
+}
+
+void Painter::renderWith(const DisplayObject& object, const Matrix& matrix) {
+    const State saved = state_;
+    state_.matrix = matrix;
+    state_.alpha *= object.alpha();
+    if (object.blendMode() != BlendMode::Auto) state_.blend = object.blendMode();
+
+    const DisplayObject* mask = maskPass_ ? nullptr : object.mask().get();
+    const bool inverted = object.maskInverted();
+    if (mask) {
+        flush();
+        const int level = stencilLevel_ + 1;
+        applyStencil(StencilOp::Increment, level - 1);
+        if (inverted) {
+            fullTargetQuad();
+            applyStencil(StencilOp::Decrement, level);
+        }
+        drawMaskShape(object, *mask);
+        stencilLevel_ = level;
+        applyStencil(StencilOp::Test, level);
+    }
+
+    if (object.filter() && !maskPass_)
+        renderFiltered(object);
+    else
+        object.render(*this);
+
+    if (mask) {
+        flush();
+        const int level = stencilLevel_;
+        if (inverted) {
+            applyStencil(StencilOp::Increment, level - 1);
+            drawMaskShape(object, *mask);
+            applyStencil(StencilOp::Decrement, level);
+            fullTargetQuad();
+        } else {
+            applyStencil(StencilOp::Decrement, level);
+            drawMaskShape(object, *mask);
+        }
+        stencilLevel_ = level - 1;
+        applyStencil(stencilLevel_ == 0 ? StencilOp::Off : StencilOp::Test, stencilLevel_);
+    }
+    state_ = saved;
+}
+
+void Painter::renderFiltered(const DisplayObject& object) {
+    const FragmentFilter& filter = *object.filter();
+    const Target& current = targets_.back();
+    const double pad = filter.padding() * contentScale_;
+    Rect dest = state_.matrix.mapRect(object.bounds(&object));
+    dest = {dest.x - pad, dest.y - pad, dest.width + 2 * pad, dest.height + 2 * pad};
+    dest = dest.intersected({-pad, -pad, current.pixelWidth + 2 * pad, current.pixelHeight + 2 * pad});
+    const double x0 = std::floor(dest.x), y0 = std::floor(dest.y);
+    const int w = toInt32(std::ceil(dest.right()) - x0), h = toInt32(std::ceil(dest.bottom()) - y0);
+    if (w <= 0 || h <= 0) return;
+
+    flush();
+    const StencilOp savedOp = stencilOp_;
+    const int savedRef = stencilRef_, savedLevel = stencilLevel_;
+    const Matrix savedWorld = worldToTarget_;
+    const double alpha = state_.alpha;
+    const BlendMode blend = state_.blend;
+    beginLayer(w, h);
+    targets_.push_back(Target{nullptr, w, h});
+    stencilLevel_ = 0;
+    applyStencil(StencilOp::Off, 0);
+    const Matrix shift = Matrix::translation(-x0, -y0);
+    worldToTarget_ = Matrix::chain(worldToTarget_, shift);
+    state_.matrix = Matrix::chain(state_.matrix, shift);
+    state_.alpha = 1.0;
+    state_.blend = BlendMode::Normal;
+    object.render(*this);
+    flush();
+    targets_.pop_back();
+    popLayer(targets_.back());
+    worldToTarget_ = savedWorld;
+    stencilLevel_ = savedLevel;
+    applyStencil(savedOp, savedRef);
+    compositeLayer(filter, Rect{x0, y0, static_cast<double>(w), static_cast<double>(h)}, alpha, blend);
+}
+
+void Painter::applyStencil(StencilOp op, int ref) {
+    stencilOp_ = op;
+    stencilRef_ = ref;
+    maskPass_ = op == StencilOp::Increment || op == StencilOp::Decrement;
+    setStencil(op, ref);
+}
+
+void Painter::drawMaskShape(const DisplayObject& owner, const DisplayObject& mask) {
+    (void)owner;
+    const State saved = state_;
+    const Matrix m = mask.parent() ? Matrix::chain(mask.transformationMatrixTo(nullptr), worldToTarget_)
+                                   : Matrix::chain(mask.transformationMatrix(), state_.matrix);
+    state_ = State{m, 1.0, BlendMode::Normal};
+    mask.render(*this);
+    flush();
+    state_ = saved;
+}
+
+void Painter::fullTargetQuad() {
+    const Target& t = targets_.back();
+    const State saved = state_;
+    state_ = State{Matrix{}, 1.0, BlendMode::Normal};
+    drawQuad(Rect{0, 0, static_cast<double>(t.pixelWidth), static_cast<double>(t.pixelHeight)}, 0xFFFFFF);
+    flush();
+    state_ = saved;
+}
+
+void Painter::flush() {
+    if (vertices_.empty()) return;
+    submit(batchTexture_, batchBlend_, vertices_, indices_, maskPass_);
+    countDrawCall();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Painter::reserveBatch(const TextureBase* texture, std::size_t count) {
+    if (texture != batchTexture_ || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = state_.blend;
+    }
+}
+
+std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
+    const double a = std::clamp(state_.alpha, 0.0, 1.0);
+    const auto ch = [a](std::uint32_t v) { return static_cast<std::uint32_t>(roundHalfUp(v * a)) & 0xFFu; };
+    const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return ch(r) | (ch(g) << 8) | (ch(b) << 16) | (static_cast<std::uint32_t>(roundHalfUp(255 * a)) << 24);
+}
+
+void Painter::pushVertex(double x, double y, double u, double v, std::uint32_t color) {
+    const Point p = state_.matrix.apply({x, y});
+    vertices_.push_back(
+        Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u), static_cast<float>(v), color});
+}
+
+void Painter::drawQuad(const Rect& local, std::uint32_t color, const Texture* texture) {
+    quad(local, texture, Rect{0, 0, 1, 1}, color);
+}
+
+void Painter::drawTextureRect(const Rect& local, const Texture& texture, const Rect& uv, std::uint32_t color) {
+    quad(local, &texture, uv, color);
+}
+
+void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::uint32_t color) {
+    const TextureBase* base = tex ? &tex->base() : nullptr;
+    reserveBatch(base, 4);
+    Rect r{0, 0, 1, 1};
+    if (tex) r = tex->uv();
+    const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
+    const double u1 = u0 + uv.width * r.width, v1 = v0 + uv.height * r.height;
+    const auto start = static_cast<std::uint16_t>(vertices_.size());
+    const std::uint32_t c = premultiply(color);
+    pushVertex(local.x, local.y, u0, v0, c);
+    pushVertex(local.right(), local.y, u1, v0, c);
+    pushVertex(local.x, local.bottom(), u0, v1, c);
+    pushVertex(local.right(), local.bottom(), u1, v1, c);
+    for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
+        indices_.push_back(static_cast<std::uint16_t>(start + i));
+}
+
+void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                       std::size_t indexCount, std::uint32_t color, const Texture* texture) {
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > 65535) return;
+    for (std::size_t i = 0; i < indexCount; ++i)
+        if (indices[i] >= vertexCount) return;
+    reserveBatch(texture ? &texture->base() : nullptr, vertexCount);
+    const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
+    const auto start = static_cast<std::uint16_t>(vertices_.size());
+    const std::uint32_t c = premultiply(color);
+    for (std::size_t i = 0; i < vertexCount; ++i)
+        pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
+    for (std::size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(static_cast<std::uint16_t>(start + indices[i]));
+}
+
+} // namespace mrv

@@ -1,0 +1,173 @@
+#pragma once
+// The drawing interface between the display tree and a renderer. The tree is walked here, with no
+// GPU: transforms, inherited alpha, blend modes, masks, filters and render targets become a stream
+// of triangle batches and stencil steps that a back end (GL, or the counting null one) carries out.
+// Sprites of one base texture and blend mode share a batch until something else intervenes, and
+// the buffers keep their capacity, so an unchanged frame allocates nothing.
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace mrv {
+
+class Stage;
+class FragmentFilter;
+
+/// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory).
+struct Vertex {
+    float x, y, u, v;
+    std::uint32_t color;
+};
+
+/// A vertex of a mesh in its object's coordinates.
+struct MeshVertex {
+    double x, y, u, v;
+};
+
+/// A texture that objects can be drawn into. Its pixels live on the GPU; without a GPU renderer
+/// drawing into it does nothing and reading it gives an empty image.
+class RenderTexture {
+public:
+    RenderTexture(double width, double height, double scale = 1.0);
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    double width() const { return texture_->width(); }
+    double height() const { return texture_->height(); }
+
+private:
+    std::shared_ptr<Texture> texture_;
+};
+
+class Painter {
+public:
+    Painter();
+    virtual ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Draws the stage: clears to its colour and renders every child.
+    void renderStage(const Stage& stage);
+    /// Draws `object` into `target`. By default the object keeps its own transform relative to its
+    /// parent; `matrix` maps the object's coordinates to the texture's points instead.
+    void drawToTexture(RenderTexture& target, const DisplayObject& object, std::optional<Matrix> matrix = std::nullopt,
+                       bool clear = true);
+    /// The pixels of the last stage drawn (screen) or of a render texture; empty without a GPU.
+    virtual PixelImage readPixels(const RenderTexture* target = nullptr) = 0;
+
+    /// Renders one object with its transform, alpha, blend mode, mask and filter. Containers call
+    /// it for their children.
+    void renderObject(const DisplayObject& object);
+
+    // For objects' render(): draw in the current object's coordinates.
+    /// A rectangle of colour 0xRRGGBB, or of `texture` (its whole region) tinted by the colour.
+    void drawQuad(const Rect& local, std::uint32_t color, const Texture* texture = nullptr);
+    /// A rectangle showing the part `uv` (0..1 of the texture's own region) of the texture.
+    void drawTextureRect(const Rect& local, const Texture& texture, const Rect& uv, std::uint32_t color = 0xFFFFFF);
+    /// Triangles; each vertex's u, v are 0..1 of the texture's region (ignored without a texture).
+    void drawMesh(const MeshVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                  std::size_t indexCount, std::uint32_t color, const Texture* texture = nullptr);
+
+    const Matrix& matrix() const { return state_.matrix; }
+    double alpha() const { return state_.alpha; }
+    /// Device pixels per point of the stage being drawn.
+    double contentScale() const { return contentScale_; }
+
+    /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
+    int drawCalls() const { return drawCalls_; }
+
+protected:
+    enum class StencilOp {
+        Off,       ///< no stencil test
+        Test,      ///< draw where the stencil equals ref
+        Increment, ///< colour off; where stencil equals ref, increment
+        Decrement, ///< colour off; where stencil equals ref, decrement
+    };
+    struct Target {
+        TextureBase* texture = nullptr; ///< null = the screen
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+    };
+
+    // The back end's part.
+    virtual void beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) = 0;
+    /// Returns to the target below (the previous one on the stack is passed).
+    virtual void restoreTarget(const Target& target) = 0;
+    /// One draw call of the pending batch.
+    virtual void submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                        const std::vector<std::uint16_t>& indices, bool maskPass) = 0;
+    virtual void setStencil(StencilOp op, int ref) = 0;
+    /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel
+    /// size; `endLayer` draws it through the filter at `dest` (pixels of the target below).
+    virtual void beginLayer(int pixelWidth, int pixelHeight) = 0;
+    /// Stops drawing into the newest layer and returns to `below`, keeping the layer for compositing.
+    virtual void popLayer(const Target& below) = 0;
+    /// Draws the popped layer through the filter at `dest` (pixels of the current target).
+    virtual void compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) = 0;
+    virtual void endFrame() {}
+
+    void countDrawCall() { ++drawCalls_; }
+    const Target& currentTarget() const { return targets_.back(); }
+
+private:
+    struct State {
+        Matrix matrix;
+        double alpha = 1.0;
+        BlendMode blend = BlendMode::Normal;
+    };
+    void flush();
+    void reserveBatch(const TextureBase* texture, std::size_t vertices);
+    void quad(const Rect& local, const Texture* texture, const Rect& uv, std::uint32_t color);
+    void pushVertex(double x, double y, double u, double v, std::uint32_t premultiplied);
+    std::uint32_t premultiply(std::uint32_t rgb) const;
+    void drawMaskShape(const DisplayObject& owner, const DisplayObject& mask);
+    void fullTargetQuad();
+    void renderWith(const DisplayObject& object, const Matrix& matrix);
+    void renderFiltered(const DisplayObject& object);
+    void applyStencil(StencilOp op, int ref);
+
+    State state_;
+    Matrix worldToTarget_; ///< the tree's root coordinates to target pixels
+    double contentScale_ = 1.0;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    const TextureBase* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    bool maskPass_ = false;
+    int stencilLevel_ = 0;
+    StencilOp stencilOp_ = StencilOp::Off;
+    int stencilRef_ = 0;
+    int drawCalls_ = 0;
+    std::vector<Target> targets_;
+};
+
+/// The back end for tests and headless runs: walks and batches like the GPU one and counts the
+/// draw calls, but draws nothing.
+class NullPainter final : public Painter {
+public:
+    PixelImage readPixels(const RenderTexture*) override { return {}; }
+    /// Vertices submitted since the frame began.
+    std::size_t vertexCount() const { return vertexCount_; }
+
+protected:
+    void beginTarget(const Target& t, bool, std::uint32_t, double) override {
+        if (!t.texture) vertexCount_ = 0;
+    }
+    void restoreTarget(const Target&) override {}
+    void submit(const TextureBase*, BlendMode, const std::vector<Vertex>& v, const std::vector<std::uint16_t>&,
+                bool) override {
+        vertexCount_ += v.size();
+    }
+    void setStencil(StencilOp, int) override {}
+    void beginLayer(int, int) override {}
+    void popLayer(const Target&) override {}
+    void compositeLayer(const FragmentFilter&, const Rect&, double, BlendMode) override { countDrawCall(); }
+
+private:
+    std::size_t vertexCount_ = 0;
+};
+
+} // namespace mrv

@@ -1,0 +1,67 @@
+#include "platform/display/Texture.hpp"
+
+#include "platform/data/Numbers.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace mrv {
+
+std::vector<std::uint8_t> PixelImage::toRgb() const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
+    const std::size_t count = std::min(out.size() / 3u, rgba.size() / 4u);
+    for (std::size_t p = 0; p < count; ++p) {
+        out[p * 3] = rgba[p * 4];
+        out[p * 3 + 1] = rgba[p * 4 + 1];
+        out[p * 3 + 2] = rgba[p * 4 + 2];
+    }
+    return out;
+}
+
+TextureBase::TextureBase(int pixelWidth, int pixelHeight, double scale, bool renderTarget)
+    : pixelWidth_(pixelWidth)
+    , pixelHeight_(pixelHeight)
+    , scale_(scale > 0 ? scale : 1.0)
+    , renderTarget_(renderTarget) {}
+
+void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
+    pixels_ = std::move(p);
+    markChanged();
+}
+
+void TextureBase::dispose() {
+    pixels_.reset();
+    gpu.reset();
+    disposed_ = true;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(PixelImage pixels, double scale) {
+    if (pixels.empty()) throw std::invalid_argument("Texture::fromPixels: empty image");
+    if (!(scale > 0)) scale = 1.0;
+    auto base = std::make_shared<TextureBase>(pixels.width, pixels.height, scale, false);
+    const Rect r{0, 0, pixels.width / scale, pixels.height / scale};
+    base->setPixels(std::make_shared<const PixelImage>(std::move(pixels)));
+    return std::shared_ptr<Texture>(new Texture(std::move(base), r, std::nullopt));
+}
+
+std::shared_ptr<Texture> Texture::blank(double width, double height, double scale, bool renderTarget) {
+    if (!(scale > 0)) scale = 1.0;
+    const int pw = std::max(1, toInt32(std::ceil(width * scale - 1e-9)));
+    const int ph = std::max(1, toInt32(std::ceil(height * scale - 1e-9)));
+    auto base = std::make_shared<TextureBase>(pw, ph, scale, renderTarget);
+    return std::shared_ptr<Texture>(new Texture(std::move(base), Rect{0, 0, pw / scale, ph / scale}, std::nullopt));
+}
+
+std::shared_ptr<Texture> Texture::region(const std::shared_ptr<Texture>& parent, Rect region,
+                                         std::optional<Rect> frame) {
+    if (!parent) throw std::invalid_argument("Texture::region: no parent");
+    const Rect r{parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
+    return std::shared_ptr<Texture>(new Texture(parent->base_, r, frame));
+}
+
+Rect Texture::uv() const {
+    const double pw = base_->pixelWidth() / base_->scale(), ph = base_->pixelHeight() / base_->scale();
+    return {region_.x / pw, region_.y / ph, region_.width / pw, region_.height / ph};
+}
+
+} // namespace mrv

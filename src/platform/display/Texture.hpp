@@ -1,0 +1,115 @@
+#pragma once
+// Textures: pixel data with a scale (pixels per point), regions of it (atlas entries, optionally
+// trimmed), and render targets. Pixels stay in memory so that everything works without GL; a
+// renderer uploads a base texture the first time it draws it and again after `markChanged`.
+
+#include "platform/display/Geometry.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mrv {
+
+/// RGBA8 pixels, rows top to bottom, straight (not premultiplied) alpha.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    PixelImage() = default;
+    PixelImage(int w, int h)
+        : width(w)
+        , height(h)
+        , rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, 0) {}
+    bool empty() const { return width <= 0 || height <= 0; }
+    std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
+    const std::uint8_t* at(int x, int y) const { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
+    /// RGB8 rows without alpha, as a JPEG encoder takes them.
+    std::vector<std::uint8_t> toRgb() const;
+};
+
+/// What a renderer keeps for a base texture (a GL name, say). Released with the texture.
+class GpuTexture {
+public:
+    virtual ~GpuTexture() = default;
+};
+
+/// The pixels shared by all regions of one image.
+class TextureBase {
+public:
+    TextureBase(int pixelWidth, int pixelHeight, double scale, bool renderTarget);
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    double scale() const { return scale_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    /// The pixels, null for render targets and after `dispose`.
+    const PixelImage* pixels() const { return pixels_.get(); }
+    void setPixels(std::shared_ptr<const PixelImage> p);
+    /// Bumped whenever the pixels change, so a renderer knows to upload them again.
+    std::uint64_t version() const { return version_; }
+    void markChanged() { ++version_; }
+    /// Keeps the pixels, in case a renderer whose context was lost must upload them again;
+    /// without it they are dropped after the first upload.
+    bool keepPixels = true;
+
+    /// Frees the pixels and what the renderer holds.
+    void dispose();
+    bool isDisposed() const { return disposed_; }
+
+    // The renderer's own data; only the renderer reads or writes it.
+    std::unique_ptr<GpuTexture> gpu;
+    std::uint64_t uploadedVersion = 0;
+
+private:
+    int pixelWidth_, pixelHeight_;
+    double scale_;
+    bool renderTarget_;
+    bool disposed_ = false;
+    std::uint64_t version_ = 1;
+    std::shared_ptr<const PixelImage> pixels_;
+};
+
+/// A rectangle of a base texture, measured in points.
+class Texture {
+public:
+    /// A texture over the whole image; `scale` pixels per point.
+    static std::shared_ptr<Texture> fromPixels(PixelImage pixels, double scale = 1.0);
+    /// A texture of that point size and no pixels (for tests and render targets).
+    static std::shared_ptr<Texture> blank(double width, double height, double scale = 1.0, bool renderTarget = false);
+    /// A region of `parent` in its points. `frame`, when trimmed, is the untrimmed rectangle
+    /// relative to the region: frame.x/y are minus the offset at which the region sits in it.
+    static std::shared_ptr<Texture> region(const std::shared_ptr<Texture>& parent, Rect region,
+                                           std::optional<Rect> frame = std::nullopt);
+
+    /// The size in points (the untrimmed frame's, if any).
+    double width() const { return frame_ ? frame_->width : region_.width; }
+    double height() const { return frame_ ? frame_->height : region_.height; }
+    double scale() const { return base_->scale(); }
+    /// Where the pixels lie in the base, in points.
+    const Rect& regionRect() const { return region_; }
+    const std::optional<Rect>& frame() const { return frame_; }
+    /// Where the region's pixels sit inside the texture's own rectangle (non-zero when trimmed).
+    Point trimOffset() const { return frame_ ? Point{-frame_->x, -frame_->y} : Point{}; }
+    /// The region in texture coordinates (0..1) of the base.
+    Rect uv() const;
+    TextureBase& base() const { return *base_; }
+    const std::shared_ptr<TextureBase>& sharedBase() const { return base_; }
+
+    /// Releases the base's pixels and GPU data (for all regions sharing it).
+    void dispose() { base_->dispose(); }
+
+private:
+    Texture(std::shared_ptr<TextureBase> base, Rect region, std::optional<Rect> frame)
+        : base_(std::move(base))
+        , region_(region)
+        , frame_(frame) {}
+    std::shared_ptr<TextureBase> base_;
+    Rect region_;
+    std::optional<Rect> frame_;
+};
+
+} // namespace mrv

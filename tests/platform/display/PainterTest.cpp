@@ -1,0 +1,132 @@
+#include "platform/display/Painter.hpp"
+#include "platform/display/FragmentFilter.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/SlicedImage.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/AllocationCounter.hpp"
+
+namespace mrv {
+namespace {
+
+const char* AtlasXml = R"(<atlas image="sheet.png" scale="1.5">
+  <texture name="coin_02" x="30" y="0" width="30" height="30"/>
+  <texture name="coin_01" x="0" y="0" width="30" height="30" frameX="-3" frameY="-3" frameWidth="36" frameHeight="36"/>
+  <texture name="panel" x="0" y="30" width="60" height="30"/>
+  <texture name="outside" x="50" y="50" width="30" height="30"/>
+</atlas>)";
+
+std::shared_ptr<Texture> sheet() { return Texture::fromPixels(PixelImage(60, 60), 1.5); }
+
+TEST(TextureAtlas, RegionsInPointsAtTheFileScale) {
+    auto header = TextureAtlas::readHeader(AtlasXml);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->image, "sheet.png");
+    EXPECT_EQ(header->scale, 1.5);
+    auto atlas = TextureAtlas::parse(sheet(), AtlasXml);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->size(), 3); // the region outside the image is skipped
+    auto coin = atlas->texture("coin_01");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->width(), 24);
+    EXPECT_EQ(coin->regionRect(), (Rect{0, 0, 20, 20}));
+    EXPECT_EQ(coin->trimOffset(), (Point{2, 2}));
+    EXPECT_EQ(atlas->texture("panel")->uv(), (Rect{0, 0.5, 1, 0.5}));
+    EXPECT_EQ(atlas->names("coin_"), (std::vector<std::string>{"coin_01", "coin_02"}));
+    EXPECT_EQ(atlas->texture("missing"), nullptr);
+
+    std::string error;
+    EXPECT_FALSE(TextureAtlas::parse(sheet(), "<atlas><texture", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(TextureAtlas::parse(sheet(), "<other/>", &error));
+}
+
+TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocatesNothing) {
+    auto atlas = TextureAtlas::parse(sheet(), AtlasXml);
+    ASSERT_TRUE(atlas);
+    Stage stage(640, 360);
+    auto layer = std::make_shared<Sprite>();
+    stage.addChild(layer);
+    for (int i = 0; i < 1000; ++i) {
+        auto img = std::make_shared<Image>(atlas->texture(i % 2 ? "coin_01" : "coin_02"));
+        img->setPosition(i % 40 * 16, i / 40 * 14);
+        img->setRotation(i * 0.01);
+        img->setAlpha(0.5 + (i % 5) * 0.1);
+        layer->addChild(img);
+    }
+    NullPainter painter;
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 1);
+    EXPECT_EQ(painter.vertexCount(), 4000u);
+
+    {
+        test::AllocationCounter counter;
+        painter.renderStage(stage);
+        painter.renderStage(stage);
+        EXPECT_EQ(counter.count(), 0);
+    }
+    EXPECT_EQ(painter.drawCalls(), 1);
+
+    // Another texture, a blend mode or a mask each break the batch.
+    auto quad = std::make_shared<Quad>(10, 10);
+    layer->addChildAt(quad, 500);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 3);
+    quad->removeFromParent();
+    layer->childAt(10)->setBlendMode(BlendMode::Add);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 3);
+}
+
+TEST(Painter, MasksFiltersAndSlicesReachTheBackEnd) {
+    Stage stage(640, 360);
+    auto tex = Texture::blank(30, 30);
+    auto boxed = std::make_shared<NineSliceImage>(tex, Rect{10, 10, 10, 10});
+    boxed->setSize(100, 50);
+    stage.addChild(boxed);
+    NullPainter painter;
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 1);
+    EXPECT_EQ(painter.vertexCount(), 9u * 4u);
+
+    boxed->setSize(12, 12); // smaller than both corners: the middle row and column vanish
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.vertexCount(), 4u * 4u);
+
+    // A normal mask draws its shape twice (in, out); an inverted one adds two full-target quads.
+    auto mask = std::make_shared<Quad>(20, 20);
+    boxed->setMask(mask);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 3);
+    boxed->setMask(mask, true);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 5);
+    boxed->setMask(nullptr);
+    boxed->setFilter(std::make_shared<GlowFilter>(0xFF0000, 2.0, 1.0));
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 2); // the content, then the composite
+
+    boxed->removeFromParent();
+    auto bar = std::make_shared<ThreeSliceImage>(tex, 10, 10);
+    bar->setSize(90, 15); // half as thick: the ends keep their aspect at 5 points each
+    stage.addChild(bar);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.vertexCount(), 3u * 4u);
+    EXPECT_EQ(bar->width(), 90);
+}
+
+TEST(ColorFilter, BrightnessAndContrast) {
+    const ColorFilter none;
+    EXPECT_DOUBLE_EQ(none.apply(0.3), 0.3);
+    const ColorFilter darker(-0.5, -0.5);
+    EXPECT_DOUBLE_EQ(darker.apply(1.0), 0.25);
+    EXPECT_DOUBLE_EQ(darker.apply(0.5), 0.0);
+    EXPECT_DOUBLE_EQ(ColorFilter(0.8, 0).apply(0.5), 1.0);
+}
+
+} // namespace
+} // namespace mrv
