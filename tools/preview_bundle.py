@@ -26,9 +26,9 @@ class Bundle:
         self.textures = {}
         for atlas in self.library["atlases"]:
             root = ET.fromstring(archive.read(atlas))
-            page = Image.open(io.BytesIO(archive.read(root.get("imagePath")))).convert("RGBA")
+            page = Image.open(io.BytesIO(archive.read(root.get("image")))).convert("RGBA")
             self.scale = float(root.get("scale", "1"))
-            for sub in root.iter("SubTexture"):
+            for sub in root.iter("texture"):
                 x, y, w, h = (int(sub.get(k)) for k in ("x", "y", "width", "height"))
                 self.textures[sub.get("name")] = page.crop((x, y, x + w, y + h))
         self.images = self.library["images"]

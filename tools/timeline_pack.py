@@ -119,11 +119,10 @@ def extrude(page: Image.Image, image: Image.Image, x: int, y: int) -> None:
 
 
 def atlas_xml(image_file: str, scale: float, regions: list) -> str:
-    lines = [f'<?xml version="1.0" encoding="UTF-8"?>',
-             f'<TextureAtlas imagePath="{image_file}" scale="{scale:g}">']
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<atlas image="{image_file}" scale="{scale:g}">']
     for name, x, y, w, h in regions:
-        lines.append(f'  <SubTexture name="{name}" x="{x}" y="{y}" width="{w}" height="{h}"/>')
-    lines.append("</TextureAtlas>")
+        lines.append(f'  <texture name="{name}" x="{x}" y="{y}" width="{w}" height="{h}"/>')
+    lines.append("</atlas>")
     return "\n".join(lines) + "\n"
 
 
@@ -131,7 +130,7 @@ def atlas_xml(image_file: str, scale: float, regions: list) -> str:
 # Symbols
 
 
-TRANSFORM_KEYS = ("x", "y", "rotation", "scaleX", "scaleY", "skewX", "skewY", "alpha")
+TRANSFORM_KEYS = ("x", "y", "rotation", "scaleX", "scaleY", "skewX", "alpha")
 
 
 def normalise_movie(name: str, movie: dict, known: set) -> dict:

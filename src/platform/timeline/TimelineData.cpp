@@ -44,18 +44,18 @@ void readAtlas(const TimelineFileReader& readFile, const std::string& xmlFile, T
     if (!xml) fail("missing atlas " + xmlFile);
     pugi::xml_document doc;
     if (!doc.load_buffer(xml->data(), xml->size())) fail("atlas " + xmlFile + " is not XML");
-    const pugi::xml_node root = doc.child("TextureAtlas");
-    if (!root) fail("atlas " + xmlFile + " has no TextureAtlas element");
+    const pugi::xml_node root = doc.child("atlas");
+    if (!root) fail("atlas " + xmlFile + " has no atlas element");
     TimelineAtlasPage page;
-    page.file = root.attribute("imagePath").as_string();
-    page.scale = root.attribute("scale").as_double(1.0);
+    page.file = root.attribute("image").as_string();
+    page.scale = root.attribute("scale").as_double(1.5);
     if (!(page.scale > 0.0) || !std::isfinite(page.scale)) fail("atlas " + xmlFile + " has a bad scale");
     auto png = readFile(page.file);
     if (!png) fail("missing atlas image " + page.file);
     std::tie(page.width, page.height) = pngSize(*png, page.file);
     page.png = std::move(*png);
     const int atlas = static_cast<int>(data.atlases.size());
-    for (const pugi::xml_node sub : root.children("SubTexture")) {
+    for (const pugi::xml_node sub : root.children("texture")) {
         AtlasRegion r{atlas, sub.attribute("x").as_int(-1), sub.attribute("y").as_int(-1),
                       sub.attribute("width").as_int(-1), sub.attribute("height").as_int(-1)};
         const std::string name = sub.attribute("name").as_string();
@@ -84,9 +84,8 @@ TimelineKey readKey(const Json& json, const TimelineLibraryData& data, const std
     t.scaleX = r.num("scaleX", 1.0);
     t.scaleY = r.num("scaleY", 1.0);
     t.skewX = r.num("skewX", 0.0) * kDegrees;
-    t.skewY = r.num("skewY", 0.0) * kDegrees;
     t.alpha = r.num("alpha", 1.0);
-    for (const double v : {t.x, t.y, t.rotation, t.scaleX, t.scaleY, t.skewX, t.skewY, t.alpha})
+    for (const double v : {t.x, t.y, t.rotation, t.scaleX, t.scaleY, t.skewX, t.alpha})
         if (!std::isfinite(v)) fail(where + " has a key with a number out of range");
     key.tween = r.boolean("tween", false);
     return key;
@@ -98,7 +97,7 @@ std::uint8_t changedProperties(const TimelineTransform& a, const TimelineTransfo
     if (a.y != b.y) bits |= kTimelineY;
     if (a.rotation != b.rotation) bits |= kTimelineRotation;
     if (a.scaleX != b.scaleX || a.scaleY != b.scaleY) bits |= kTimelineScale;
-    if (a.skewX != b.skewX || a.skewY != b.skewY) bits |= kTimelineSkew;
+    if (a.skewX != b.skewX) bits |= kTimelineSkew;
     if (a.alpha != b.alpha) bits |= kTimelineAlpha;
     return bits;
 }

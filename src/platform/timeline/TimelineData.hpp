@@ -36,8 +36,7 @@ struct TimelineTransform {
     double rotation = 0.0; // radians
     double scaleX = 1.0;
     double scaleY = 1.0;
-    double skewX = 0.0; // radians
-    double skewY = 0.0;
+    double skewX = 0.0; // radians: leans the vertical axis
     double alpha = 1.0;
 };
 

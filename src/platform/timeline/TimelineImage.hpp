@@ -1,31 +1,14 @@
 #pragma once
-// A still picture of an animation bundle: one atlas region, placed by its registration point.
+// A still picture of an animation bundle: one atlas region, placed by its registration point
+// (the image's pivot).
 
-#include "platform/timeline/TimelineNode.hpp"
-
-#include <memory>
+#include "platform/display/Image.hpp"
 
 namespace mrv {
 
-struct TimelineLibraryData;
-struct TimelineImageData;
-struct TimelineAtlasPage;
-
-class TimelineImage final : public TimelineNode {
+class TimelineImage final : public Image {
 public:
-    TimelineImage(std::shared_ptr<const TimelineLibraryData> data, int imageIndex);
-
-    const TimelineImageData& image() const;
-    const TimelineAtlasPage& atlas() const;
-    /// Pixels of the atlas per point on screen: the atlas's scale times the library's base scale.
-    double textureScale() const;
-    /// Size in points, unscaled.
-    double width() const;
-    double height() const;
-
-private:
-    std::shared_ptr<const TimelineLibraryData> data_;
-    int imageIndex_;
+    TimelineImage(std::shared_ptr<Texture> texture, std::string symbol, double originX, double originY);
 };
 
 } // namespace mrv

@@ -18,22 +18,19 @@ TimelineTransform keyTransform(const TimelineLayer& layer, std::size_t k, int fr
     const TimelineTransform& b = next.transform;
     return {lerp(a.x, b.x, t),           lerp(a.y, b.y, t),           lerp(a.rotation, b.rotation, t),
             lerp(a.scaleX, b.scaleX, t), lerp(a.scaleY, b.scaleY, t), lerp(a.skewX, b.skewX, t),
-            lerp(a.skewY, b.skewY, t),   lerp(a.alpha, b.alpha, t)};
+            lerp(a.alpha, b.alpha, t)};
 }
 
-void write(TimelineNode& node, const TimelineTransform& t, std::uint8_t bits) {
-    if (bits & kTimelineX) node.x = t.x;
-    if (bits & kTimelineY) node.y = t.y;
-    if (bits & kTimelineRotation) node.rotation = t.rotation;
+void write(DisplayObject& node, const TimelineTransform& t, std::uint8_t bits) {
+    if (bits & kTimelineX) node.setX(t.x);
+    if (bits & kTimelineY) node.setY(t.y);
+    if (bits & kTimelineRotation) node.setRotation(t.rotation);
     if (bits & kTimelineScale) {
-        node.scaleX = t.scaleX;
-        node.scaleY = t.scaleY;
+        node.setScaleX(t.scaleX);
+        node.setScaleY(t.scaleY);
     }
-    if (bits & kTimelineSkew) {
-        node.skewX = t.skewX;
-        node.skewY = t.skewY;
-    }
-    if (bits & kTimelineAlpha) node.alpha = t.alpha;
+    if (bits & kTimelineSkew) node.setSkewX(t.skewX);
+    if (bits & kTimelineAlpha) node.setAlpha(t.alpha);
 }
 
 constexpr std::uint8_t kAllProperties = 0x3f;
@@ -46,12 +43,12 @@ TimelineMovie::TimelineMovie(std::shared_ptr<const TimelineLibraryData> data, in
     , movieIndex_(movieIndex)
     , frameRate_(frameRate > 0.0 ? frameRate : 30.0) {
     const TimelineMovieData& m = movie();
-    name = m.name;
+    setName(m.name);
     layers_.resize(m.layers.size());
     for (std::size_t i = 0; i < m.layers.size(); ++i) {
         for (const int symbol : m.layers[i].symbols) {
             Instance instance{symbol, create(symbol)};
-            if (instance.node) instance.node->name = m.layers[i].name;
+            if (instance.node) instance.node->setName(m.layers[i].name);
             layers_[i].instances.push_back(std::move(instance));
         }
     }
@@ -147,7 +144,7 @@ TimelineMovie::Instance* TimelineMovie::instanceFor(LayerState& layer, int symbo
 int TimelineMovie::insertionIndex(std::size_t layer) const {
     for (std::size_t i = layer; i-- > 0;) {
         const Instance* shown = layers_[i].shown;
-        if (shown && shown->node && shown->node->parent() == this) return getChildIndex(shown->node.get()) + 1;
+        if (shown && shown->node && shown->node->parent() == this) return childIndex(shown->node.get()) + 1;
     }
     return 0;
 }
@@ -200,7 +197,7 @@ void TimelineMovie::dispose() {
         layer.instances.clear();
         layer.shown = nullptr;
     }
-    TimelineNode::dispose();
+    DisplayObjectContainer::dispose();
 }
 
 } // namespace mrv

@@ -3,7 +3,7 @@
 // named after its layer), shown frame by frame on a frame clock. A movie starts stopped at frame 0;
 // play and the jumps move it, and advanceTime moves it and the movies nested in its current frame.
 
-#include "platform/timeline/TimelineNode.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,9 +16,9 @@ struct TimelineLibraryData;
 struct TimelineMovieData;
 struct TimelineLabel;
 
-class TimelineMovie final : public TimelineNode {
+class TimelineMovie final : public DisplayObjectContainer {
 public:
-    using SymbolCreator = std::function<std::shared_ptr<TimelineNode>(int symbol)>;
+    using SymbolCreator = std::function<std::shared_ptr<DisplayObject>(int symbol)>;
     using LabelListener = std::function<void(const std::string& label)>;
 
     TimelineMovie(std::shared_ptr<const TimelineLibraryData> data, int movieIndex, double frameRate,
@@ -52,7 +52,7 @@ public:
 private:
     struct Instance {
         int symbol = -1;
-        std::shared_ptr<TimelineNode> node;
+        std::shared_ptr<DisplayObject> node;
         bool placed = false;    // its constant properties were written
         bool hiddenByUs = true; // out of the list by our doing (not yet shown, or an empty key)
     };

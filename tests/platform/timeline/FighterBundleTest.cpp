@@ -13,11 +13,14 @@
 namespace mrv {
 namespace {
 
-std::shared_ptr<TimelineLibrary> loadPropBundle() {
+std::vector<std::uint8_t> propBundleBytes() {
     std::ifstream in(MRV_BINARY_DIR "/interObjects/hd/fla.zip", std::ios::binary);
-    if (!in) return nullptr;
-    const std::vector<std::uint8_t> zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return TimelineLibrary::fromBytes(zip);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<TimelineLibrary> loadPropBundle() {
+    const auto zip = propBundleBytes();
+    return zip.empty() ? nullptr : TimelineLibrary::fromBytes(zip);
 }
 
 class FighterBundle : public ::testing::Test {
@@ -28,12 +31,12 @@ protected:
 };
 std::shared_ptr<TimelineLibrary> FighterBundle::library;
 
-std::shared_ptr<TimelineMovie> childMovie(const TimelineNode& parent, const std::string& name) {
-    return std::dynamic_pointer_cast<TimelineMovie>(parent.getChildByName(name));
+TimelineMovie* childMovie(const DisplayObjectContainer& parent, const std::string& name) {
+    return dynamic_cast<TimelineMovie*>(parent.childByName(name));
 }
 
 // Every part that changes with a skin has a "default" frame.
-void expectSkinPart(const TimelineNode& parent, const std::string& name) {
+void expectSkinPart(const DisplayObjectContainer& parent, const std::string& name) {
     const auto part = childMovie(parent, name);
     ASSERT_NE(part, nullptr) << name;
     EXPECT_TRUE(part->hasLabel("default")) << name;
@@ -45,17 +48,17 @@ TEST_F(FighterBundle, CharHasEveryAnimationWithBodyAndLegs) {
     const char* legs[] = {"leg 1 p 1", "leg 1 p 2", "leg 1 p 3", "leg 2 p 1", "leg 2 p 2", "leg 2 p 3"};
     for (const char* name : {"stay", "run", "runBack", "jump", "climb", "crouch", "crouchWalk", "crouchWalkBack"}) {
         SCOPED_TRACE(name);
-        const auto anim = childMovie(*chr, name);
+        TimelineMovie* anim = childMovie(*chr, name);
         ASSERT_NE(anim, nullptr);
         ASSERT_NE(childMovie(*anim, "body"), nullptr);
         EXPECT_EQ(childMovie(*anim, "body")->numChildren(), 0) << "the body holder is empty";
-        const auto legHolder = std::string(name) == "climb" ? childMovie(*anim, "legs") : anim;
+        TimelineMovie* legHolder = std::string(name) == "climb" ? childMovie(*anim, "legs") : anim;
         ASSERT_NE(legHolder, nullptr);
         for (const char* leg : legs)
             expectSkinPart(*legHolder, leg);
 
         // Frame 0 is labelled, and a "loop" is reached through a "last" that is not the final frame.
-        for (const auto& movie : {anim, legHolder}) {
+        for (const TimelineMovie* movie : {anim, legHolder}) {
             ASSERT_FALSE(movie->labels().empty());
             EXPECT_EQ(movie->labels().front().frame, 0);
             if (movie->hasLabel("loop")) {
@@ -66,7 +69,7 @@ TEST_F(FighterBundle, CharHasEveryAnimationWithBodyAndLegs) {
             }
         }
     }
-    const auto climbLegs = childMovie(*childMovie(*chr, "climb"), "legs");
+    TimelineMovie* climbLegs = childMovie(*childMovie(*chr, "climb"), "legs");
     EXPECT_TRUE(climbLegs->hasLabel("start"));
 }
 
@@ -84,12 +87,12 @@ TEST_F(FighterBundle, UpperBodyHasHeadTorsoGunAndFlag) {
     const auto gun = childMovie(*body, "gun");
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(childMovie(*gun, "punch"), nullptr);
-    const auto skin = childMovie(*childMovie(*body, "flag"), "skin");
+    TimelineMovie* skin = childMovie(*childMovie(*body, "flag"), "skin");
     ASSERT_NE(skin, nullptr);
     EXPECT_NE(childMovie(*skin, "flag_red"), nullptr);
     EXPECT_NE(childMovie(*skin, "flag_blue"), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(skin->getChildByName("stick")), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(skin->getChildByName("base")), nullptr);
+    EXPECT_NE(dynamic_cast<TimelineImage*>(skin->childByName("stick")), nullptr);
+    EXPECT_NE(dynamic_cast<TimelineImage*>(skin->childByName("base")), nullptr);
     EXPECT_NE(childMovie(*body, "defence_effect"), nullptr);
 }
 
@@ -100,7 +103,7 @@ TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
         SCOPED_TRACE(weapon);
         const auto clip = library->createMovie(weapon);
         EXPECT_NE(childMovie(*clip, "gun"), nullptr);
-        EXPECT_NE(clip->getChildByName("firePoint"), nullptr);
+        EXPECT_NE(clip->childByName("firePoint"), nullptr);
         for (const char* arm : kArms)
             expectSkinPart(*clip, arm);
         for (const char* action : {"_attack", "_reload"}) {
@@ -109,7 +112,7 @@ TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
             EXPECT_GT(clip->frameOfLabel(weapon + action + "_stop"), start);
         }
         // The muzzle lies ahead of the shoulder, where shots start.
-        EXPECT_GT(clip->getChildByName("firePoint")->x, 15.0);
+        EXPECT_GT(clip->childByName("firePoint")->x(), 15.0);
     }
     const auto punch = library->createMovie("punch");
     for (const char* arm : kArms)
@@ -121,7 +124,8 @@ TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
 
 TEST_F(FighterBundle, PreviewRagdollAndEffectSymbolsExist) {
     for (const char* name : {"profile_char", "profile_char_flipped"}) {
-        const auto anim = childMovie(*library->createMovie(name), "anim");
+        const auto preview = library->createMovie(name);
+        TimelineMovie* anim = childMovie(*preview, "anim");
         ASSERT_NE(anim, nullptr) << name;
         for (const char* part : {"neck", "arm 1 part1", "arm 1 part2", "arm 1 part3", "arm 2 part1", "arm 2 part2",
                                  "arm 2 part3", "torso 1", "torso 2", "torso 3", "leg 1 p 1", "leg 1 p 2", "leg 2 p 1",
@@ -135,20 +139,56 @@ TEST_F(FighterBundle, PreviewRagdollAndEffectSymbolsExist) {
           "ragdollarm1p2", "ragdollarm1p3", "ragdollarm2p1", "ragdollarm2p2", "ragdollarm2p3", "ragdollleg1p1",
           "ragdollleg1p2", "ragdollleg1p3", "ragdollleg2p1", "ragdollleg2p2", "ragdollleg2p3"}) {
         const auto part = library->createMovie(name);
-        ASSERT_NE(part->getChildAt(0), nullptr) << name;
-        EXPECT_EQ(part->getChildAt(0)->name, "skin") << name;
+        ASSERT_NE(part->childAt(0), nullptr) << name;
+        EXPECT_EQ(part->childAt(0)->name(), "skin") << name;
     }
-    const auto headSkin = childMovie(*library->createMovie("ragdollhead"), "skin");
+    const auto ragdollHead = library->createMovie("ragdollhead");
+    TimelineMovie* headSkin = childMovie(*ragdollHead, "skin");
     EXPECT_TRUE(childMovie(*headSkin, "head")->hasLabel("dead"));
     expectSkinPart(*headSkin, "hat");
 
     const auto bullet = library->createMovie("bullet_skin");
     EXPECT_EQ(childMovie(*bullet, "trace")->numFrames(), 2);
-    EXPECT_NE(std::dynamic_pointer_cast<TimelineImage>(bullet->getChildByName("impact")), nullptr);
+    EXPECT_NE(dynamic_cast<TimelineImage*>(bullet->childByName("impact")), nullptr);
     EXPECT_GT(library->createMovie("muzzle_flash")->numFrames(), 1);
     const auto explosion = library->createMovie("explosion");
     for (const char* variant : {"normal", "snow"})
         EXPECT_GT(childMovie(*explosion, variant)->numFrames(), 4);
+}
+
+TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
+    std::vector<std::function<void()>> pending;
+    TimelineLibraryLoader::Delegate delegate;
+    delegate.decodeImage = [&](const TimelineAtlasPage& page, std::function<void(std::optional<PixelImage>)> done) {
+        pending.push_back([&page, done] { done(decodeAtlasImage(page.png)); });
+    };
+    delegate.movieFrameRate = [](double) { return 60.0; };
+    std::shared_ptr<TimelineLibrary> loaded;
+    std::string error;
+    {
+        TimelineLibraryLoader loader(delegate);
+        loader.load(
+            propBundleBytes(), [&](std::shared_ptr<TimelineLibrary> l) { loaded = std::move(l); },
+            [&](const std::string& e) { error = e; });
+    }
+    ASSERT_FALSE(pending.empty());
+    EXPECT_EQ(loaded, nullptr) << "nothing is reported before the pages are decoded";
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        pending[i](); // later, after the loader is gone
+    ASSERT_NE(loaded, nullptr) << error;
+    EXPECT_EQ(loaded->frameRate(), 60.0);
+    const auto texture = loaded->imageTexture("face_default");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture->base().pixels(), nullptr);
+    EXPECT_EQ(texture->scale(), 1.5);
+
+    TimelineLibraryLoader failing({[](const TimelineAtlasPage&, auto done) { done(std::nullopt); }, {}});
+    loaded.reset();
+    failing.load(
+        propBundleBytes(), [&](std::shared_ptr<TimelineLibrary> l) { loaded = std::move(l); },
+        [&](const std::string& e) { error = e; });
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_NE(error.find("cannot decode"), std::string::npos);
 }
 
 } // namespace

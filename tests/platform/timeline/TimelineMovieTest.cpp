@@ -6,6 +6,8 @@
 #include "platform/timeline/TimelineImage.hpp"
 #include "platform/timeline/TimelineLibrary.hpp"
 
+#include "platform/display/Texture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,8 +41,8 @@ struct Files {
 Files makeFiles(const Json& movies, const std::string& atlasXml = {}) {
     Files f;
     f.files["atlas0.png"] = pngHeader(64, 64);
-    f.files["atlas0.xml"] = bytes(atlasXml.empty() ? R"(<TextureAtlas imagePath="atlas0.png" scale="1.5">
-        <SubTexture name="dot" x="2" y="2" width="6" height="9"/></TextureAtlas>)"
+    f.files["atlas0.xml"] = bytes(atlasXml.empty() ? R"(<atlas image="atlas0.png" scale="1.5">
+        <texture name="dot" x="2" y="2" width="6" height="9"/></atlas>)"
                                                    : atlasXml);
     Json library = {
         {"format", "mrv-timeline"},  {"version", 1},
@@ -54,7 +56,8 @@ Files makeFiles(const Json& movies, const std::string& atlasXml = {}) {
 std::shared_ptr<TimelineLibrary> makeLibrary(const Json& movies) {
     const Files f = makeFiles(movies);
     return std::make_shared<TimelineLibrary>(
-        std::make_shared<const TimelineLibraryData>(parseTimelineFiles(f.reader())));
+        std::make_shared<const TimelineLibraryData>(parseTimelineFiles(f.reader())),
+        std::vector<std::shared_ptr<Texture>>{});
 }
 
 // Six frames, labels at 0, 2 and 4; a "dot" layer moving in x, a layer empty on frames 3-4 and a
@@ -139,59 +142,59 @@ TEST(TimelineMovie, ChildrenFollowTheirLayers) {
     const auto library = makeLibrary(sampleMovies());
     const auto walk = library->createMovie("walk");
     ASSERT_EQ(walk->numChildren(), 3);
-    EXPECT_EQ(walk->getChildAt(0)->name, "foot");
-    EXPECT_EQ(walk->getChildAt(1)->name, "hand");
-    const auto hand = walk->getChildByName("hand");
-    const auto foot = walk->getChildByName("foot");
-    EXPECT_EQ(hand->pivotX, 1.0) << "images are placed by their origin";
+    EXPECT_EQ(walk->childAt(0)->name(), "foot");
+    EXPECT_EQ(walk->childAt(1)->name(), "hand");
+    const auto hand = walk->childByName("hand");
+    const auto foot = walk->childByName("foot");
+    EXPECT_EQ(hand->pivotX(), 1.0) << "images are placed by their origin";
 
     walk->gotoFrame(2);
-    EXPECT_DOUBLE_EQ(foot->x, 4.0) << "tweened half way";
+    EXPECT_DOUBLE_EQ(foot->x(), 4.0) << "tweened half way";
     walk->gotoFrame(3);
-    EXPECT_EQ(walk->getChildByName("hand"), nullptr) << "an empty key takes the child out";
+    EXPECT_EQ(walk->childByName("hand"), nullptr) << "an empty key takes the child out";
     EXPECT_EQ(walk->numChildren(), 2);
     walk->gotoFrame(5);
-    EXPECT_EQ(walk->getChildAt(1), hand) << "the same child comes back in its layer's place";
+    EXPECT_EQ(walk->childAt(1), hand) << "the same child comes back in its layer's place";
 }
 
 TEST(TimelineMovie, LayersWriteOnlyWhatTheirKeysAnimate) {
     const auto library = makeLibrary(sampleMovies());
     const auto walk = library->createMovie("walk");
-    const auto foot = walk->getChildByName("foot");
-    const auto hand = walk->getChildByName("hand");
-    EXPECT_EQ(hand->scaleX, 2.0) << "constant properties are written at the first placement";
-    foot->scaleX = -1.0; // the code owns what the keys do not animate
-    foot->rotation = 0.5;
-    hand->scaleX = -3.0;
+    const auto foot = walk->childByName("foot");
+    const auto hand = walk->childByName("hand");
+    EXPECT_EQ(hand->scaleX(), 2.0) << "constant properties are written at the first placement";
+    foot->setScaleX(-1.0); // the code owns what the keys do not animate
+    foot->setRotation(0.5);
+    hand->setScaleX(-3.0);
     walk->gotoFrame(3);
     walk->gotoFrame(5);
-    EXPECT_EQ(foot->scaleX, -1.0);
-    EXPECT_EQ(foot->rotation, 0.5);
-    EXPECT_DOUBLE_EQ(foot->x, 8.0);
-    EXPECT_EQ(hand->scaleX, -3.0);
+    EXPECT_EQ(foot->scaleX(), -1.0);
+    EXPECT_EQ(foot->rotation(), 0.5);
+    EXPECT_DOUBLE_EQ(foot->x(), 8.0);
+    EXPECT_EQ(hand->scaleX(), -3.0);
 }
 
 TEST(TimelineMovie, AChildTakenByCodeIsNotPulledBack) {
     const auto library = makeLibrary(sampleMovies());
     const auto walk = library->createMovie("walk");
     const auto other = library->createMovie("blink");
-    const auto hand = walk->getChildByName("hand");
-    other->addChild(hand);
+    const auto hand = walk->childByName("hand");
+    other->addChild(hand->self());
     walk->gotoFrame(0);
     walk->gotoFrame(5);
     EXPECT_EQ(hand->parent(), other.get());
-    EXPECT_EQ(walk->getChildByName("hand"), nullptr);
+    EXPECT_EQ(walk->childByName("hand"), nullptr);
 
-    const auto foot = walk->getChildByName("foot");
+    const auto foot = walk->childByName("foot");
     foot->removeFromParent(true);
     walk->gotoFrame(1);
-    EXPECT_EQ(walk->getChildByName("foot"), nullptr);
+    EXPECT_EQ(walk->childByName("foot"), nullptr);
 }
 
 TEST(TimelineMovie, NestedMoviesAdvanceWithTheirParentOnlyWhenPlaying) {
     const auto library = makeLibrary(sampleMovies());
     const auto walk = library->createMovie("walk");
-    const auto eye = std::dynamic_pointer_cast<TimelineMovie>(walk->getChildByName("eye"));
+    auto* eye = dynamic_cast<TimelineMovie*>(walk->childByName("eye"));
     ASSERT_NE(eye, nullptr);
     walk->play();
     walk->advanceTime(1.0 / 30.0);
@@ -200,20 +203,20 @@ TEST(TimelineMovie, NestedMoviesAdvanceWithTheirParentOnlyWhenPlaying) {
     walk->stop();
     walk->advanceTime(1.0 / 30.0);
     EXPECT_EQ(eye->currentFrame(), 1);
-    EXPECT_EQ(eye->getChildByName("light"), nullptr);
+    EXPECT_EQ(eye->childByName("light"), nullptr);
 }
 
 TEST(TimelineMovie, PointsConvertThroughTheTree) {
     const auto library = makeLibrary(sampleMovies());
     const auto walk = library->createMovie("walk");
-    const auto foot = walk->getChildByName("foot");
-    walk->x = 100.0;
-    walk->rotation = std::numbers::pi / 2;
-    foot->x = 10.0;
-    const TimelinePoint p = foot->localToGlobal({1.0, 2.0}); // the foot's origin is at (1, 2)
+    const auto foot = walk->childByName("foot");
+    walk->setX(100.0);
+    walk->setRotation(std::numbers::pi / 2);
+    foot->setX(10.0);
+    const Point p = foot->localToGlobal({1.0, 2.0}); // the foot's origin is at (1, 2)
     EXPECT_NEAR(p.x, 100.0, 1e-9);
     EXPECT_NEAR(p.y, 10.0, 1e-9);
-    const TimelinePoint back = foot->globalToLocal(p);
+    const Point back = foot->globalToLocal(p);
     EXPECT_NEAR(back.x, 1.0, 1e-9);
     EXPECT_NEAR(back.y, 2.0, 1e-9);
 }
@@ -223,8 +226,9 @@ TEST(TimelineLibrary, CreatesBySymbolAndRefusesUnknownOnes) {
     EXPECT_TRUE(library->hasMovie("walk"));
     EXPECT_FALSE(library->hasMovie("dot"));
     const auto dot = library->createImage("dot");
-    EXPECT_DOUBLE_EQ(dot->width(), 4.0);
-    EXPECT_DOUBLE_EQ(dot->height(), 6.0);
+    EXPECT_DOUBLE_EQ(dot->imageWidth(), 4.0) << "six pixels at 1.5 pixels per point";
+    EXPECT_DOUBLE_EQ(dot->imageHeight(), 6.0);
+    EXPECT_EQ(dot->name(), "dot");
     EXPECT_THROW(library->createMovie("nothing"), TimelineError);
     EXPECT_THROW(library->createMovie("dot"), TimelineError);
     EXPECT_THROW(library->createImage("walk"), TimelineError);
@@ -252,8 +256,8 @@ TEST(TimelineLibrary, RefusesDamagedBundles) {
          goodAtlas},
         {"no frames", Json::parse(R"({"a": {"frames": 0}})"), goodAtlas},
         {"region outside the page", Json::object(),
-         R"(<TextureAtlas imagePath="atlas0.png"><SubTexture name="dot" x="60" y="0" width="8" height="8"/></TextureAtlas>)"},
-        {"missing page", Json::object(), R"(<TextureAtlas imagePath="gone.png"/>)"},
+         R"(<atlas image="atlas0.png"><texture name="dot" x="60" y="0" width="8" height="8"/></atlas>)"},
+        {"missing page", Json::object(), R"(<atlas image="gone.png"/>)"},
     };
     for (const auto& c : cases) {
         const Files f = makeFiles(c.movies, c.atlas);
