@@ -205,6 +205,10 @@ def weapon(rig: Rig, name: str, spec: dict) -> dict:
         if action != "rest":
             labels[f"{name}_{action}"] = start
             labels[f"{name}_{action}_stop"] = start + count - 1
+        # Hands may name a point of the weapon ("support", "magOut", ...) instead of giving one.
+        points = {"grip": grip, "support": support, **spec.get("points", {})}
+        raw_keys = [{k: (points[v] if k in ("hand1", "hand2") and isinstance(v, str) else v) for k, v in key.items()}
+                    for key in raw_keys]
         keys = fill(raw_keys, {"gun": [0, 0, 0], "hand2": None, "hand2Rot": None, "hand1": None})
         for f in range(count):
             pose = interpolate_hands(keys, f)
@@ -301,7 +305,10 @@ def generate(folder: pathlib.Path, known: set) -> dict:
     char_layers.append({"name": "bodyAsset", "keys": [placed("bodyAsset", data["scale"])]})
     movies["char"] = {"layers": char_layers}
 
+    templates = data.get("weaponTemplates", {})
     for name, spec in data["weapons"].items():
+        if "template" in spec:
+            spec = {**templates[spec["template"]], **spec}
         movies[name] = weapon(rig, name, spec)
         # The drawn gun is a clip of its own, labelled with the weapon's name.
         movies[f"gun_clip_{name}"] = {"labels": {name: 0}, "layers": [

@@ -99,7 +99,8 @@ TEST_F(FighterBundle, UpperBodyHasHeadTorsoGunAndFlag) {
 const char* const kArms[] = {"arm1part1", "arm1part2", "arm1part3", "arm2part1", "arm2part2", "arm2part3"};
 
 TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
-    for (const std::string weapon : {"TT"}) {
+    for (const std::string weapon : {"tt", "scorpion", "ak47", "ak12", "m16", "mossberg", "obrez", "m79", "bazooka",
+                                     "m21", "grizzly", "mg42", "minigun", "machete"}) {
         SCOPED_TRACE(weapon);
         const auto clip = library->createMovie(weapon);
         EXPECT_NE(childMovie(*clip, "gun"), nullptr);
