@@ -12,9 +12,10 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import fighter_rig  # noqa: E402
+import pickup_items  # noqa: E402
 import timeline_pack  # noqa: E402
 
-GENERATORS = {"fighter": fighter_rig.generate}
+GENERATORS = {"fighter": fighter_rig.generate, "pickups": pickup_items.generate}
 
 
 def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:

@@ -255,7 +255,7 @@ def punch(rig: Rig, spec: dict) -> dict:
     return {"frames": spec["frames"], "labels": spec["labels"], "layers": layers_from(ARM2 + ARM1, per_frame)}
 
 
-def generate(folder: pathlib.Path, known: set) -> dict:
+def generate(folder: pathlib.Path, known: set, extents: dict) -> dict:
     data = json.loads((folder / "rig.json").read_text())
     rig = Rig(data)
     movies = rig.part_movies(known)

@@ -246,8 +246,11 @@ def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, p
                 if name in movies or name in images:
                     raise BundleError(f"{path}: symbol {name} is defined twice")
                 movies[name] = movie
+    # Generators may place drawings by their size: name -> (width, height, originX, originY) in points.
+    extents = {n: ((im.size[0] / scale, im.size[1] / scale, o[0] / scale, o[1] / scale) if im else (0, 0, 0, 0))
+               for n, (im, o) in images.items()}
     for kind, folder in spec.get("generators", {}).items():
-        for name, movie in generators[kind](root / folder, set(images) | set(movies)).items():
+        for name, movie in generators[kind](root / folder, set(images) | set(movies), extents).items():
             if name in movies or name in images:
                 raise BundleError(f"generator {kind}: symbol {name} is defined twice")
             movies[name] = movie

@@ -157,6 +157,37 @@ TEST_F(FighterBundle, PreviewRagdollAndEffectSymbolsExist) {
         EXPECT_GT(childMovie(*explosion, variant)->numFrames(), 4);
 }
 
+TEST_F(FighterBundle, PickupsAimAndPowerUpTimerHaveTheirParts) {
+    const auto mapItem = library->createMovie("map_item");
+    for (const char* child :
+         {"grenade_mapskin", "medkit_mapskin", "weapon_mapskin", "ammo_mapskin", "power_damage_mapskin",
+          "power_defence_mapskin", "power_invisibility_mapskin", "power_speed_mapskin"})
+        EXPECT_NE(childMovie(*mapItem, child), nullptr) << child;
+    TimelineMovie* weapons = childMovie(*mapItem, "weapon_mapskin");
+    for (const char* weapon : {"tt", "scorpion", "machete", "minigun", "vityaz"})
+        EXPECT_TRUE(weapons->hasLabel(weapon));
+    EXPECT_NE(childMovie(*childMovie(*mapItem, "medkit_mapskin"), "anim"), nullptr);
+
+    const auto flag = library->createMovie("flag_mapskin");
+    TimelineMovie* skin = childMovie(*flag, "skin");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(childMovie(*skin, "flag_blue"), nullptr);
+    EXPECT_NE(skin->childByName("base"), nullptr);
+
+    const auto explosive = library->createMovie("explosive");
+    for (const char* weapon : {"m79", "nano", "smaw", "mgl_hw", "bazooka", "snow_blaster"})
+        EXPECT_TRUE(explosive->hasLabel(weapon)) << weapon;
+
+    const auto aim = library->createMovie("aim");
+    for (const char* arm : {"up", "down", "left", "right"})
+        EXPECT_NE(childMovie(*aim, arm), nullptr) << arm;
+
+    const auto timers = library->createMovie("power_up_timers");
+    for (const char* icon : {"power_damage", "power_defence", "power_invisibility", "power_speed"})
+        EXPECT_NE(dynamic_cast<TimelineImage*>(timers->childByName(icon)), nullptr) << icon;
+    EXPECT_GT(childMovie(*timers, "progress")->numFrames(), 10);
+}
+
 TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
     std::vector<std::function<void()>> pending;
     TimelineLibraryLoader::Delegate delegate;
