@@ -92,9 +92,10 @@ def draw(bundle, canvas, name, frame, transform, zoom, labels, alpha=1.0):
     if name in labels:
         frame = labels[name]
     else:
-        for label in movie["labels"]:
-            if label["name"] in labels.get("*", ()):
-                frame = label["frame"]
+        frames_by_label = {label["name"]: label["frame"] for label in movie["labels"]}
+        for wanted in labels.get("*", ()):
+            if wanted in frames_by_label:
+                frame = frames_by_label[wanted]
                 break
     frame = frame % movie["frames"]
     for layer in movie["layers"]:

@@ -201,6 +201,7 @@ def source_files(root: pathlib.Path, spec: dict) -> list:
     files = [root / "bundle.json"]
     for folder in spec.get("art", []) + spec.get("symbols", []) + list(spec.get("generators", {}).values()):
         files += sorted(p for p in (root / folder).rglob("*") if p.is_file())
+    files += [root / f for f in spec.get("variants", [])]
     return files
 
 
@@ -238,6 +239,24 @@ def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, p
             if palette is not None:
                 check_palette(text, palette, svg)
             images[name] = render_svg(text, scale, svg)
+    # Colour variants: a drawing rendered again with some palette colours swapped.
+    sources = {svg.stem: svg for folder in spec.get("art", []) for svg in (root / folder).rglob("*.svg")}
+    for variants_file in spec.get("variants", []):
+        for group in json.loads((root / variants_file).read_text()).get("groups", []):
+            for variant, colours in group["variants"].items():
+                for drawing in group["drawings"]:
+                    name = drawing.replace(group.get("replace", "default"), variant)
+                    if name in images:
+                        continue  # a drawing of its own wins over a recolouring
+                    if drawing not in sources:
+                        raise BundleError(f"{variants_file}: no drawing {drawing}")
+                    text = sources[drawing].read_text()
+                    swaps = {k.lower(): v for k, v in colours.items()}
+                    text = re.sub("|".join(re.escape(k) for k in swaps), lambda m: swaps[m.group(0).lower()], text,
+                                  flags=re.I)
+                    if palette is not None:
+                        check_palette(text, palette, f"{variants_file}: {name}")
+                    images[name] = render_svg(text, scale, name)
 
     movies = {}
     for folder in spec.get("symbols", []):
@@ -326,5 +345,7 @@ def palette_colours(palette: dict):
     for value in palette.values():
         if isinstance(value, dict):
             yield from palette_colours(value)
+        elif isinstance(value, list):
+            yield from value
         elif isinstance(value, str):
             yield value

@@ -114,8 +114,16 @@ void readMovie(const std::string& name, const Json& json, const TimelineLibraryD
             fail("movie " + name + " has a label outside its frames");
         movie.labels.push_back(std::move(out));
     }
-    std::stable_sort(movie.labels.begin(), movie.labels.end(),
-                     [](const TimelineLabel& a, const TimelineLabel& b) { return a.frame < b.frame; });
+    // Several labels may share a frame; they keep the order in which the file lists them.
+    std::vector<std::pair<std::size_t, TimelineLabel>> order;
+    for (std::size_t n = 0; n < movie.labels.size(); ++n)
+        order.emplace_back(n, std::move(movie.labels[n]));
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.second.frame != b.second.frame ? a.second.frame < b.second.frame : a.first < b.first;
+    });
+    movie.labels.clear();
+    for (auto& entry : order)
+        movie.labels.push_back(std::move(entry.second));
     for (const Json& layerJson : r.at("layers").is_array() ? r.at("layers") : Json::array()) {
         const JsonReader lr(layerJson);
         TimelineLayer layer;

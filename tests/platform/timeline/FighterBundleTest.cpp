@@ -84,6 +84,10 @@ TEST_F(FighterBundle, UpperBodyHasHeadTorsoGunAndFlag) {
     expectSkinPart(*head, "hat");
     for (const char* part : {"neck", "torso 1", "torso 2", "torso 3"})
         expectSkinPart(*body, part);
+    // A few skins of each slot have frames of their own (the rest fall back to "default").
+    EXPECT_TRUE(childMovie(*head, "hat")->hasLabel("yourbunnywrote"));
+    EXPECT_TRUE(childMovie(*body, "torso 1")->hasLabel("casual_red"));
+    EXPECT_TRUE(childMovie(*body, "torso 3")->hasLabel("shorts_blue")) << "the third torso part wears the legs skin";
     const auto gun = childMovie(*body, "gun");
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(childMovie(*gun, "punch"), nullptr);
