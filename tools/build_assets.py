@@ -5,17 +5,12 @@ Each step reads its sources and writes its outputs below --out; a step whose inp
 changed since its last run is skipped, so a rebuild after one edit is quick.
 """
 import argparse
-import json
 import pathlib
 import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import fighter_rig  # noqa: E402
-import pickup_items  # noqa: E402
-import timeline_pack  # noqa: E402
-
-GENERATORS = {"fighter": fighter_rig.generate, "pickups": pickup_items.generate}
+import build_bundles  # noqa: E402
 
 
 def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:
@@ -27,17 +22,6 @@ def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:
                 shutil.copy2(path, target)
 
 
-def build_bundles(content: pathlib.Path, out: pathlib.Path) -> None:
-    """Packs every animation bundle (a folder with a bundle.json below content/bundles)."""
-    palette_file = content / "art" / "palette.json"
-    palette = json.loads(palette_file.read_text()) if palette_file.exists() else None
-    for spec in sorted((content / "bundles").glob("*/bundle.json")):
-        try:
-            timeline_pack.build_bundle(spec.parent, out, GENERATORS, palette)
-        except timeline_pack.BundleError as error:
-            raise SystemExit(f"{spec.parent}: {error}")
-
-
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--content", required=True, type=pathlib.Path)
@@ -47,7 +31,7 @@ def main() -> int:
     app = args.content / "app"
     if app.is_dir():
         copy_tree(app, args.out)
-    build_bundles(args.content, args.out)
+    build_bundles.run(args.content, args.out)
     if args.stamp:
         args.stamp.touch()
     return 0

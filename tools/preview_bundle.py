@@ -156,6 +156,7 @@ def main():
     p.add_argument("--fighter", metavar="WEAPON", help="dress the animations with the upper body and this weapon")
     p.add_argument("--weapon-frame", type=int, default=0)
     p.add_argument("--sheet", action="store_true")
+    p.add_argument("--frames", type=int, help="show only the first N frames")
     a = p.parse_args()
     bundle = Bundle(a.bundle)
     a.out.mkdir(parents=True, exist_ok=True)
@@ -168,7 +169,8 @@ def main():
         labels[a.fighter] = a.weapon_frame
         labels["-"] = list(a.hide) + ["flag", "defence_effect"]
     for name in a.symbol:
-        strip(bundle, name, a.zoom, a.box, labels, floor=a.floor).save(a.out / f"{name}.png")
+        frames = range(min(a.frames, bundle.frames(name))) if a.frames else None
+        strip(bundle, name, a.zoom, a.box, labels, frames=frames, floor=a.floor).save(a.out / f"{name}.png")
     if a.sheet:
         sheet(bundle).save(a.out / "sheet.png")
     return 0
