@@ -5,6 +5,7 @@
 #include "platform/timeline/TimelineData.hpp"
 #include "platform/timeline/TimelineImage.hpp"
 #include "platform/timeline/TimelineLibrary.hpp"
+#include "platform/timeline/TimelinePlaceholders.hpp"
 
 #include "platform/display/Texture.hpp"
 
@@ -66,6 +67,8 @@ Json sampleMovies() {
     return Json::parse(R"({
       "blink": {"frames": 2, "labels": [{"name": "on", "frame": 0}],
                 "layers": [{"name": "light", "keys": [{"frame": 0, "symbol": "dot"}, {"frame": 1}]}]},
+      "marked": {"frames": 2, "layers": [{"name": "pivot", "keys": [{"frame": 0, "symbol": "dot", "x": 5, "y": 7}]},
+                                         {"name": "@tf:score:#24", "keys": [{"frame": 0, "symbol": "dot"}]}]},
       "walk": {"frames": 6,
                "labels": [{"name": "start", "frame": 0}, {"name": "loop", "frame": 2}, {"name": "last", "frame": 4}],
                "layers": [
@@ -204,6 +207,19 @@ TEST(TimelineMovie, NestedMoviesAdvanceWithTheirParentOnlyWhenPlaying) {
     walk->advanceTime(1.0 / 30.0);
     EXPECT_EQ(eye->currentFrame(), 1);
     EXPECT_EQ(eye->childByName("light"), nullptr);
+}
+
+TEST(TimelineMovie, PivotLayerAndPlaceholdersAreChildrenNamedByTheirLayer) {
+    const auto library = makeLibrary(sampleMovies());
+    const auto marked = library->createMovie("marked");
+    EXPECT_NE(marked->childByName("@tf:score:#24"), nullptr);
+    EXPECT_TRUE(takePivotLayer(*marked));
+    EXPECT_EQ(marked->pivotX(), 5.0);
+    EXPECT_EQ(marked->pivotY(), 7.0);
+    EXPECT_EQ(marked->childByName("pivot"), nullptr);
+    marked->gotoFrame(1);
+    EXPECT_EQ(marked->childByName("pivot"), nullptr) << "the timeline does not bring the marker back";
+    EXPECT_FALSE(takePivotLayer(*marked));
 }
 
 TEST(TimelineMovie, PointsConvertThroughTheTree) {
