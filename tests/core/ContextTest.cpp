@@ -1,0 +1,179 @@
+#include "core/mvc/command/Command.hpp"
+#include "core/mvc/context/AbstractContext.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+struct Msg {
+    static constexpr MessageType GO{"GO"};
+    static constexpr MessageType OTHER{"OTHER"};
+};
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+class RecordCommand final : public AbstractCommand {
+public:
+    Autowired<std::string> word{this, "word", orElse(std::string("-"))};
+    Autowired<int> count{this, "count", orElse(0)};
+    Autowired<double> ratio{this, "count", orElse(0.0)};
+    void execute() override { journal().push_back("record " + *word + " " + std::to_string(*count)); }
+};
+
+class SecondCommand final : public AbstractCommand {
+public:
+    void execute() override { journal().push_back("second"); }
+};
+
+class ThrowingCommand final : public AbstractCommand {
+public:
+    Autowired<std::string> word{this, "word", orElse(std::string())};
+    void execute() override { throw std::runtime_error("boom"); }
+};
+
+class WordIsYesGuards final : public AbstractGuards {
+public:
+    Autowired<std::string> word{this, "word", orElse(std::string())};
+    bool allows() const override { return *word == "yes"; }
+};
+
+class TestContext final : public AbstractContext {
+public:
+    using AbstractContext::AbstractContext;
+};
+
+class Sender : public AbstractModel {
+public:
+    void send(const MessageType& t, Value data = {}) { notify(t, std::move(data)); }
+};
+
+class Listener : public AbstractView {
+public:
+    int heard = 0;
+    void onGo() { ++heard; }
+    void send(const MessageType& t) { notify(t); }
+};
+
+struct ContextFixture : testing::Test {
+    std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
+    std::shared_ptr<TestContext> context;
+    void SetUp() override {
+        journal().clear();
+        factory->mapObject<IAppFactory>(factory);
+        context = factory->get<TestContext>();
+        context->setMergeMessageDataAndMappingData(true);
+    }
+    void TearDown() override { factory->clear(); }
+};
+
+TEST_F(ContextFixture, GuardedRowsRunInOrderAndStopAfterTheFirstThatRuns) {
+    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "yes"}}).addGuards<WordIsYesGuards>();
+    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "no"}}, false, true);
+    context->map(Msg::GO, typeKey<SecondCommand>());
+    auto sender = std::make_shared<Sender>();
+    context->addModel(sender);
+    sender->send(Msg::GO, Json{{"count", 3}});
+    EXPECT_EQ(journal(), (std::vector<std::string>{"record yes 3", "record no 3"}));
+}
+
+TEST_F(ContextFixture, SecondUnguardedRowOfTheSameCommandIsDropped) {
+    context->map(Msg::GO, typeKey<RecordCommand>());
+    context->map(Msg::GO, typeKey<RecordCommand>()).addGuards<WordIsYesGuards>();
+    context->executeCommand(typeKey<SecondCommand>());
+    Message m(Msg::GO, {}, false, context.get());
+    context->tryToExecuteCommand(m);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"second", "record - 0"}));
+}
+
+TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {
+    context->map(Msg::GO, typeKey<ThrowingCommand>());
+    Message m(Msg::GO, Json{{"word", "kept?"}, {"count", 2.5}}, false, context.get());
+    EXPECT_THROW(context->tryToExecuteCommand(m), std::runtime_error);
+    EXPECT_FALSE(factory->hasValueMappingForType(typeKey<std::string>(), "word"));
+    // One number reaches an integer and a real field of the same name.
+    context->executeCommand(typeKey<RecordCommand>(), Json{{"count", 2.5}});
+    auto record = factory->singleton<RecordCommand>();
+    EXPECT_EQ(*record->count, 2);
+    EXPECT_DOUBLE_EQ(*record->ratio, 2.5);
+}
+
+TEST_F(ContextFixture, MergeWritesRowKeysIntoTheMessageData) {
+    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "row"}});
+    Message m(Msg::GO, Json{{"word", "message"}, {"count", 1}}, false, context.get());
+    context->tryToExecuteCommand(m);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"record row 1"}));
+    EXPECT_EQ(m.data().asJson()["word"], "row");
+    // Message data 0 counts as absent, so the row's data is used alone.
+    journal().clear();
+    Message zero(Msg::GO, Value(0), false, context.get());
+    context->tryToExecuteCommand(zero);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"record row 0"}));
+}
+
+TEST_F(ContextFixture, ForwardingFollowsTheDefaultFlags) {
+    auto model = std::make_shared<Sender>();
+    auto otherModel = std::make_shared<Sender>();
+    auto view = std::make_shared<Listener>();
+    auto otherView = std::make_shared<Listener>();
+    context->addModel(model);
+    context->addModel(otherModel);
+    context->addView(view);
+    context->addView(otherView);
+    int otherModelHeard = 0;
+    otherModel->addMessageListener(Msg::GO, [&](IMessage&) { ++otherModelHeard; });
+    view->addMessageListener(Msg::GO, view.get(), &Listener::onGo);
+    otherView->addMessageListener(Msg::GO, otherView.get(), &Listener::onGo);
+    model->send(Msg::GO);
+    EXPECT_EQ(otherModelHeard, 0);
+    EXPECT_EQ(view->heard, 1);
+    view->send(Msg::GO);
+    // Its own listener hears it once; the context does not forward it back to the sender.
+    EXPECT_EQ(view->heard, 2);
+    EXPECT_EQ(otherView->heard, 2);
+    EXPECT_EQ(model->parent(), context.get());
+}
+
+TEST_F(ContextFixture, ChildContextHearsForwardedMessagesAndStopsBubbling) {
+    auto childFactory = std::make_shared<AppFactory>();
+    childFactory->mapObject<IAppFactory>(childFactory);
+    auto child = childFactory->get<TestContext>();
+    context->addModel(child);
+    child->map(Msg::GO, typeKey<SecondCommand>());
+    auto childView = std::make_shared<Listener>();
+    child->addView(childView);
+    childView->addMessageListener(Msg::GO, childView.get(), &Listener::onGo);
+    int parentHeard = 0;
+    context->addMessageListener(Msg::GO, [&](IMessage&) { ++parentHeard; });
+
+    // Main-context style forwarding: models to models.
+    auto mainFactory = std::make_shared<AppFactory>();
+    mainFactory->mapObject<IAppFactory>(mainFactory);
+    mainFactory->mapObject<const ContextConfigVo>(std::make_shared<const ContextConfigVo>(true, true, true, true));
+    auto main = mainFactory->get<TestContext>();
+    EXPECT_TRUE(main->forwarding().forwardMessageFromModelsToModels);
+    main->addModel(child);
+    auto sender = std::make_shared<Sender>();
+    main->addModel(sender);
+    sender->send(Msg::GO);
+    EXPECT_EQ(childView->heard, 1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"second"}));
+
+    childView->send(Msg::OTHER);
+    EXPECT_EQ(parentHeard, 0);
+    childFactory->clear();
+    mainFactory->clear();
+}
+
+TEST_F(ContextFixture, DisposedContextRefusesUse) {
+    context->dispose();
+    EXPECT_THROW(context->numModels(), std::logic_error);
+    EXPECT_THROW(context->map(Msg::GO, typeKey<SecondCommand>()), std::logic_error);
+    EXPECT_THROW(context->dispose(), std::logic_error);
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,149 @@
+#include "core/mvc/hierarchy/HierarchyObject.hpp"
+#include "core/mvc/model/Model.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+struct TestMessage {
+    static constexpr MessageType PING{"PING"};
+    static constexpr MessageType PONG{"PONG"};
+};
+
+class Probe : public AbstractModel {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+    int added = 0, removed = 0;
+
+    void onPing(IMessage& m) { journal->push_back(label + ":" + std::string(m.type().name())); }
+    void onPingQuiet() { journal->push_back(label + ":quiet"); }
+    void send(bool bubbles = true) { dispatchMessage(TestMessage::PING, {}, bubbles); }
+
+protected:
+    void addedToHierarchy() override { ++added; }
+    void removedFromHierarchy() override { ++removed; }
+};
+
+class Container : public ModelContainer {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void onPing() { journal->push_back("container"); }
+};
+
+TEST(MessageDispatcher, ListenersHaveIdentityAndRunInOrder) {
+    std::vector<std::string> journal;
+    auto a = std::make_shared<Probe>();
+    a->journal = &journal;
+    a->label = "a";
+    a->addMessageListener(TestMessage::PING, a.get(), &Probe::onPing);
+    a->addMessageListener(TestMessage::PING, a.get(), &Probe::onPing);
+    a->addMessageListener(TestMessage::PING, a.get(), &Probe::onPingQuiet);
+    a->send();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:PING", "a:quiet"}));
+    a->removeMessageListener(TestMessage::PING, a.get(), &Probe::onPing);
+    a->removeMessageListener(TestMessage::PONG, a.get(), &Probe::onPing);
+    journal.clear();
+    a->send();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:quiet"}));
+    a->removeMessageListener(TestMessage::PING, a.get(), &Probe::onPingQuiet);
+    EXPECT_FALSE(a->hasMessageListener(TestMessage::PING));
+}
+
+TEST(MessageDispatcher, ListenerRemovingTheNextOneOrDisposingTheSender) {
+    auto a = std::make_shared<Probe>();
+    std::vector<int> calls;
+    ListenerToken second = 0;
+    a->addMessageListener(TestMessage::PING, [&](IMessage&) {
+        calls.push_back(1);
+        a->removeMessageListener(second);
+    });
+    second = a->addMessageListener(TestMessage::PING, [&](IMessage&) { calls.push_back(2); });
+    a->addMessageListener(TestMessage::PING, [&](IMessage&) { calls.push_back(3); });
+    a->send();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3})) << "a removed listener is skipped, the one after it is not";
+
+    auto b = std::make_shared<Probe>();
+    auto parent = std::make_shared<Container>();
+    std::vector<std::string> journal;
+    parent->journal = &journal;
+    parent->addMessageListener(TestMessage::PING, parent.get(), &Container::onPing);
+    parent->add(b);
+    int after = 0;
+    b->addMessageListener(TestMessage::PING, [&](IMessage&) { b->dispose(); });
+    b->addMessageListener(TestMessage::PING, [&](IMessage&) { ++after; });
+    b->send();
+    EXPECT_EQ(after, 0);
+    EXPECT_TRUE(journal.empty()) << "a disposed sender's message does not bubble";
+    EXPECT_THROW(b->dispose(), std::logic_error);
+}
+
+TEST(MessageDispatcher, NestedDispatchGetsItsOwnRecord) {
+    auto a = std::make_shared<Probe>();
+    auto parent = std::make_shared<Container>();
+    parent->add(a);
+    std::vector<std::string> seen;
+    parent->addMessageListener(TestMessage::PING, [&](IMessage& m) {
+        seen.push_back("outer target ok: " + std::to_string(m.target() == a.get()));
+        a->dispatchMessage(TestMessage::PONG, Value(1), true);
+        seen.push_back("outer still PING: " + std::to_string(&m.type() == &TestMessage::PING));
+    });
+    parent->addMessageListener(TestMessage::PONG, [&](IMessage& m) { seen.push_back("inner " + m.data().describe()); });
+    a->send();
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer target ok: 1", "inner 1", "outer still PING: 1"}));
+}
+
+TEST(MessageDispatcher, ExtraHandlersHearBubblingMessagesOnly) {
+    auto a = std::make_shared<Probe>();
+    auto extra = std::make_shared<Probe>();
+    std::vector<std::string> journal;
+    extra->journal = &journal;
+    extra->label = "extra";
+    extra->addMessageListener(TestMessage::PING, extra.get(), &Probe::onPing);
+    a->registerExtraMessageHandler(*extra);
+    a->send(false);
+    EXPECT_TRUE(journal.empty());
+    a->send(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"extra:PING"}));
+}
+
+TEST(Hierarchy, AddMoveAndRemoveRunTheHooks) {
+    auto first = std::make_shared<ModelContainer>();
+    auto second = std::make_shared<ModelContainer>();
+    auto child = std::make_shared<Probe>();
+    first->add(child);
+    first->add(child);
+    EXPECT_EQ(child->added, 1);
+    EXPECT_THROW(first->add(std::make_shared<Probe>(), 5), std::out_of_range);
+    second->add(child);
+    EXPECT_FALSE(first->contains(*child));
+    EXPECT_EQ(child->parent(), second.get());
+    EXPECT_EQ(child->removed, 1);
+    EXPECT_EQ(child->added, 2);
+    second->remove(*child, true);
+    EXPECT_TRUE(child->isDisposed());
+    EXPECT_EQ(child->removed, 1) << "removal with disposal runs no hook";
+}
+
+TEST(Hierarchy, ForwardingSkipsTheSenderAndChildrenRemovedMidWalk) {
+    std::vector<std::string> journal;
+    auto container = std::make_shared<ModelContainer>();
+    std::vector<std::shared_ptr<Probe>> probes;
+    for (const char* name : {"a", "b", "c"}) {
+        auto p = std::make_shared<Probe>();
+        p->journal = &journal;
+        p->label = name;
+        p->addMessageListener(TestMessage::PING, p.get(), &Probe::onPing);
+        container->add(p);
+        probes.push_back(p);
+    }
+    probes[1]->addMessageListener(TestMessage::PING, [&](IMessage&) { container->remove(*probes[2]); });
+    Message m(TestMessage::PING, {}, false, probes[0].get());
+    m.setCurrentTarget(probes[0].get()); // the message came through a
+    container->dispatchMessageToChildren(m);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:PING"}));
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,87 @@
+#include "platform/net/ReachabilityMonitor.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/Pump.hpp"
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+using test::HttpTestRequest;
+using test::HttpTestResponse;
+
+TEST(ReachabilityMonitor, PollsOnTheIntervalAndReportsEachAnswer) {
+    std::atomic<int> status{200};
+    test::LoopbackHttpServer server([&](const HttpTestRequest&) { return HttpTestResponse{status.load(), {}, ""}; });
+    HttpClient http(UrlPolicy{});
+    std::int64_t now = 0;
+    ReachabilityMonitor monitor(http, server.url("/ping"), [&] { return now; });
+    std::vector<bool> reports;
+    monitor.setOnStatus([&](bool up) { reports.push_back(up); });
+    auto tick = [&] {
+        http.poll();
+        monitor.poll();
+    };
+    monitor.start();
+    EXPECT_FALSE(monitor.available());
+    ASSERT_TRUE(test::pumpUntil([&] { return reports.size() == 1; }, tick));
+    EXPECT_TRUE(monitor.available());
+    EXPECT_EQ(server.requests().back().method, "HEAD");
+
+    test::pumpFor(30, tick);
+    EXPECT_EQ(reports.size(), 1u) << "nothing before the interval has passed";
+    status = 503;
+    now += 1000;
+    ASSERT_TRUE(test::pumpUntil([&] { return reports.size() == 2; }, tick));
+    EXPECT_FALSE(monitor.available());
+    now += 1000;
+    status = 204;
+    ASSERT_TRUE(test::pumpUntil([&] { return reports.size() == 3; }, tick));
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, true}));
+
+    monitor.stop();
+    now += 5000;
+    test::pumpFor(30, tick);
+    EXPECT_EQ(reports.size(), 3u);
+}
+
+TEST(ReachabilityMonitor, EmptyAddressIsOfflineAndSendsNothing) {
+    HttpClient http(UrlPolicy{});
+    std::int64_t now = 0;
+    ReachabilityMonitor monitor(http, "", [&] { return now; });
+    int reports = 0;
+    monitor.setOnStatus([&](bool) { ++reports; });
+    monitor.start();
+    for (int i = 0; i < 5; ++i) {
+        now += 1000;
+        monitor.poll();
+        http.poll();
+    }
+    EXPECT_FALSE(monitor.running());
+    EXPECT_FALSE(monitor.available());
+    EXPECT_EQ(http.activeCount(), 0u);
+    EXPECT_EQ(reports, 0);
+}
+
+TEST(ReachabilityMonitor, AnUnreachableServerIsOffline) {
+    int port = 0;
+    {
+        test::LoopbackHttpServer gone([](const HttpTestRequest&) { return HttpTestResponse{}; });
+        port = gone.port();
+    }
+    HttpClient http(UrlPolicy{});
+    ReachabilityMonitor monitor(http, "http://127.0.0.1:" + std::to_string(port) + "/", [] { return 0; });
+    std::optional<bool> report;
+    monitor.setOnStatus([&](bool up) { report = up; });
+    monitor.start();
+    ASSERT_TRUE(test::pumpUntil([&] { return report.has_value(); },
+                                [&] {
+                                    http.poll();
+                                    monitor.poll();
+                                }));
+    EXPECT_FALSE(*report);
+}
+
+} // namespace
+} // namespace mrv
