@@ -52,6 +52,8 @@ std::unique_ptr<GlContext> GlContext::create(const Options& o) {
 GlContext::~GlContext() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    // Closing video also ends the EGL display, so the driver frees what it holds.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

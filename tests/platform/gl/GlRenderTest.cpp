@@ -8,6 +8,7 @@
 #include "platform/display/SlicedImage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,11 @@ TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
     EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
+    {
+        test::AllocationCounter counter;
+        driver->runtime().painter().renderStage(driver->stage());
+        EXPECT_EQ(counter.count(), 0); // an unchanged frame
+    }
 }
 
 } // namespace
