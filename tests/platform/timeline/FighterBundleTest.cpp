@@ -103,8 +103,13 @@ TEST_F(FighterBundle, UpperBodyHasHeadTorsoGunAndFlag) {
 const char* const kArms[] = {"arm1part1", "arm1part2", "arm1part3", "arm2part1", "arm2part2", "arm2part3"};
 
 TEST_F(FighterBundle, WeaponsAndPunchHaveTheirPartsAndLabels) {
-    for (const std::string weapon : {"tt", "scorpion", "ak47", "ak12", "m16", "mossberg", "obrez", "m79", "bazooka",
-                                     "m21", "grizzly", "mg42", "minigun", "machete"}) {
+    // Every weapon of the catalogue that a fighter can hold.
+    for (const std::string weapon :
+         {"tt",      "beretta",      "usp_supr", "desert_eagle", "magnum44", "obrez", "mossberg", "benelli",
+          "saiga",   "spas",         "scorpion", "uzi",          "mp5_supr", "ump",   "p90",      "vector",
+          "vityaz",  "ak47",         "m16",      "famas",        "aug_a3",   "ak12",  "tavor",    "m79",
+          "bazooka", "snow_blaster", "mgl_hw",   "smaw",         "m21",      "ssg",   "m40",      "grizzly",
+          "hk21",    "mg42",         "negev",    "minigun",      "machete"}) {
         SCOPED_TRACE(weapon);
         const auto clip = library->createMovie(weapon);
         EXPECT_NE(childMovie(*clip, "gun"), nullptr);
