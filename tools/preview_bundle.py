@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders frame strips and contact sheets of a packed animation bundle, for looking at the art.
 
-    preview_bundle.py BUNDLE.zip --out DIR [--symbol NAME ...] [--zoom 4] [--sheet]
+    preview_bundle.py BUNDLE.zip --out DIR [--symbol NAME ...] [--zoom 4] [--sheet] [--all]
 
 A strip shows every frame of a movie side by side (nested movies shown at the parent's frame
 modulo their own length, and at a chosen "skin" label when --label is given); the sheet shows
@@ -143,6 +143,60 @@ def sheet(bundle, zoom=2):
     return out
 
 
+FIGHTER_ANIMATIONS = ("stay", "run", "runBack", "jump", "crouch", "crouchWalk", "crouchWalkBack")
+EFFECTS = (  # symbol, box, zoom
+    ("explosion_normal", (-70, -80, 70, 50), 1.5), ("explosion_snow", (-70, -80, 70, 50), 1.5),
+    ("muzzle_flash", (-4, -10, 22, 10), 4), ("defence_effect", (-36, -36, 36, 36), 2),
+    ("flag_red", (-2, -46, 26, -24), 4), ("flag_blue", (-2, -46, 26, -24), 4), ("power_progress", (-15, -15, 15, 15), 3),
+    ("climb_legs", (-20, -26, 20, 12), 3), ("punch", (-8, -14, 24, 20), 3), ("pickup_sparkle", (-14, -22, 14, 0), 3))
+
+
+def stack(images):
+    width = max(i.size[0] for i in images)
+    out = Image.new("RGBA", (width, sum(i.size[1] for i in images)), (255, 255, 255, 255))
+    y = 0
+    for i in images:
+        out.paste(i, (0, y))
+        y += i.size[1]
+    return out
+
+
+def render_all(bundle, out, weapon="tt"):
+    """The review set: the texture sheet, a strip of every fighter animation dressed with
+    `weapon`, a strip of every weapon clip and effect, and the hat and clothes line-ups."""
+    sheet(bundle).save(out / "sheet.png")
+    holder = {"frames": 1, "labels": [], "layers": [{"name": "w", "keys": [
+        {"frame": 0, "symbol": weapon, "x": -2.05, "y": 2.8}]}]}
+    bundle.movies["preview_gun_holder"] = holder
+    dressed = {"*": ["default"], "-": ["flag", "defence_effect"],
+               "sub": {"body_holder": "bodyAsset", "gun_holder": "preview_gun_holder"}}
+    stack([strip(bundle, f"anim_{a}", 2.5, (-30, -65, 45, 15), dressed, floor=10)
+           for a in FIGHTER_ANIMATIONS]).save(out / "fighter_animations.png")
+    weapons = sorted(n for n in bundle.movies if f"gun_clip_{n}" in bundle.movies)
+    for start in range(0, len(weapons), 8):
+        stack([strip(bundle, n, 2, (-24, -24, 52, 26), {"*": ["default"], "-": []})
+               for n in weapons[start:start + 8]]).save(out / f"weapons_{start // 8 + 1}.png")
+    stack([strip(bundle, n, zoom, box, {"*": ["default"], "-": []})
+           for n, box, zoom in EFFECTS if n in bundle.movies]).save(out / "effects.png")
+    hats = [l["name"] for l in bundle.movies["part_hat"]["labels"]]
+    torsos = [l["name"] for l in bundle.movies["part_torso1"]["labels"]]
+    legs = [l["name"] for l in bundle.movies["part_thigh"]["labels"]]
+    cells = []
+    for i, hat in enumerate(hats):
+        labels = {"*": [hat, torsos[i % len(torsos)], legs[i % len(legs)], "default"], "-": []}
+        cells.append(strip(bundle, "profile_char", 2, (-24, -80, 24, 14), labels, frames=[0], floor=10))
+    rows = [cells[r:r + 10] for r in range(0, len(cells), 10)]
+    line_ups = []
+    for row in rows:
+        line = Image.new("RGBA", (sum(c.size[0] for c in row), row[0].size[1]), (255, 255, 255, 255))
+        x = 0
+        for c in row:
+            line.paste(c, (x, 0))
+            x += c.size[0]
+        line_ups.append(line)
+    stack(line_ups).save(out / "skins.png")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("bundle", type=pathlib.Path)
@@ -157,6 +211,7 @@ def main():
     p.add_argument("--weapon-frame", type=int, default=0)
     p.add_argument("--sheet", action="store_true")
     p.add_argument("--frames", type=int, help="show only the first N frames")
+    p.add_argument("--all", action="store_true", help="render the whole review set")
     a = p.parse_args()
     bundle = Bundle(a.bundle)
     a.out.mkdir(parents=True, exist_ok=True)
@@ -173,6 +228,8 @@ def main():
         strip(bundle, name, a.zoom, a.box, labels, frames=frames, floor=a.floor).save(a.out / f"{name}.png")
     if a.sheet:
         sheet(bundle).save(a.out / "sheet.png")
+    if a.all:
+        render_all(bundle, a.out, a.fighter or "tt")
     return 0
 
 
