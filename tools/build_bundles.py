@@ -1,5 +1,5 @@
-"""Asset build step: packs every animation bundle, a folder with a bundle.json below
-content/bundles/, into its fla.zip (see docs/formats.md and docs/art.md)."""
+"""Asset build step: packs every animation bundle, any folder of content/ with a bundle.json, into
+its fla.zip (see docs/formats.md and docs/art.md)."""
 import json
 import pathlib
 
@@ -13,7 +13,7 @@ GENERATORS = {"fighter": fighter_rig.generate, "pickups": pickup_items.generate}
 def run(content: pathlib.Path, out: pathlib.Path) -> None:
     palette_file = content / "art" / "palette.json"
     palette = json.loads(palette_file.read_text()) if palette_file.exists() else None
-    for spec in sorted((content / "bundles").glob("*/bundle.json")):
+    for spec in sorted(content.rglob("bundle.json")):
         try:
             timeline_pack.build_bundle(spec.parent, out, GENERATORS, palette)
         except timeline_pack.BundleError as error:
