@@ -6,6 +6,7 @@ import pathlib
 import fighter_rig
 import pickup_items
 import timeline_pack
+from assetlib import SourceError
 
 GENERATORS = {"fighter": fighter_rig.generate, "pickups": pickup_items.generate}
 
@@ -17,4 +18,4 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
         try:
             timeline_pack.build_bundle(spec.parent, out, GENERATORS, palette)
         except timeline_pack.BundleError as error:
-            raise SystemExit(f"asset build: {spec.parent}: {error}")
+            raise SourceError(f"{spec.parent}: {error}") from error
