@@ -7,7 +7,8 @@
 namespace mrv {
 
 std::unique_ptr<GlContext> GlContext::create(const Options& o) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video is counted: each context holds it once and lets go of it when destroyed.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("GlContext", "no video: {}", SDL_GetError());
         return nullptr;
     }
