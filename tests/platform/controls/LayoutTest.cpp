@@ -5,6 +5,7 @@
 #include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/AllocationCounter.hpp"
 
 namespace mrv {
 namespace {
@@ -350,6 +351,28 @@ TEST_F(ControlBase, ALabelDrawsInOneBatch) {
     painter.renderStage(*stage);
     EXPECT_EQ(painter.drawCalls(), 1);
     EXPECT_GT(painter.vertexCount(), 4u * 40);
+}
+
+TEST_F(ControlBase, AnUnchangedFrameOfControlsAllocatesNothing) {
+    auto group = add(std::make_shared<LayoutGroup>());
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->gap = 4;
+    group->setLayout(layout);
+    group->setBackgroundSkin(std::make_shared<Quad>(10, 10, 0x163E7A));
+    for (const char* text : {"Счёт 1250", "Kills 7", "Łódź"}) {
+        auto label = std::make_shared<Label>(text);
+        label->setFormat(font(12));
+        group->addChild(label);
+    }
+    NullPainter painter;
+    frames(2);
+    painter.renderStage(*stage);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        painter.renderStage(*stage);
+    }
+    EXPECT_EQ(counter.count(), 0);
 }
 
 } // namespace
