@@ -51,9 +51,7 @@ void PickerList::setSelectedIndex(int index) {
     if (!data_ || index < 0 || index >= data_->length()) index = -1;
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
-    syncing_ = true;
     list_->setSelectedIndex(index);
-    syncing_ = false;
     refreshLabel();
     dispatch(events::Change);
 }

@@ -82,6 +82,19 @@ TEST_F(ControlBase, ThemeFindsTheNearestClassAndReappliesOnRename) {
     label->setStyleName("OPEN");
     label->validate();
     EXPECT_DOUBLE_EQ(label->textAlpha(), 1);
+    // A look may give the label a renderer of its own opacity, one renderer per label.
+    theme.provider("Label").set("FADED", [](Control& c) {
+        auto renderer = std::make_shared<TextField>();
+        renderer->setAlpha(0.9);
+        static_cast<Label&>(c).setTextRendererFactory([renderer] { return renderer; });
+    });
+    auto other = add(std::make_shared<Label>("y"));
+    for (auto* l : {label.get(), other.get()}) {
+        l->setStyleName("FADED");
+        l->validate();
+        EXPECT_DOUBLE_EQ(l->textField().alpha(), 0.9);
+    }
+    EXPECT_NE(&label->textField(), &other->textField());
     EXPECT_EQ(label->padding().left, 7);
     // A name the label class lacks falls back to the nearest default, here the base class's.
     label->setStyleName("UNKNOWN");
