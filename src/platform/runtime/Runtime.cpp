@@ -330,7 +330,7 @@ void Runtime::pollInput() {
                 const Uint16 mod = e.key.keysym.mod;
                 const bool shift = mod & KMOD_SHIFT, ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
                 if (e.type == SDL_KEYDOWN)
-                    stage.keyDown(code, shift, ctrl, alt);
+                    stage.keyDown(code, shift, ctrl, alt, e.key.repeat != 0);
                 else
                     stage.keyUp(code, shift, ctrl, alt);
                 break;
