@@ -126,6 +126,7 @@ Runtime::Runtime(RuntimeOptions o)
     m.onError = [](const std::string& message, const std::string& stack) {
         log("Runtime", "uncaught error: {}\n{}", message, stack);
     };
+    m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {
         if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         GlContext::Options go;
