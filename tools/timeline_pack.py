@@ -2,7 +2,7 @@
 zipped as one "fla.zip" (the format is described in docs/formats.md).
 
 A bundle source is a folder with a bundle.json:
-    {"output": "interObjects/hd/fla.zip", "frameRate": 30, "baseScale": 1, "atlasScale": 1.5,
+    {"output": "assets/interObjects/hd/fla.zip", "frameRate": 30, "baseScale": 1, "atlasScale": 1.5,
      "art": ["art"], "symbols": ["symbols"], "generators": {"fighter": "fighter"}}
 Every SVG below an "art" folder becomes an image symbol named after its file (without .svg); the
 point (0, 0) of the drawing is the image's origin. Every JSON file below a "symbols" folder holds

@@ -14,7 +14,7 @@ namespace mrv {
 namespace {
 
 std::vector<std::uint8_t> propBundleBytes() {
-    std::ifstream in(MRV_BINARY_DIR "/interObjects/hd/fla.zip", std::ios::binary);
+    std::ifstream in(MRV_BINARY_DIR "/assets/interObjects/hd/fla.zip", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -26,7 +26,7 @@ std::shared_ptr<TimelineLibrary> loadPropBundle() {
 class FighterBundle : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { library = loadPropBundle(); }
-    void SetUp() override { ASSERT_NE(library, nullptr) << "the asset build did not make interObjects/hd/fla.zip"; }
+    void SetUp() override { ASSERT_NE(library, nullptr) << "the asset build did not make assets/interObjects/hd/fla.zip"; }
     static std::shared_ptr<TimelineLibrary> library;
 };
 std::shared_ptr<TimelineLibrary> FighterBundle::library;
