@@ -229,7 +229,8 @@ def weapon(rig: Rig, name: str, spec: dict) -> dict:
         mx, my = apply(gun, muzzle)
         pairs.append(("firePoint", key(f, "fire_point", mx, my)))
         per_frame.append(pairs)
-    order = ARM2 + ["gun"] + ARM1 + ["firePoint"]
+    # The far hand grips over the gun, its arm passes behind it.
+    order = ARM2[:2] + ["gun"] + ARM2[2:] + ARM1 + ["firePoint"]
     return {"frames": len(frames), "labels": labels, "layers": layers_from(order, per_frame)}
 
 
