@@ -26,7 +26,9 @@ std::shared_ptr<TimelineLibrary> loadPropBundle() {
 class FighterBundle : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { library = loadPropBundle(); }
-    void SetUp() override { ASSERT_NE(library, nullptr) << "the asset build did not make assets/interObjects/hd/fla.zip"; }
+    void SetUp() override {
+        ASSERT_NE(library, nullptr) << "the asset build did not make assets/interObjects/hd/fla.zip";
+    }
     static std::shared_ptr<TimelineLibrary> library;
 };
 std::shared_ptr<TimelineLibrary> FighterBundle::library;
