@@ -199,6 +199,39 @@ TEST_F(FighterBundle, PickupsAimAndPowerUpTimerHaveTheirParts) {
     EXPECT_GT(childMovie(*timers, "progress")->numFrames(), 10);
 }
 
+// The fighter view moves the upper body between the animations' holders, mirrors the holder and
+// adds weapon clips to the gun holder; playing must keep all of that.
+TEST_F(FighterBundle, AnimationsKeepWhatTheFighterViewPutsIntoThem) {
+    const auto chr = library->createMovie("char");
+    auto body = chr->childByName("bodyAsset")->self();
+    TimelineMovie* gunHolder = childMovie(*dynamic_cast<TimelineMovie*>(body.get()), "gun");
+    gunHolder->addChild(library->createMovie("ak47"));
+    body->removeFromParent();
+    for (const char* name : {"run", "stay", "run", "crouchWalk"}) {
+        SCOPED_TRACE(name);
+        TimelineMovie* anim = childMovie(*chr, name);
+        TimelineMovie* holder = childMovie(*anim, "body");
+        holder->setScaleX(-1.0);
+        holder->setRotation(0.3);
+        holder->addChild(body);
+        anim->gotoFrame(0);
+        anim->play();
+        const double y0 = holder->y();
+        bool bobbed = false;
+        for (int tick = 0; tick < 90; ++tick) {
+            anim->advanceTime(1.0 / 60.0);
+            if (anim->currentFrame() == anim->numFrames() - 1) anim->gotoFrame(0), anim->play();
+            bobbed = bobbed || holder->y() != y0;
+        }
+        EXPECT_EQ(body->parent(), holder);
+        EXPECT_EQ(holder->scaleX(), -1.0);
+        EXPECT_EQ(holder->rotation(), 0.3);
+        EXPECT_TRUE(bobbed) << "the animation moves the holder";
+    }
+    EXPECT_NE(gunHolder->childByName("ak47"), nullptr);
+    EXPECT_NE(gunHolder->childByName("punch"), nullptr);
+}
+
 TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
     std::vector<std::function<void()>> pending;
     TimelineLibraryLoader::Delegate delegate;
