@@ -267,5 +267,27 @@ TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
     EXPECT_NE(error.find("cannot decode"), std::string::npos);
 }
 
+TEST(UiBundle, HasTheBusyIndicatorAndBothJoysticks) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/ui/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(zip.empty()) << "the asset build did not make assets/ui/hd/fla.zip";
+    const auto ui = TimelineLibrary::fromBytes(zip, false);
+    EXPECT_GT(ui->createMovie("loading")->numFrames(), 1);
+    for (const char* name : {"move_joystick", "aim_joystick"}) {
+        SCOPED_TRACE(name);
+        const auto joystick = ui->createMovie(name);
+        EXPECT_NE(dynamic_cast<TimelineImage*>(joystick->childByName("bg")), nullptr);
+        TimelineMovie* stick = childMovie(*joystick, "stick");
+        ASSERT_NE(stick, nullptr);
+        EXPECT_NE(dynamic_cast<TimelineImage*>(stick->childByName("bg")), nullptr);
+    }
+    const auto aim = ui->createMovie("aim_joystick");
+    EXPECT_NE(dynamic_cast<TimelineImage*>(aim->childByName("autoAimBg")), nullptr);
+    DisplayObject* action = childMovie(*aim, "stick")->childByName("actionBtn");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->scaleX(), 0.5) << "drawn at its resting size";
+    EXPECT_EQ(action->x(), 0.0) << "its pivot is the knob's centre";
+}
+
 } // namespace
 } // namespace mrv
