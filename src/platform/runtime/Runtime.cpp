@@ -381,7 +381,8 @@ void Runtime::pollInput() {
 }
 
 std::string Runtime::clipboard() const {
-    if (!impl_->sdlVideo) return impl_->clipboard;
+    // Video drivers without a clipboard (offscreen) fall back to the copy kept here.
+    if (!impl_->sdlVideo || !SDL_HasClipboardText()) return impl_->clipboard;
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -389,11 +390,8 @@ std::string Runtime::clipboard() const {
 }
 
 void Runtime::setClipboard(const std::string& text) {
-    if (!impl_->sdlVideo) {
-        impl_->clipboard = text;
-        return;
-    }
-    SDL_SetClipboardText(text.c_str());
+    impl_->clipboard = text;
+    if (impl_->sdlVideo) SDL_SetClipboardText(text.c_str());
 }
 
 bool Runtime::isOpenableUrl(std::string_view url) {

@@ -29,6 +29,9 @@ TEST(Runtime, StageFitsTheWindowAndGrowsWithIt) {
     EXPECT_NEAR(d.stage().stageWidth(), 853.333, 1e-3);
     EXPECT_EQ(d.stage().stageHeight(), 360);
     EXPECT_EQ(d.runtime().density(), 214);
+    d.runtime().setClipboard("код 42");
+    EXPECT_EQ(d.runtime().clipboard(), "код 42");
+    EXPECT_FALSE(d.runtime().preferredLanguages().empty());
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Desktop);
 }
 
