@@ -52,7 +52,9 @@ TEST(Zlib, RefusesBadStreamsAndOversizedOutput) {
         auto changed = small;
         changed[i] ^= 0x41;
         auto out = zlibUncompress(changed, 4096);
-        if (out) EXPECT_LE(out->size(), 4096u);
+        if (out) {
+            EXPECT_LE(out->size(), 4096u);
+        }
     }
 }
 
