@@ -222,3 +222,31 @@ TEST_F(AudioFixture, MusicStreamsFromAUrlPausesAndResumesByFetchingAgain) {
 
 } // namespace
 } // namespace mrv
+
+namespace mrv {
+namespace {
+
+TEST(AudioEngineLifetime, ACompletionHandlerMayCloseTheEngine) {
+    auto engine = std::make_unique<AudioEngine>(AudioOptions{4, 44100, true});
+    auto beep = Sound::fromBytes(sineWav(0.05, 440));
+    ASSERT_TRUE(beep);
+    SoundChannel first = engine->play(*beep);
+    SoundChannel second = engine->play(*beep);
+    int completions = 0;
+    first.onComplete([&] {
+        ++completions;
+        engine.reset();
+    });
+    second.onComplete([&] { ++completions; });
+    ASSERT_TRUE(test::pumpUntil([&] { return engine == nullptr; },
+                                [&] {
+                                    if (engine) engine->poll();
+                                }));
+    EXPECT_EQ(completions, 1) << "nothing runs after the engine closed";
+    EXPECT_FALSE(second.playing());
+    auto again = std::make_unique<AudioEngine>(AudioOptions{4, 44100, true});
+    EXPECT_TRUE(again->available()) << "a new engine opens after the old one closed";
+}
+
+} // namespace
+} // namespace mrv
