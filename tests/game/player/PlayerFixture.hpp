@@ -89,43 +89,39 @@ inline const char* const weaponsFile = R"({
   "MACHETE": {"id": 100, "name": "machete", "category": "melee", "attackType": "melee", "allowedSpecs": null}
 })";
 
-/// A catalogue weapon record.
-inline std::string weaponRecord(int id, int categoryId, int listIndex, const char* stats, int silver = 1000,
-                                const char* discount = R"("discountUnits": 0)") {
-    return "{\"id\": " + std::to_string(id) + ", \"enabled\": true, \"categoryId\": " + std::to_string(categoryId) +
-           ", \"listIndex\": " + std::to_string(listIndex) + ", \"sellAllowed\": true, " + stats +
-           ", \"businessData\": {\"silverDaysForever\": " + std::to_string(silver) + ", \"goldDaysForever\": 0, " +
-           discount + "}}";
+/// A catalogue weapon record: the weapon's figures plus an id, its ordering keys and its price block.
+inline Json weaponRecord(int id, int categoryId, int listIndex, const char* stats, int silver = 1000,
+                         const char* discount = R"({"discountUnits": 0})") {
+    Json record = parse(stats);
+    record["id"] = id;
+    record["enabled"] = true;
+    record["categoryId"] = categoryId;
+    record["listIndex"] = listIndex;
+    record["sellAllowed"] = true;
+    Json business = parse(discount);
+    business["silverDaysForever"] = silver;
+    business["goldDaysForever"] = 0;
+    record["businessData"] = std::move(business);
+    return record;
 }
 
 inline Json catalogueJson() {
-    std::string weapons =
-        "[" +
-        weaponRecord(
-            20, 1, 0,
-            R"("capacity": 8, "ammo": 48, "damage": 18, "bulletSpread": 6, "bulletsInShot": 1, "bulletsPerReload": 8, "reloadTime": 1300, "shotInterval": 300)") +
-        "," +
-        weaponRecord(
-            21, 1, 1,
-            R"("capacity": 15, "ammo": 75, "damage": 16, "bulletSpread": 6, "bulletsInShot": 1, "bulletsPerReload": 15, "minAccuracy": 2)",
-            1500, R"("discountUnits": -1, "discountPercent": 0.2)") +
-        "," +
-        weaponRecord(
-            40, 1, 2,
-            R"("capacity": 20, "ammo": 100, "damage": 10, "bulletSpread": 9, "bulletsInShot": 1, "bulletsPerReload": 20)") +
-        "," +
-        weaponRecord(
-            50, 4, 0,
-            R"("capacity": 30, "ammo": 120, "damage": 30, "bulletSpread": 100, "bulletsInShot": 1, "bulletsPerReload": 30)") +
-        "," +
-        weaponRecord(
-            30, 3, 0,
-            R"("capacity": 2, "ammo": 30, "damage": 8, "bulletSpread": 40, "bulletsInShot": 6, "bulletsPerReload": 1)") +
-        "," +
-        weaponRecord(
-            60, 5, 0,
-            R"("capacity": 1, "ammo": 6, "damage": 90, "bulletSpread": 10, "bulletsInShot": 1, "bulletsPerReload": 1, "minExplosions": 4)") +
-        "," + weaponRecord(100, 8, 0, R"("capacity": 0, "ammo": 0, "damage": 40, "bulletsInShot": 1)") + "]";
+    Json weapons = Json::array({
+        weaponRecord(20, 1, 0, R"({"capacity": 8, "ammo": 48, "damage": 18, "bulletSpread": 6, "bulletsInShot": 1,
+                                   "bulletsPerReload": 8, "reloadTime": 1300, "shotInterval": 300})"),
+        weaponRecord(21, 1, 1, R"({"capacity": 15, "ammo": 75, "damage": 16, "bulletSpread": 6, "bulletsInShot": 1,
+                                   "bulletsPerReload": 15, "minAccuracy": 2})",
+                     1500, R"({"discountUnits": -1, "discountPercent": 0.2})"),
+        weaponRecord(40, 1, 2, R"({"capacity": 20, "ammo": 100, "damage": 10, "bulletSpread": 9, "bulletsInShot": 1,
+                                   "bulletsPerReload": 20})"),
+        weaponRecord(50, 4, 0, R"({"capacity": 30, "ammo": 120, "damage": 30, "bulletSpread": 100, "bulletsInShot": 1,
+                                   "bulletsPerReload": 30})"),
+        weaponRecord(30, 3, 0, R"({"capacity": 2, "ammo": 30, "damage": 8, "bulletSpread": 40, "bulletsInShot": 6,
+                                   "bulletsPerReload": 1})"),
+        weaponRecord(60, 5, 0, R"({"capacity": 1, "ammo": 6, "damage": 90, "bulletSpread": 10, "bulletsInShot": 1,
+                                   "bulletsPerReload": 1, "minExplosions": 4})"),
+        weaponRecord(100, 8, 0, R"({"capacity": 0, "ammo": 0, "damage": 40, "bulletsInShot": 1})"),
+    });
     const char* rest = R"({
       "result": "OK",
       "skins": [
@@ -161,7 +157,7 @@ inline Json catalogueJson() {
       "profiles": [{"id": 1, "mod": 2, "defaultProfile": true}, {"id": 2, "mod": 1, "defaultProfile": true}]
     })";
     Json data = parse(rest);
-    data["weapons"] = parse(weapons.c_str());
+    data["weapons"] = std::move(weapons);
     return data;
 }
 
