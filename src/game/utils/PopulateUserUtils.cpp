@@ -44,11 +44,14 @@ void PopulateUserUtils::populateWithAchievements(Json& user, const GameItemsSpec
 Json* PopulateUserUtils::populateWithMissingItems(Json* profile, const GameItemsSpecModel& catalogue,
                                                   bool markExistingAsEquipped) {
     if (!profile || !profile->is_object()) return profile;
-    Json& weapons = listOf(*profile, "weapons");
-    Json& skins = listOf(*profile, "skins");
-    Json& armors = listOf(*profile, "armors");
-    Json& artifacts = listOf(*profile, "artifacts");
-    Json& missions = listOf(*profile, "missions");
+    // Members of an ordered object live in one vector, so every list is made before any is held by reference.
+    for (const char* key : {"weapons", "skins", "armors", "artifacts", "missions"})
+        listOf(*profile, key);
+    Json& weapons = (*profile)["weapons"];
+    Json& skins = (*profile)["skins"];
+    Json& armors = (*profile)["armors"];
+    Json& artifacts = (*profile)["artifacts"];
+    Json& missions = (*profile)["missions"];
 
     for (const auto& [id, spec] : catalogue.getMissionMap())
         if (!present(missions, "missionId", id)) missions.push_back(Json{{"missionId", id}, {"rewardReceived", 0}});
