@@ -9,10 +9,14 @@ namespace mrv {
 
 class Enum {
 public:
-    constexpr explicit Enum(const char* name) : name_(name) {}
-    constexpr explicit Enum(std::string_view name) : name_(name) {}
+    constexpr explicit Enum(const char* name)
+        : name_(name) {}
+    constexpr explicit Enum(std::string_view name)
+        : name_(name) {}
     /// Data-driven members own their name (they are read from files).
-    explicit Enum(std::string name) : owned_(std::move(name)), name_(owned_) {}
+    explicit Enum(std::string name)
+        : owned_(std::move(name))
+        , name_(owned_) {}
     Enum(const Enum&) = delete;
     Enum& operator=(const Enum&) = delete;
 

@@ -24,7 +24,8 @@ public:
     EnumRegistry() = default;
     /// A fixed enumeration: its constants, which must have `id()` when looked up by id.
     EnumRegistry(std::initializer_list<const T*> constants) {
-        for (const T* c : constants) addConstant(c);
+        for (const T* c : constants)
+            addConstant(c);
     }
 
     /// Takes ownership of a data-driven member and registers it under its key (the entry's key in the file).

@@ -2,6 +2,7 @@
 // How a weapon category's accuracy moves with each attack, and the stance it is measured in.
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 namespace mrv {
 
@@ -14,6 +15,7 @@ public:
     static const AccuracyType MIN;
     static const AccuracyType MAX;
 
+    static const EnumRegistry<AccuracyType>& all();
     /// The type of that name, or null; the weapon-category file names them.
     static const AccuracyType* fromName(std::string_view name);
 

@@ -1,6 +1,6 @@
 // Lookups of the app-wide enumerations.
 
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/Team.hpp"
@@ -8,22 +8,34 @@
 
 namespace mrv {
 
+const EnumRegistry<Mod>& Mod::all() {
+    static const EnumRegistry<Mod> registry{&ARENA_SP, &ARENA_MP, &CAREER, &SINGLE};
+    return registry;
+}
+
 const Mod& Mod::fromId(std::int32_t id) {
-    static constexpr const Mod* values[] = {&ARENA_SP, &ARENA_MP, &CAREER, &SINGLE};
-    if (const Mod* mod = findEnumById<Mod>(values, id)) return *mod;
+    if (const Mod* mod = all().findById(id)) return *mod;
     throwInvalidEnumId(id);
+}
+
+const EnumRegistry<GameType>& GameType::all() {
+    static const EnumRegistry<GameType> registry{&MISSION, &DEATHMATCH, &TEAM_DEATHMATCH, &CAPTURE_THE_FLAG,
+                                                 &ELIMINATION};
+    return registry;
 }
 
 const GameType& GameType::fromId(std::int32_t id) {
-    static constexpr const GameType* values[] = {&MISSION, &DEATHMATCH, &TEAM_DEATHMATCH, &CAPTURE_THE_FLAG,
-                                                 &ELIMINATION};
-    if (const GameType* type = findEnumById<GameType>(values, id)) return *type;
+    if (const GameType* type = all().findById(id)) return *type;
     throwInvalidEnumId(id);
 }
 
+const EnumRegistry<Team>& Team::all() {
+    static const EnumRegistry<Team> registry{&NOT_SPECIFIED, &BLUE, &RED};
+    return registry;
+}
+
 const Team* Team::fromId(std::int32_t id) {
-    static constexpr const Team* values[] = {&NOT_SPECIFIED, &BLUE, &RED};
-    const Team* team = findEnumById<Team>(values, id);
+    const Team* team = all().findById(id);
     if (!team) logd("Team", "Invalid enum id: {}", id);
     return team;
 }

@@ -2,46 +2,25 @@
 
 #include "platform/runtime/Log.hpp"
 
-#include <deque>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace mrv {
 
-namespace {
-
-struct AttackTypeTables {
-    // Every member ever made: lookups are replaced, members never freed.
-    std::deque<std::unique_ptr<AttackType>> members;
-    std::map<std::int32_t, const AttackType*> byId;
-    std::map<std::string, const AttackType*, std::less<>> byName;
-    std::map<std::string, const AttackType*, std::less<>> byKey;
-};
-
-AttackTypeTables& tables() {
-    static AttackTypeTables instance;
-    return instance;
-}
-
-template <typename Map, typename Key>
-const AttackType* find(const Map& map, const Key& key) {
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : it->second;
-}
-
-} // namespace
-
 AttackType::AttackType(Loading, std::string name, std::int32_t id, double flySpeed, bool isExplosive,
                        bool explodeOnTouch, std::optional<std::string> explosionEffectName)
-    : EnumNameText{std::move(name)}
-    , Enum(EnumNameText::text)
+    : Enum(std::move(name))
     , id_(id)
     , flySpeed_(flySpeed)
     , isExplosive_(isExplosive)
     , explodeOnTouch_(explodeOnTouch)
     , explosionEffectName_(std::move(explosionEffectName)) {}
+
+EnumRegistry<AttackType>& AttackType::registry() {
+    static EnumRegistry<AttackType> instance;
+    return instance;
+}
 
 void AttackType::populate(const Json& file) {
     if (!file.is_object()) throw std::runtime_error("Attack type enumeration is no JSON object");
@@ -50,8 +29,7 @@ void AttackType::populate(const Json& file) {
     std::vector<std::pair<std::string, std::unique_ptr<AttackType>>> loaded;
     for (auto it = file.begin(); it != file.end(); ++it) {
         const JsonReader entry(it.value());
-        const Json& id = entry.at("id");
-        if (!entry.isObject() || !id.is_number_integer() || entry.str("name").empty())
+        if (!entry.isObject() || !entry.at("id").is_number_integer() || entry.str("name").empty())
             throw std::runtime_error("Attack type \"" + it.key() + "\" needs an integer \"id\" and a \"name\"");
         std::optional<std::string> effect;
         if (entry.at("explosionEffectName").is_string()) effect = entry.str("explosionEffectName");
@@ -62,25 +40,19 @@ void AttackType::populate(const Json& file) {
     for (std::string_view key : requiredKeys)
         if (!file.contains(key)) throw std::runtime_error("Attack type enumeration lacks \"" + std::string(key) + "\"");
 
-    AttackTypeTables& t = tables();
-    for (auto& [key, member] : loaded) {
-        const AttackType* value = member.get();
-        t.members.push_back(std::move(member));
-        t.byId[value->id()] = value;
-        t.byName[std::string(value->name())] = value;
-        t.byKey[key] = value;
-    }
+    for (auto& [key, member] : loaded)
+        registry().add(std::move(member), key);
 }
 
 const AttackType& AttackType::fromId(std::int32_t id) {
-    if (const AttackType* value = find(tables().byId, id)) return *value;
+    if (const AttackType* value = registry().findById(id)) return *value;
     logd("AttackType", "Invalid attack type enum id: {}. Using hand grenade attack type...", id);
     return HAND_GRENADE();
 }
 
-const AttackType* AttackType::fromName(std::string_view name) { return find(tables().byName, name); }
+const AttackType* AttackType::fromName(std::string_view name) { return registry().findByName(name); }
 
-const AttackType* AttackType::fromKey(std::string_view key) { return find(tables().byKey, key); }
+const AttackType* AttackType::fromKey(std::string_view key) { return registry().findByKey(key); }
 
 const AttackType& AttackType::required(std::string_view key) {
     if (const AttackType* value = fromKey(key)) return *value;

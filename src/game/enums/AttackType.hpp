@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 #include "platform/data/Json.hpp"
 
 #include <cstdint>
@@ -10,15 +11,10 @@
 
 namespace mrv {
 
-/// Holds the name text of a value made at run time, so that it outlives the Enum view of it.
-struct EnumNameText {
-    std::string text;
-};
-
 /// The attack kinds of weapons, filled at start-up from the attack-type enumeration file. A weapon
 /// without an attack type shoots bullets. Values live until the process ends, so a reference to
-/// one stays valid when a later `populate` replaces it in the lookups.
-class AttackType final : private EnumNameText, public Enum {
+/// one stays valid when a later `populate` replaces it in the lookups. Read on the event thread only.
+class AttackType final : public Enum {
 public:
     /// The keys that the game reaches members by; the file must hold all of them.
     static constexpr std::string_view requiredKeys[] = {
@@ -46,6 +42,9 @@ public:
     /// The member published under that key ("ROCKET"), or null.
     static const AttackType* fromKey(std::string_view key);
 
+    /// Every member read so far; ids and names resolve to the latest.
+    static const EnumRegistry<AttackType>& all() { return registry(); }
+
     static const AttackType& MELEE() { return required("MELEE"); }
     static const AttackType& ROCKET() { return required("ROCKET"); }
     static const AttackType& UNARMED() { return required("UNARMED"); }
@@ -65,6 +64,7 @@ public:
                std::optional<std::string> explosionEffectName);
 
 private:
+    static EnumRegistry<AttackType>& registry();
     /// Throws std::logic_error before the file has been read.
     static const AttackType& required(std::string_view key);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 #include <span>
@@ -19,6 +20,8 @@ public:
     constexpr std::int32_t id() const { return id_; }
     constexpr std::span<const std::string_view> shapeIdList() const { return shapeIds_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<BodyPart>& all();
     /// Throws EnumError "Invalid enum id: <id>".
     static const BodyPart& fromId(std::int32_t id);
     /// The first zone, from the head down, that lists the shape; throws EnumError

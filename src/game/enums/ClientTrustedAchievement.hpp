@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     constexpr std::int32_t id() const { return id_; }
     constexpr std::string_view observerClass() const { return observerClass_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<ClientTrustedAchievement>& all();
     /// Throws EnumError "Invalid client trusted achievement enum id: <id>".
     static const ClientTrustedAchievement& fromId(std::int32_t id);
 

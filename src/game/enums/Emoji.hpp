@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <span>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     constexpr std::string_view styleName() const { return styleName_; }
     constexpr std::string_view iconStyleName() const { return iconStyleName_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<Emoji>& all();
     /// The picker's order.
     static std::span<const Emoji* const> list();
     /// A member of the positive list, which bots send after a kill; `unitRandom` is a draw from

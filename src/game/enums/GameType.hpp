@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 
@@ -19,6 +20,8 @@ public:
     constexpr std::int32_t teamCount() const { return teamCount_; }
     constexpr bool hasSubRounds() const { return hasSubRounds_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<GameType>& all();
     /// Throws EnumError "Invalid enum id: <id>".
     static const GameType& fromId(std::int32_t id);
 

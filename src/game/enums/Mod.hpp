@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 
@@ -20,6 +21,8 @@ public:
     constexpr bool isCareer() const { return this == &CAREER; }
     constexpr bool isSingle() const { return this == &SINGLE; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<Mod>& all();
     /// Throws EnumError "Invalid enum id: <id>" for an id of no mode (0 is none: practice is -1).
     static const Mod& fromId(std::int32_t id);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 
@@ -19,6 +20,8 @@ public:
 
     constexpr std::int32_t id() const { return id_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<MultiKill>& all();
     /// Throws EnumError "Invalid enum id: <id>".
     static const MultiKill& fromId(std::int32_t id);
 

@@ -1,6 +1,6 @@
 // Lookups of the fixed gameplay enumerations.
 
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/AccuracyEnums.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
@@ -11,16 +11,38 @@
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace mrv {
 
-namespace {
-constexpr const BodyPart* bodyParts[] = {&BodyPart::HEAD, &BodyPart::TORSO, &BodyPart::LEGS};
+const EnumRegistry<BodyPart>& BodyPart::all() {
+    // From the head down: the order in which shape ids are matched.
+    static const EnumRegistry<BodyPart> registry{&HEAD, &TORSO, &LEGS};
+    return registry;
+}
 
-constexpr const Emoji* allEmoji[] = {&Emoji::CONFUSE, &Emoji::CRY,  &Emoji::DEAD,      &Emoji::DEVIL,  &Emoji::DIEBITCH,
-                                     &Emoji::HITMAN,  &Emoji::KISS, &Emoji::KNOCKDOWN, &Emoji::LOVE,   &Emoji::MONEY,
-                                     &Emoji::REVENGE, &Emoji::ROFL, &Emoji::SAD,       &Emoji::SLEEPY, &Emoji::WOOHOO};
+const BodyPart& BodyPart::fromId(std::int32_t id) {
+    if (const BodyPart* part = all().findById(id)) return *part;
+    throwInvalidEnumId(id);
+}
+
+const BodyPart& BodyPart::fromShapeId(std::string_view shapeId) {
+    for (const BodyPart* part : all().members()) {
+        const auto shapes = part->shapeIdList();
+        if (std::find(shapes.begin(), shapes.end(), shapeId) != shapes.end()) return *part;
+    }
+    throw EnumError("Invalid body part shape name: " + std::string(shapeId));
+}
+
+const EnumRegistry<AccuracyType>& AccuracyType::all() {
+    static const EnumRegistry<AccuracyType> registry{&MAX_TO_MIN, &MIN_TO_MAX, &MIN, &MAX};
+    return registry;
+}
+
+const AccuracyType* AccuracyType::fromName(std::string_view name) { return all().findByName(name); }
+
+namespace {
 constexpr const Emoji* displayEmoji[] = {&Emoji::WOOHOO,  &Emoji::ROFL,    &Emoji::SAD,       &Emoji::CRY,
                                          &Emoji::CONFUSE, &Emoji::DEAD,    &Emoji::DEVIL,     &Emoji::DIEBITCH,
                                          &Emoji::HITMAN,  &Emoji::KISS,    &Emoji::KNOCKDOWN, &Emoji::LOVE,
@@ -30,22 +52,11 @@ constexpr const Emoji* positiveEmojiList[] = {&Emoji::WOOHOO,   &Emoji::ROFL,   
                                               &Emoji::LOVE,     &Emoji::MONEY,  &Emoji::REVENGE};
 } // namespace
 
-const BodyPart& BodyPart::fromId(std::int32_t id) {
-    if (const BodyPart* part = findEnumById<BodyPart>(bodyParts, id)) return *part;
-    throwInvalidEnumId(id);
-}
-
-const BodyPart& BodyPart::fromShapeId(std::string_view shapeId) {
-    for (const BodyPart* part : bodyParts) {
-        const auto shapes = part->shapeIdList();
-        if (std::find(shapes.begin(), shapes.end(), shapeId) != shapes.end()) return *part;
-    }
-    throw EnumError("Invalid body part shape name: " + std::string(shapeId));
-}
-
-const AccuracyType* AccuracyType::fromName(std::string_view name) {
-    static constexpr const AccuracyType* values[] = {&MAX_TO_MIN, &MIN_TO_MAX, &MIN, &MAX};
-    return findEnumByName<AccuracyType>(values, name);
+const EnumRegistry<Emoji>& Emoji::all() {
+    static const EnumRegistry<Emoji> registry{&CONFUSE, &CRY,  &DEAD,      &DEVIL,  &DIEBITCH,
+                                              &HITMAN,  &KISS, &KNOCKDOWN, &LOVE,   &MONEY,
+                                              &REVENGE, &ROFL, &SAD,       &SLEEPY, &WOOHOO};
+    return registry;
 }
 
 std::span<const Emoji* const> Emoji::list() { return displayEmoji; }
@@ -57,29 +68,40 @@ const Emoji& Emoji::positiveEmoji(double unitRandom) {
 }
 
 const Emoji& Emoji::fromName(std::string_view code) {
-    if (const Emoji* emoji = findEnumByName<Emoji>(allEmoji, code)) return *emoji;
+    if (const Emoji* emoji = all().findByName(code)) return *emoji;
     logd("Emoji", "Invalid emoji name: {}", code);
     return CONFUSE;
 }
 
-bool Emoji::contains(std::string_view code) { return findEnumByName<Emoji>(allEmoji, code) != nullptr; }
+bool Emoji::contains(std::string_view code) { return all().findByName(code) != nullptr; }
+
+const EnumRegistry<MultiKill>& MultiKill::all() {
+    static const EnumRegistry<MultiKill> registry{&NONE, &SINGLE, &DOUBLE, &MULTI, &MEGA, &ULTRA, &MONSTER};
+    return registry;
+}
 
 const MultiKill& MultiKill::fromId(std::int32_t id) {
-    static constexpr const MultiKill* values[] = {&NONE, &SINGLE, &DOUBLE, &MULTI, &MEGA, &ULTRA, &MONSTER};
-    if (const MultiKill* level = findEnumById<MultiKill>(values, id)) return *level;
+    if (const MultiKill* level = all().findById(id)) return *level;
     throwInvalidEnumId(id);
 }
 
+const EnumRegistry<ClientTrustedAchievement>& ClientTrustedAchievement::all() {
+    static const EnumRegistry<ClientTrustedAchievement> registry{&AV_JUMPS_PER_ROUND, &AV_LAST_BULLET_KILL};
+    return registry;
+}
+
 const ClientTrustedAchievement& ClientTrustedAchievement::fromId(std::int32_t id) {
-    static constexpr const ClientTrustedAchievement* values[] = {&AV_JUMPS_PER_ROUND, &AV_LAST_BULLET_KILL};
-    if (const ClientTrustedAchievement* achievement = findEnumById<ClientTrustedAchievement>(values, id))
-        return *achievement;
+    if (const ClientTrustedAchievement* achievement = all().findById(id)) return *achievement;
     throw EnumError("Invalid client trusted achievement enum id: " + std::to_string(id));
 }
 
+const EnumRegistry<WeaponSkill>& WeaponSkill::all() {
+    static const EnumRegistry<WeaponSkill> registry{&DAMAGE, &SPREAD, &SHOT_INTERVAL, &RELOAD_TIME, &CAPACITY};
+    return registry;
+}
+
 const WeaponSkill& WeaponSkill::fromId(std::int32_t id) {
-    static constexpr const WeaponSkill* values[] = {&DAMAGE, &SPREAD, &SHOT_INTERVAL, &RELOAD_TIME, &CAPACITY};
-    if (const WeaponSkill* skill = findEnumById<WeaponSkill>(values, id)) return *skill;
+    if (const WeaponSkill* skill = all().findById(id)) return *skill;
     throwInvalidEnumId(id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 
@@ -15,6 +16,8 @@ public:
 
     constexpr std::int32_t id() const { return id_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<Team>& all();
     /// The side with that id, or null (logged on the debug channel): ids come from peers, so an
     /// unknown one is no error.
     static const Team* fromId(std::int32_t id);

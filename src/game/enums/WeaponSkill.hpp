@@ -2,6 +2,7 @@
 // The upgradable weapon properties, and which of them a weapon may upgrade.
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ public:
 
     constexpr std::int32_t id() const { return id_; }
 
+    /// Every member, for lookups.
+    static const EnumRegistry<WeaponSkill>& all();
     /// Throws EnumError "Invalid enum id: <id>".
     static const WeaponSkill& fromId(std::int32_t id);
 

@@ -1,4 +1,4 @@
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/AccuracyEnums.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"

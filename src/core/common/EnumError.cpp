@@ -1,4 +1,6 @@
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
+
+#include <string>
 
 namespace mrv {
 

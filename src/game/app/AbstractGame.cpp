@@ -1,0 +1,194 @@
+#include "game/app/AbstractGame.hpp"
+
+#include "devkit/timer/Timer.hpp"
+#include "devkit/utils/PlatformUtils.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <fmt/ranges.h>
+
+namespace mrv {
+
+namespace {
+constexpr double kRemoteTimeoutSeconds = 3.0;
+// A configuration is a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
+
+int leadingInteger(const std::string& text) {
+    int value = 0;
+    size_t i = 0;
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative) i = 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 100000000) break;
+    }
+    return negative ? -value : value;
+}
+} // namespace
+
+StartUpArguments StartUpArguments::parse(const std::vector<std::string>& arguments) {
+    StartUpArguments a;
+    if (arguments.size() > 0) a.presentation = arguments[0];
+    if (arguments.size() > 1) a.debug = arguments[1];
+    if (arguments.size() > 2) a.mapId = leadingInteger(arguments[2]);
+    if (arguments.size() > 3) a.dpi = leadingInteger(arguments[3]);
+    return a;
+}
+
+AbstractGame::AbstractGame(HttpClient& http, FrameClock& clock)
+    : http_(http)
+    , clock_(clock) {
+    for (auto* f : {&engineFactory_, &uiFactory_, &viewFactory_, &modelFactory_, &contextFactory_}) {
+        *f = std::make_shared<AppFactory>();
+        (*f)->setSafePool(false);
+    }
+}
+
+AbstractGame::~AbstractGame() {
+    clock_.cancel(this);
+    Timer::setGlobalClock(nullptr);
+}
+
+void AbstractGame::start(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        log("AbstractGame", "There are no start up arguments...");
+    } else {
+        log("AbstractGame", "Start up arguments: {}", fmt::join(arguments, ","));
+    }
+    arguments_ = StartUpArguments::parse(arguments);
+    if (arguments_.presentation) log("AbstractGame", "Is presentation mode: {}", *arguments_.presentation);
+    if (arguments_.debug) log("AbstractGame", "Is debug mode: {}", *arguments_.debug);
+    if (arguments.size() > 2) log("AbstractGame", "Map ID: {}", arguments_.mapId);
+    if (arguments.size() > 3) log("AbstractGame", "DPI: {}", arguments_.dpi);
+    loadLocal();
+}
+
+void AbstractGame::loadLocal() {
+    HttpRequest request;
+    request.url = "./" + configName();
+    request.maxBytes = kMaxConfigBytes;
+    request.onComplete = [this](HttpResponse& r) { onLocal(r); };
+    request_ = http_.send(std::move(request));
+}
+
+void AbstractGame::fail(const std::string& why) {
+    log("AbstractGame", "{}", why);
+    failed_ = true;
+}
+
+void AbstractGame::onLocal(HttpResponse& response) {
+    if (!response.ok()) return fail("Factories config loading Error!");
+    auto parsed = parseJson(response.text());
+    if (!parsed || !parsed->is_object()) return fail("Invalid factories config: ./" + configName());
+    localConfig_ = std::move(*parsed);
+    if (!PlatformUtils::isInstalledApp()) {
+        log("AbstractGame", "Failed to load remote factoriesConfig...using local...");
+        return useLocal();
+    }
+    if (!staticBaseURL_) {
+        JsonReader entry(JsonReader(localConfig_).child("modelFactory").at("String$engineStaticBaseURL"));
+        if (!entry.has("value"))
+            return fail(
+                "'String$engineStaticBaseURL' should ne defined in factoriesConfig.json in 'modelFactory' node!");
+        staticBaseURL_ = entry.str("value");
+    }
+    loadRemote();
+}
+
+void AbstractGame::loadRemote() {
+    std::string url = *staticBaseURL_ + "/static/config/" + PlatformUtils::appVersion() + "/" + configName();
+    log("AbstractGame", "Config URL: {}", url);
+    log("AbstractGame", "Trying to load latest config from server...");
+    waitingForRemote_ = true;
+    clock_.delayCall(this, kRemoteTimeoutSeconds, [this] { remoteFailed(); });
+    HttpRequest request;
+    request.url = std::move(url);
+    request.maxBytes = kMaxConfigBytes;
+    request.onComplete = [this](HttpResponse& r) { onRemote(r); };
+    request_ = http_.send(std::move(request));
+}
+
+void AbstractGame::onRemote(HttpResponse& response) {
+    if (!waitingForRemote_) return;
+    if (!response.ok()) {
+        log("AbstractGame", "Factories config loading Error!");
+        return remoteFailed();
+    }
+    // A copy that is no JSON object counts as no copy: the local one is used at once.
+    auto parsed = parseJson(response.text());
+    if (!parsed || !parsed->is_object()) return remoteFailed();
+    waitingForRemote_ = false;
+    clock_.cancel(this);
+    log("AbstractGame", "Remote factoriesConfig successfully loaded!");
+    apply(*parsed);
+    if (!failed_) platformStep();
+}
+
+void AbstractGame::remoteFailed() {
+    if (!waitingForRemote_) return;
+    waitingForRemote_ = false;
+    clock_.cancel(this);
+    request_.cancel(); // a late answer is not read
+    log("AbstractGame", "Failed to load remote factoriesConfig...using local...");
+    useLocal();
+}
+
+void AbstractGame::useLocal() {
+    apply(localConfig_);
+    if (!failed_) platformStep();
+}
+
+void AbstractGame::apply(const Json& config) {
+    try {
+        appendConfig(config);
+    } catch (const std::exception& e) {
+        // A class or setting the build lacks stops the start-up.
+        fail(std::string("Factories config error: ") + e.what());
+    }
+}
+
+void AbstractGame::appendConfig(const Json& config) {
+    engineFactory_->mapObject<IAppFactory>(uiFactory_, "uiFactory");
+    engineFactory_->mapObject<IAppFactory>(viewFactory_, "viewFactory");
+    engineFactory_->mapObject<IAppFactory>(modelFactory_, "modelFactory");
+    engineFactory_->mapObject<IAppFactory>(contextFactory_, "contextFactory");
+    JsonReader nodes(config);
+    uiFactory_->appendMappingConfig(nodes.at("uiFactory"));
+    viewFactory_->appendMappingConfig(nodes.at("viewFactory"));
+    modelFactory_->appendMappingConfig(nodes.at("modelFactory"));
+    contextFactory_->appendMappingConfig(nodes.at("contextFactory"));
+    engineFactory_->appendMappingConfig(nodes.at("engineFactory"));
+    // The start-up arguments win over every configuration file.
+    if (arguments_.presentation)
+        modelFactory_->mapToValue(typeKey<bool>(), *arguments_.presentation == "true", "isPresentationMode");
+    if (arguments_.debug) modelFactory_->mapToValue(typeKey<bool>(), *arguments_.debug == "true", "isDebugMode");
+    if (arguments_.mapId != 0)
+        modelFactory_->mapToValue(typeKey<NumberKind>(), arguments_.mapId, "mapIdFromStartUpArguments");
+    if (arguments_.dpi != 0)
+        engineFactory_->mapToValue(typeKey<NumberKind>(), arguments_.dpi, "dpiFromStartUpArguments");
+}
+
+void AbstractGame::platformStep() {
+    if (platformRequested_) {
+        log("AbstractGame", "Launching app...");
+        clock_.cancel(this);
+        request_.cancel();
+        launched_ = true;
+        try {
+            launch();
+        } catch (const std::exception& e) {
+            fail(std::string("Launch failed: ") + e.what());
+        }
+        return;
+    }
+    platformRequested_ = true;
+    suffix_ = PlatformUtils::isAndroid() ? "_android"
+              : PlatformUtils::isIOS()   ? "_ios"
+              : PlatformUtils::isWeb()   ? "_web"
+                                         : "_desktop";
+    log("AbstractGame", "Loading platform specific config. Current platform is: {}", suffix_);
+    loadLocal();
+}
+
+} // namespace mrv

@@ -1,0 +1,103 @@
+#include "game/app/AbstractGame.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Platform.hpp"
+#include "support/Pump.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TestGame final : public AbstractGame {
+public:
+    using AbstractGame::AbstractGame;
+    int launches = 0;
+
+protected:
+    void launch() override { ++launches; }
+};
+
+struct AbstractGameFixture : testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("mrv-startup-" + std::to_string(::getpid()));
+    HttpClient http{UrlPolicy{folder}};
+    FrameClock clock;
+
+    void SetUp() override {
+        setCurrentPlatform(PlatformKind::Desktop);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        write("factoriesConfig.json", R"({"modelFactory": {
+            "String$engineStaticBaseURL": {"value": "."},
+            "Boolean$isPresentationMode": {"value": true},
+            "String$origin": {"value": "local main"}}})");
+        write("factoriesConfig_desktop.json", R"({"engineFactory": {"int$clientWidth": {"value": 800}}})");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void write(const fs::path& name, const std::string& text) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << text;
+    }
+    void run(TestGame& game) {
+        test::pumpUntil([&] { return game.launched() || game.failed(); },
+                        [&] {
+                            http.poll();
+                            clock.advanceTime(0.05);
+                        });
+    }
+    static std::string text(const AppFactory& f, const char* name) {
+        return f.getInstance(typeKey<std::string>(), {}, name).asString();
+    }
+};
+
+TEST_F(AbstractGameFixture, LocalFilesAndArgumentsReachTheFactories) {
+    TestGame game(http, clock);
+    game.start({"yes", "true", "12x", "160"});
+    run(game);
+    ASSERT_TRUE(game.launched());
+    EXPECT_EQ(game.launches, 1);
+    EXPECT_EQ(text(game.modelFactory(), "origin"), "local main");
+    EXPECT_FALSE(game.modelFactory().getInstance(typeKey<bool>(), {}, "isPresentationMode").asBool())
+        << "an argument other than \"true\" wins over the configuration as false";
+    EXPECT_TRUE(game.modelFactory().getInstance(typeKey<bool>(), {}, "isDebugMode").asBool());
+    EXPECT_EQ(game.modelFactory().getInstance(typeKey<NumberKind>(), {}, "mapIdFromStartUpArguments").asNumber(), 12);
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "dpiFromStartUpArguments").asNumber(), 160);
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
+    EXPECT_TRUE(game.engineFactory().hasValueMappingForType(classKey<AppFactory>(), "modelFactory"));
+}
+
+TEST_F(AbstractGameFixture, NewerRemoteCopyReplacesTheLocalFileWhole) {
+    write("static/config/" MRV_VERSION "/factoriesConfig.json",
+          R"({"modelFactory": {"String$fresh": {"value": "remote"}}})");
+    write("static/config/" MRV_VERSION "/factoriesConfig_desktop.json", "[1, 2]");
+    TestGame game(http, clock);
+    game.start({});
+    run(game);
+    ASSERT_TRUE(game.launched());
+    EXPECT_EQ(text(game.modelFactory(), "fresh"), "remote");
+    EXPECT_FALSE(game.modelFactory().hasValueMappingForType(typeKey<std::string>(), "origin"));
+    // The platform file's remote copy is JSON but no object: the local platform file is used.
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
+}
+
+TEST_F(AbstractGameFixture, MissingOrInvalidLocalFileStopsTheStartUp) {
+    fs::remove(folder / "factoriesConfig_desktop.json");
+    TestGame missing(http, clock);
+    missing.start({});
+    run(missing);
+    EXPECT_TRUE(missing.failed());
+    EXPECT_EQ(missing.launches, 0);
+
+    write("factoriesConfig.json", "{ not json");
+    TestGame invalid(http, clock);
+    invalid.start({});
+    run(invalid);
+    EXPECT_TRUE(invalid.failed());
+}
+
+} // namespace
+} // namespace mrv
