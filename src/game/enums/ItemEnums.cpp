@@ -1,6 +1,6 @@
 #include "game/enums/ItemEnums.hpp"
 
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 
 namespace mrv {
 
@@ -9,37 +9,50 @@ std::span<const SkinType* const> SkinType::all() {
     return values;
 }
 
-const SkinType* SkinType::fromName(std::string_view name) { return findEnumByName<SkinType>(all(), name); }
-
-namespace {
-constexpr const Skill* skills[] = {&Skill::ACCURACY,   &Skill::DEFENCE,  &Skill::HEALTH,
-                                   &Skill::EXPLOSIONS, &Skill::STRENGTH, &Skill::LUCK};
+const SkinType* SkinType::fromName(std::string_view name) {
+    static const EnumRegistry<SkinType> registry{&HAT, &HEAD, &TORSO, &LEGS, &BOOTS};
+    return registry.findByName(name);
 }
 
-const Skill* Skill::fromName(std::string_view name) { return findEnumByName<Skill>(skills, name); }
+const EnumRegistry<Skill>& Skill::all() {
+    static const EnumRegistry<Skill> registry{&ACCURACY, &DEFENCE, &HEALTH, &EXPLOSIONS, &STRENGTH, &LUCK};
+    return registry;
+}
+
+const Skill* Skill::fromName(std::string_view name) { return all().findByName(name); }
 
 const Skill& Skill::fromId(std::int32_t id) {
-    if (const Skill* skill = findEnumById<Skill>(skills, id)) return *skill;
+    if (const Skill* skill = all().findById(id)) return *skill;
     throwInvalidEnumId(id);
+}
+
+const EnumRegistry<MissionRewardType>& MissionRewardType::all() {
+    static const EnumRegistry<MissionRewardType> registry{&NONE, &LOW, &MEDIUM, &HIGH};
+    return registry;
 }
 
 const MissionRewardType& MissionRewardType::fromId(std::int32_t id) {
-    static constexpr const MissionRewardType* values[] = {&NONE, &LOW, &MEDIUM, &HIGH};
-    if (const MissionRewardType* tier = findEnumById<MissionRewardType>(values, id)) return *tier;
+    if (const MissionRewardType* tier = all().findById(id)) return *tier;
     throwInvalidEnumId(id);
+}
+
+const EnumRegistry<MapItemType>& MapItemType::all() {
+    static const EnumRegistry<MapItemType> registry{
+        &GRENADE,       &MEDKIT, &WEAPON, &AMMO, &FLAG, &POWER_UP_DAMAGE, &POWER_UP_DEFENCE, &POWER_UP_INVISIBILITY,
+        &POWER_UP_SPEED};
+    return registry;
 }
 
 const MapItemType& MapItemType::fromId(std::int32_t id) {
-    static constexpr const MapItemType* values[] = {
-        &GRENADE,       &MEDKIT, &WEAPON, &AMMO, &FLAG, &POWER_UP_DAMAGE, &POWER_UP_DEFENCE, &POWER_UP_INVISIBILITY,
-        &POWER_UP_SPEED};
-    if (const MapItemType* type = findEnumById<MapItemType>(values, id)) return *type;
+    if (const MapItemType* type = all().findById(id)) return *type;
     throwInvalidEnumId(id);
 }
 
-const MissionType* MissionType::fromName(std::string_view name) {
-    static constexpr const MissionType* values[] = {&KILL_ALL, &SURVIVE, &DESTROY, &BOSS};
-    return findEnumByName<MissionType>(values, name);
+const EnumRegistry<MissionType>& MissionType::all() {
+    static const EnumRegistry<MissionType> registry{&KILL_ALL, &SURVIVE, &DESTROY, &BOSS};
+    return registry;
 }
+
+const MissionType* MissionType::fromName(std::string_view name) { return all().findByName(name); }
 
 } // namespace mrv

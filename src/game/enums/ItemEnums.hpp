@@ -3,6 +3,7 @@
 // map item points and single-player mission kinds.
 
 #include "core/common/Enum.hpp"
+#include "core/common/EnumRegistry.hpp"
 
 #include <cstdint>
 #include <span>
@@ -38,6 +39,7 @@ inline constexpr SkinType SkinType::BOOTS{"BOOTS"};
 /// The six character skills; artifacts raise one of them.
 class Skill final : public Enum {
 public:
+    static const EnumRegistry<Skill>& all();
     static const Skill ACCURACY;
     static const Skill DEFENCE;
     static const Skill HEALTH;
@@ -69,6 +71,7 @@ inline constexpr Skill Skill::LUCK{"LUCK", 6};
 /// Stars earned in a mission: the id is the number of stars.
 class MissionRewardType final : public Enum {
 public:
+    static const EnumRegistry<MissionRewardType>& all();
     static const MissionRewardType NONE;
     static const MissionRewardType LOW;
     static const MissionRewardType MEDIUM;
@@ -97,6 +100,7 @@ inline constexpr MissionRewardType MissionRewardType::HIGH{"HIGH", 3};
 /// What may lie at a map item point. The name is the child clip that shows the pick-up.
 class MapItemType final : public Enum {
 public:
+    static const EnumRegistry<MapItemType>& all();
     static const MapItemType GRENADE;
     static const MapItemType MEDKIT;
     static const MapItemType WEAPON;
@@ -133,6 +137,7 @@ inline constexpr MapItemType MapItemType::POWER_UP_SPEED{"power_speed_mapskin", 
 /// The kinds of single-player missions; the name is a mission map's "type".
 class MissionType final : public Enum {
 public:
+    static const EnumRegistry<MissionType>& all();
     static const MissionType KILL_ALL;
     static const MissionType SURVIVE;
     static const MissionType DESTROY;

@@ -1,6 +1,6 @@
 #include "game/enums/Weapon.hpp"
 
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/AccuracyEnums.hpp"
 #include "game/enums/AttackType.hpp"
 #include "game/enums/WeaponCategory.hpp"

@@ -1,4 +1,4 @@
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/player/PlayerFixture.hpp"

@@ -1,4 +1,4 @@
-#include "core/common/EnumLookup.hpp"
+#include "core/common/EnumError.hpp"
 #include "game/enums/AccuracyEnums.hpp"
 #include "game/enums/Armor.hpp"
 #include "game/enums/Artifact.hpp"

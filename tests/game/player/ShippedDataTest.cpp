@@ -81,7 +81,7 @@ void checkShippedData() {
     std::exit(0);
 }
 
-TEST(ShippedData, ReadsCleanlyAndTheDefaultUserRoundTrips) {
+TEST(ShippedPlayerData, ReadsCleanlyAndTheDefaultUserRoundTrips) {
     if (!std::filesystem::exists(assetsDir() / "data.json")) GTEST_SKIP() << "no built assets in " << assetsDir();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(checkShippedData(), ::testing::ExitedWithCode(0), "");
