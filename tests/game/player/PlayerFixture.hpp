@@ -201,7 +201,7 @@ class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         populateEnumerationsOnce();
-        factory->mapObject<IAppFactory>(factory, "modelFactory");
+        factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
         factory->mapObject<GlobalTimer>(timer);
         catalogue->setData(std::make_shared<GameItemsSpecVo>(catalogueJson()));
         catalogue->populateSinglePlayerMapsMap(parse(singlePlayerMaps));

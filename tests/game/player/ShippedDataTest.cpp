@@ -44,7 +44,7 @@ void checkShippedData() {
     auto factory = std::make_shared<AppFactory>();
     auto timer = std::make_shared<GlobalTimer>();
     auto catalogue = std::make_shared<GameItemsSpecModel>();
-    factory->mapObject<IAppFactory>(factory, "modelFactory");
+    factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
     factory->mapObject<GlobalTimer>(timer);
     factory->mapObject<IGameItemsSpecModelImmutable>(catalogue);
     catalogue->setData(std::make_shared<GameItemsSpecVo>(readFile(dir / "data.json")));

@@ -3,7 +3,7 @@
 // as "data.json" and the server's game-items answer give them. Tables are keyed by id (ordered, so walks repeat);
 // a repeated id replaces the earlier record, while the skin list keeps both.
 
-#include "game/models/AbstractVo.hpp"
+#include "game/models/base/AppModelBases.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 
 #include <array>

@@ -3,7 +3,7 @@
 // object. Priced records share their price block's discount logic; the profile item models hold the very record
 // objects the catalogue handed out, so a discount change or a new target value shows to every holder.
 
-#include "game/models/AbstractVo.hpp"
+#include "game/models/base/AppModelBases.hpp"
 
 #include <string>
 

@@ -48,7 +48,7 @@ ProfileModel::ProfileModel(std::shared_ptr<const ProfileVo> record)
 // Construction
 
 void ProfileModel::init() {
-    AbstractAppObjectModel::init();
+    AppObjectModel::init();
     const ProfileVo& r = *data_;
     const GameItemsSpecModel& catalogue = *gameItemsSpecModel;
     id_ = r.id();

@@ -4,7 +4,7 @@
 // models make the inventory and the shop), its skills and its missions. The weapon side knows the equipped
 // weapons in equip order, the one in hand, the slots, and the weapons a round hands out or takes away.
 
-#include "game/models/AbstractAppObjectModel.hpp"
+#include "game/models/AppObjectModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/profile/ProfileItemModels.hpp"
 #include "game/models/profile/mission/ProfileMissionModel.hpp"
@@ -61,7 +61,7 @@ using SkinModelList = std::vector<std::shared_ptr<ProfileSkinModel>>;
 using MissionModelMap = std::map<int, std::shared_ptr<ProfileMissionModel>>;
 using MissionModelList = std::vector<std::shared_ptr<ProfileMissionModel>>;
 
-class ProfileModel final : public AbstractAppObjectModel {
+class ProfileModel final : public AppObjectModel {
 public:
     static constexpr int MAX_LEVEL = 30;
     /// The hand grenade: counted by the room user's condition, it never gets a model.

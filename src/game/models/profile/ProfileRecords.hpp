@@ -2,7 +2,7 @@
 // The reading records of a profile: its owned items, skills and missions. Items whose ids the item enumerations
 // lack are dropped by the profile record; an equipped item reads as owned for good.
 
-#include "game/models/AbstractVo.hpp"
+#include "game/models/base/AppModelBases.hpp"
 
 #include <memory>
 #include <vector>

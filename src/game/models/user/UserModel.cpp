@@ -25,7 +25,7 @@ UserAchievementModel::UserAchievementModel(std::shared_ptr<const UserAchievement
     : record_(std::move(record)) {}
 
 void UserAchievementModel::init() {
-    AbstractAppObjectModel::init();
+    AppObjectModel::init();
     id_ = record_->id();
     achievementId_ = record_->achievementId();
 }

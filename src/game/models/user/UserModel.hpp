@@ -3,7 +3,7 @@
 // profile. The local user lives for the app's lifetime as a child of the main context; its messages reach the
 // lobby and game contexts from there.
 
-#include "game/models/AbstractAppObjectModel.hpp"
+#include "game/models/AppObjectModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 
 #include <memory>
@@ -50,7 +50,7 @@ private:
 };
 
 /// The progress of one catalogue achievement.
-class UserAchievementModel final : public AbstractAppObjectModel {
+class UserAchievementModel final : public AppObjectModel {
 public:
     explicit UserAchievementModel(std::shared_ptr<const UserAchievementVo> record);
 
@@ -77,7 +77,7 @@ private:
 
 using AchievementModelList = std::vector<std::shared_ptr<UserAchievementModel>>;
 
-class UserModel final : public AbstractAppObjectModel {
+class UserModel final : public AppObjectModel {
 public:
     /// Achievements for owning 5 and 10 weapons, whose progress the client counts itself.
     static constexpr int OWN_5_WEAPONS_ACHIEVEMENT_ID = 17;

@@ -1,7 +1,7 @@
 #pragma once
 // The reading records of an account: the user with its current profile, statistics and achievement progress.
 
-#include "game/models/AbstractVo.hpp"
+#include "game/models/base/AppModelBases.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The parts of a map record: respawn points, item points, interactive-object points and mission bot groups.
 
-#include "game/models/AbstractVo.hpp"
+#include "game/models/base/AppModelBases.hpp"
 
 #include <map>
 #include <memory>

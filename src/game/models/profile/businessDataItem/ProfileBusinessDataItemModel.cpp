@@ -12,7 +12,7 @@ ProfileBusinessDataItemModel::ProfileBusinessDataItemModel(std::shared_ptr<const
 ProfileBusinessDataItemModel::~ProfileBusinessDataItemModel() { stopCountdown(); }
 
 void ProfileBusinessDataItemModel::init() {
-    AbstractAppObjectModel::init();
+    AppObjectModel::init();
     rentDaysLeft_ = record_->rentDaysLeft();
     isRentedForever_ = record_->isRentedForever();
     isEquipped_ = record_->isEquipped();
@@ -87,12 +87,12 @@ ProfileBusinessDataItemModel& ProfileBusinessDataItemModel::sell() {
 
 void ProfileBusinessDataItemModel::dispose() {
     stopCountdown();
-    AbstractAppObjectModel::dispose();
+    AppObjectModel::dispose();
 }
 
 void ProfileBusinessDataItemModel::disposeWithAllChildren() {
     stopCountdown();
-    AbstractAppObjectModel::disposeWithAllChildren();
+    AppObjectModel::disposeWithAllChildren();
 }
 
 } // namespace mrv

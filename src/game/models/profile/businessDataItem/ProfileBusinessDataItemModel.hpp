@@ -4,7 +4,7 @@
 // one for every catalogue item, owned or not.
 
 #include "devkit/timer/GlobalTimer.hpp"
-#include "game/models/AbstractAppObjectModel.hpp"
+#include "game/models/AppObjectModel.hpp"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ struct ProfileBusinessDataItemModelMessage {
     static constexpr MessageType SOLD{"SOLD"};
 };
 
-class ProfileBusinessDataItemModel : public AbstractAppObjectModel {
+class ProfileBusinessDataItemModel : public AppObjectModel {
 public:
     explicit ProfileBusinessDataItemModel(std::shared_ptr<const ProfileBusinessDataItemVo> record);
     ~ProfileBusinessDataItemModel() override;

@@ -11,7 +11,7 @@ ProfileMissionModel::ProfileMissionModel(std::shared_ptr<const ProfileMissionVo>
     : record_(std::move(record)) {}
 
 void ProfileMissionModel::init() {
-    AbstractAppObjectModel::init();
+    AppObjectModel::init();
     rewardReceived_ = &record_->rewardReceived();
 }
 

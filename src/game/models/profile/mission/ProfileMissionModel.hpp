@@ -2,7 +2,7 @@
 // One single-player mission of a profile: the best reward tier reached, and what the latest improvement brought
 // (money and experience of every newly reached tier, the item of the highest one).
 
-#include "game/models/AbstractAppObjectModel.hpp"
+#include "game/models/AppObjectModel.hpp"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ struct ProfileMissionModelMessage {
     static constexpr MessageType REWARD_RECEIVED_CHANGED{"REWARD_RECEIVED_CHANGED"};
 };
 
-class ProfileMissionModel final : public AbstractAppObjectModel {
+class ProfileMissionModel final : public AppObjectModel {
 public:
     explicit ProfileMissionModel(std::shared_ptr<const ProfileMissionVo> record);
 

@@ -8,7 +8,7 @@ SkillsModel::SkillsModel(std::shared_ptr<const SkillsVo> record)
     : record_(std::move(record)) {}
 
 void SkillsModel::init() {
-    AbstractAppObjectModel::init();
+    AppObjectModel::init();
     copyBase();
 }
 

@@ -2,7 +2,7 @@
 // The six skills of a profile: the player's own points plus the bonus of owned artifacts. Readers use the totals;
 // the skills screen also shows the two parts.
 
-#include "game/models/AbstractAppObjectModel.hpp"
+#include "game/models/AppObjectModel.hpp"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ struct SkillsModelMessage {
     static constexpr MessageType POPULATED{"POPULATED"};
 };
 
-class SkillsModel final : public AbstractAppObjectModel {
+class SkillsModel final : public AppObjectModel {
 public:
     explicit SkillsModel(std::shared_ptr<const SkillsVo> record);
 
