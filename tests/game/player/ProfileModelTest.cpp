@@ -249,6 +249,18 @@ TEST_F(Profile, ArtifactBonusChangesOnlyWithOwnership) {
     auto owning = profile(record);
     EXPECT_EQ(owning->skillsModelImmutable().accuracy(), 4) << "an owned artifact counts from construction";
     EXPECT_EQ(owning->getArtifactByIdImmutable(99), nullptr);
+
+    // Items the enumerations know but the catalogue lacks have no spec to link: their records are skipped.
+    Json data = testing_player::catalogueJson();
+    data["armors"].erase(1);
+    data["artifacts"].erase(1);
+    catalogue->setData(std::make_shared<GameItemsSpecVo>(data));
+    auto partial = profile(record);
+    EXPECT_EQ(partial->getArmorByIdImmutable(2), nullptr);
+    EXPECT_NE(partial->getArmorByIdImmutable(1), nullptr);
+    EXPECT_EQ(partial->getArtifactByIdImmutable(3), nullptr);
+    EXPECT_EQ(partial->skillsModelImmutable().accuracy(), 1) << "a skipped artifact gives no bonus";
+    partial->addArtifactToInventory(3).removeArmorFromInventory(2).toggleEquipArmor(2);
 }
 
 TEST_F(Profile, ArmourEquipRepairAndSale) {
