@@ -1,15 +1,17 @@
 #pragma once
 // The one shared one-second clock for slow countdowns (discounts, offers). Owners register one callback each and
-// remove it when they stop counting; the frame clock feeds it elapsed time with `advance`.
+// remove it when they stop counting. It runs on the display's frame clock (`FrameClock::add`), which feeds it the
+// elapsed time.
 
 #include "core/factory/Injectable.hpp"
+#include "platform/display/FrameClock.hpp"
 
 #include <functional>
 #include <vector>
 
 namespace mrv {
 
-class GlobalTimer final : public Injectable {
+class GlobalTimer final : public Injectable, public Animatable {
 public:
     static constexpr double INTERVAL_MS = 1000;
 
@@ -20,6 +22,7 @@ public:
     bool contains(const void* owner) const;
     /// Adds elapsed time and ticks once per whole second that has passed.
     void advance(double elapsedMs);
+    void advanceTime(double seconds) override { advance(seconds * 1000); }
     /// One period has ended: runs every registered callback once. Callbacks may add and remove owners.
     void tick();
 

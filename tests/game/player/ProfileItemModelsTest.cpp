@@ -45,6 +45,15 @@ TEST_F(ProfileItems, DiscountCountdownEndsTheCatalogueDiscount) {
     w->dispose();
     EXPECT_FALSE(timer->contains(w.get())) << "disposing stops the countdown";
 
+    // On the frame clock, whole seconds of frames make ticks.
+    FrameClock clock;
+    clock.add(*timer);
+    auto onClock = weapon(R"({"weaponId": 20})", spec(R"({"id": 20, "businessData": {"discountTimeLeft": 9000}})"));
+    for (int frame = 0; frame < 61; ++frame)
+        clock.advanceTime(1.0 / 30);
+    EXPECT_DOUBLE_EQ(onClock->currentDiscountTimeLeft(), 2000);
+    clock.remove(*timer);
+
     auto plain = weapon(R"({"weaponId": 20})", spec(R"({"id": 20, "businessData": {}})"));
     EXPECT_FALSE(timer->contains(plain.get()));
 }
