@@ -42,6 +42,12 @@ TEST_F(ProfileItems, DiscountCountdownEndsTheCatalogueDiscount) {
                                    "discountTimeLeft": 9000})"));
     timer->advance(1000);
     EXPECT_DOUBLE_EQ(w->currentDiscountTimeLeft(), 3000);
+    w->updateBusinessData(parse(R"({"silverDaysForever": 1000, "discountUnits": -1, "discountPercent": 0.1,
+                                   "discountTimeLeft": 0})"));
+    EXPECT_FALSE(timer->contains(w.get())) << "business data without time left stops the countdown";
+    timer->advance(1000);
+    EXPECT_DOUBLE_EQ(s->discountPercent(), 0.1) << "and leaves the new discount alone";
+    w->updateBusinessData(parse(R"({"silverDaysForever": 1000, "discountTimeLeft": 9000})"));
     w->dispose();
     EXPECT_FALSE(timer->contains(w.get())) << "disposing stops the countdown";
 

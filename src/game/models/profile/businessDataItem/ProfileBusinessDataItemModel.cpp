@@ -29,6 +29,9 @@ void ProfileBusinessDataItemModel::setBusinessDataItemSpec(std::shared_ptr<Busin
     if (currentDiscountTimeLeft_ > 0 && !countingOn_) {
         countingOn_ = globalTimer_.get();
         countingOn_->add(this, [this] { onDiscountTick(); });
+    } else if (!(currentDiscountTimeLeft_ > 0)) {
+        // Business data without time left ends a running countdown: its next tick would end the new discount.
+        stopCountdown();
     }
 }
 
