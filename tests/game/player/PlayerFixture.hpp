@@ -218,11 +218,7 @@ protected:
         return model;
     }
 
-    /// The profile record completed from the catalogue, as every caller does before reading it.
-    static Json completed(Json profile) {
-        PopulateUserUtils::populateWithMissingItems(&profile, *staticCatalogue());
-        return profile;
-    }
+    /// A profile built from the record completed from the catalogue, as every caller completes it.
     std::shared_ptr<ProfileModel> profile(Json record = parse(profileRecord)) {
         PopulateUserUtils::populateWithMissingItems(&record, *catalogue);
         return build<ProfileModel>(std::make_shared<const ProfileVo>(record));
@@ -248,16 +244,6 @@ protected:
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
     std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
-
-private:
-    static std::shared_ptr<GameItemsSpecModel> staticCatalogue() {
-        static auto c = [] {
-            auto m = std::make_shared<GameItemsSpecModel>();
-            m->setData(std::make_shared<GameItemsSpecVo>(catalogueJson()));
-            return m;
-        }();
-        return c;
-    }
 };
 
 } // namespace mrv::testing_player
