@@ -1,9 +1,13 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Tween.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "platform/runtime/WallTimers.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -83,6 +87,28 @@ TEST(Runtime, TapsTasksAndVirtualTime) {
     EXPECT_EQ(d.clock().frameRate(), 40);
     EXPECT_TRUE(d.runtime().storage().write("probe", Json(1)));
     EXPECT_TRUE(std::filesystem::exists(d.storageFolder() / "storage" / "probe.json"));
+}
+
+TEST(Runtime, ASteadyFrameAllocatesNothing) {
+    test::PlatformDriver d;
+    auto layer = std::make_shared<Sprite>();
+    for (int i = 0; i < 200; ++i)
+        layer->addChild(std::make_shared<Quad>(4, 4, 0x3695FF));
+    d.stage().addChild(layer);
+    Tween slide(layer, 10);
+    slide.moveTo(100, 0);
+    d.clock().add(slide);
+    auto waiting = d.clock().delayCall(60, [] {});
+    auto timer = d.runtime().timers().every(100, [] {});
+    auto perFrame = d.clock().onFrame([](double) {});
+    d.frames(2);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 30; ++i) {
+        d.frames(1);
+        d.runtime().painter().renderStage(d.stage());
+    }
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_GT(layer->x(), 0);
 }
 
 TEST(Runtime, AndroidModeMakesTheMouseATouch) {
