@@ -65,6 +65,8 @@ public:
     // For objects' render(): draw in the current object's coordinates.
     /// A rectangle of colour 0xRRGGBB, or of `texture` (its whole region) tinted by the colour.
     void drawQuad(const Rect& local, std::uint32_t color, const Texture* texture = nullptr);
+    /// The same with its own opacity, multiplied by the object's (particles fade one by one).
+    void drawQuad(const Rect& local, std::uint32_t color, double alpha, const Texture* texture);
     /// A rectangle showing the part `uv` (0..1 of the texture's own region) of the texture.
     void drawTextureRect(const Rect& local, const Texture& texture, const Rect& uv, std::uint32_t color = 0xFFFFFF);
     /// Triangles; each vertex's u, v are 0..1 of the texture's region (ignored without a texture).

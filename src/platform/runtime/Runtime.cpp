@@ -126,6 +126,7 @@ Runtime::Runtime(RuntimeOptions o)
     m.onError = [](const std::string& message, const std::string& stack) {
         log("Runtime", "uncaught error: {}\n{}", message, stack);
     };
+    m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {
         if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         GlContext::Options go;
@@ -330,7 +331,7 @@ void Runtime::pollInput() {
                 const Uint16 mod = e.key.keysym.mod;
                 const bool shift = mod & KMOD_SHIFT, ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
                 if (e.type == SDL_KEYDOWN)
-                    stage.keyDown(code, shift, ctrl, alt);
+                    stage.keyDown(code, shift, ctrl, alt, e.key.repeat != 0);
                 else
                     stage.keyUp(code, shift, ctrl, alt);
                 break;

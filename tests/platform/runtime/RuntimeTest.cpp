@@ -52,13 +52,15 @@ TEST(Runtime, InputArrivesAtTheNextFrameAndErrorsDoNotStopTheApp) {
     EXPECT_EQ(keys, (std::vector<int>{keys::Z, keys::X, keys::Left}));
     EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
 
-    // A failing delayed call does not stop the clock.
+    // A call that keeps failing holds up neither the clock nor the objects after it.
     int later = 0;
     auto bad = d.clock().delayCall(0, [] { throw std::logic_error("bad call"); });
+    bad->setRepeatCount(0);
     auto good = d.clock().delayCall(0.05, [&] { ++later; });
     d.advance(0.1);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(errors.back(), "bad call");
+    EXPECT_GT(errors.size(), 4u);
 }
 
 TEST(Runtime, TapsTasksAndVirtualTime) {
