@@ -2,6 +2,7 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/joint/JointModel.hpp"
 #include "game/models/world/shape/mapItem/MapItemShapeModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 
@@ -32,6 +33,7 @@ void registerWorldModelClasses() {
     addWithRecord<ShapeModel, ShapeDataVo>("models.world.shape.ShapeModel");
     addWithRecord<MapItemShapeModel, ShapeDataVo>("models.world.shape.mapItem.MapItemShapeModel");
     addWithRecord<BodyModel, BodyDataVo>("models.world.body.BodyModel");
+    addWithRecord<JointModel, JointDataVo>("models.world.joint.JointModel");
     // The ground also takes the map's list of disabled ground shape ids: a JSON list of texts, or nothing.
     ClassRegistry::instance().add<GroundBodyModel>("models.world.body.ground.GroundBodyModel").createWithArgs =
         [](const ConstructorArgs& args) {
