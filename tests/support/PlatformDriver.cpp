@@ -6,6 +6,7 @@
 #include "platform/display/Stage.hpp"
 
 #include <atomic>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace mrv::test {
@@ -18,6 +19,18 @@ std::filesystem::path makeTempFolder() {
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
+}
+// The software GL driver is loaded and unloaded at run time; kept loaded, its process-lifetime allocations can be
+// attributed to it at exit and the leak checker's suppressions match them.
+void keepGlDriverLoaded() {
+    static const bool done = [] {
+        for (const char* library :
+             {"libEGL.so.1", "libEGL_mesa.so.0", "libGLESv2.so.2", "libgbm.so.1",
+              "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            ::dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+        return true;
+    }();
+    (void)done;
 }
 } // namespace
 
@@ -36,6 +49,7 @@ PlatformDriver::PlatformDriver(Options o)
     ro.storageFolder = storage_ / "storage";
     ro.arguments = o.arguments;
     ro.offscreen = true;
+    if (o.gl) keepGlDriverLoaded();
     runtime_ = std::make_unique<Runtime>(std::move(ro));
 }
 

@@ -112,8 +112,6 @@ Runtime::Runtime(RuntimeOptions o)
     : impl_(std::make_unique<Impl>())
     , arguments_(std::move(o.arguments)) {
     auto& m = *impl_;
-    if (const char* p = std::getenv("MRV_PLATFORM"); p && std::string_view(p) == "android")
-        platform_ = PlatformKind::Android;
     if (o.clock) {
         m.clock = o.clock;
     } else {

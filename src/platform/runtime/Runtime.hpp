@@ -8,6 +8,7 @@
 
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/runtime/Platform.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,8 +29,6 @@ class Stage;
 class Storage;
 class TaskQueue;
 class WallTimers;
-
-enum class PlatformKind { Desktop, Android };
 
 struct RuntimeOptions {
     int windowWidth = 960;
@@ -77,8 +76,8 @@ public:
     bool hasGl() const;
 
     /// Desktop, or Android when MRV_PLATFORM=android (then the mouse acts as a touch screen).
-    PlatformKind platform() const { return platform_; }
-    bool mouseIsTouch() const { return platform_ == PlatformKind::Android; }
+    PlatformKind platform() const { return currentPlatform(); }
+    bool mouseIsTouch() const { return currentPlatform() == PlatformKind::Android; }
     const std::vector<std::string>& arguments() const { return arguments_; }
     /// Screen density in dots per inch: 214 on desktop.
     double density() const { return 214.0; }
@@ -134,7 +133,6 @@ private:
     void applyWindowSize(int pixelWidth, int pixelHeight);
     void render();
     std::unique_ptr<Impl> impl_;
-    PlatformKind platform_ = PlatformKind::Desktop;
     std::vector<std::string> arguments_;
     bool quitting_ = false;
     int exitCode_ = 0;

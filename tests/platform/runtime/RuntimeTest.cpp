@@ -1,9 +1,13 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Tween.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "platform/runtime/WallTimers.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -85,10 +89,31 @@ TEST(Runtime, TapsTasksAndVirtualTime) {
     EXPECT_TRUE(std::filesystem::exists(d.storageFolder() / "storage" / "probe.json"));
 }
 
-TEST(Runtime, AndroidModeMakesTheMouseATouch) {
-    ::setenv("MRV_PLATFORM", "android", 1);
+TEST(Runtime, ASteadyFrameAllocatesNothing) {
     test::PlatformDriver d;
-    ::unsetenv("MRV_PLATFORM");
+    auto layer = std::make_shared<Sprite>();
+    for (int i = 0; i < 200; ++i)
+        layer->addChild(std::make_shared<Quad>(4, 4, 0x3695FF));
+    d.stage().addChild(layer);
+    Tween slide(layer, 10);
+    slide.moveTo(100, 0);
+    d.clock().add(slide);
+    auto waiting = d.clock().delayCall(60, [] {});
+    auto timer = d.runtime().timers().every(100, [] {});
+    auto perFrame = d.clock().onFrame([](double) {});
+    d.frames(2);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 30; ++i) {
+        d.frames(1);
+        d.runtime().painter().renderStage(d.stage());
+    }
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_GT(layer->x(), 0);
+}
+
+TEST(Runtime, AndroidModeMakesTheMouseATouch) {
+    setCurrentPlatform(PlatformKind::Android);
+    test::PlatformDriver d;
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Android);
     EXPECT_TRUE(d.runtime().mouseIsTouch());
     auto q = std::make_shared<Quad>(100, 100);
@@ -99,6 +124,7 @@ TEST(Runtime, AndroidModeMakesTheMouseATouch) {
     });
     d.pointer(TouchPhase::Hover, 10, 10);
     EXPECT_EQ(hovers, 0);
+    setCurrentPlatform(PlatformKind::Desktop);
 }
 
 TEST(Runtime, OnlyWebAddressesOpen) {
