@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsSpace.hpp"
 
+#include "platform/physics/ConvexDecomposition.hpp"
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsCompound.hpp"
 #include "platform/physics/PhysicsDetail.hpp"
@@ -549,7 +550,7 @@ std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direct
 }
 
 void PhysicsSpace::debugDraw(PhysicsPainter& painter) const {
-    std::array<PhysicsVec, maxContactNormals> points;
+    std::array<PhysicsVec, maxPieceVertices> points;
     for (const PhysicsBody* body : bodies_) {
         std::uint32_t colour = 0xE5B2B2;
         if (body->type() == BodyType::staticBody)
