@@ -542,7 +542,9 @@ std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direct
     } nearest;
     nearest.filter = filter;
     nearest.origin = origin;
-    engine_->world.RayCast(&nearest, toEngine(origin), toEngine(origin + unit * maxDistance));
+    const b2Vec2 from = toEngine(origin), to = toEngine(origin + unit * maxDistance);
+    if ((to - from).LengthSquared() <= 0.0f) return std::nullopt; // the engine refuses a ray without length
+    engine_->world.RayCast(&nearest, from, to);
     if (!nearest.hit) return std::nullopt;
     nearest.hit->distance = static_cast<double>(nearest.fraction) * maxDistance;
     nearest.hit->point = origin + unit * nearest.hit->distance;
