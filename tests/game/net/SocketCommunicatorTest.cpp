@@ -2,66 +2,12 @@
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "platform/runtime/BackgroundMode.hpp"
 #include "platform/runtime/WallTimer.hpp"
+#include "support/FakeSocketConnection.hpp"
 
 #include <gtest/gtest.h>
 
 namespace mrv {
 namespace {
-
-/// A connection whose received bytes the test supplies and whose written bytes it reads.
-class FakeConnection final : public AbstractSocketConnectionModel {
-public:
-    ByteBuffer inbox, written, flushed;
-    Json jsonAnswer;
-    int connects = 0, closes = 0;
-    std::string host;
-    int port = 0;
-
-    FakeConnection& flush() override {
-        flushed.writeBytes(written.bytes());
-        written.clear();
-        return *this;
-    }
-    FakeConnection& connect(const std::string& h, int p) override {
-        ++connects;
-        host = h;
-        port = p;
-        return *this;
-    }
-    FakeConnection& close() override {
-        ++closes;
-        return *this;
-    }
-    std::size_t bytesAvailable() const override { return inbox.bytesAvailable(); }
-    std::uint8_t readByte() override { return inbox.readUint8(); }
-    const Json& readResponseJson() override { return jsonAnswer; }
-    FakeConnection& writeInt(std::int32_t v) override {
-        written.writeInt32(v);
-        return *this;
-    }
-    FakeConnection& writeBytes(const ByteBuffer& b) override {
-        written.writeBytes(b.bytes());
-        return *this;
-    }
-
-    void peerConnects() { announce(SocketConnectionModelMessage::CONNECTED); }
-    void peerCloses() { announce(SocketConnectionModelMessage::DISCONNECTED); }
-    /// Delivers the bytes in pieces of `step` (all at once when 0), one data event each.
-    void receive(const std::vector<std::uint8_t>& bytes, std::size_t step = 0) {
-        if (step == 0) step = bytes.size();
-        for (std::size_t at = 0; at < bytes.size(); at += step) {
-            std::size_t keep = inbox.position();
-            inbox.setPosition(inbox.length());
-            inbox.writeBytes(std::span(bytes).subspan(at, std::min(step, bytes.size() - at)));
-            inbox.setPosition(keep);
-            announce(SocketConnectionModelMessage::DATA_RECEIVED);
-        }
-    }
-    void receiveJson(Json answer) {
-        jsonAnswer = std::move(answer);
-        announce(SocketConnectionModelMessage::JSON_DATA_RECEIVED);
-    }
-};
 
 struct Frame {
     std::int32_t id;
@@ -89,18 +35,18 @@ struct CommunicatorFixture : testing::Test {
     WallTimerService timers{[this] { return now; }};
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<SocketCommunicatorModel> socket;
-    FakeConnection* connection = nullptr;
+    test::FakeSocketConnection* connection = nullptr;
     std::vector<Frame> frames;
     std::vector<std::string> messages;
 
     void make(Json settings = Json::object()) {
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
         factory->mapToValue(typeKey<WallTimerService>(), Value::ref(timers));
-        factory->mapType<ISocketConnectionModel, FakeConnection>();
+        factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
         for (auto& [key, value] : settings.items())
             factory->mapToValue(Value::fromJson(value).kind(), Value::fromJson(value), Name(key));
         socket = factory->get<SocketCommunicatorModel>();
-        connection = dynamic_cast<FakeConnection*>(&socket->connection());
+        connection = dynamic_cast<test::FakeSocketConnection*>(&socket->connection());
         using M = SocketCommunicatorModelMessage;
         for (const MessageType* type : {&M::CONNECT, &M::DISCONNECT, &M::IO_ERROR, &M::PRE_CONNECT, &M::PRE_REQUEST})
             socket->addMessageListener(*type, [this, type](IMessage&) { messages.emplace_back(type->name()); });
