@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to the game socket's frame reader, as a hostile server would send them, and reads
-// every whole frame the way the answer handlers do: its action id, then a compressed JSON text for the JSON
-// actions. Nothing may crash, read out of bounds or grow without bound.
+// every whole frame the way the answer handlers do: its action id, then its body as a compressed JSON text or,
+// failing that, field by field. Nothing may crash, read out of bounds or grow without bound.
 
-#include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/communicators/socket/SocketFrameReader.hpp"
 #include "platform/data/Json.hpp"
 
@@ -15,10 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!reader.push(data[i])) continue;
         mrv::ByteArrayEx& frame = reader.frame();
         try {
-            const mrv::SocketAction& action = mrv::SocketAction::fromId(frame.readInt32());
-            if (&action.responseType() == &mrv::ResponseType::JSON) (void)mrv::parseJson(frame.readJsonUTF());
+            (void)frame.readInt32();
+            const std::size_t body = frame.position();
+            try {
+                (void)mrv::parseJson(frame.readJsonUTF());
+            } catch (const mrv::ByteBufferError&) {
+                frame.setPosition(body);
+            }
             while (frame.bytesAvailable() > 0)
                 (void)frame.readInt8();
+            (void)frame.readInt8();
         } catch (const mrv::ByteBufferError&) {
         }
         reader.reset();

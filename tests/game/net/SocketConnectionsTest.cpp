@@ -4,6 +4,7 @@
 #include "game/models/communicators/socket/RemoteSocketConnectionModel.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorProxyModel.hpp"
+#include "game/models/communicators/socket/SocketModelAssembly.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/ping/PingModel.hpp"
 #include "game/server/socket/AbstractSocketServerContext.hpp"
@@ -93,7 +94,7 @@ struct SocketsFixture : testing::Test {
 
 TEST_F(SocketsFixture, InProcessConnectionHandsOverWholeRequestsAndAnswers) {
     auto socket = communicator<TestLocalConnection>();
-    auto& server = dynamic_cast<EchoServer&>(dynamic_cast<LocalSocketConnectionModel&>(socket->connection()).server());
+    auto& server = dynamic_cast<EchoServer&>(*dynamic_cast<LocalSocketConnectionModel&>(socket->connection()).server());
     socket->connect("", 0);
     EXPECT_TRUE(socket->connected()) << "the in-process server answers within connect";
     socket->requestBytes().writeInt32(1);
@@ -207,6 +208,29 @@ TEST_F(SocketsFixture, ProxyFollowsTheModeAtConnectOnly) {
     proxy->dispose();
     remote->dispose();
     local->dispose();
+}
+
+TEST_F(SocketsFixture, AssemblyBuildsTheProxyTheConfigurationNames) {
+    registerNetClasses();
+    factory->appendMappingConfig(Json::parse(R"({"com.tarvo.mrv.models.communicators.socket.ISocketCommunicatorModel":
+        {"implementation": "com.tarvo.mrv.models.communicators.socket.SocketCommunicatorProxyModel"}})"));
+    auto socket = createSocketProxyModel(*factory);
+    auto* proxy = dynamic_cast<SocketCommunicatorProxyModel*>(socket.get());
+    ASSERT_NE(proxy, nullptr);
+    socket->addMessageListener(SocketCommunicatorModelMessage::IO_ERROR, [&](IMessage&) { messages.push_back("IO"); });
+    app->setSelectedMod(&Mod::SINGLE);
+    socket->connect("", 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"IO"})) << "no in-process server here: the attempt fails";
+    EXPECT_FALSE(socket->connected());
+    app->setSelectedMod(&Mod::CAREER);
+    socket->connect("127.0.0.1", 1);
+    EXPECT_NE(proxy->active(), nullptr);
+    EXPECT_NE(dynamic_cast<RemoteSocketConnectionModel*>(
+                  &dynamic_cast<SocketCommunicatorModel*>(proxy->active())->connection()),
+              nullptr);
+    for (const auto& child : std::vector(proxy->children()))
+        child->dispose();
+    proxy->dispose();
 }
 
 TEST(SocketRequestPrefix, StampsAreMultiplesOfThePart) {

@@ -33,8 +33,11 @@ void LatestJSONResponseModel::store(std::optional<Json> value, std::string_view 
     if (!value || !value->is_structured()) {
         result_ = &ResponseResult::FAIL;
         errorReason_ = std::string(kParseFailure);
-        logd("LatestJSONResponseModel", "{} {}", kParseFailure,
-             value ? redactPasswords(*value).dump() : std::string(raw.substr(0, 256)));
+        // Text that is no JSON is not logged: it may hold a password that cannot be found to hide.
+        if (value)
+            logd("LatestJSONResponseModel", "{} {}", kParseFailure, value->dump());
+        else
+            logd("LatestJSONResponseModel", "{} ({} bytes of text)", kParseFailure, raw.size());
         return;
     }
     json_ = std::move(value);

@@ -1,6 +1,7 @@
 #include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
 
 #include "game/server/socket/AbstractSocketServerContext.hpp"
+#include "platform/runtime/Log.hpp"
 
 namespace mrv {
 
@@ -12,7 +13,13 @@ void LocalSocketConnectionModel::init() {
     serverFactory_->mapObject<IAppFactory>(serverFactory_);
     serverFactory_->mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
     serverFactory_->mapToValue(typeKey<bool>(), appModel_->loadAssetsFromStorage(), "loadAssetsFromStorage");
-    server_ = createServer(*serverFactory_);
+    try {
+        server_ = createServer(*serverFactory_);
+    } catch (const std::exception& e) {
+        // The offline modes are then unreachable, but the online ones still work.
+        log("LocalSocketConnectionModel", "No in-process game server: {}", e.what());
+        return;
+    }
     using M = SocketServerContextMessage;
     server_->addMessageListener(M::CONNECT, this, &LocalSocketConnectionModel::onServerConnect);
     server_->addMessageListener(M::RESPONSE, this, &LocalSocketConnectionModel::onServerResponse);
@@ -26,6 +33,10 @@ std::shared_ptr<AbstractSocketServerContext> LocalSocketConnectionModel::createS
 }
 
 LocalSocketConnectionModel& LocalSocketConnectionModel::flush() {
+    if (!server_) {
+        bytes_.clear();
+        return *this;
+    }
     auto request = std::make_shared<ByteArrayEx>(bytes_.bytes());
     bytes_.clear();
     server_->send(std::move(request));
@@ -33,6 +44,10 @@ LocalSocketConnectionModel& LocalSocketConnectionModel::flush() {
 }
 
 LocalSocketConnectionModel& LocalSocketConnectionModel::connect(const std::string&, int) {
+    if (!server_) {
+        announce(SocketConnectionModelMessage::IO_ERROR);
+        return *this;
+    }
     server_->connect();
     return *this;
 }
@@ -46,9 +61,15 @@ std::size_t LocalSocketConnectionModel::bytesAvailable() const {
     return server_ && !server_->isDisposed() ? server_->responseBytes().bytesAvailable() : 0;
 }
 
-std::uint8_t LocalSocketConnectionModel::readByte() { return server_->responseBytes().readUint8(); }
+std::uint8_t LocalSocketConnectionModel::readByte() {
+    if (!server_) throw ByteBufferError("No in-process game server");
+    return server_->responseBytes().readUint8();
+}
 
-const Json& LocalSocketConnectionModel::readResponseJson() { return server_->responseJson(); }
+const Json& LocalSocketConnectionModel::readResponseJson() {
+    static const Json none;
+    return server_ ? server_->responseJson() : none;
+}
 
 LocalSocketConnectionModel& LocalSocketConnectionModel::writeInt(std::int32_t value) {
     bytes_.writeInt32(value);

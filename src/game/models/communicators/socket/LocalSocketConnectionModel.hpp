@@ -12,7 +12,8 @@ class AbstractSocketServerContext;
 
 /// The game socket without a network, to the game server that runs inside the client for the offline modes.
 /// Requests are the same bytes as online; each flush hands the server a buffer of its own. Binary answers are
-/// read byte by byte from the server's answer buffer, JSON answers are handed over as objects.
+/// read byte by byte from the server's answer buffer, JSON answers are handed over as objects. Without a server
+/// (none could be made) a connection attempt fails with an I/O error.
 class LocalSocketConnectionModel : public AbstractSocketConnectionModel {
 public:
     LocalSocketConnectionModel();
@@ -27,7 +28,8 @@ public:
     LocalSocketConnectionModel& writeInt(std::int32_t value) override;
     LocalSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;
 
-    AbstractSocketServerContext& server() const { return *server_; }
+    /// The in-process server, or null when none could be made.
+    AbstractSocketServerContext* server() const { return server_.get(); }
 
     void init() override;
     void dispose() override;
