@@ -60,7 +60,7 @@ void DispatchToGuardedCommand(benchmark::State& state) {
     factory->mapObject<MoveModel>(model);
     factory->mapObject<const MoveModel>(model);
     context->addModel(model);
-    context->map(BenchMessage::MOVE, typeKey<MoveCommand>(), Json{{"fast", true}}, false, true)
+    context->map(BenchMessage::MOVE, classKey<MoveCommand>(), Json{{"fast", true}}, false, true)
         .addGuards<AliveGuards>();
     model->move(1); // first run creates the singletons and the named-value slots
     long before = allocations.load();

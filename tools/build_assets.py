@@ -9,6 +9,17 @@ import pathlib
 import shutil
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import build_bundles  # noqa: E402
+import build_catalogue  # noqa: E402
+import build_locale  # noqa: E402
+import build_maps  # noqa: E402
+from assetlib import SourceError  # noqa: E402
+
+# Steps run in this order after the app folder has been copied; each skips itself when its inputs are unchanged.
+STEPS = (build_catalogue.run, build_maps.run, build_locale.run, build_bundles.run)
+
 
 def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:
     for path in sorted(src.rglob("*")):
@@ -28,6 +39,12 @@ def main() -> int:
     app = args.content / "app"
     if app.is_dir():
         copy_tree(app, args.out)
+    try:
+        for step in STEPS:
+            step(args.content, args.out)
+    except SourceError as e:
+        print(f"asset build: {e}", file=sys.stderr)
+        return 1
     if args.stamp:
         args.stamp.touch()
     return 0

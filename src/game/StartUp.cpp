@@ -1,12 +1,17 @@
 #include "game/StartUp.hpp"
 
-#include "platform/runtime/Log.hpp"
+#include "game/app/Application.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
-int runGame(int, char**) {
-    log("StartUp", "MRV {}", MRV_VERSION);
-    return 0;
+int runGame(int argc, char** argv) {
+    RuntimeOptions options;
+    options.arguments.assign(argv + 1, argv + argc);
+    Runtime runtime(std::move(options));
+    Application application(runtime);
+    application.start(runtime.arguments());
+    return runtime.run();
 }
 
 } // namespace mrv

@@ -71,9 +71,9 @@ struct ContextFixture : testing::Test {
 };
 
 TEST_F(ContextFixture, GuardedRowsRunInOrderAndStopAfterTheFirstThatRuns) {
-    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "yes"}}).addGuards<WordIsYesGuards>();
-    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "no"}}, false, true);
-    context->map(Msg::GO, typeKey<SecondCommand>());
+    context->map(Msg::GO, classKey<RecordCommand>(), Json{{"word", "yes"}}).addGuards<WordIsYesGuards>();
+    context->map(Msg::GO, classKey<RecordCommand>(), Json{{"word", "no"}}, false, true);
+    context->map(Msg::GO, classKey<SecondCommand>());
     auto sender = std::make_shared<Sender>();
     context->addModel(sender);
     sender->send(Msg::GO, Json{{"count", 3}});
@@ -81,28 +81,28 @@ TEST_F(ContextFixture, GuardedRowsRunInOrderAndStopAfterTheFirstThatRuns) {
 }
 
 TEST_F(ContextFixture, SecondUnguardedRowOfTheSameCommandIsDropped) {
-    context->map(Msg::GO, typeKey<RecordCommand>());
-    context->map(Msg::GO, typeKey<RecordCommand>()).addGuards<WordIsYesGuards>();
-    context->executeCommand(typeKey<SecondCommand>());
+    context->map(Msg::GO, classKey<RecordCommand>());
+    context->map(Msg::GO, classKey<RecordCommand>()).addGuards<WordIsYesGuards>();
+    context->executeCommand(classKey<SecondCommand>());
     Message m(Msg::GO, {}, false, context.get());
     context->tryToExecuteCommand(m);
     EXPECT_EQ(journal(), (std::vector<std::string>{"second", "record - 0"}));
 }
 
 TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {
-    context->map(Msg::GO, typeKey<ThrowingCommand>());
+    context->map(Msg::GO, classKey<ThrowingCommand>());
     Message m(Msg::GO, Json{{"word", "kept?"}, {"count", 2.5}}, false, context.get());
     EXPECT_THROW(context->tryToExecuteCommand(m), std::runtime_error);
     EXPECT_FALSE(factory->hasValueMappingForType(typeKey<std::string>(), "word"));
     // One number reaches an integer and a real field of the same name.
-    context->executeCommand(typeKey<RecordCommand>(), Json{{"count", 2.5}});
+    context->executeCommand(classKey<RecordCommand>(), Json{{"count", 2.5}});
     auto record = factory->singleton<RecordCommand>();
     EXPECT_EQ(*record->count, 2);
     EXPECT_DOUBLE_EQ(*record->ratio, 2.5);
 }
 
 TEST_F(ContextFixture, MergeWritesRowKeysIntoTheMessageData) {
-    context->map(Msg::GO, typeKey<RecordCommand>(), Json{{"word", "row"}});
+    context->map(Msg::GO, classKey<RecordCommand>(), Json{{"word", "row"}});
     Message m(Msg::GO, Json{{"word", "message"}, {"count", 1}}, false, context.get());
     context->tryToExecuteCommand(m);
     EXPECT_EQ(journal(), (std::vector<std::string>{"record row 1"}));
@@ -142,7 +142,7 @@ TEST_F(ContextFixture, ChildContextHearsForwardedMessagesAndStopsBubbling) {
     childFactory->mapObject<IAppFactory>(childFactory);
     auto child = childFactory->get<TestContext>();
     context->addModel(child);
-    child->map(Msg::GO, typeKey<SecondCommand>());
+    child->map(Msg::GO, classKey<SecondCommand>());
     auto childView = std::make_shared<Listener>();
     child->addView(childView);
     childView->addMessageListener(Msg::GO, childView.get(), &Listener::onGo);
@@ -171,7 +171,7 @@ TEST_F(ContextFixture, ChildContextHearsForwardedMessagesAndStopsBubbling) {
 TEST_F(ContextFixture, DisposedContextRefusesUse) {
     context->dispose();
     EXPECT_THROW(context->numModels(), std::logic_error);
-    EXPECT_THROW(context->map(Msg::GO, typeKey<SecondCommand>()), std::logic_error);
+    EXPECT_THROW(context->map(Msg::GO, classKey<SecondCommand>()), std::logic_error);
     EXPECT_THROW(context->dispose(), std::logic_error);
 }
 

@@ -83,7 +83,7 @@ TEST(AppFactory, WritableAndReadOnlyInterfacesAreDifferentKeys) {
 TEST(AppFactory, PoolHandsOutItemsInCyclicOrderSkippingBusyOnes) {
     AppFactory f;
     f.setSafePool(false);
-    f.registerPool(typeKey<Pooled>(), 3, false, {},
+    f.registerPool(classKey<Pooled>(), 3, false, {},
                    [](const Injectable& i) { return static_cast<const Pooled&>(i).busy; });
     auto a = f.get<Pooled>(), b = f.get<Pooled>(), c = f.get<Pooled>();
     EXPECT_NE(a, b);
@@ -92,35 +92,35 @@ TEST(AppFactory, PoolHandsOutItemsInCyclicOrderSkippingBusyOnes) {
     b->busy = true;
     EXPECT_EQ(f.get<Pooled>(), c);
     EXPECT_EQ(f.get<Pooled>(), a);
-    EXPECT_EQ(f.getPoolBusyInstanceCount(typeKey<Pooled>()), 1);
+    EXPECT_EQ(f.getPoolBusyInstanceCount(classKey<Pooled>()), 1);
     a->busy = c->busy = true;
     // A pool that may not grow fails after one pass instead of searching for ever.
     EXPECT_THROW(f.get<Pooled>(), std::runtime_error);
     f.setSafePool(true);
     auto d = f.get<Pooled>();
-    EXPECT_EQ(f.getPoolCapacity(typeKey<Pooled>()), 4);
+    EXPECT_EQ(f.getPoolCapacity(classKey<Pooled>()), 4);
     EXPECT_NE(d, a);
 }
 
 TEST(AppFactory, PoolErrors) {
     AppFactory f;
-    EXPECT_THROW(f.registerPool(typeKey<Pooled>(), 0), std::invalid_argument);
+    EXPECT_THROW(f.registerPool(classKey<Pooled>(), 0), std::invalid_argument);
     try {
-        f.getPoolCapacity(typeKey<Pooled>());
+        f.getPoolCapacity(classKey<Pooled>());
         FAIL();
     } catch (const std::logic_error& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("is not registered! Call registerPool."));
     }
-    f.registerPool(typeKey<Pooled>(), 2);
-    EXPECT_THROW(f.getInstanceFromPool(typeKey<Pooled>()), std::logic_error);
-    EXPECT_THROW(f.getInstance(typeKey<Pooled>(), ConstructorArgs(11)), std::invalid_argument);
+    f.registerPool(classKey<Pooled>(), 2);
+    EXPECT_THROW(f.getInstanceFromPool(classKey<Pooled>()), std::logic_error);
+    EXPECT_THROW(f.getInstance(classKey<Pooled>(), ConstructorArgs(11)), std::invalid_argument);
 }
 
 TEST(AppFactory, SingletonIsOneInstanceUntilRemoved) {
     AppFactory f;
     auto a = f.singleton<Counter>();
     EXPECT_EQ(f.singleton<Counter>(), a);
-    f.removeSingleton(typeKey<Counter>());
+    f.removeSingleton(classKey<Counter>());
     EXPECT_NE(f.singleton<Counter>(), a);
 }
 
@@ -136,7 +136,7 @@ TEST(AppFactory, MappingConfigurationMapsValuesAndImplementations) {
     auto c = f.get<Counter>();
     EXPECT_EQ(*c->start, 42);
     EXPECT_EQ(*c->label, "from config");
-    auto shared = f.getInstance(typeKey<Counter>(), {}, "shared").get<Counter>();
+    auto shared = f.getInstance(classKey<Counter>(), {}, "shared").get<Counter>();
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared->initCalls, 0) << "a configured new instance is neither injected nor initialised";
     EXPECT_EQ(*shared->start, 7);

@@ -74,6 +74,7 @@ AppFactory::Created AppFactory::createNew(TypeKey type, const ConstructorArgs& a
         log("AppFactory", "Warning: type {} is not mapped to any other type. Creating new instance of {}",
             type->displayName(), type->displayName());
     }
+    if (!cls->complete) throw std::logic_error("Type " + cls->displayName() + " is not known to the factory");
     std::shared_ptr<Injectable> instance;
     if (cls->entry && cls->entry->createWithArgs)
         instance = cls->entry->createWithArgs(args);
@@ -99,7 +100,7 @@ AppFactory::Created AppFactory::createNew(TypeKey type, const ConstructorArgs& a
         const_cast<AppFactory*>(this)->mapToType(cls, impl);
         return createNew(type, args, inject, depth + 1);
     }
-    std::shared_ptr<void> typed = type->fromInjectable(instance);
+    std::shared_ptr<void> typed = type->complete ? type->fromInjectable(instance) : nullptr;
     if (!typed) throw std::logic_error("Class " + cls->displayName() + " is not a " + type->displayName());
     if (inject) {
         if (autoInject_) injectDependencies(*instance);

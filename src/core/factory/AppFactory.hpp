@@ -63,20 +63,20 @@ public:
     // Typed conveniences.
     template <typename T>
     std::shared_ptr<T> get(Name name = {}) const {
-        return getInstance(typeKey<T>(), {}, name).template get<T>();
+        return getInstance(classKey<T>(), {}, name).template get<T>();
     }
     template <typename T>
     std::shared_ptr<T> singleton() const {
-        return getSingleton(typeKey<T>()).template get<T>();
+        return getSingleton(classKey<T>()).template get<T>();
     }
     /// Maps an object under type T (use once with the writable and once with the `const` interface).
     template <typename T, typename U>
     AppFactory& mapObject(std::shared_ptr<U> object, Name name = {}) {
-        return mapToValue(typeKey<T>(), Value::of<T>(std::shared_ptr<T>(std::move(object))), name);
+        return mapToValue(classKey<T>(), Value::of<T>(std::shared_ptr<T>(std::move(object))), name);
     }
     template <typename T, typename Impl>
     AppFactory& mapType() {
-        return mapToType(typeKey<T>(), typeKey<Impl>());
+        return mapToType(classKey<T>(), classKey<Impl>());
     }
 
 private:

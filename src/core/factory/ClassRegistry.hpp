@@ -30,14 +30,14 @@ public:
     /// Registers T under its qualified name (dots, as in "com.tarvo.mrv.engine.Engine").
     template <typename T>
     ClassEntry& add(std::string_view qualifiedName) {
-        return addType(typeKey<T>(), qualifiedName);
+        return addType(classKey<T>(), qualifiedName);
     }
     ClassEntry& addType(TypeKey type, std::string_view qualifiedName);
     /// Registers an alias for an already registered (or any) type.
     void alias(std::string_view alias, TypeKey type);
     template <typename T>
     void alias(std::string_view name) {
-        alias(name, typeKey<T>());
+        alias(name, classKey<T>());
     }
 
     /// Throws std::out_of_range naming the text when it is not registered.

@@ -36,6 +36,8 @@ protected:
 
 struct TypeInfo {
     std::string_view compilerName;
+    /// Whether the functions below were installed (by `classKey`, where the type is complete).
+    bool complete;
     /// Creates an instance of the type itself, or null when it cannot be created without help.
     std::shared_ptr<Injectable> (*create)();
     /// Converts an injectable object to this type (null when it is not one).
@@ -97,23 +99,30 @@ void describeRecord(const void* object, PropertyVisitor& visitor) {
 }
 
 template <typename T>
-constexpr TypeInfo makeTypeInfo() {
-    return TypeInfo{compilerTypeName<T>(),
-                    &createDefault<T>,
-                    &castFromInjectable<T>,
-                    &asInjectable<T>,
-                    std::is_base_of_v<PropertySource, std::remove_const_t<T>> ? &describeRecord<T> : nullptr,
-                    nullptr};
-}
-
-template <typename T>
-constinit inline TypeInfo typeInfoOf = makeTypeInfo<T>();
+constinit inline TypeInfo typeInfoOf = {compilerTypeName<T>(), false, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 } // namespace detail
 
+/// The identity of T; T may be incomplete (an injected field declares its dependency with a forward declaration).
 template <typename T>
 TypeKey typeKey() {
     return &detail::typeInfoOf<T>;
+}
+
+/// The identity of T with what the factory needs to create, cast and describe it; T must be complete. Every typed
+/// operation that may create or convert an object goes through this.
+template <typename T>
+TypeKey classKey() {
+    TypeInfo& info = detail::typeInfoOf<T>;
+    if (!info.complete) {
+        info.create = &detail::createDefault<T>;
+        info.fromInjectable = &detail::castFromInjectable<T>;
+        info.toInjectable = &detail::asInjectable<T>;
+        info.describe =
+            std::is_base_of_v<PropertySource, std::remove_const_t<T>> ? &detail::describeRecord<T> : nullptr;
+        info.complete = true;
+    }
+    return &info;
 }
 
 /// The one key under which every number is mapped: a setting "int$port" and a datum 3.0 both reach an integer

@@ -48,7 +48,7 @@ public:
     static Value of(std::shared_ptr<T> object) {
         Value v;
         if (object)
-            v.v_ = Object{std::const_pointer_cast<void>(std::static_pointer_cast<const void>(object)), typeKey<T>()};
+            v.v_ = Object{std::const_pointer_cast<void>(std::static_pointer_cast<const void>(object)), classKey<T>()};
         return v;
     }
     /// An object that lives elsewhere for longer than the value (an enumeration constant, a static record).
@@ -56,7 +56,7 @@ public:
     static Value ref(T& object) {
         Value v;
         v.v_ = Object{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<std::remove_const_t<T>*>(&object)),
-                      typeKey<T>()};
+                      classKey<T>()};
         return v;
     }
     static Value object(std::shared_ptr<void> pointer, TypeKey type);

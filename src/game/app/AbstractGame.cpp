@@ -122,7 +122,7 @@ void AbstractGame::onRemote(HttpResponse& response) {
     clock_.cancel(this);
     log("AbstractGame", "Remote factoriesConfig successfully loaded!");
     apply(*parsed);
-    platformStep();
+    if (!failed_) platformStep();
 }
 
 void AbstractGame::remoteFailed() {
@@ -136,10 +136,19 @@ void AbstractGame::remoteFailed() {
 
 void AbstractGame::useLocal() {
     apply(localConfig_);
-    platformStep();
+    if (!failed_) platformStep();
 }
 
 void AbstractGame::apply(const Json& config) {
+    try {
+        appendConfig(config);
+    } catch (const std::exception& e) {
+        // A class or setting the build lacks stops the start-up.
+        fail(std::string("Factories config error: ") + e.what());
+    }
+}
+
+void AbstractGame::appendConfig(const Json& config) {
     engineFactory_->mapObject<IAppFactory>(uiFactory_, "uiFactory");
     engineFactory_->mapObject<IAppFactory>(viewFactory_, "viewFactory");
     engineFactory_->mapObject<IAppFactory>(modelFactory_, "modelFactory");
@@ -166,7 +175,11 @@ void AbstractGame::platformStep() {
         clock_.cancel(this);
         request_.cancel();
         launched_ = true;
-        launch();
+        try {
+            launch();
+        } catch (const std::exception& e) {
+            fail(std::string("Launch failed: ") + e.what());
+        }
         return;
     }
     platformRequested_ = true;

@@ -45,22 +45,22 @@ protected:
     /// One row: the command runs when its guards pass; the search stops after it unless `stop` is false.
     template <typename C>
     MappingConfig& map(const MessageType& type, Value data = {}, bool stop = true) {
-        return cm_->map(type, typeKey<C>(), std::move(data), false, stop);
+        return cm_->map(type, classKey<C>(), std::move(data), false, stop);
     }
     /// One message to several commands, run in order; only the last row carries the stop flag.
     template <typename... C>
     MappingConfigList map1(const MessageType& type, Value data = {}, bool stop = true) {
-        return cm_->map1(type, TypeList{typeKey<C>()...}, std::move(data), false, stop);
+        return cm_->map1(type, TypeList{classKey<C>()...}, std::move(data), false, stop);
     }
     /// Several messages to one command; only the last message's row carries the stop flag.
     template <typename C>
     MappingConfigList map2(const MessageTypeList& types, Value data = {}, bool stop = true) {
-        return cm_->map2(types, typeKey<C>(), std::move(data), false, stop);
+        return cm_->map2(types, classKey<C>(), std::move(data), false, stop);
     }
     /// Every message to every command.
     template <typename... C>
     MappingConfigList map3(const MessageTypeList& types, Value data = {}, bool stop = true) {
-        return cm_->map3(types, TypeList{typeKey<C>()...}, std::move(data), false, stop);
+        return cm_->map3(types, TypeList{classKey<C>()...}, std::move(data), false, stop);
     }
 
 private:

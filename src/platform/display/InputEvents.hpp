@@ -5,6 +5,7 @@
 #include "platform/display/Geometry.hpp"
 
 #include <memory>
+#include <string>
 
 namespace mrv {
 
@@ -111,6 +112,36 @@ public:
 
 private:
     double width_, height_;
+};
+
+/// A mouse wheel turned over an object; bubbles like a touch. Positive dy scrolls content up
+/// (the wheel turned toward the user).
+class WheelEvent : public Event {
+public:
+    WheelEvent(Point global, double dx, double dy)
+        : Event(events::Wheel, true)
+        , global_(global)
+        , dx_(dx)
+        , dy_(dy) {}
+    Point globalPosition() const { return global_; }
+    double dx() const { return dx_; }
+    double dy() const { return dy_; }
+
+private:
+    Point global_;
+    double dx_, dy_;
+};
+
+/// Text typed while text input is on, as UTF-8; sent to the stage's listeners.
+class TextInputEvent : public Event {
+public:
+    explicit TextInputEvent(std::string text)
+        : Event(events::TextInput)
+        , text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 /// Sent by the frame clock once per frame.

@@ -101,6 +101,22 @@ void Stage::cancelTouches() {
     }
 }
 
+void Stage::wheel(Point position, double dx, double dy) {
+    DisplayObject* hit = hitTestStage(position);
+    WheelEvent e(position, dx, dy);
+    if (!hit) {
+        dispatch(e);
+        return;
+    }
+    auto keep = hit->weak_from_this().lock();
+    hit->dispatch(e);
+}
+
+void Stage::textInput(std::string text) {
+    TextInputEvent e(std::move(text));
+    dispatch(e);
+}
+
 Listener Stage::onKeyDown(std::function<void(KeyboardEvent&)> handler, int priority) const {
     return keys_.on<KeyboardEvent>(events::KeyDown, std::move(handler), priority);
 }

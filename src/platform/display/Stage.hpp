@@ -32,6 +32,11 @@ public:
     /// Ends every touch in progress on its target (e.g. when the window loses focus).
     void cancelTouches();
 
+    /// A wheel turn over `position`: sent to the object there, bubbling.
+    void wheel(Point position, double dx, double dy);
+    /// Typed text: a TextInputEvent to the stage's listeners.
+    void textInput(std::string text);
+
     /// Stage-wide keys. Higher priorities hear first; stopImmediatePropagation stops at once.
     [[nodiscard]] Listener onKeyDown(std::function<void(KeyboardEvent&)> handler, int priority = 0) const;
     [[nodiscard]] Listener onKeyUp(std::function<void(KeyboardEvent&)> handler, int priority = 0) const;

@@ -52,17 +52,13 @@ public:
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
     std::uint64_t version() const { return version_; }
     void markChanged() { ++version_; }
-    /// Keeps the pixels, in case a renderer whose context was lost must upload them again;
-    /// without it they are dropped after the first upload.
-    bool keepPixels = true;
-
     /// Frees the pixels and what the renderer holds.
     void dispose();
     bool isDisposed() const { return disposed_; }
 
-    // The renderer's own data; only the renderer reads or writes it.
-    std::unique_ptr<GpuTexture> gpu;
-    std::uint64_t uploadedVersion = 0;
+    // The renderer's own data; only the renderer reads or writes it (also for const textures).
+    mutable std::unique_ptr<GpuTexture> gpu;
+    mutable std::uint64_t uploadedVersion = 0;
 
 private:
     int pixelWidth_, pixelHeight_;

@@ -67,7 +67,7 @@ TEST_F(AbstractGameFixture, LocalFilesAndArgumentsReachTheFactories) {
     EXPECT_EQ(game.modelFactory().getInstance(typeKey<NumberKind>(), {}, "mapIdFromStartUpArguments").asNumber(), 12);
     EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "dpiFromStartUpArguments").asNumber(), 160);
     EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
-    EXPECT_TRUE(game.engineFactory().hasValueMappingForType(typeKey<AppFactory>(), "modelFactory"));
+    EXPECT_TRUE(game.engineFactory().hasValueMappingForType(classKey<AppFactory>(), "modelFactory"));
 }
 
 TEST_F(AbstractGameFixture, NewerRemoteCopyReplacesTheLocalFileWhole) {

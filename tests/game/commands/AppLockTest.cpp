@@ -54,10 +54,10 @@ TEST_F(AppLockFixture, SilentLockTakenOnceAndReleasedByOneUnlock) {
     request();
     EXPECT_TRUE(app->locked());
     EXPECT_TRUE(app->silentLocked());
-    context->executeCommand(typeKey<LockAppCommand>(), Json{{"silent", false}});
+    context->executeCommand(classKey<LockAppCommand>(), Json{{"silent", false}});
     EXPECT_TRUE(app->silentLocked()) << "a second lock while locked changes nothing";
     EXPECT_EQ(lockMessages, 1);
-    context->executeCommand(typeKey<UnLockAppCommand>());
+    context->executeCommand(classKey<UnLockAppCommand>());
     EXPECT_FALSE(app->locked());
     EXPECT_FALSE(app->silentLocked());
     EXPECT_EQ(lockMessages, 2);

@@ -233,7 +233,9 @@ bool CommandMapper::run(TypeKey command, const Value& data, const Value& overlay
 
 AbstractCommand* CommandMapper::commandInstance(TypeKey command) {
     Value v = factory_->getSingleton(command);
-    auto* command_ = dynamic_cast<AbstractCommand*>(command->toInjectable(v.asObject().pointer.get()));
+    auto* command_ = v.isObject() && command->complete
+                         ? dynamic_cast<AbstractCommand*>(command->toInjectable(v.asObject().pointer.get()))
+                         : nullptr;
     if (!command_) throw std::logic_error(command->displayName() + " is not a command");
     return command_;
 }
@@ -243,7 +245,9 @@ bool CommandMapper::guardsAllow(const TypeList& guards, const Value& data, const
     bool answer = true;
     for (TypeKey guard : guards) {
         Value v = factory_->getSingleton(guard);
-        auto* instance = dynamic_cast<AbstractGuards*>(guard->toInjectable(v.asObject().pointer.get()));
+        auto* instance = v.isObject() && guard->complete
+                             ? dynamic_cast<AbstractGuards*>(guard->toInjectable(v.asObject().pointer.get()))
+                             : nullptr;
         if (!instance) throw std::logic_error(guard->displayName() + " is not a guard");
         {
             ScopedValues values(*this, data, overlay);

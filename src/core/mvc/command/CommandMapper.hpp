@@ -34,12 +34,12 @@ public:
     MappingConfig& addGuardsNot(TypeKey guard);
     template <typename... G>
     MappingConfig& addGuards() {
-        (addGuards(typeKey<G>()), ...);
+        (addGuards(classKey<G>()), ...);
         return *this;
     }
     template <typename... G>
     MappingConfig& addGuardsNot() {
-        (addGuardsNot(typeKey<G>()), ...);
+        (addGuardsNot(classKey<G>()), ...);
         return *this;
     }
 
@@ -61,12 +61,12 @@ public:
     MappingConfigList& addGuardsNot(TypeKey guard);
     template <typename... G>
     MappingConfigList& addGuards() {
-        (addGuards(typeKey<G>()), ...);
+        (addGuards(classKey<G>()), ...);
         return *this;
     }
     template <typename... G>
     MappingConfigList& addGuardsNot() {
-        (addGuardsNot(typeKey<G>()), ...);
+        (addGuardsNot(classKey<G>()), ...);
         return *this;
     }
     void append(MappingConfig& config) { configs_.push_back(&config); }
@@ -104,7 +104,7 @@ public:
     /// Runs command C at once with the data, behind the given guards.
     template <typename C>
     bool execute(const Value& data = {}, const TypeList* mustAllow = nullptr, const TypeList* mustRefuse = nullptr) {
-        return executeCommand(typeKey<C>(), data, mustAllow, mustRefuse);
+        return executeCommand(classKey<C>(), data, mustAllow, mustRefuse);
     }
 
 protected:

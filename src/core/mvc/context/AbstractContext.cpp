@@ -17,7 +17,8 @@ void AbstractContext::init() {
         flags_.emplace(ContextConfigVoBuilder().build());
 
     AppFactory& f = *factory;
-    f.mapObject<IAppFactory>(std::static_pointer_cast<AppFactory>(factory->shared_from_this()));
+    // Not owning: a factory holding itself would never be released.
+    f.mapToValue(typeKey<AppFactory>(), Value::ref(f));
     modelContainer_ = f.get<ModelContainer>();
     viewContainer_ = f.get<ViewContainer>();
     add(modelContainer_);

@@ -96,7 +96,7 @@ public:
     void disposeWithAllChildren() override;
 
     /// The context's own factory.
-    AppFactory& contextFactory() const { return *factory; }
+    AppFactory& ownFactory() const { return *factory; }
     const ContextConfigVo& forwarding() const { return *flags_; }
 
 protected:

@@ -5,7 +5,7 @@
 namespace mrv {
 
 struct MessageDispatcher::Table {
-    std::vector<Listener> listeners;
+    std::vector<Entry> listeners;
     std::vector<MessageDispatcher*> extraHandlers;
     int dispatchDepth = 0;
     bool dirty = false;
@@ -13,7 +13,7 @@ struct MessageDispatcher::Table {
 
     void compact() {
         if (dispatchDepth > 0 || !dirty) return;
-        std::erase_if(listeners, [](const Listener& l) { return l.type == nullptr; });
+        std::erase_if(listeners, [](const Entry& l) { return l.type == nullptr; });
         dirty = false;
     }
 };
@@ -24,19 +24,19 @@ MessageDispatcher::~MessageDispatcher() = default;
 bool MessageDispatcher::hasMessageListener(const MessageType& type) const {
     if (!table_) return false;
     return std::any_of(table_->listeners.begin(), table_->listeners.end(),
-                       [&](const Listener& l) { return l.type == &type; });
+                       [&](const Entry& l) { return l.type == &type; });
 }
 
-void MessageDispatcher::addListener(Listener listener) const {
+void MessageDispatcher::addListener(Entry listener) const {
     if (!table_) table_ = std::make_unique<Table>();
-    for (const Listener& l : table_->listeners)
+    for (const Entry& l : table_->listeners)
         if (l.sameAs(listener)) return;
     table_->listeners.push_back(std::move(listener));
 }
 
-void MessageDispatcher::removeListener(const Listener& listener) const {
+void MessageDispatcher::removeListener(const Entry& listener) const {
     if (!table_) return;
-    for (Listener& l : table_->listeners) {
+    for (Entry& l : table_->listeners) {
         if (l.type && l.sameAs(listener)) {
             l.type = nullptr;
             l.function.reset();
@@ -49,18 +49,18 @@ void MessageDispatcher::removeListener(const Listener& listener) const {
 
 ListenerToken MessageDispatcher::addMessageListener(const MessageType& type, std::function<void(IMessage&)> fn) const {
     if (!table_) table_ = std::make_unique<Table>();
-    Listener l;
+    Entry l;
     l.type = &type;
     l.token = table_->nextToken++;
     l.function = std::make_shared<std::function<void(IMessage&)>>(std::move(fn));
-    l.call = [](const Listener& self, Message& m) { (*self.function)(m); };
+    l.call = [](const Entry& self, Message& m) { (*self.function)(m); };
     table_->listeners.push_back(l);
     return l.token;
 }
 
 void MessageDispatcher::removeMessageListener(ListenerToken token) const {
     if (!table_ || token == 0) return;
-    for (Listener& l : table_->listeners) {
+    for (Entry& l : table_->listeners) {
         if (l.type && l.token == token) {
             l.type = nullptr;
             l.function.reset();
@@ -72,7 +72,7 @@ void MessageDispatcher::removeMessageListener(ListenerToken token) const {
 
 void MessageDispatcher::removeAllMessageListeners() const {
     if (!table_) return;
-    for (Listener& l : table_->listeners) {
+    for (Entry& l : table_->listeners) {
         l.type = nullptr;
         l.function.reset();
     }
@@ -88,7 +88,7 @@ void MessageDispatcher::runListeners(Message& message) const {
     const size_t count = table.listeners.size();
     for (size_t i = 0; i < count && !isDisposed(); ++i) {
         if (table.listeners[i].type != &message.type()) continue;
-        Listener current = table.listeners[i];
+        Entry current = table.listeners[i];
         try {
             current.call(current, message);
         } catch (...) {

@@ -104,15 +104,15 @@ public:
     virtual bool onMessageBubbled(Message&) { return true; }
 
 private:
-    struct Listener {
+    struct Entry {
         const MessageType* type = nullptr; ///< null once removed during a dispatch
         const void* object = nullptr;
-        void (*call)(const Listener&, Message&) = nullptr;
+        void (*call)(const Entry&, Message&) = nullptr;
         alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
         ListenerToken token = 0;
         std::shared_ptr<std::function<void(IMessage&)>> function;
 
-        bool sameAs(const Listener& o) const {
+        bool sameAs(const Entry& o) const {
             return type == o.type && object == o.object && call == o.call && token == o.token &&
                    std::memcmp(method, o.method, sizeof method) == 0;
         }
@@ -120,10 +120,9 @@ private:
     struct Table;
 
     template <typename C, typename M>
-    static Listener makeListener(const MessageType& type, C* object, M method,
-                                 void (*call)(const Listener&, Message&)) {
-        static_assert(sizeof(M) <= sizeof(Listener::method));
-        Listener l;
+    static Entry makeListener(const MessageType& type, C* object, M method, void (*call)(const Entry&, Message&)) {
+        static_assert(sizeof(M) <= sizeof(Entry::method));
+        Entry l;
         l.type = &type;
         l.object = object;
         l.call = call;
@@ -131,20 +130,20 @@ private:
         return l;
     }
     template <typename C>
-    static void callWithMessage(const Listener& l, Message& m) {
+    static void callWithMessage(const Entry& l, Message& m) {
         void (C::*method)(IMessage&);
         std::memcpy(&method, l.method, sizeof method);
         (static_cast<C*>(const_cast<void*>(l.object))->*method)(m);
     }
     template <typename C>
-    static void callWithout(const Listener& l, Message&) {
+    static void callWithout(const Entry& l, Message&) {
         void (C::*method)();
         std::memcpy(&method, l.method, sizeof method);
         (static_cast<C*>(const_cast<void*>(l.object))->*method)();
     }
 
-    void addListener(Listener listener) const;
-    void removeListener(const Listener& listener) const;
+    void addListener(Entry listener) const;
+    void removeListener(const Entry& listener) const;
     void runListeners(Message& message) const;
 
     mutable std::unique_ptr<Table> table_;

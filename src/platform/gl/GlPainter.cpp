@@ -1,0 +1,529 @@
+#include "platform/gl/GlPainter.hpp"
+
+#include "platform/data/Numbers.hpp"
+#include "platform/display/FragmentFilter.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+namespace mrv {
+
+namespace {
+
+const char* VertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
+}
+)";
+
+const char* SpriteShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform float uAlphaTest;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a < uAlphaTest) discard;
+    outColor = c;
+}
+)";
+
+// One direction of a Gaussian blur of the alpha channel.
+const char* BlurShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uStep;
+uniform float uRadius;
+out vec4 outColor;
+void main() {
+    float sigma = max(uRadius * 0.5, 0.5);
+    int r = int(ceil(uRadius));
+    float sum = 0.0, weights = 0.0;
+    for (int i = -r; i <= r; ++i) {
+        float w = exp(-float(i * i) / (2.0 * sigma * sigma));
+        sum += texture(uTex, vUv + uStep * float(i)).a * w;
+        weights += w;
+    }
+    outColor = vec4(0.0, 0.0, 0.0, sum / weights);
+}
+)";
+
+const char* GlowShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform sampler2D uBlur;
+uniform vec3 uColor;
+uniform float uGain;
+uniform float uAlpha;
+out vec4 outColor;
+void main() {
+    vec4 content = texture(uTex, vUv);
+    float coverage = clamp(texture(uBlur, vUv).a * uGain, 0.0, 1.0);
+    vec4 glow = vec4(uColor * coverage, coverage);
+    outColor = (content + glow * (1.0 - content.a)) * uAlpha;
+}
+)";
+
+const char* ColorShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform float uBrightness;
+uniform float uContrast;
+uniform float uAlpha;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uTex, vUv);
+    if (c.a <= 0.0) { outColor = vec4(0.0); return; }
+    vec3 rgb = clamp((c.rgb / c.a - 0.5) * (1.0 + uContrast) + 0.5 + uBrightness, 0.0, 1.0);
+    outColor = vec4(rgb * c.a, c.a) * uAlpha;
+}
+)";
+
+GLuint compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        glDeleteShader(s);
+        throw std::runtime_error(std::string("shader: ") + info);
+    }
+    return s;
+}
+
+GLuint link(const char* fragment) {
+    const GLuint v = compile(GL_VERTEX_SHADER, VertexShader), f = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(p, sizeof info, nullptr, info);
+        glDeleteProgram(p);
+        throw std::runtime_error(std::string("program: ") + info);
+    }
+    return p;
+}
+
+/// A GL texture, optionally with a framebuffer and stencil buffer to draw into it.
+struct GlTexture final : GpuTexture {
+    GLuint texture = 0, framebuffer = 0, stencil = 0;
+    int width = 0, height = 0;
+    GlTexture(int w, int h, bool target, const void* pixels)
+        : width(w)
+        , height(h) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (!target) return;
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log("GlPainter", "incomplete framebuffer {}x{}", w, h);
+    }
+    void upload(const void* pixels) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    ~GlTexture() override {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (stencil) glDeleteRenderbuffers(1, &stencil);
+        if (texture) glDeleteTextures(1, &texture);
+    }
+};
+
+std::vector<std::uint8_t> premultiplied(const PixelImage& img) {
+    std::vector<std::uint8_t> out(img.rgba.size());
+    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        const unsigned a = img.rgba[i + 3];
+        out[i] = static_cast<std::uint8_t>((img.rgba[i] * a + 127) / 255);
+        out[i + 1] = static_cast<std::uint8_t>((img.rgba[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<std::uint8_t>((img.rgba[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    return out;
+}
+
+void unpremultiply(PixelImage& img) {
+    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        const unsigned a = img.rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            img.rgba[i + c] = static_cast<std::uint8_t>(std::min(255u, (img.rgba[i + c] * 255u + a / 2) / a));
+    }
+}
+
+} // namespace
+
+struct GlPainter::Impl {
+    struct Bound {
+        GLuint framebuffer;
+        int width, height;
+        bool flip; ///< the screen is drawn upside down relative to textures
+    };
+    GLuint sprite = 0, blur = 0, glow = 0, color = 0;
+    GLint spriteProj = -1, spriteAlphaTest = -1;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::unique_ptr<GlTexture> white;
+    std::vector<Bound> bound;
+    std::vector<std::unique_ptr<GlTexture>> layers; ///< layers being drawn
+    std::unique_ptr<GlTexture> popped;              ///< the layer waiting to be composited
+    std::vector<std::unique_ptr<GlTexture>> spare;  ///< framebuffers kept for reuse
+    Bound screen{0, 1, 1, true};
+    StencilOp stencilOp = StencilOp::Off;
+    int stencilRef = 0;
+
+    std::unique_ptr<GlTexture> acquire(int w, int h) {
+        for (auto it = spare.begin(); it != spare.end(); ++it)
+            if ((*it)->width == w && (*it)->height == h) {
+                auto t = std::move(*it);
+                spare.erase(it);
+                return t;
+            }
+        if (spare.size() > 8) spare.erase(spare.begin());
+        return std::make_unique<GlTexture>(w, h, true, nullptr);
+    }
+    void release(std::unique_ptr<GlTexture> t) {
+        if (t) spare.push_back(std::move(t));
+    }
+
+    void bind(const Bound& b) {
+        glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+        glViewport(0, 0, b.width, b.height);
+    }
+    void projection(GLuint program, const Bound& b) {
+        const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
+        glUniform4f(glGetUniformLocation(program, "uProj"), 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f,
+                    b.flip ? 1.0f : -1.0f);
+    }
+    void applyStencil() {
+        switch (stencilOp) {
+        case StencilOp::Off:
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+        case StencilOp::Test:
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, stencilRef, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+        case StencilOp::Increment:
+        case StencilOp::Decrement:
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, stencilRef, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, stencilOp == StencilOp::Increment ? GL_INCR : GL_DECR);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            break;
+        }
+    }
+    static void blend(BlendMode m) {
+        switch (m) {
+        case BlendMode::None:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Add:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        default:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        }
+    }
+    /// Draws one rectangle in the bound target's pixels with the given program.
+    void rect(const Rect& r) {
+        const Vertex v[4] = {
+            {float(r.x), float(r.y), 0, 0, 0xFFFFFFFFu},
+            {float(r.right()), float(r.y), 1, 0, 0xFFFFFFFFu},
+            {float(r.x), float(r.bottom()), 0, 1, 0xFFFFFFFFu},
+            {float(r.right()), float(r.bottom()), 1, 1, 0xFFFFFFFFu},
+        };
+        const std::uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    const GlTexture& ensure(const TextureBase& base) {
+        auto* t = dynamic_cast<GlTexture*>(base.gpu.get());
+        if (base.isRenderTarget()) {
+            if (!t) {
+                auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), true, nullptr);
+                t = made.get();
+                base.gpu = std::move(made);
+                base.uploadedVersion = base.version();
+            }
+            return *t;
+        }
+        if (t && base.uploadedVersion == base.version()) return *t;
+        const PixelImage* px = base.pixels();
+        const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
+        const std::vector<std::uint8_t> data = usable ? premultiplied(*px) : std::vector<std::uint8_t>{};
+        if (!t) {
+            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false,
+                                                    usable ? data.data() : nullptr);
+            t = made.get();
+            base.gpu = std::move(made);
+        } else if (usable) {
+            t->upload(data.data());
+        }
+        base.uploadedVersion = base.version();
+        return *t;
+    }
+};
+
+GlPainter::GlPainter()
+    : impl_(std::make_unique<Impl>()) {
+    auto& m = *impl_;
+    m.sprite = link(SpriteShader);
+    m.blur = link(BlurShader);
+    m.glow = link(GlowShader);
+    m.color = link(ColorShader);
+    m.spriteProj = glGetUniformLocation(m.sprite, "uProj");
+    m.spriteAlphaTest = glGetUniformLocation(m.sprite, "uAlphaTest");
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    m.white = std::make_unique<GlTexture>(1, 1, false, white);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+GlPainter::~GlPainter() {
+    auto& m = *impl_;
+    glDeleteProgram(m.sprite);
+    glDeleteProgram(m.blur);
+    glDeleteProgram(m.glow);
+    glDeleteProgram(m.color);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    glDeleteVertexArrays(1, &m.vao);
+}
+
+void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) {
+    auto& m = *impl_;
+    Impl::Bound b{0, target.pixelWidth, target.pixelHeight, true};
+    if (target.texture) {
+        const GlTexture& t = m.ensure(*target.texture);
+        b = {t.framebuffer, t.width, t.height, false};
+    } else {
+        m.bound.clear();
+        m.screen = b;
+    }
+    m.bound.push_back(b);
+    m.bind(b);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (clear) {
+        const double a = std::clamp(clearAlpha, 0.0, 1.0);
+        glClearColor(float(((clearColor >> 16) & 0xFF) / 255.0 * a), float(((clearColor >> 8) & 0xFF) / 255.0 * a),
+                     float((clearColor & 0xFF) / 255.0 * a), float(a));
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+}
+
+void GlPainter::restoreTarget(const Target&) {
+    auto& m = *impl_;
+    if (m.bound.size() > 1) m.bound.pop_back();
+    if (!m.bound.empty()) m.bind(m.bound.back());
+}
+
+void GlPainter::submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                       const std::vector<std::uint16_t>& indices, bool maskPass) {
+    auto& m = *impl_;
+    if (m.bound.empty()) return;
+    glUseProgram(m.sprite);
+    const auto& b = m.bound.back();
+    const float w = float(b.width), h = float(b.height);
+    glUniform4f(m.spriteProj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
+    glUniform1f(m.spriteAlphaTest, maskPass ? 0.5f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? m.ensure(*texture).texture : m.white->texture);
+    Impl::blend(blend);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlPainter::setStencil(StencilOp op, int ref) {
+    impl_->stencilOp = op;
+    impl_->stencilRef = ref;
+    impl_->applyStencil();
+}
+
+void GlPainter::beginLayer(int pixelWidth, int pixelHeight) {
+    auto& m = *impl_;
+    auto layer = m.acquire(pixelWidth, pixelHeight);
+    const Impl::Bound b{layer->framebuffer, pixelWidth, pixelHeight, false};
+    m.layers.push_back(std::move(layer));
+    m.bound.push_back(b);
+    m.bind(b);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlPainter::popLayer(const Target&) {
+    auto& m = *impl_;
+    if (m.layers.empty()) return;
+    m.release(std::move(m.popped));
+    m.popped = std::move(m.layers.back());
+    m.layers.pop_back();
+    if (m.bound.size() > 1) m.bound.pop_back();
+    m.bind(m.bound.back());
+}
+
+void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) {
+    auto& m = *impl_;
+    if (!m.popped) return;
+    std::unique_ptr<GlTexture> layer = std::move(m.popped);
+    const Impl::Bound& below = m.bound.back();
+    glActiveTexture(GL_TEXTURE0);
+    if (filter.kind() == FragmentFilter::Kind::Glow) {
+        const auto& g = static_cast<const GlowFilter&>(filter);
+        const float radius = float(std::min(30.0, g.radius() * contentScale()));
+        auto a = m.acquire(layer->width, layer->height), b = m.acquire(layer->width, layer->height);
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_BLEND);
+        glUseProgram(m.blur);
+        glUniform1i(glGetUniformLocation(m.blur, "uTex"), 0);
+        glUniform1f(glGetUniformLocation(m.blur, "uRadius"), radius);
+        const Rect whole{0, 0, double(layer->width), double(layer->height)};
+        const GLuint passes[2][2] = {{layer->texture, a->framebuffer}, {a->texture, b->framebuffer}};
+        for (int pass = 0; pass < 2; ++pass) {
+            const Impl::Bound t{passes[pass][1], layer->width, layer->height, false};
+            m.bind(t);
+            m.projection(m.blur, t);
+            glUniform2f(glGetUniformLocation(m.blur, "uStep"), pass == 0 ? 1.0f / float(layer->width) : 0.0f,
+                        pass == 1 ? 1.0f / float(layer->height) : 0.0f);
+            glBindTexture(GL_TEXTURE_2D, passes[pass][0]);
+            m.rect(whole);
+            countDrawCall();
+        }
+        m.bind(below);
+        m.applyStencil();
+        Impl::blend(blend);
+        glUseProgram(m.glow);
+        m.projection(m.glow, below);
+        glUniform1i(glGetUniformLocation(m.glow, "uTex"), 0);
+        glUniform1i(glGetUniformLocation(m.glow, "uBlur"), 1);
+        glUniform3f(glGetUniformLocation(m.glow, "uColor"), float(((g.color() >> 16) & 0xFF) / 255.0),
+                    float(((g.color() >> 8) & 0xFF) / 255.0), float((g.color() & 0xFF) / 255.0));
+        glUniform1f(glGetUniformLocation(m.glow, "uGain"), float(std::max(0.0, g.alpha())));
+        glUniform1f(glGetUniformLocation(m.glow, "uAlpha"), float(alpha));
+        glBindTexture(GL_TEXTURE_2D, layer->texture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, b->texture);
+        m.rect(dest);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        m.release(std::move(a));
+        m.release(std::move(b));
+    } else {
+        const auto& c = static_cast<const ColorFilter&>(filter);
+        m.applyStencil();
+        Impl::blend(blend);
+        glUseProgram(m.color);
+        m.projection(m.color, below);
+        glUniform1i(glGetUniformLocation(m.color, "uTex"), 0);
+        glUniform1f(glGetUniformLocation(m.color, "uBrightness"), float(c.brightness()));
+        glUniform1f(glGetUniformLocation(m.color, "uContrast"), float(c.contrast()));
+        glUniform1f(glGetUniformLocation(m.color, "uAlpha"), float(alpha));
+        glBindTexture(GL_TEXTURE_2D, layer->texture);
+        m.rect(dest);
+    }
+    countDrawCall();
+    m.release(std::move(layer));
+}
+
+PixelImage GlPainter::readPixels(const RenderTexture* target) {
+    auto& m = *impl_;
+    Impl::Bound b = m.screen;
+    if (target) {
+        const GlTexture& t = m.ensure(target->texture()->base());
+        b = {t.framebuffer, t.width, t.height, false};
+    }
+    PixelImage img(b.width, b.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    if (b.flip) {
+        const std::size_t row = static_cast<std::size_t>(b.width) * 4u;
+        std::vector<std::uint8_t> tmp(row);
+        for (int y = 0; y < b.height / 2; ++y) {
+            std::uint8_t* top = img.rgba.data() + row * static_cast<std::size_t>(y);
+            std::uint8_t* bottom = img.rgba.data() + row * static_cast<std::size_t>(b.height - 1 - y);
+            std::copy(top, top + row, tmp.data());
+            std::copy(bottom, bottom + row, top);
+            std::copy(tmp.data(), tmp.data() + row, bottom);
+        }
+    }
+    unpremultiply(img);
+    if (!m.bound.empty()) m.bind(m.bound.back());
+    return img;
+}
+
+} // namespace mrv

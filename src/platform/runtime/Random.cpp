@@ -1,0 +1,10 @@
+#include "platform/runtime/Random.hpp"
+
+namespace mrv {
+
+Random::Random() {
+    std::random_device rd;
+    engine_.seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+} // namespace mrv

@@ -1,0 +1,135 @@
+#include "platform/display/AssetManager.hpp"
+#include "platform/data/JpegEncoder.hpp"
+#include "platform/display/ImageCodec.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/TaskQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Files {
+    fs::path root = fs::temp_directory_path() / ("mrv-assets-" + std::to_string(::getpid()));
+    Files() {
+        fs::remove_all(root);
+        fs::create_directories(root / "ui");
+        PixelImage img(30, 15);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 30; ++x)
+                img.at(x, y)[0] = img.at(x, y)[3] = 255;
+        EXPECT_TRUE(savePng(img, (root / "ui" / "theme.png").string()));
+        EXPECT_TRUE(savePng(img, (root / "logo.png").string()));
+        auto jpeg = encodeJpeg({img.rgba, img.width, img.height, PixelLayout::Rgba});
+        std::ofstream(root / "ui" / "banner.jpg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg->data()), static_cast<std::streamsize>(jpeg->size()));
+        std::ofstream(root / "ui" / "theme.xml")
+            << R"(<atlas image="theme.png"><texture name="dot" x="0" y="0" width="15" height="15"/></atlas>)";
+        std::ofstream(root / "ui" / "Weapon.txt") << "  [{\"id\": 1}]";
+        std::ofstream(root / "ui" / "notes.csv") << "key,en\nhello,Hello\n";
+        std::ofstream(root / "broken.png") << "\x89PNG\r\n\x1a\n garbage";
+    }
+    ~Files() { fs::remove_all(root); }
+};
+
+// Drains the event-thread queue until the load has completed (or a second passes).
+void pump(TaskQueue& q, const bool& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < end) {
+        q.drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(AssetManager, LoadsFoldersAtlasesImagesJsonAndBytesOnTheEventThread) {
+    Files files;
+    TaskQueue events;
+    AssetManager assets(events);
+    assets.enqueueFolder(files.root / "ui");
+    assets.enqueueFile((files.root / "logo.png").string());
+    assets.enqueueFile((files.root / "broken.png").string());
+    assets.enqueueFile((files.root / "missing.json").string());
+    EXPECT_EQ(assets.queued(), 7);
+
+    std::vector<double> progress;
+    std::vector<std::string> errors;
+    bool done = false;
+    const auto eventThread = std::this_thread::get_id();
+    auto load = assets.load({[&](double p) { progress.push_back(p); },
+                             [&](const std::string& name, const std::string&) { errors.push_back(name); },
+                             [&] {
+                                 EXPECT_EQ(std::this_thread::get_id(), eventThread);
+                                 done = true;
+                             }});
+    EXPECT_EQ(assets.queued(), 0);
+    pump(events, done);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(load.isDone());
+    EXPECT_EQ(progress.size(), 7u);
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_EQ(errors, (std::vector<std::string>{"broken", "missing"}));
+
+    auto atlas = assets.atlas("theme");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->texture("dot")->width(), 10); // 15 pixels at 1.5
+    EXPECT_EQ(assets.atlasTexture("dot"), atlas->texture("dot"));
+    EXPECT_FALSE(assets.has("theme.png"));
+    ASSERT_TRUE(assets.texture("logo"));
+    EXPECT_EQ(assets.texture("logo")->width(), 20);
+    ASSERT_TRUE(assets.texture("banner"));
+    EXPECT_EQ(assets.texture("banner")->base().pixelWidth(), 30);
+    const PixelImage* banner = assets.texture("banner")->base().pixels();
+    EXPECT_GT(banner->at(5, 5)[0], 200); // red survives the JPEG round trip
+    ASSERT_TRUE(assets.json("Weapon"));  // JSON by content, whatever the extension
+    EXPECT_EQ((*assets.json("Weapon"))[0]["id"], 1);
+    ASSERT_TRUE(assets.bytes("notes"));
+    EXPECT_EQ(assets.bytes("notes")->size(), 19u);
+
+    assets.remove("logo");
+    EXPECT_FALSE(assets.has("logo"));
+}
+
+TEST(AssetManager, CancelledLoadsDeliverNothingAndSeamsPlugIn) {
+    Files files;
+    TaskQueue events;
+    AssetManager assets(events);
+    assets.setSourceLoader("test", [](const std::string& source, std::string*) {
+        const std::string body = "{\"from\": \"" + source + "\"}";
+        return std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>(body.begin(), body.end()));
+    });
+    assets.setDecoder("snd", [](std::vector<std::uint8_t> bytes, std::string*) {
+        return std::static_pointer_cast<void>(std::make_shared<std::size_t>(bytes.size()));
+    });
+    std::ofstream(files.root / "shot.snd") << "12345";
+    assets.enqueueFile("test://server/config", "config");
+    assets.enqueueFile((files.root / "shot.snd").string());
+    assets.enqueueFile("nothing://x", "unknown");
+    bool done = false;
+    std::string error;
+    auto load =
+        assets.load({nullptr, [&](const std::string&, const std::string& e) { error = e; }, [&] { done = true; }});
+    pump(events, done);
+    EXPECT_EQ((*assets.json("config"))["from"], "test://server/config");
+    EXPECT_EQ(*std::static_pointer_cast<std::size_t>(assets.decoded("shot")), 5u);
+    EXPECT_NE(error.find("no loader"), std::string::npos);
+
+    assets.enqueueFile((files.root / "logo.png").string());
+    bool heard = false;
+    auto cancelled = assets.load({[&](double) { heard = true; }, nullptr, [&] { heard = true; }});
+    cancelled.cancel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    events.drain();
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(assets.has("logo"));
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,266 @@
+#include "platform/data/Numbers.hpp"
+#include "platform/display/FragmentFilter.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/ImageCodec.hpp"
+#include "platform/display/Mesh.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/SlicedImage.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/PlatformDriver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace mrv {
+namespace {
+
+// A soft-edged disc of one colour, `size` pixels across.
+PixelImage disc(int size, std::uint32_t rgb) {
+    PixelImage img(size, size);
+    const double r = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+            std::uint8_t* p = img.at(x, y);
+            p[0] = (rgb >> 16) & 0xFF;
+            p[1] = (rgb >> 8) & 0xFF;
+            p[2] = rgb & 0xFF;
+            p[3] = static_cast<std::uint8_t>(std::clamp(r - d, 0.0, 1.0) * 255);
+        }
+    return img;
+}
+
+// Four 24-pixel cells: red, green and blue discs and a white square.
+std::shared_ptr<Texture> sheet() {
+    PixelImage img(96, 24);
+    const std::uint32_t colors[3] = {0xE53935, 0x43A047, 0x1E88E5};
+    for (int c = 0; c < 3; ++c) {
+        const PixelImage d = disc(24, colors[c]);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                std::copy(d.at(x, y), d.at(x, y) + 4, img.at(c * 24 + x, y));
+    }
+    for (int y = 2; y < 22; ++y)
+        for (int x = 74; x < 94; ++x)
+            std::fill(img.at(x, y), img.at(x, y) + 4, 255);
+    return Texture::fromPixels(std::move(img), 1.5);
+}
+
+const char* SheetXml = R"(<atlas image="sheet.png" scale="1.5">
+  <texture name="red" x="0" y="0" width="24" height="24"/>
+  <texture name="green" x="24" y="0" width="24" height="24"/>
+  <texture name="blue" x="48" y="0" width="24" height="24"/>
+  <texture name="box" x="72" y="0" width="24" height="24"/>
+</atlas>)";
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixelAt(const PixelImage& img, double stageX, double stageY, double scale = 1.5) {
+    const std::uint8_t* p = img.at(toInt32(stageX * scale), toInt32(stageY * scale));
+    return {p[0], p[1], p[2]};
+}
+
+class GlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::PlatformDriver::Options o;
+        o.gl = true;
+        driver = std::make_unique<test::PlatformDriver>(o);
+        if (!driver->hasGl()) GTEST_SKIP() << "no offscreen GL ES 3 context here";
+        atlas = TextureAtlas::parse(sheet(), SheetXml);
+        ASSERT_TRUE(atlas);
+    }
+    std::shared_ptr<Image> image(const char* name, double x, double y, double scale = 1) {
+        auto img = std::make_shared<Image>(atlas->texture(name));
+        img->setPosition(x, y);
+        img->setScale(scale);
+        return img;
+    }
+    std::unique_ptr<test::PlatformDriver> driver;
+    std::optional<TextureAtlas> atlas;
+};
+
+TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
+    Stage& stage = driver->stage();
+    ASSERT_EQ(stage.stageWidth(), 640);
+    auto background = std::make_shared<Quad>(640, 360, 0x102A5C);
+    background->setBlendMode(BlendMode::None);
+    stage.addChild(background);
+
+    // A nested clip: an arm of two segments, mirrored copy beside it.
+    auto clip = std::make_shared<Sprite>();
+    clip->setPosition(80, 90);
+    for (int side = 0; side < 2; ++side) {
+        auto arm = std::make_shared<Sprite>();
+        arm->setPosition(side ? 60 : -60, 0);
+        arm->setScaleX(side ? -1 : 1);
+        auto upper = std::make_shared<Quad>(50, 14, 0xFFB300);
+        upper->setPivot(0, 7);
+        upper->setRotation(0.5);
+        auto forearm = std::make_shared<Sprite>();
+        forearm->setPosition(50, 0);
+        auto lower = std::make_shared<Quad>(40, 10, 0xFF7043);
+        lower->setPivot(0, 5);
+        forearm->addChild(lower);
+        forearm->setRotation(0.8);
+        upper->setName("upper");
+        auto joint = std::make_shared<Sprite>();
+        joint->setRotation(0.5);
+        joint->addChild(forearm);
+        arm->addChild(upper);
+        arm->addChild(joint);
+        clip->addChild(arm);
+    }
+    stage.addChild(clip);
+
+    // Stripes masked by a circle.
+    auto stripes = std::make_shared<Sprite>();
+    stripes->setPosition(180, 40);
+    for (int i = 0; i < 10; ++i)
+        stripes->addChild(std::make_shared<Quad>(10, 100, i % 2 ? 0xFFFFFF : 0x00BCD4));
+    for (int i = 0; i < 10; ++i)
+        stripes->childAt(i)->setX(i * 10);
+    stripes->setMask(Mesh::circle(50, 50, 40, 0xFFFFFF));
+    stage.addChild(stripes);
+
+    // A yellow panel with a hole: the inverted mask is a circle elsewhere in the tree.
+    auto holder = std::make_shared<Sprite>();
+    holder->setPosition(350, 90);
+    auto hole = Mesh::circle(0, 0, 30, 0xFFFFFF);
+    hole->setVisible(false);
+    holder->addChild(hole);
+    stage.addChild(holder);
+    auto panel = std::make_shared<Quad>(120, 100, 0xFDD835);
+    panel->setPosition(290, 40);
+    panel->setMask(hole, true);
+    stage.addChild(panel);
+
+    // Glow (alpha 2 is a gain) around a disc, and a darkened, flattened copy of the atlas sheet.
+    auto glowing = image("box", 470, 60, 2);
+    glowing->setFilter(std::make_shared<GlowFilter>(0xFF0000, 2.0, 1.0));
+    stage.addChild(glowing);
+    auto dimmed = image("green", 550, 60, 2);
+    dimmed->setFilter(std::make_shared<ColorFilter>(-0.5, -0.5));
+    stage.addChild(dimmed);
+    auto plain = image("green", 550, 110, 2);
+    stage.addChild(plain);
+
+    // A nine-slice panel and a render-to-texture copy of the clip.
+    auto slices = std::make_shared<NineSliceImage>(atlas->texture("blue"), Rect{6, 6, 4, 4});
+    slices->setSize(120, 40);
+    slices->setPosition(20, 170);
+    stage.addChild(slices);
+    RenderTexture rt(160, 120, 1.5);
+    driver->runtime().painter().drawToTexture(rt, *clip, Matrix::translation(80, 60));
+    auto copy = std::make_shared<Image>(rt.texture());
+    copy->setPosition(160, 160);
+    copy->setAlpha(0.8);
+    stage.addChild(copy);
+
+    // A filled concave polygon.
+    std::vector<Point> starOutline;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 18 : 45, a = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        starOutline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto star = Mesh::polygon(starOutline, 0xFFBC09);
+    star->setPosition(80, 290);
+    stage.addChild(star);
+
+    // Many sprites of one atlas.
+    auto crowd = std::make_shared<Sprite>();
+    crowd->setPosition(330, 170);
+    const char* names[3] = {"red", "green", "blue"};
+    for (int i = 0; i < 1000; ++i) {
+        auto s = image(names[i % 3], (i % 50) * 6, (i / 50) * 9, 0.5);
+        crowd->addChild(s);
+    }
+    stage.addChild(crowd);
+
+    const PixelImage shot = driver->runtime().screenshot();
+    ASSERT_EQ(shot.width, 960);
+    ASSERT_EQ(shot.height, 540);
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    EXPECT_TRUE(savePng(shot, (test::PlatformDriver::picturesFolder() / "display-demo.png").string()));
+
+    const auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+    };
+    const Rgb bg{0x10, 0x2A, 0x5C}, yellow{0xFD, 0xD8, 0x35};
+    // Mask: inside the circle the stripes show, at the corner of their box the background.
+    EXPECT_TRUE(near(pixelAt(shot, 180 + 55, 40 + 50), {0xFF, 0xFF, 0xFF}));
+    EXPECT_TRUE(near(pixelAt(shot, 180 + 3, 40 + 3), bg));
+    // Inverted mask: a hole at the circle, panel around it.
+    EXPECT_TRUE(near(pixelAt(shot, 350, 90), bg));
+    EXPECT_TRUE(near(pixelAt(shot, 295, 45), yellow));
+    // Glow: red beyond the square's edge (the square starts at 472.7 at scale 2), none far out.
+    const Rgb halo = pixelAt(shot, 470.7, 76), far = pixelAt(shot, 462, 76);
+    EXPECT_GT(halo.r, 90);
+    EXPECT_LT(halo.g, 60);
+    EXPECT_TRUE(near(far, bg));
+    // The colour filter darkens and flattens.
+    const Rgb bright = pixelAt(shot, 566, 126), dark = pixelAt(shot, 566, 76);
+    EXPECT_LT(dark.g, bright.g - 40);
+    // The star fills its points but not the notches between them.
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 40), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 25 - 12), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80 + 20 * std::cos(-std::numbers::pi / 2 + std::numbers::pi / 5),
+                             290 + 20 * std::sin(-std::numbers::pi / 2 + std::numbers::pi / 5)),
+                     bg));
+    // The render-texture copy shows the clip's colours.
+    const Rgb fromTarget = pixelAt(shot, 160 + 20 + 8.8, 160 + 60 + 4.8);
+    EXPECT_GT(fromTarget.r, 150);
+}
+
+TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
+    Stage& stage = driver->stage();
+    auto screen = std::make_shared<Sprite>();
+    screen->setPosition(100, 50);
+    stage.addChild(screen);
+    auto card = std::make_shared<Quad>(80, 40, 0x74C600);
+    card->setPosition(20, 10);
+    screen->addChild(card);
+    auto spot = Mesh::circle(0, 0, 10, 0xFFFFFF); // in stage space, over the card's middle
+    spot->setPosition(100 + 20 + 40, 50 + 10 + 20);
+    spot->setVisible(false);
+    stage.addChild(spot);
+    card->setMask(spot, true);
+
+    RenderTexture rt(80, 40, 2.0); // device pixels of a 2x screen
+    driver->runtime().painter().drawToTexture(rt, *card, Matrix{});
+    const PixelImage px = driver->runtime().painter().readPixels(&rt);
+    ASSERT_EQ(px.width, 160);
+    ASSERT_EQ(px.height, 80);
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    savePng(px, (test::PlatformDriver::picturesFolder() / "display-card-to-texture.png").string());
+    EXPECT_EQ(px.at(80, 40)[3], 0);   // the hole, where the circle stands
+    EXPECT_EQ(px.at(10, 10)[3], 255); // the card around it
+    EXPECT_EQ(px.at(10, 10)[1], 0xC6);
+}
+
+TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
+    auto crowd = std::make_shared<Sprite>();
+    for (int i = 0; i < 1000; ++i)
+        crowd->addChild(image(i % 2 ? "red" : "blue", (i % 40) * 16, (i / 40) * 14));
+    driver->stage().addChild(crowd);
+    const PixelImage shot = driver->runtime().screenshot();
+    EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
+    EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
+    EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
+    {
+        test::AllocationCounter counter;
+        driver->runtime().painter().renderStage(driver->stage());
+        EXPECT_EQ(counter.count(), 0); // an unchanged frame
+    }
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,75 @@
+#pragma once
+// The platform half of the test driver: a real Runtime in process on a virtual clock with a seed
+// and a temporary storage folder. It runs frames faster than real time, injects keys, pointer
+// input and text, taps objects found by name, and saves pictures of the stage when made with GL
+// (an offscreen GL ES context; no display needed).
+
+#include "platform/display/InputEvents.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mrv {
+class DisplayObject;
+class FrameClock;
+class Stage;
+} // namespace mrv
+
+namespace mrv::test {
+
+class PlatformDriver {
+public:
+    struct Options {
+        /// Draw with offscreen GL (pictures) instead of the counting painter (fast).
+        bool gl = false;
+        std::uint64_t seed = 1;
+        int width = 960;
+        int height = 540;
+        std::vector<std::string> arguments;
+    };
+    PlatformDriver();
+    explicit PlatformDriver(Options options);
+    ~PlatformDriver();
+
+    Runtime& runtime() { return *runtime_; }
+    Stage& stage();
+    FrameClock& clock();
+    ManualClock& time() { return time_; }
+    bool hasGl() const { return runtime_->hasGl(); }
+    const std::filesystem::path& storageFolder() const { return storage_; }
+
+    /// Runs `n` frames at the runtime's frame rate, the virtual clock moving with them.
+    void frames(int n = 1);
+    /// Runs frames until at least `seconds` of virtual time have passed.
+    void advance(double seconds);
+
+    void keyDown(int key);
+    void keyUp(int key);
+    /// Down, a frame, up, a frame.
+    void press(int key);
+    void pointer(TouchPhase phase, double x, double y, int touchId = 0);
+    /// Began and ended at a stage point, a frame each.
+    void tap(double x, double y);
+    /// Taps the centre of an object's stage bounds; false when it is not on the stage.
+    bool tap(const DisplayObject& object);
+    /// Taps the first object of that name below the stage.
+    bool tap(const std::string& name);
+    DisplayObject* find(const std::string& name);
+    void type(const std::string& text);
+
+    /// Renders the stage and writes it as PNG; false without GL or when writing fails.
+    bool savePng(const std::filesystem::path& path);
+    /// Where tests put pictures for people to look at: <build>/pictures.
+    static std::filesystem::path picturesFolder();
+
+private:
+    ManualClock time_;
+    std::filesystem::path storage_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+} // namespace mrv::test
