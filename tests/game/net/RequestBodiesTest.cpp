@@ -3,6 +3,8 @@
 #include "game/enums/Mod.hpp"
 #include "game/enums/Team.hpp"
 #include "game/enums/TradeEnums.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/enums/WeaponSkill.hpp"
 #include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
@@ -112,9 +114,11 @@ TEST(BinaryRequestBodies, AttacksCarryTheirAttackType) {
 
     AttackFinishVo finish;
     fillMovement(finish);
-    finish.weaponAttackType = &AttackType::ROCKET();
+    EXPECT_THROW(finish.bytes(), std::logic_error);
+    const WeaponCategory category("launcher", 0, 1, nullptr, 0, -1, 1, nullptr);
+    const Weapon launcher("bazooka", 12, category, &AttackType::ROCKET(), nullptr);
+    finish.weapon = &launcher;
     finish.attackId = 9;
-    finish.weaponId = 12;
     finish.attackPointX = 0.5;
     finish.attackPointY = 0.25;
     EXPECT_EQ(finish.bytes().toVector(), hex(std::string(kMovement) + "02 00000009 0000000C 3F000000 3E800000 00"));

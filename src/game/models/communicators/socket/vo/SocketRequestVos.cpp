@@ -1,6 +1,7 @@
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 
 #include "game/enums/AttackType.hpp"
+#include "game/enums/Weapon.hpp"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -69,11 +70,12 @@ void AttackStartVo::writeFields(ByteArrayEx& out) const {
 }
 
 void AttackFinishVo::writeFields(ByteArrayEx& out) const {
-    const AttackType& type = required(weaponAttackType, "AttackFinishVo");
+    if (!weapon) throw std::logic_error("AttackFinishVo needs its weapon");
+    const AttackType& type = required(weapon->attackType(), "AttackFinishVo");
     MovementVo::writeFields(out);
     out.writeInt8(static_cast<std::int8_t>(type.id()));
     out.writeInt32(attackId);
-    out.writeInt32(weaponId);
+    out.writeInt32(weapon->id());
     out.writeFloat32(attackPointX);
     out.writeFloat32(attackPointY);
     writeExplosionHits(out, explosionVoList);

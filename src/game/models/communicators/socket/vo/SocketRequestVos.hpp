@@ -18,6 +18,7 @@
 namespace mrv {
 
 class AttackType;
+class Weapon;
 
 class RequestBodyError : public ByteBufferError {
 public:
@@ -104,13 +105,12 @@ protected:
     void writeFields(ByteArrayEx& out) const override;
 };
 
-/// The explosion of an attack's explosive body. The weapon is given by its id and its attack type.
+/// The explosion of an attack's explosive body.
 class AttackFinishVo : public MovementVo {
 public:
     std::int32_t attackId = 0;
-    std::int32_t weaponId = 0;
-    /// Required: the attack type of the explosive's weapon.
-    const AttackType* weaponAttackType = nullptr;
+    /// Required: the explosive's weapon, which has an attack type.
+    const Weapon* weapon = nullptr;
     double attackPointX = 0;
     double attackPointY = 0;
     std::vector<ExplosionHitVo> explosionVoList;
