@@ -60,7 +60,7 @@ struct CommunicatorFixture : testing::Test {
         socket->dispose();
         factory->clear();
     }
-    void openSession() {
+    void openConnection() {
         socket->connect("game.example", 7000);
         connection->peerConnects();
     }
@@ -76,7 +76,7 @@ TEST_F(CommunicatorFixture, FramesRequestsWithoutLength) {
     EXPECT_TRUE(connection->flushed.empty()) << "nothing goes out before CONNECT";
     EXPECT_TRUE(messages.empty()) << "no PRE_REQUEST either";
 
-    openSession();
+    openConnection();
     EXPECT_EQ(connection->host, "game.example");
     EXPECT_EQ(connection->port, 7000);
     EXPECT_TRUE(socket->requestBytes().empty()) << "CONNECT drops the stale body";
@@ -91,7 +91,7 @@ TEST_F(CommunicatorFixture, FramesRequestsWithoutLength) {
 }
 
 TEST_F(CommunicatorFixture, ReassemblesFramesByteByByteAndManyAtOnce) {
-    openSession();
+    openConnection();
     const auto stream = concat({frame(11, {1, 2, 3}), {0, 0, 0, 0}, frame(36, {}), frame(200, {9})});
     const std::vector<Frame> expected{{11, {1, 2, 3}}, {36, {}}, {200, {9}}};
     for (std::size_t step : {std::size_t(1), std::size_t(3), std::size_t(0)}) {
@@ -104,7 +104,7 @@ TEST_F(CommunicatorFixture, ReassemblesFramesByteByByteAndManyAtOnce) {
 }
 
 TEST_F(CommunicatorFixture, SkipsBadLengthsAndDropsShortFrames) {
-    openSession();
+    openConnection();
     ByteBuffer bad;
     bad.writeInt32(-5);
     bad.writeInt32(SocketFrameReader::kMaxFrameBytes + 1);
@@ -123,18 +123,18 @@ TEST_F(CommunicatorFixture, SkipsBadLengthsAndDropsShortFrames) {
     EXPECT_EQ(frames, (std::vector<Frame>{{20, {1, 2}}, {13, {4}}}));
 }
 
-TEST_F(CommunicatorFixture, AHalfFrameDoesNotSurviveTheSession) {
-    openSession();
+TEST_F(CommunicatorFixture, AHalfFrameDoesNotSurviveTheConnection) {
+    openConnection();
     const auto whole = frame(7, {5, 6, 7, 8});
     connection->receive({whole.begin(), whole.begin() + 6});
     socket->disconnect();
-    openSession();
+    openConnection();
     connection->receive(frame(8, {1}));
     EXPECT_EQ(frames, (std::vector<Frame>{{8, {1}}}));
 }
 
 TEST_F(CommunicatorFixture, PeerCloseIsConfirmedAfterFiveSecondsOrAtOffline) {
-    openSession();
+    openConnection();
     connection->peerCloses();
     advance(4999);
     EXPECT_TRUE(socket->connected());
@@ -145,7 +145,7 @@ TEST_F(CommunicatorFixture, PeerCloseIsConfirmedAfterFiveSecondsOrAtOffline) {
     EXPECT_FALSE(keepsRunningInBackground());
 
     messages.clear();
-    openSession();
+    openConnection();
     connection->peerCloses();
     advance(1000);
     socket->handleNetworkOffline();
@@ -153,13 +153,13 @@ TEST_F(CommunicatorFixture, PeerCloseIsConfirmedAfterFiveSecondsOrAtOffline) {
     EXPECT_EQ(messages, (std::vector<std::string>{"PRE_CONNECT", "CONNECT", "DISCONNECT"}));
 }
 
-TEST_F(CommunicatorFixture, TheCloseTimerOfOneSessionDoesNotEndTheNext) {
-    openSession();
+TEST_F(CommunicatorFixture, TheCloseTimerOfOneConnectionDoesNotEndTheNext) {
+    openConnection();
     connection->peerCloses();
     advance(3000);
     socket->disconnect(true);
     EXPECT_TRUE(socket->disconnectedSilently());
-    openSession();
+    openConnection();
     EXPECT_FALSE(socket->disconnectedManually());
     EXPECT_FALSE(socket->disconnectedSilently());
     advance(5000);
@@ -167,7 +167,7 @@ TEST_F(CommunicatorFixture, TheCloseTimerOfOneSessionDoesNotEndTheNext) {
 }
 
 TEST_F(CommunicatorFixture, InProcessJsonAnswerLeavesTheBytesAlone) {
-    openSession();
+    openConnection();
     const auto whole = frame(9, {1, 2});
     connection->receive({whole.begin(), whole.begin() + 5});
     const Json* seen = nullptr;
@@ -186,7 +186,7 @@ TEST_F(CommunicatorFixture, InProcessJsonAnswerLeavesTheBytesAlone) {
 }
 
 TEST_F(CommunicatorFixture, KnowsWhichRequestsAwaitTheirAnswer) {
-    openSession();
+    openConnection();
     socket->sendRequest(126);
     bool duringResponse = false;
     socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,

@@ -1,7 +1,7 @@
 #pragma once
 // Base of every command that talks to a server: it is given both communicators, the request-record factory,
 // the command mapper and the app model, and reads the current socket answer and writes the next socket request
-// through small helpers. Commands that act for the player override `actionAllows`, so that their request is
+// through small functions. Commands that act for the player override `actionAllows`, so that their request is
 // written and sent only in the modes where the server needs it.
 
 #include "core/mvc/command/CommandMapper.hpp"

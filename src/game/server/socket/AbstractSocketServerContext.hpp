@@ -24,11 +24,11 @@ class AbstractSocketServerContext : public AbstractContext {
 public:
     using AbstractContext::AbstractContext;
 
-    /// Opens the session; answers at once with CONNECT.
+    /// Opens the connection; answers at once with CONNECT.
     virtual void connect() = 0;
     /// Takes one request (int32 action id and body); the server keeps the buffer until it handles it.
     virtual void send(std::shared_ptr<ByteArrayEx> request) = 0;
-    /// Forgets the session's users, room and ids; sends nothing back.
+    /// Forgets the connected player's users, room and ids; sends nothing back.
     virtual void disconnect() = 0;
     virtual ByteArrayEx& responseBytes() = 0;
     /// The current JSON answer: "actionId" and "data".

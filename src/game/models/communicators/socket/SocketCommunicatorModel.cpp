@@ -70,7 +70,7 @@ SocketCommunicatorModel& SocketCommunicatorModel::disconnect(bool silent) {
     disconnectedSilently_ = silent;
     disconnectedManually_ = true;
     connected_ = false;
-    resetSession();
+    resetConnectionState();
     connection_->close();
     setKeepRunningInBackground(false);
     dispatchMessage(SocketCommunicatorModelMessage::DISCONNECT, {}, true);
@@ -87,8 +87,8 @@ SocketCommunicatorModel& SocketCommunicatorModel::handleNetworkOffline() {
     return *this;
 }
 
-void SocketCommunicatorModel::resetSession() {
-    ++session_;
+void SocketCommunicatorModel::resetConnectionState() {
+    ++connectionSerial_;
     reader_.reset();
     responseJson_.reset();
     outstanding_.reset();
@@ -98,22 +98,22 @@ void SocketCommunicatorModel::resetSession() {
 
 void SocketCommunicatorModel::onConnected() {
     setKeepRunningInBackground(true);
-    resetSession();
+    resetConnectionState();
     connected_ = true;
     requestBytes_.clear();
     dispatchMessage(SocketCommunicatorModelMessage::CONNECT, {}, true);
 }
 
 void SocketCommunicatorModel::onDataReceived() {
-    const std::uint64_t session = session_;
-    // A listener may disconnect (and even connect again); the bytes still waiting then belong to no session.
-    while (session == session_ && connection_->bytesAvailable() > 0) {
+    const std::uint64_t serial = connectionSerial_;
+    // A listener may disconnect (and even connect again); the bytes still waiting then belong to no connection.
+    while (serial == connectionSerial_ && connection_->bytesAvailable() > 0) {
         if (!reader_.push(connection_->readByte())) continue;
         ByteArrayEx& frame = reader_.frame();
         responseJson_.reset();
         responseActionId_ = frame.readInt32();
         deliver();
-        if (session == session_) {
+        if (serial == connectionSerial_) {
             reader_.reset();
             if (responseActionId_ >= 0 && static_cast<std::size_t>(responseActionId_) < outstanding_.size())
                 outstanding_.reset(responseActionId_);
@@ -127,9 +127,9 @@ void SocketCommunicatorModel::onJsonDataReceived() {
     JsonReader reader(answer);
     responseActionId_ = reader.int32("actionId");
     responseJson_ = reader.at("data");
-    const std::uint64_t session = session_;
+    const std::uint64_t serial = connectionSerial_;
     deliver();
-    if (session == session_ && responseActionId_ >= 0 &&
+    if (serial == connectionSerial_ && responseActionId_ >= 0 &&
         static_cast<std::size_t>(responseActionId_) < outstanding_.size())
         outstanding_.reset(responseActionId_);
 }

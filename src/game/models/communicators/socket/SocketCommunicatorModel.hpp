@@ -41,7 +41,7 @@ public:
     SocketCommunicatorModel& connect(const std::string& host, int port) override;
     SocketCommunicatorModel& disconnect(bool silent = false) override;
     SocketCommunicatorModel& updateServerUnderMaintenanceFlag(bool value) override;
-    /// The device lost its network: ends a connected session at once. The network monitor's OFFLINE runs it.
+    /// The device lost its network: ends a live connection at once. The network monitor's OFFLINE runs it.
     SocketCommunicatorModel& handleNetworkOffline();
 
     ISocketConnectionModel& connection() const { return *connection_; }
@@ -60,7 +60,7 @@ private:
     void onSecurityError() { dispatchMessage(SocketCommunicatorModelMessage::SECURITY_ERROR, {}, true); }
     void offlineStep();
     /// Forgets a half-received frame, the close confirmation and the outstanding requests.
-    void resetSession();
+    void resetConnectionState();
     void deliver();
 
     Autowired<std::string> socketServerIP_{this, "socketServerIP", orElse(std::string())};
@@ -78,7 +78,7 @@ private:
     std::bitset<1024> outstanding_;
     std::int32_t requestActionId_ = 0;
     std::int32_t responseActionId_ = 0;
-    std::uint64_t session_ = 0;
+    std::uint64_t connectionSerial_ = 0;
     bool connected_ = false;
     bool disconnectedManually_ = false;
     bool disconnectedSilently_ = false;
