@@ -1,10 +1,12 @@
 #include "game/commands/net/JSONResponseCommands.hpp"
+#include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "support/FakeSocketConnection.hpp"
 
 #include <gtest/gtest.h>
@@ -216,6 +218,35 @@ TEST_F(NetFixture, AnAchievementsPushIsNoJoinAnswer) {
     receive(126, {}, look);
     receive(111, {}, look);
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, true}, {true, false}}));
+}
+
+TEST_F(NetFixture, LoginSignsTheDeviceWithTheClientAddress) {
+    auto user = std::make_shared<UserModel>();
+    user->setAccountId("acc", true).setNickname("Nick");
+    user->setPassword("from-auth");
+    factory->mapObject<IUserModelImmutable>(user);
+    auto directory = factory->get<SocketServerDataListModel>();
+    directory->setData(SocketServerDataListVo(Json{{"userIP", "10.0.0.9"}}));
+    factory->mapObject<ISocketServerDataListModelImmutable>(directory);
+    factory->mapToValue(typeKey<std::string>(), std::string("os=Linux"), "systemData");
+    app->setSelectedMod(&Mod::CAREER);
+    setCurrentPlatform(PlatformKind::Desktop);
+    run<LoginToSocketServerCommand>();
+
+    const std::string text = R"({"accountId":"acc","password":"da39a3ee5e6b4b0d3255bfef95601890afd80709",)"
+                             R"("networkId":1,"nickname":"Nick","mod":2,"systemData":"os=Linux",)"
+                             R"("hash":"8f5b3dc5bff17a57534f7ce657507e4f"})";
+    std::vector<std::uint8_t> expected{0, 0, 0, 1, 0, static_cast<std::uint8_t>(text.size())};
+    expected.insert(expected.end(), text.begin(), text.end());
+    EXPECT_EQ(connection->flushed.toVector(), expected);
+
+    connection->flushed.clear();
+    setCurrentPlatform(PlatformKind::Android);
+    run<LoginToSocketServerCommand>();
+    setCurrentPlatform(PlatformKind::Desktop);
+    connection->flushed.setPosition(4);
+    EXPECT_EQ(JsonReader(*parseJson(connection->flushed.readUtf())).str("password"), "from-auth");
+    directory->dispose();
 }
 
 TEST(SocketServerDirectory, KeepsZonesOfTheClientsVersion) {
