@@ -1,7 +1,7 @@
 #pragma once
 // The one shared one-second clock for slow countdowns (discounts, offers). Owners register one callback each and
 // remove it when they stop counting. It runs on the display's frame clock (`FrameClock::add`), which feeds it the
-// elapsed time.
+// elapsed time. It lives as long as the app: owners remove themselves at the latest when they are destroyed.
 
 #include "core/factory/Injectable.hpp"
 #include "platform/display/FrameClock.hpp"
