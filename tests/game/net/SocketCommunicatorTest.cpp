@@ -1,7 +1,8 @@
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "platform/runtime/BackgroundMode.hpp"
-#include "platform/runtime/WallTimer.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/WallTimers.hpp"
 #include "support/FakeSocketConnection.hpp"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>
 }
 
 struct CommunicatorFixture : testing::Test {
-    std::int64_t now = 0;
-    WallTimerService timers{[this] { return now; }};
+    ManualClock clock;
+    WallTimers timers{clock};
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<SocketCommunicatorModel> socket;
     test::FakeSocketConnection* connection = nullptr;
@@ -41,7 +42,7 @@ struct CommunicatorFixture : testing::Test {
 
     void make(Json settings = Json::object()) {
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
-        factory->mapToValue(typeKey<WallTimerService>(), Value::ref(timers));
+        factory->mapToValue(typeKey<WallTimers>(), Value::ref(timers));
         factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
         for (auto& [key, value] : settings.items())
             factory->mapToValue(Value::fromJson(value).kind(), Value::fromJson(value), Name(key));
@@ -65,7 +66,7 @@ struct CommunicatorFixture : testing::Test {
         connection->peerConnects();
     }
     void advance(std::int64_t ms) {
-        now += ms;
+        clock.advanceMs(ms);
         timers.poll();
     }
 };

@@ -8,7 +8,8 @@
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/ping/PingModel.hpp"
 #include "game/server/socket/AbstractSocketServerContext.hpp"
-#include "platform/runtime/WallTimer.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/WallTimers.hpp"
 #include "support/Pump.hpp"
 
 #include <arpa/inet.h>
@@ -70,13 +71,14 @@ struct SocketsFixture : testing::Test {
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<AppModel> app;
     TcpService tcp;
-    WallTimerService timers;
+    SystemClock clock;
+    WallTimers timers{clock};
     std::vector<std::string> messages;
 
     void SetUp() override {
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
         factory->mapToValue(typeKey<TcpService>(), Value::ref(tcp));
-        factory->mapToValue(typeKey<WallTimerService>(), Value::ref(timers));
+        factory->mapToValue(typeKey<WallTimers>(), Value::ref(timers));
         mapAppModel(*factory, app);
     }
     void TearDown() override { factory->clear(); }

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/BackgroundMode.hpp"
 #include "platform/runtime/Log.hpp"
-#include "platform/runtime/WallTimer.hpp"
 
 namespace mrv {
 
@@ -11,7 +10,6 @@ SocketCommunicatorModel::~SocketCommunicatorModel() = default;
 
 void SocketCommunicatorModel::init() {
     underMaintenance_ = *serverUnderMaintenance_;
-    if (wallTimers_) netOfflineTimer_ = std::make_unique<WallTimer>(*wallTimers_);
     connection_ = modelFactory->get<ISocketConnectionModel>();
     using M = SocketConnectionModelMessage;
     connection_->addMessageListener(M::CONNECTED, this, &SocketCommunicatorModel::onConnected);
@@ -28,7 +26,7 @@ bool SocketCommunicatorModel::awaitsResponse(std::int32_t actionId) const {
     return actionId >= 0 && static_cast<std::size_t>(actionId) < outstanding_.size() && outstanding_.test(actionId);
 }
 
-bool SocketCommunicatorModel::closing() const { return closePending_; }
+bool SocketCommunicatorModel::closing() const { return netOfflineTimer_.isActive(); }
 
 SocketCommunicatorModel& SocketCommunicatorModel::connect(const std::string& ip, int port) {
     if (connected_) {
@@ -92,8 +90,7 @@ void SocketCommunicatorModel::resetConnectionState() {
     reader_.reset();
     responseJson_.reset();
     outstanding_.reset();
-    closePending_ = false;
-    if (netOfflineTimer_) netOfflineTimer_->stop();
+    netOfflineTimer_.reset();
 }
 
 void SocketCommunicatorModel::onConnected() {
@@ -145,23 +142,21 @@ void SocketCommunicatorModel::deliver() {
 }
 
 void SocketCommunicatorModel::onDisconnected() {
-    if (!netOfflineTimer_) {
+    if (!wallTimers_) {
         offlineStep();
         return;
     }
-    closePending_ = true;
-    netOfflineTimer_->start(kCloseConfirmMs, [this] { offlineStep(); });
+    netOfflineTimer_ = wallTimers_->after(kCloseConfirmMs, [this] { offlineStep(); });
 }
 
 void SocketCommunicatorModel::offlineStep() {
-    closePending_ = false;
-    if (netOfflineTimer_) netOfflineTimer_->stop();
+    netOfflineTimer_.reset();
     if (connected_) disconnect(false);
 }
 
 void SocketCommunicatorModel::dispose() {
     if (isDisposed()) return;
-    if (netOfflineTimer_) netOfflineTimer_->stop();
+    netOfflineTimer_.reset();
     if (connection_) {
         connection_->close();
         connection_->removeAllMessageListeners();

@@ -5,7 +5,7 @@
 #include "game/models/communicators/socket/SocketConnectionModel.hpp"
 #include "game/models/communicators/socket/SocketFrameReader.hpp"
 
-#include "platform/runtime/WallTimer.hpp"
+#include "platform/runtime/WallTimers.hpp"
 
 #include <bitset>
 #include <memory>
@@ -67,11 +67,10 @@ private:
     Autowired<int> socketServerPort_{this, "socketServerPort", orElse(843)};
     Autowired<bool> connectToSpecifiedSocketServer_{this, "connectToSpecifiedSocketServer", orElse(false)};
     Autowired<bool> serverUnderMaintenance_{this, "serverUnderMaintenance", orElse(false)};
-    Autowired<WallTimerService> wallTimers_{this, orElse()};
+    Autowired<WallTimers> wallTimers_{this, orElse()};
 
     std::shared_ptr<ISocketConnectionModel> connection_;
-    std::unique_ptr<WallTimer> netOfflineTimer_;
-    bool closePending_ = false;
+    WallTimers::Handle netOfflineTimer_;
     ByteArrayEx requestBytes_;
     SocketFrameReader reader_;
     std::optional<Json> responseJson_;

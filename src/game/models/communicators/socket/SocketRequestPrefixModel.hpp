@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mvc/model/Model.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +15,6 @@ class SocketRequestPrefixModel final : public AbstractModel {
 public:
     using RandomSource = std::function<double()>;
 
-    SocketRequestPrefixModel();
-
     SocketRequestPrefixModel& setPrefixPart(std::int32_t part) {
         prefixPart_ = part;
         return *this;
@@ -23,12 +22,15 @@ public:
     std::int32_t prefixPart() const { return prefixPart_; }
     /// A new stamp: floor(r * 2,147,483,647) * multiplier in 64-bit floating point, r uniform in [0, 1).
     double prefix() const;
-    /// Replaces the uniform [0, 1) source (tests).
-    void setRandomSource(RandomSource source) { random_ = std::move(source); }
+    /// Replaces the uniform [0, 1) draw (tests).
+    void setRandomSource(RandomSource source) { override_ = std::move(source); }
 
 private:
+    /// The runtime's random source; a source of its own where none is mapped.
+    Autowired<Random> random_{this, orElse()};
+    mutable Random own_;
+    RandomSource override_;
     std::int32_t prefixPart_ = 0;
-    RandomSource random_;
 };
 
 using ISocketRequestPrefixModel = SocketRequestPrefixModel;
