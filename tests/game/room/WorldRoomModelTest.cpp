@@ -1,4 +1,6 @@
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/RoundEnums.hpp"
+#include "game/enums/Skin.hpp"
 #include "game/models/gameItemsSpec/map/MapRecords.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/room/RoomFixture.hpp"
@@ -335,6 +337,75 @@ TEST_F(WorldRoomTest, WritesTheRoomRecord) {
     EXPECT_EQ(back.gameType(), GameType::TEAM_DEATHMATCH);
     EXPECT_EQ(back.roundVo()->timeLimit(), 120);
     EXPECT_EQ(back.userList().size(), 2u);
+}
+
+TEST_F(WorldRoomTest, SubRoundsAndDisposal) {
+    auto r = room();
+    Json rec = record({userRecord(1), userRecord(2)}, 4, parse(R"([{"pointId": 10, "type": 2}])"));
+    rec["subRound"] = parse(R"({"started": true, "timeLimit": 40})");
+    r->setData(WorldRoomVo(rec), 1);
+    EXPECT_EQ(r->subRoundModelImmutable().currentState(), &RoundState::STARTED);
+    EXPECT_EQ(r->subRoundModelImmutable().timeLimit(), 40);
+
+    Recorder seen;
+    seen.listen(*r, {&Msg::ITEMS_RESETED, &Msg::SUB_ROUND_NUMBER_CHANGED, &SubRoundModelMessage::RESETED,
+                     &RoundModelMessage::RESETED, &Msg::CLEARED});
+    r->getUserById(2)->statsModel().setFrags(4);
+    r->resetSubRound();
+    r->setSubRoundNumber(r->startSubRoundNumber()).setStartSubRoundNumber(5).setSubRoundNumber(5);
+    EXPECT_EQ(seen.seen, (std::vector<std::string>{"ITEMS_RESETED", "RESETED", "SUB_ROUND_NUMBER_CHANGED"}));
+    EXPECT_EQ(seen.targets[1], &r->subRoundModelImmutable()) << "the sub-round's own reset, not the round's";
+    EXPECT_EQ(r->getUserByIdImmutable(2)->statsModelImmutable().frags(), 0);
+
+    auto round = r->roundModelImmutable().shared_from_this();
+    auto u = r->getUserById(1);
+    r->disposeWithAllChildren();
+    EXPECT_EQ(seen.count("CLEARED"), 1) << "disposal clears the room first";
+    EXPECT_TRUE(u->isDisposed());
+    EXPECT_TRUE(static_cast<const RoundModel&>(*round).isDisposed());
+}
+
+TEST_F(WorldRoomTest, ArenaRoomsRollTheirOwnLooks) {
+    Json dressed = userRecord(2);
+    dressed["torsoSkinId"] = 2002;
+    auto single = room(Mod::CAREER);
+    single->setData(WorldRoomVo(record({dressed})), 1);
+    EXPECT_EQ(single->getUserByIdImmutable(2)->skinModelImmutable().torso()->id(), 2002);
+
+    int changed = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto arena = room(Mod::ARENA_SP);
+        Json bare = record({dressed});
+        arena->setData(WorldRoomVo(bare), 1);
+        const SkinModel& skin = arena->getUserByIdImmutable(2)->skinModelImmutable();
+        ASSERT_NE(skin.hat(), nullptr);
+        EXPECT_FALSE(skin.hat()->isPremium());
+        changed += skin.torso()->id() != 2002;
+    }
+    EXPECT_GT(changed, 0) << "the torso is drawn among its slot's skins";
+}
+
+TEST_F(WorldRoomTest, ConditionEndsItsPowerUpWhenTakenOffItsUserAndSaysNothingWhenDisposed) {
+    auto r = room();
+    auto u = user(userRecord(1));
+    r->addUser(u);
+    ConditionModel& c = u->conditionModel();
+    c.setActiveItemType(MapItemType::POWER_UP_DEFENCE, 5000);
+    Recorder onRoom;
+    onRoom.listen(*r, {&ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_FINISHED});
+    r->removeUser(*u);
+    EXPECT_TRUE(onRoom.seen.empty()) << "disposal sends nothing";
+    runMs(6000);
+    EXPECT_TRUE(onRoom.seen.empty());
+
+    auto other = user(userRecord(2));
+    ConditionModel& oc = other->conditionModel();
+    oc.setActiveItemType(MapItemType::POWER_UP_DEFENCE, 5000);
+    int finished = 0;
+    oc.addMessageListener(ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_FINISHED, [&](IMessage&) { ++finished; });
+    other->removeModel(oc);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(oc.hasActivePowerUpItem());
 }
 
 } // namespace
