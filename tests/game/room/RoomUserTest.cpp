@@ -250,5 +250,38 @@ TEST_F(RoomUserTest, UserRecordRoundTripsAndMessagesBubbleThroughTheUser) {
     EXPECT_EQ(u->identityModelImmutable().team(), &Team::RED);
 }
 
+TEST_F(RoomUserTest, BuiltUsersWriteTheRecordThatReadsBack) {
+    // The offline server's road: builders instead of JSON, then the record it answers with.
+    IdentityVoBuilder identity;
+    identity.id = 1;
+    identity.nick = "me";
+    SkinVoBuilder skin;
+    skin.torsoSkinId = 2002;
+    ConditionVoBuilder condition;
+    condition.isDead = true;
+    condition.health = condition.maxHealth = 120;
+    condition.currentWeaponId = 20;
+    RoomUserVoBuilder record;
+    record.identityData = identity.build();
+    record.skinData = skin.build();
+    record.conditionData = condition.build();
+    record.statsData = std::make_shared<const StatsVo>();
+    record.transformData = std::make_shared<const TransformVo>();
+    auto built = build<RoomUserModel>(record.build());
+
+    Json out = built->json();
+    EXPECT_EQ(out["id"], 1);
+    EXPECT_EQ(out["team"], 0);
+    EXPECT_EQ(out["hatSkinId"], 1);
+    EXPECT_EQ(out["torsoSkinId"], 2002);
+    EXPECT_EQ(out["dead"], true);
+    EXPECT_EQ(out["weaponId"], 20);
+    EXPECT_EQ(out["transform"]["direction"], 1);
+    auto read = user(out);
+    EXPECT_EQ(read->json(), out);
+    EXPECT_TRUE(read->conditionModelImmutable().isDead());
+    EXPECT_EQ(read->conditionModelImmutable().maxHealth(), 120);
+}
+
 } // namespace
 } // namespace mrv::testing_room
