@@ -6,7 +6,10 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
@@ -52,6 +55,12 @@ void MainContext::init() {
     // The one-second tick that every countdown follows.
     for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get(), contextFactory.get(), &own})
         f->mapObject<GlobalTimer>(Timer::globalPtr());
+    // The runtime's frame clock, millisecond clock and random source, for the models that count or draw.
+    for (AppFactory* f : {modelFactory.get(), contextFactory.get(), &own}) {
+        f->mapToValue(typeKey<FrameClock>(), Value::ref(stage->frameClock()));
+        f->mapToValue(typeKey<Clock>(), Value::ref(stage->clock()));
+        f->mapToValue(typeKey<Random>(), Value::ref(stage->random()));
+    }
 }
 
 void MainContext::onUncaughtError(const std::string& message, const std::string& trace) {
