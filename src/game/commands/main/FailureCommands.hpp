@@ -1,0 +1,68 @@
+#pragma once
+// What the app does when something goes wrong outside the normal answers: a test error, the login state cleared
+// on a disconnection, maintenance count-downs, and the record of an error report to the support service.
+
+#include "game/commands/AbstractAppCommand.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "platform/data/Json.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace mrv {
+
+/// Fails with "Test exception", which takes the uncaught-error road.
+class DebugThrowUnhandledErrorCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "error_throw";
+    static constexpr std::string_view DESCRIPTION = "Throw test exception. Params: none";
+    void execute() override { throw std::runtime_error("Test exception"); }
+};
+
+/// Clears the login state of a closed connection. The account id and the special offers belong to models of
+/// the lobby; this clears what the application model holds.
+class HandleSocketDisconnectCommand final : public AbstractAppCommand {
+public:
+    void execute() override {
+        AppModel& app = *appModel;
+        app.setIsCreatingContest(false);
+        app.clearSelectedMod();
+        app.setIsLoggedInToSocket(false);
+        app.setIsLoggedInToAPI(false);
+    }
+
+private:
+    Autowired<IAppModel> appModel{this};
+};
+
+/// The server's maintenance announcement: the restart count-down starts from its whole seconds.
+class HandlePrepareForMaintenanceCommand final : public AbstractAppCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<IAppModel> appModel{this};
+    /// The announcement's JSON body.
+    Autowired<Json> response{this, "response", orElse(Json())};
+};
+
+class HandleMaintenanceCanceledCommand final : public AbstractAppCommand {
+public:
+    void execute() override { appModel->cancelSocketServerRestart(); }
+
+private:
+    Autowired<IAppModel> appModel{this};
+};
+
+/// What an error report tells the support service.
+struct SupportReport {
+    std::int64_t userId = 0;
+    std::string stackTrace;
+    std::int64_t profileId = 0;
+    std::int32_t modId = 0;
+};
+
+/// The support request's object: bug type 5, the client version, the platform and the stack trace's SHA-1.
+Json supportReportJson(const SupportReport& report);
+
+} // namespace mrv
