@@ -5,8 +5,23 @@
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/TaskQueue.hpp"
 
 namespace mrv {
+
+namespace {
+const char* adKindName(AdKind kind) {
+    switch (kind) {
+    case AdKind::Banner:
+        return "banner";
+    case AdKind::Interstitial:
+        return "interstitial";
+    case AdKind::Rewarded:
+        return "rewarded video";
+    }
+    return "ad";
+}
+} // namespace
 
 NativeAdmobAdsModel::NativeAdmobAdsModel() = default;
 NativeAdmobAdsModel::~NativeAdmobAdsModel() {
@@ -20,8 +35,33 @@ double NativeAdmobAdsModel::stageHeight() const {
     return stage_ ? stage_->stage().stageHeight() : Runtime::DesignHeight;
 }
 
+AdsPlatform& NativeAdmobAdsModel::platform() const {
+    if (platform_) return *platform_;
+    return *missing_;
+}
+
 void NativeAdmobAdsModel::init() {
-    platform().init(*admobAppId_, this);
+    if (!platform_) {
+        // Without an ad network every request still ends (with a failure), so that nothing waits for ever.
+        if (!stage_) throw std::runtime_error("NativeAdmobAdsModel needs an ad network or the runtime's event thread");
+        missing_ = std::make_unique<UnavailableAds>(stage_->tasks());
+    }
+    std::weak_ptr<Injectable> alive = weak_from_this();
+    auto guard = [alive](auto f) {
+        return [alive, f](auto&&... a) {
+            if (!alive.expired()) f(std::forward<decltype(a)>(a)...);
+        };
+    };
+    AdReports reports;
+    reports.onLoaded = guard([this](AdKind k) { onAdLoaded(k); });
+    reports.onFailed = guard([this](AdKind k, int code) { onAdFailed(k, code); });
+    reports.onClosed = guard([this](AdKind k) { onAdClosed(k); });
+    reports.onBannerSize = guard([this](double w, double h) { onBannerSize(w, h); });
+    reports.onVideoStarted = guard([this] { onVideoStarted(); });
+    reports.onVideoEnded = guard([this] { onVideoEnded(); });
+    reports.onReward = guard([this](const std::string& type, double amount) { onReward(type, amount); });
+    platform().setReports(std::move(reports));
+    platform().initialize(*admobAppId_);
     if (*bannerEnabled_) {
         placeholder_ = std::make_shared<Quad>(stageWidth(), DEFAULT_BANNER_HEIGHT, 0x000000);
         placeholder_->setVisible(false);
@@ -54,7 +94,7 @@ void NativeAdmobAdsModel::dispose() {
                                                 &NativeAdmobAdsModel::onNetworkOnline);
     listenedMonitor_ = nullptr;
     if (placeholder_ && placeholder_->parent()) placeholder_->removeFromParent();
-    platform().init(*admobAppId_, nullptr);
+    platform().setReports({});
     AdsModel::dispose();
 }
 
@@ -72,7 +112,7 @@ NativeAdmobAdsModel& NativeAdmobAdsModel::hideBanner() {
     if (!*bannerEnabled_) return *this;
     bannerIsShown_ = false;
     placement_.visible = false;
-    platform().hideBanner();
+    platform().setBannerVisible(false);
     if (placeholder_) placeholder_->setVisible(false);
     notify(AdsModelMessage::BANNER_HIDDEN);
     return *this;
@@ -113,7 +153,8 @@ void NativeAdmobAdsModel::position(double width, double height) {
         placeholder_->setY(placement_.y);
         placeholder_->setVisible(bannerIsShown_);
     }
-    platform().placeBanner(placement_.x, placement_.y, bannerIsShown_);
+    platform().placeBanner(placement_.x, placement_.y);
+    platform().setBannerVisible(bannerIsShown_);
 }
 
 void NativeAdmobAdsModel::onBannerSize(double width, double height) {

@@ -5,7 +5,7 @@
 
 #include "core/factory/Injectable.hpp"
 #include "core/mvc/model/Model.hpp"
-#include "platform/phone/PhoneServices.hpp"
+#include "platform/phone/Ads.hpp"
 
 #include <memory>
 
@@ -62,7 +62,7 @@ struct BannerPlacement {
     bool visible = false;
 };
 
-class NativeAdmobAdsModel final : public AdsModel, private AdsPlatformListener {
+class NativeAdmobAdsModel final : public AdsModel {
 public:
     NativeAdmobAdsModel();
     ~NativeAdmobAdsModel() override;
@@ -71,7 +71,7 @@ public:
     NativeAdmobAdsModel& hideBanner() override;
     NativeAdmobAdsModel& showRewarded(int reward) override;
     NativeAdmobAdsModel& showInterstitial() override;
-    bool videoAvailable() const override { return platform().rewardedReady(); }
+    bool videoAvailable() const override { return platform_ && platform_->rewardedReady(); }
     int reward() const override { return reward_; }
     bool isShowingVideo() const override { return isShowingVideo_; }
     bool isShowingInterstitial() const override { return isShowingInterstitial_; }
@@ -87,19 +87,20 @@ public:
     static constexpr double DEFAULT_BANNER_HEIGHT = 70;
 
 private:
-    AdsPlatform& platform() const { return platform_ ? *platform_ : unavailableAds(); }
+    /// The phone's ad network, or a stand-in that fails every load and show.
+    AdsPlatform& platform() const;
     double stageWidth() const;
     double stageHeight() const;
     void position(double width, double height);
     void onNetworkOnline();
 
-    void onAdLoaded(AdKind kind) override;
-    void onAdClosed(AdKind kind) override;
-    void onAdFailed(AdKind kind, int errorCode) override;
-    void onBannerSize(double width, double height) override;
-    void onVideoStarted() override;
-    void onVideoEnded() override;
-    void onReward(const std::string& type, double amount) override;
+    void onAdLoaded(AdKind kind);
+    void onAdClosed(AdKind kind);
+    void onAdFailed(AdKind kind, int errorCode);
+    void onBannerSize(double width, double height);
+    void onVideoStarted();
+    void onVideoEnded();
+    void onReward(const std::string& type, double amount);
 
     Autowired<Runtime> stage_{this, "nativeStage", orElse()};
     Autowired<const NetworkMonitorModel> networkMonitor_{this, orElse()};
@@ -110,6 +111,7 @@ private:
     Autowired<bool> bannerEnabled_{this, "bannerEnabled", orElse(false)};
     Autowired<bool> interEnabled_{this, "interEnabled", orElse(false)};
     Autowired<AdsPlatform> platform_{this, orElse()};
+    std::unique_ptr<AdsPlatform> missing_;
 
     const NetworkMonitorModel* listenedMonitor_ = nullptr;
     std::weak_ptr<const Injectable> monitorAlive_;

@@ -72,12 +72,22 @@ void DesktopGameServicesModel::dispose() {
 
 // ---- phone
 
+template <typename F>
+auto NativeGameServicesModel::guarded(F f) {
+    std::weak_ptr<Injectable> alive = weak_from_this();
+    return [alive, f](auto&&... a) {
+        if (!alive.expired()) f(std::forward<decltype(a)>(a)...);
+    };
+}
+
 NativeGameServicesModel::NativeGameServicesModel() = default;
 NativeGameServicesModel::~NativeGameServicesModel() = default;
 
 void NativeGameServicesModel::init() {
-    if (!*enabled_ || !PlatformUtils::isMobile() || !PlatformUtils::isAndroid()) return;
-    platform().setUp(*webClientId_, this);
+    if (!*enabled_ || !PlatformUtils::isMobile() || !PlatformUtils::isAndroid() || !platform_) return;
+    GameSignInOptions options;
+    options.webClientId = *webClientId_;
+    platform().setUp(options);
     initialized_ = true;
     if (const EventDispatcher* events = appEvents_ ? appEvents_.get() : stage_ ? &stage_->events() : nullptr) {
         activateListener_ =
@@ -91,7 +101,6 @@ void NativeGameServicesModel::dispose() {
     stopWaitingForApp();
     activateListener_.reset();
     deactivateListener_.reset();
-    platform().setUp(*webClientId_, nullptr);
     GameServicesModel::dispose();
 }
 
@@ -117,57 +126,63 @@ void NativeGameServicesModel::onAppActiveChanged(bool active) {
 
 void NativeGameServicesModel::startSilentSignIn() {
     pending_ = true;
-    platform().signInSilently();
+    platform().signInSilently(guarded([this](std::optional<GameAccount> account, const GameServicesFailure& f) {
+        onSilentSignIn(std::move(account), f);
+    }));
 }
 
 void NativeGameServicesModel::stopWaitingForApp() { waitingForApp_ = false; }
 
-void NativeGameServicesModel::take(const GamesAccount& account) {
-    userId_ = account.id;
+void NativeGameServicesModel::take(const GameAccount& account) {
+    userId_ = account.accountId;
     email_ = account.email;
     serverAuthCode_ = account.serverAuthCode;
 }
 
-void NativeGameServicesModel::onSilentSignIn(bool ok, const GamesAccount& account) {
+void NativeGameServicesModel::onSilentSignIn(std::optional<GameAccount> account, const GameServicesFailure&) {
     stopWaitingForApp();
-    if (ok) {
-        take(account);
+    if (account) {
+        take(*account);
         complete();
         return;
     }
     log("NativeGameServicesModel", "Login manually!");
-    platform().signIn();
+    platform().signIn(
+        guarded([this](std::optional<GameAccount> a, const GameServicesFailure& f) { onSignIn(std::move(a), f); }));
 }
 
-void NativeGameServicesModel::onSignIn(bool ok, const GamesAccount& account, const std::string& message, int status) {
-    if (ok) {
-        take(account);
+void NativeGameServicesModel::onSignIn(std::optional<GameAccount> account, const GameServicesFailure& failure) {
+    if (account) {
+        take(*account);
         complete();
     } else {
-        fail(message, status);
+        fail(failure.message, failure.status);
     }
 }
 
 void NativeGameServicesModel::complete() {
     pending_ = false;
     signedIn_ = true;
-    platform().connect();
+    platform().connectGames(guarded(
+        [this](std::optional<std::string> name, const GameServicesFailure& f) { onConnected(std::move(name), f); }));
 }
 
-void NativeGameServicesModel::onConnected(bool ok, const std::string& nickname, const std::string& message,
-                                          int status) {
-    if (!ok) {
-        fail(message, status);
+void NativeGameServicesModel::onConnected(std::optional<std::string> nickname, const GameServicesFailure& failure) {
+    if (!nickname) {
+        fail(failure.message, failure.status);
         return;
     }
-    nickname_ = nickname;
-    platform().loadAchievements(true);
+    nickname_ = std::move(nickname);
+    platform().loadAchievements(
+        true, guarded([this](int status, std::vector<PlatformAchievement> list, const std::string& message) {
+            onAchievementsLoaded(status, std::move(list), message);
+        }));
 }
 
-void NativeGameServicesModel::onAchievementsLoaded(int status, const std::vector<GamesAchievement>& list,
+void NativeGameServicesModel::onAchievementsLoaded(int status, std::vector<PlatformAchievement> list,
                                                    const std::string& message) {
     if (status == 0) {
-        achievements_ = list;
+        achievements_ = std::move(list);
     } else {
         // The account is signed in and complete; only the achievement list is missing. The lobby waits with the
         // app locked for one of the two answers, so the sign-in is reported as done with an empty list.
@@ -176,8 +191,6 @@ void NativeGameServicesModel::onAchievementsLoaded(int status, const std::vector
     }
     notify(GameServicesModelMessage::SIGN_IN_SUCCESS);
 }
-
-void NativeGameServicesModel::onPermissionFailed(const std::string& message) { fail(message, -1); }
 
 void NativeGameServicesModel::clearAccount() {
     signedIn_ = false;
@@ -188,7 +201,7 @@ void NativeGameServicesModel::clearAccount() {
 }
 
 void NativeGameServicesModel::fail(const std::string& message, int status) {
-    platform().disconnect();
+    platform().disconnectGames();
     pending_ = false;
     clearAccount();
     errorType_ = "Error";
@@ -203,9 +216,12 @@ NativeGameServicesModel& NativeGameServicesModel::signOut(bool silent) {
     pending_ = true;
     clearAccount();
     notify(GameServicesModelMessage::SIGN_OUT_STARTED);
-    platform().disconnect();
+    platform().disconnectGames();
     if (!silent && platform().hasSignedInAccount()) {
-        platform().signOut();
+        platform().signOut(guarded([this](bool ok, const GameServicesFailure&) {
+            pending_ = false;
+            notify(ok ? GameServicesModelMessage::SIGN_OUT_SUCCESS : GameServicesModelMessage::SIGN_OUT_FAIL);
+        }));
     } else {
         pending_ = false;
         notify(GameServicesModelMessage::SIGN_OUT_SUCCESS);
@@ -213,15 +229,10 @@ NativeGameServicesModel& NativeGameServicesModel::signOut(bool silent) {
     return *this;
 }
 
-void NativeGameServicesModel::onSignOut(bool ok) {
-    pending_ = false;
-    notify(ok ? GameServicesModelMessage::SIGN_OUT_SUCCESS : GameServicesModelMessage::SIGN_OUT_FAIL);
-}
-
 NativeGameServicesModel& NativeGameServicesModel::unlockAchievement(const std::string& id) {
     if (!ready()) return *this;
-    auto it =
-        std::find_if(achievements_.begin(), achievements_.end(), [&](const GamesAchievement& a) { return a.id == id; });
+    auto it = std::find_if(achievements_.begin(), achievements_.end(),
+                           [&](const PlatformAchievement& a) { return a.id == id; });
     if (it == achievements_.end()) {
         log("NativeGameServicesModel", "Achievement not found: {}", id);
     } else if (it->state == 0) {

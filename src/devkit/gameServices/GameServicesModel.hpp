@@ -6,7 +6,7 @@
 
 #include "core/factory/Injectable.hpp"
 #include "core/mvc/model/Model.hpp"
-#include "platform/phone/PhoneServices.hpp"
+#include "platform/phone/GameServices.hpp"
 
 #include <memory>
 #include <optional>
@@ -97,7 +97,7 @@ private:
     std::vector<std::unique_ptr<DelayedCall>> pending_;
 };
 
-class NativeGameServicesModel final : public GameServicesModel, private GamesPlatformListener {
+class NativeGameServicesModel final : public GameServicesModel {
 public:
     NativeGameServicesModel();
     ~NativeGameServicesModel() override;
@@ -126,35 +126,34 @@ public:
     void dispose() override;
 
 private:
-    GamesPlatform& platform() const { return platform_ ? *platform_ : unavailableGames(); }
+    GameServicesPlatform& platform() const { return *platform_; }
+    /// Wraps a platform answer so that it is dropped once the model is gone.
+    template <typename F>
+    auto guarded(F f);
     bool ready() const { return signedIn_ && initialized_ && !pending_; }
     void onAppActiveChanged(bool active);
     void startSilentSignIn();
     void stopWaitingForApp();
-    void take(const GamesAccount& account);
+    void take(const GameAccount& account);
+    void onSilentSignIn(std::optional<GameAccount> account, const GameServicesFailure& failure);
+    void onSignIn(std::optional<GameAccount> account, const GameServicesFailure& failure);
+    void onConnected(std::optional<std::string> nickname, const GameServicesFailure& failure);
+    void onAchievementsLoaded(int status, std::vector<PlatformAchievement> list, const std::string& message);
     void complete();
     void fail(const std::string& message, int status = -1);
     void clearAccount();
-
-    void onSilentSignIn(bool ok, const GamesAccount& account) override;
-    void onSignIn(bool ok, const GamesAccount& account, const std::string& message, int status) override;
-    void onSignOut(bool ok) override;
-    void onPermissionFailed(const std::string& message) override;
-    void onConnected(bool ok, const std::string& nickname, const std::string& message, int status) override;
-    void onAchievementsLoaded(int status, const std::vector<GamesAchievement>& list,
-                              const std::string& message) override;
 
     // The application's activation events; the app counts as active from the start, as the app model does.
     Autowired<const EventDispatcher> appEvents_{this, "appEvents", orElse()};
     Autowired<Runtime> stage_{this, "nativeStage", orElse()};
     Autowired<bool> enabled_{this, "gameServicesModelEnabled"};
     Autowired<std::string> webClientId_{this, "gameServicesModelWebClientId", orElse(std::string())};
-    Autowired<GamesPlatform> platform_{this, orElse()};
+    Autowired<GameServicesPlatform> platform_{this, orElse()};
 
     std::unique_ptr<Listener> activateListener_, deactivateListener_;
     bool appActive_ = true;
     bool waitingForApp_ = false;
-    std::vector<GamesAchievement> achievements_;
+    std::vector<PlatformAchievement> achievements_;
     bool initialized_ = false;
     bool signedIn_ = false;
     bool pending_ = false;

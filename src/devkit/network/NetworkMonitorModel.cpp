@@ -4,7 +4,7 @@
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/net/ReachabilityMonitor.hpp"
-#include "platform/phone/PhoneServices.hpp"
+#include "platform/phone/NetworkInfo.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -24,10 +24,11 @@ void NetworkMonitorModel::init() {
         return;
     }
     if (PlatformUtils::isMobile()) {
-        NetworkInfoPlatform& info = networkInfo_ ? *networkInfo_ : unavailableNetworkInfo();
-        if (info.supportsChangeReports()) {
+        if (!networkInfo_) return;
+        NetworkInfoPlatform& info = *networkInfo_;
+        if (info.supported()) {
             subscribed_ = &info;
-            info.setOnChange([this] { take(subscribed_->connected()); });
+            info.onChange([this] { take(subscribed_->connected()); });
         }
         take(info.connected());
         return;
@@ -80,7 +81,7 @@ NetworkMonitorModel& NetworkMonitorModel::setForceStatusChange(bool online) {
 void NetworkMonitorModel::stop() {
     frames_.reset();
     monitor_.reset();
-    if (subscribed_) subscribed_->setOnChange({});
+    if (subscribed_) subscribed_->onChange({});
     subscribed_ = nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 
 #include "devkit/utils/PlatformUtils.hpp"
-#include "platform/phone/PhoneServices.hpp"
+#include "platform/phone/Permissions.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
@@ -13,63 +13,59 @@ void PermissionCheckerModel::init() {
     }
 }
 
-PermissionPlatform& PermissionCheckerModel::platform() const {
-    return platform_ ? *platform_ : unavailablePermissions();
-}
-
 bool PermissionCheckerModel::available() const {
     bool mobile = PlatformUtils::isMobile();
     if (!mobile) log("PermissionCheckerModel", "Permission checker available only on mobile!");
     if (!*enabled_) log("PermissionCheckerModel", "Permission checker is disabled!");
-    return mobile && *enabled_;
+    return mobile && *enabled_ && platform_ && platform_->supported();
 }
 
 PermissionCheckerModel& PermissionCheckerModel::checkStorage() {
-    check(PermissionKind::Storage, storageGranted_);
+    check(Permission::Storage, storageGranted_);
     return *this;
 }
 
 PermissionCheckerModel& PermissionCheckerModel::checkCamera() {
-    check(PermissionKind::Camera, cameraGranted_);
+    check(Permission::Camera, cameraGranted_);
     return *this;
 }
 
 PermissionCheckerModel& PermissionCheckerModel::openSettings() {
-    platform().openSettings();
+    if (platform_) platform_->openSettings();
     return *this;
 }
 
-void PermissionCheckerModel::check(PermissionKind kind, bool& granted) {
+void PermissionCheckerModel::check(Permission kind, bool& granted) {
     if (!available()) return;
-    if (platform().state(kind) == PermissionPlatform::GRANTED) {
+    if (platform_->state(kind) == PermissionState::Granted) {
         granted = true;
         notify(PermissionCheckerModelMessage::PERMISSION_GRANTED);
         return;
     }
     granted = false;
     std::weak_ptr<Injectable> alive = weak_from_this();
-    platform().request(kind, [this, alive, kind](int state) {
+    platform_->request(kind, [this, alive, kind](int state) {
         if (!alive.expired()) answered(kind, state);
     });
 }
 
-void PermissionCheckerModel::answered(PermissionKind kind, int state) {
+void PermissionCheckerModel::answered(Permission kind, int state) {
     log("PermissionCheckerModel", "Permission state: {}", state);
-    bool& granted = kind == PermissionKind::Storage ? storageGranted_ : cameraGranted_;
+    bool& granted = kind == Permission::Storage ? storageGranted_ : cameraGranted_;
     granted = false;
     switch (state) {
-    case PermissionPlatform::OS_ERROR:
+    case int(PermissionState::OsError):
         // The camera check reports nothing for a failed system answer; no part of the game asks for the camera.
-        if (kind == PermissionKind::Storage) notify(PermissionCheckerModelMessage::PERMISSION_OS_ERR);
+        if (kind == Permission::Storage) notify(PermissionCheckerModelMessage::PERMISSION_OS_ERR);
         break;
-    case PermissionPlatform::GRANTED:
+    case int(PermissionState::Granted):
         granted = true;
         notify(PermissionCheckerModelMessage::PERMISSION_GRANTED);
         break;
-    case PermissionPlatform::DENIED:
+    case int(PermissionState::Denied):
         notify(PermissionCheckerModelMessage::PERMISSION_DENIED);
         break;
-    case PermissionPlatform::UNKNOWN:
+    case int(PermissionState::Unknown):
         notify(PermissionCheckerModelMessage::PERMISSION_UNKNOWN);
         break;
     default:

@@ -7,8 +7,8 @@
 
 namespace mrv {
 
-class PermissionPlatform;
-enum class PermissionKind;
+class PermissionsPlatform;
+enum class Permission;
 
 struct PermissionCheckerModelMessage {
     static constexpr MessageType PERMISSION_UNKNOWN{"PERMISSION_UNKNOWN"};
@@ -31,12 +31,12 @@ public:
 
 private:
     bool available() const;
-    PermissionPlatform& platform() const;
-    void check(PermissionKind kind, bool& granted);
-    void answered(PermissionKind kind, int state);
+    void check(Permission kind, bool& granted);
+    void answered(Permission kind, int state);
 
     Autowired<bool> enabled_{this, "permissionCheckerModelEnabled", orElse(false)};
-    Autowired<PermissionPlatform> platform_{this, orElse()};
+    /// The phone's permission system; absent off the phone.
+    Autowired<PermissionsPlatform> platform_{this, orElse()};
     bool cameraGranted_ = false;
     bool storageGranted_ = false;
 };

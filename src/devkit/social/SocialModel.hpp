@@ -14,7 +14,8 @@
 
 namespace mrv {
 
-class SharePlatform;
+class SharingPlatform;
+struct SharedPicture;
 
 struct SocialModelMessage {
     static constexpr MessageType SHARE_COMMON_COMPLETE{"SHARE_COMMON_COMPLETE"};
@@ -24,12 +25,9 @@ struct SocialModelMessage {
 
 class SocialModel final : public AbstractModel {
 public:
-    /// The share sheet's text slots that a picture share fills with the subject.
-    static constexpr int SHARE_TEXT_SLOTS = 7;
-
     SocialModel& shareCommon(const std::string& subject = {});
-    /// `pictureJpeg` is the picture's encoded bytes; an empty subject becomes the store link.
-    SocialModel& shareImage(const std::vector<std::uint8_t>& pictureJpeg, const std::string& subject = {});
+    /// An empty subject becomes the store link.
+    SocialModel& shareImage(const SharedPicture& picture, const std::string& subject = {});
     SocialModel& shareFacebook(const std::string& title, const std::string& description,
                                const std::optional<std::string>& linkURL = std::nullopt,
                                const std::optional<std::string>& imageURL = std::nullopt);
@@ -44,16 +42,19 @@ public:
 
     void init() override;
 
+    void dispose() override;
+
 private:
-    SharePlatform& share() const;
+    void onSocialReady() { initialized_ = true; }
 
     Autowired<bool> enabled_{this, "socialEnabled"};
     Autowired<std::string> storeLink_{this, "socialStoreLink"};
     Autowired<std::string> facebookAppId_{this, "socialFacebookAppId", orElse(std::string())};
     Autowired<std::string> fbPageURL_{this, "socialFbPageURL", orElse(std::string())};
     Autowired<std::string> vkPageURL_{this, "socialVkPageURL", orElse(std::string())};
-    Autowired<SharePlatform> share_{this, orElse()};
-    // Set when the social network's platform reports that it is ready; no such platform exists in this build.
+    /// The phone's share sheet and social network; absent off the phone.
+    Autowired<SharingPlatform> share_{this, orElse()};
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool initialized_ = false;
 };
 

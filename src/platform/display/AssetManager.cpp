@@ -6,6 +6,8 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -221,7 +223,10 @@ AssetManager::Load AssetManager::load(Callbacks callbacks) {
     std::thread thread([weakCore, state, items = std::move(items), cbs, &events] {
         struct Finish {
             AssetLoadState& s;
-            ~Finish() { s.finished = true; }
+            ~Finish() {
+                SDL_TLSCleanup(); // the image decoder's per-thread error text
+                s.finished = true;
+            }
         } finish{*state};
         const std::size_t total = items.size();
         for (std::size_t i = 0; i < total && !state->cancelled; ++i) {

@@ -18,7 +18,7 @@ public:
 
 /// A soft halo of one colour around the object's opaque pixels, under the object. `alpha` above 1
 /// is a gain: the halo's coverage is multiplied by it (then clipped), so a faint blur edge becomes
-/// a solid rim. `blur` is the blur radius in points divided by four: 1 spreads about 4 points.
+/// a solid rim. `blur` is the blur radius in points divided by six: 1 spreads about 6 points.
 class GlowFilter final : public FragmentFilter {
 public:
     GlowFilter(std::uint32_t color, double alpha, double blur)
@@ -31,7 +31,7 @@ public:
     double alpha() const { return alpha_; }
     double blur() const { return blur_; }
     /// The blur radius in points.
-    double radius() const { return blur_ > 0 ? blur_ * 4.0 : 0.0; }
+    double radius() const { return blur_ > 0 ? blur_ * 6.0 : 0.0; }
     void set(std::uint32_t color, double alpha, double blur) {
         color_ = color;
         alpha_ = alpha;

@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstring>
-#include <jpeglib.h>
 
 namespace mrv {
 
@@ -63,35 +61,6 @@ bool savePng(const PixelImage& image, const std::string& path, std::string* erro
     if (!ok && error) *error = IMG_GetError();
     SDL_FreeSurface(s);
     return ok;
-}
-
-std::vector<std::uint8_t> encodeJpeg(const PixelImage& image, int quality) {
-    if (image.empty()) return {};
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(image.width);
-    cinfo.image_height = static_cast<JDIMENSION>(image.height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, std::clamp(quality, 1, 100), TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    const std::vector<std::uint8_t> rgb = image.toRgb();
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(cinfo.next_scanline) *
-                                                             static_cast<std::size_t>(image.width) * 3u);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<std::uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
 }
 
 } // namespace mrv

@@ -1,6 +1,6 @@
 #pragma once
-// Image files to pixels and back: PNG and JPEG decoding, PNG writing (screenshots) and JPEG
-// encoding (saved pictures).
+// Image files to pixels and back: PNG and JPEG decoding and PNG writing (screenshots). Saved
+// pictures are encoded by platform/data/JpegEncoder.hpp.
 
 #include "platform/display/Texture.hpp"
 
@@ -18,7 +18,5 @@ inline std::optional<PixelImage> decodeImage(const std::vector<std::uint8_t>& by
 }
 /// Writes a PNG file; false with a reason on failure.
 bool savePng(const PixelImage& image, const std::string& path, std::string* error = nullptr);
-/// JPEG bytes of the image's colour (alpha dropped), quality 1..100.
-std::vector<std::uint8_t> encodeJpeg(const PixelImage& image, int quality = 90);
 
 } // namespace mrv

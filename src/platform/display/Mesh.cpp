@@ -46,12 +46,82 @@ std::shared_ptr<Mesh> Mesh::circle(double cx, double cy, double radius, std::uin
     return m;
 }
 
+std::vector<std::uint16_t> Mesh::triangulate(const std::vector<Point>& outline) {
+    std::vector<std::uint16_t> out;
+    const std::size_t n = outline.size();
+    if (n < 3 || n > 65535) return out;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const double sign = area >= 0 ? 1.0 : -1.0;
+    const auto cross = [&](const Point& a, const Point& b, const Point& c) {
+        return sign * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    const auto inside = [&](const Point& p, const Point& a, const Point& b, const Point& c) {
+        return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+    };
+    std::vector<std::uint16_t> ring(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ring[i] = static_cast<std::uint16_t>(i);
+    // Cut off one ear at a time: a convex corner whose triangle holds no other remaining point.
+    std::size_t guard = 0;
+    while (ring.size() > 3 && guard < n * n) {
+        ++guard;
+        bool cut = false;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const std::uint16_t ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i],
+                                ic = ring[(i + 1) % ring.size()];
+            const Point &a = outline[ia], &b = outline[ib], &c = outline[ic];
+            const double turn = cross(a, b, c);
+            if (turn < 0) continue;
+            bool empty = true;
+            if (turn > 0)
+                for (std::uint16_t j : ring)
+                    if (j != ia && j != ib && j != ic && inside(outline[j], a, b, c)) {
+                        empty = false;
+                        break;
+                    }
+            if (!empty) continue;
+            if (turn > 0) out.insert(out.end(), {ia, ib, ic}); // a straight corner only goes
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+            cut = true;
+            break;
+        }
+        if (!cut) break; // not simple: keep what was filled
+    }
+    if (ring.size() == 3 && cross(outline[ring[0]], outline[ring[1]], outline[ring[2]]) > 0)
+        out.insert(out.end(), {ring[0], ring[1], ring[2]});
+    return out;
+}
+
+std::shared_ptr<Mesh> Mesh::polygon(const std::vector<Point>& outline, std::uint32_t color) {
+    auto m = std::make_shared<Mesh>(color);
+    auto indices = triangulate(outline);
+    if (indices.empty()) return m;
+    double l = outline[0].x, t = outline[0].y, r = l, b = t;
+    for (const Point& p : outline) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    std::vector<MeshVertex> v;
+    v.reserve(outline.size());
+    for (const Point& p : outline)
+        v.push_back({p.x, p.y, r > l ? (p.x - l) / (r - l) : 0.0, b > t ? (p.y - t) / (b - t) : 0.0});
+    m->setGeometry(std::move(v), std::move(indices));
+    return m;
+}
+
 void Mesh::render(Painter& painter) const {
     painter.drawMesh(vertices_.data(), vertices_.size(), indices_.data(), indices_.size(), color_, texture_.get());
 }
 
-DisplayObject* Mesh::hitTest(Point p) {
-    if (!DisplayObject::hitTest(p)) return nullptr;
+bool Mesh::containsPoint(Point p) const {
+    if (p.x < bounds_.x || p.y < bounds_.y || p.x > bounds_.right() || p.y > bounds_.bottom()) return false;
     // Inside any triangle (either winding).
     for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const auto& a = vertices_[indices_[i]];
@@ -61,9 +131,9 @@ DisplayObject* Mesh::hitTest(Point p) {
         const double d2 = (p.x - c.x) * (b.y - c.y) - (b.x - c.x) * (p.y - c.y);
         const double d3 = (p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y);
         const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
-        if (!(neg && pos)) return this;
+        if (!(neg && pos)) return true;
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace mrv

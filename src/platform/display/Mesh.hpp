@@ -15,6 +15,11 @@ public:
     explicit Mesh(std::uint32_t color = 0xFFFFFF, std::shared_ptr<Texture> texture = nullptr);
     /// Replaces the geometry; indices refer to vertices, three per triangle.
     void setGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint16_t> indices);
+    /// A filled simple polygon, convex or not, in either winding (ear clipping). Fewer than three
+    /// usable points give an empty mesh.
+    static std::shared_ptr<Mesh> polygon(const std::vector<Point>& outline, std::uint32_t color);
+    /// Triangle indices filling a simple polygon; empty when it has fewer than three points.
+    static std::vector<std::uint16_t> triangulate(const std::vector<Point>& outline);
     /// A filled circle (or regular polygon) of `segments` sides around (cx, cy).
     static std::shared_ptr<Mesh> circle(double cx, double cy, double radius, std::uint32_t color, int segments = 48);
     std::uint32_t color() const { return color_; }
@@ -22,7 +27,8 @@ public:
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
 
     void render(Painter& painter) const override;
-    DisplayObject* hitTest(Point local) override;
+    /// Inside one of the triangles.
+    bool containsPoint(Point local) const override;
 
 protected:
     Rect localBounds() const override { return bounds_; }

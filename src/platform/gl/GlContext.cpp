@@ -7,7 +7,8 @@
 namespace mrv {
 
 std::unique_ptr<GlContext> GlContext::create(const Options& o) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video is counted: each context holds it once and lets go of it when destroyed.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("GlContext", "no video: {}", SDL_GetError());
         return nullptr;
     }
@@ -52,6 +53,8 @@ std::unique_ptr<GlContext> GlContext::create(const Options& o) {
 GlContext::~GlContext() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    // Closing video also ends the EGL display, so the driver frees what it holds.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

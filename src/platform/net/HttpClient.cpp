@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.hpp"
 
+#include <csignal>
 #include <curl/curl.h>
 #include <fstream>
 #include <map>
@@ -16,7 +17,12 @@ constexpr int kMaxRedirects = 8;
 
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that closes mid-write must give an error, not end the game: with no signal
+        // handlers of curl's own (CURLOPT_NOSIGNAL), the TLS layer's writes could raise SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
 }
 
 bool isRedirect(long status) {
@@ -135,6 +141,12 @@ bool HttpHandle::Shared::startCurl(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     if (r.timeoutMs)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(*r.timeoutMs, 1)));
+    if (r.stallTimeoutMs) {
+        long seconds = std::max(1L, static_cast<long>((*r.stallTimeoutMs + 999) / 1000));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, seconds);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, seconds);
+    }
     if (r.rangeFrom > 0) {
         std::string range = std::to_string(r.rangeFrom) + "-";
         curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());
@@ -166,7 +178,7 @@ void HttpHandle::Shared::finish(Transfer& t, CURLcode code) {
                 HttpResponse refused;
                 refused.error = HttpError::Refused;
                 refused.status = static_cast<int>(status);
-                refused.message = "Redirect to " + next + " refused: " + why;
+                refused.message = "Redirect to " + addressForLog(next) + " refused: " + why;
                 refused.url = t.target.url;
                 t.early = std::move(refused);
                 curl_multi_remove_handle(multi, t.easy);
@@ -283,7 +295,7 @@ HttpHandle HttpClient::send(HttpRequest request) {
     std::string why;
     auto target = resolveUrl(shared_->policy, t->request.url, &why);
     if (!target) {
-        log("HttpClient", "Refused {}: {}", t->request.url, why);
+        log("HttpClient", "Refused {}: {}", addressForLog(t->request.url), why);
         HttpResponse refused;
         refused.error = HttpError::Refused;
         refused.message = why;
@@ -330,6 +342,14 @@ HttpHandle HttpClient::postJson(std::string url, std::string jsonText, std::func
     r.contentType = "application/json";
     r.onComplete = std::move(onComplete);
     return send(std::move(r));
+}
+
+void HttpClient::wait(int timeoutMs) {
+    bool early = false;
+    for (const auto& [id, t] : shared_->transfers)
+        early = early || t->early || t->target.kind == UrlTarget::Kind::File;
+    if (early || shared_->closed) return;
+    curl_multi_poll(shared_->multi, nullptr, 0, timeoutMs, nullptr);
 }
 
 void HttpClient::poll() {

@@ -60,6 +60,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// None: no time-out of our own.
     std::optional<std::int64_t> timeoutMs;
+    /// Ends the transfer (TimedOut) when connecting, or receiving any byte, takes longer than this;
+    /// counted in whole seconds. None: a stalled transfer waits for ever.
+    std::optional<std::int64_t> stallTimeoutMs;
     std::size_t maxBytes = kDefaultMaxResponseBytes;
     /// Asks for the body from this byte on (a range request); 0 asks for all of it.
     std::uint64_t rangeFrom = 0;
@@ -119,6 +122,9 @@ public:
 
     /// Moves every transfer on without blocking and runs the callbacks that are due.
     void poll();
+    /// Sleeps until a transfer has something to do or `timeoutMs` passed. For worker threads
+    /// that fetch synchronously, never for the event thread.
+    void wait(int timeoutMs);
     /// Transfers that have not completed.
     std::size_t activeCount() const;
     const UrlPolicy& policy() const;

@@ -127,6 +127,16 @@ bool redirectAllowed(const UrlPolicy& policy, const UrlTarget& from, std::string
     return true;
 }
 
+std::string addressForLog(std::string_view address) {
+    std::string out(address.substr(0, address.find_first_of("?#")));
+    if (auto start = out.find("://"); start != std::string::npos) {
+        std::size_t hostEnd = out.find('/', start + 3);
+        std::size_t at = out.rfind('@', hostEnd == std::string::npos ? out.size() : hostEnd);
+        if (at != std::string::npos && at > start) out.erase(start + 3, at - start - 2);
+    }
+    return out;
+}
+
 std::string urlEncode(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;

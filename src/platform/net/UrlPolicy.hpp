@@ -37,6 +37,10 @@ bool redirectAllowed(const UrlPolicy& policy, const UrlTarget& from, std::string
 /// True for "localhost", 127.0.0.0/8 and ::1.
 bool isLoopbackHost(std::string_view host);
 
+/// The address without its query, fragment and user part, which may carry keys: the form in
+/// which addresses are logged.
+std::string addressForLog(std::string_view address);
+
 /// Percent-encoding of everything but the unreserved characters (RFC 3986), for form fields.
 std::string urlEncode(std::string_view text);
 

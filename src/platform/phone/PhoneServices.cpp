@@ -2,95 +2,60 @@
 
 namespace mrv {
 
-const char* adKindName(AdKind kind) {
-    switch (kind) {
-    case AdKind::Banner:
-        return "banner";
-    case AdKind::Interstitial:
-        return "interstitial";
-    case AdKind::Rewarded:
-        return "rewarded video";
-    }
-    return "ad";
+void UnavailableAds::fail(AdKind kind) {
+    events_.post([this, kind] {
+        if (auto onFailed = reports_.onFailed) onFailed(kind, kAdErrorUnavailable);
+    });
 }
 
-namespace {
-
-class NoPermissions final : public PermissionPlatform {
-public:
-    bool available() const override { return false; }
-    int state(PermissionKind) const override { return UNKNOWN; }
-    void request(PermissionKind, std::function<void(int)>) override {}
-    void openSettings() override {}
-};
-
-class NoNetworkInfo final : public NetworkInfoPlatform {
-public:
-    bool supportsChangeReports() const override { return false; }
-    bool connected() const override { return false; }
-    void setOnChange(std::function<void()>) override {}
-};
-
-class NoAds final : public AdsPlatform {
-public:
-    bool available() const override { return false; }
-    void init(const std::string&, AdsPlatformListener*) override {}
-    void initBanner(const std::string&, int) override {}
-    void loadBanner() override {}
-    void placeBanner(double, double, bool) override {}
-    void hideBanner() override {}
-    void initInterstitial(const std::string&) override {}
-    void loadInterstitial() override {}
-    void showInterstitial() override {}
-    void loadRewarded(const std::string&) override {}
-    bool rewardedReady() const override { return false; }
-    void showRewarded() override {}
-};
-
-class NoGames final : public GamesPlatform {
-public:
-    bool available() const override { return false; }
-    void setUp(const std::string&, GamesPlatformListener*) override {}
-    void signInSilently() override {}
-    void signIn() override {}
-    bool hasSignedInAccount() const override { return false; }
-    void signOut() override {}
-    void connect() override {}
-    void disconnect() override {}
-    void loadAchievements(bool) override {}
-    void unlockAchievement(const std::string&) override {}
-    void submitScore(const std::string&, std::int64_t, const std::string&) override {}
-    void showLeaderboards() override {}
-    void showAchievements() override {}
-};
-
-class NoShare final : public SharePlatform {
-public:
-    bool supported() const override { return false; }
-    void share(const std::vector<std::string>&, const std::vector<std::uint8_t>&) override {}
-};
-
-} // namespace
-
-PermissionPlatform& unavailablePermissions() {
-    static NoPermissions p;
-    return p;
+void UnavailableGameServices::failSignIn(SignInDone done) {
+    events_.post([done = std::move(done)] {
+        if (done) done(std::nullopt, GameServicesFailure{kGameServicesUnavailable, -1});
+    });
 }
-NetworkInfoPlatform& unavailableNetworkInfo() {
-    static NoNetworkInfo p;
-    return p;
+
+void UnavailableGameServices::signOut(Done done) {
+    events_.post([done = std::move(done)] {
+        if (done) done(true, {});
+    });
 }
-AdsPlatform& unavailableAds() {
-    static NoAds p;
-    return p;
+
+void UnavailableGameServices::connectGames(Connected done) {
+    events_.post([done = std::move(done)] {
+        if (done) done(std::nullopt, GameServicesFailure{kGameServicesUnavailable, -1});
+    });
 }
-GamesPlatform& unavailableGames() {
-    static NoGames p;
-    return p;
+
+void UnavailableGameServices::loadAchievements(bool, AchievementsDone done) {
+    events_.post([done = std::move(done)] {
+        if (done) done(-1, {}, kGameServicesUnavailable);
+    });
 }
-SharePlatform& unavailableShare() {
-    static NoShare p;
-    return p;
+
+void UnavailableSharing::shareLink(const std::string&, const std::optional<std::string>&, ShareDone done) {
+    events_.post([done = std::move(done)] {
+        if (done) done(ShareOutcome::Error, "Sharing is not available on this device");
+    });
+}
+
+void UnavailablePermissions::request(Permission, std::function<void(int)> answer) {
+    events_.post([answer = std::move(answer)] {
+        if (answer) answer(static_cast<int>(PermissionState::Unknown));
+    });
+}
+
+PhoneServices makeUnavailablePhoneServices(TaskQueue& events) {
+    PhoneServices s;
+    s.ads = std::make_unique<UnavailableAds>(events);
+    s.gameServices = std::make_unique<UnavailableGameServices>(events);
+    s.sharing = std::make_unique<UnavailableSharing>(events);
+    s.notifications = std::make_unique<UnavailableNotifications>();
+    s.permissions = std::make_unique<UnavailablePermissions>(events);
+    s.networkInfo = std::make_unique<UnavailableNetworkInfo>();
+    s.attribution = std::make_unique<UnavailableAttribution>();
+    s.analytics = std::make_unique<UnavailableAnalytics>();
+    s.push = std::make_unique<UnavailablePush>();
+    return s;
 }
 
 } // namespace mrv

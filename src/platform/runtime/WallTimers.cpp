@@ -42,8 +42,7 @@ void WallTimers::poll() {
         } else {
             entry->active = false;
         }
-        auto call = entry->call; // the handle may go inside the call
-        call();
+        entry->call(); // `entry` keeps the timer alive even if its handle goes inside the call
     }
     std::erase_if(timers_, [](const std::weak_ptr<WallTimerEntry>& w) {
         auto e = w.lock();

@@ -5,7 +5,7 @@
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "support/PhoneFakes.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace mrv {
 namespace {
 
 struct NativeGamesFixture : testing::Test {
-    test::FakeGames platform;
+    test::FakeGameServices platform;
     EventDispatcher appEvents;
     AppFactory factory;
     std::shared_ptr<NativeGameServicesModel> model;
@@ -22,7 +22,7 @@ struct NativeGamesFixture : testing::Test {
     void SetUp() override {
         setCurrentPlatform(PlatformKind::Android);
         factory.mapToValue(typeKey<bool>(), true, "gameServicesModelEnabled");
-        factory.mapToValue(typeKey<GamesPlatform>(), Value::ref<GamesPlatform>(platform));
+        factory.mapToValue(typeKey<GameServicesPlatform>(), Value::ref<GameServicesPlatform>(platform));
         factory.mapToValue(typeKey<const EventDispatcher>(), Value::ref<const EventDispatcher>(appEvents), "appEvents");
         model = factory.get<NativeGameServicesModel>();
         for (auto* t : {&GameServicesModelMessage::SIGN_IN_SUCCESS, &GameServicesModelMessage::SIGN_IN_FAIL,
@@ -33,7 +33,6 @@ struct NativeGamesFixture : testing::Test {
         model->dispose();
         setCurrentPlatform(PlatformKind::Desktop);
     }
-    GamesPlatformListener& reports() { return *platform.listener; }
     int count(const std::string& call) const {
         return int(std::count(platform.calls.begin(), platform.calls.end(), call));
     }
@@ -49,39 +48,39 @@ TEST_F(NativeGamesFixture, SignInWaitsForTheForegroundAndIgnoresASecondCall) {
     model->signIn();
     EXPECT_EQ(count("signInSilently"), 1) << "ignored while pending";
 
-    reports().onSilentSignIn(false, {});
+    platform.finishSilent(std::nullopt, {"no account", 4});
     EXPECT_EQ(count("signIn"), 1) << "a silent failure goes on to the interactive sign-in";
-    reports().onSignIn(true, {"acc-1", "a@b", "code"}, "", 0);
+    platform.finishSignIn(GameAccount{"acc-1", "a@b", "code", std::nullopt});
     EXPECT_TRUE(model->signedIn());
-    EXPECT_EQ(count("connect"), 1);
+    EXPECT_EQ(count("connectGames"), 1);
     EXPECT_TRUE(heard.empty()) << "success waits for the name and achievements";
-    reports().onConnected(true, "Nick", "", 0);
-    reports().onAchievementsLoaded(0, {{"a1", "First", 0}, {"a2", "Second", 1}}, "");
+    platform.finishConnect("Nick");
+    platform.finishAchievements(0, {{"a1", "First", 0}, {"a2", "Second", 1}});
     EXPECT_EQ(heard, std::vector<std::string>{"SIGN_IN_SUCCESS"});
     EXPECT_EQ(model->userId(), "acc-1");
     EXPECT_EQ(model->nickname(), "Nick");
 
     model->unlockAchievementList({"a1", "a2", "zz"});
-    EXPECT_EQ(count("unlock:a1"), 0) << "already unlocked";
-    EXPECT_EQ(count("unlock:a2"), 1);
+    EXPECT_EQ(count("unlockAchievement a1"), 0) << "already unlocked";
+    EXPECT_EQ(count("unlockAchievement a2"), 1);
     model->updateLeaderBoard("kills", 12);
-    EXPECT_EQ(count("score:kills=12"), 1);
+    EXPECT_EQ(count("submitScore kills 12"), 1);
 }
 
 TEST_F(NativeGamesFixture, AFailedAchievementLoadStillEndsTheSignIn) {
     model->signIn();
-    reports().onSilentSignIn(true, {"acc", "", "code"});
-    reports().onConnected(true, "Nick", "", 0);
-    reports().onAchievementsLoaded(-1, {}, "network");
+    platform.finishSilent(GameAccount{"acc", std::nullopt, "code", std::nullopt});
+    platform.finishConnect("Nick");
+    platform.finishAchievements(-1, {}, "network");
     EXPECT_EQ(heard, std::vector<std::string>{"SIGN_IN_SUCCESS"}) << "the lobby waits locked for one answer";
     model->unlockAchievement("a1");
-    EXPECT_EQ(count("unlock:a1"), 0);
+    EXPECT_EQ(count("unlockAchievement a1"), 0);
 }
 
 TEST_F(NativeGamesFixture, FailuresClearTheAccountAndSilentSignOutAnswersAtOnce) {
     model->signIn();
-    reports().onSilentSignIn(true, {"acc", "", "code"});
-    reports().onConnected(false, "", "no connection", 7);
+    platform.finishSilent(GameAccount{"acc", std::nullopt, "code", std::nullopt});
+    platform.finishConnect(std::nullopt, {"no connection", 7});
     EXPECT_EQ(heard, std::vector<std::string>{"SIGN_IN_FAIL"});
     EXPECT_TRUE(model->signInFailed());
     EXPECT_FALSE(model->userId());
@@ -115,24 +114,43 @@ TEST(DesktopGameServicesModel, EachSignInAnswersTwoSecondsLaterWithAFreshAccount
     model->dispose();
 }
 
-TEST(SocialModel, SharesOnlyWhereASheetExists) {
-    test::FakeShare sheet;
+TEST(SocialModel, SharesOnlyWhereASheetExistsAndTheNetworkIsReady) {
+    test::FakeSharing sheet;
     AppFactory factory;
     factory.mapToValue(typeKey<bool>(), true, "socialEnabled");
     factory.mapToValue(typeKey<std::string>(), std::string("https://store/x"), "socialStoreLink");
     auto without = factory.get<SocialModel>();
-    without->shareCommon("hi").shareImage({1, 2, 3});
+    without->shareCommon("hi").shareImage({});
     EXPECT_FALSE(without->isSupported());
 
-    factory.mapToValue(typeKey<SharePlatform>(), Value::ref<SharePlatform>(sheet));
-    auto model = factory.get<SocialModel>();
-    model->shareImage({1, 2, 3}, "");
-    ASSERT_EQ(sheet.shared.size(), 1u);
-    EXPECT_EQ(sheet.shared[0].size(), 1u + SocialModel::SHARE_TEXT_SLOTS);
-    for (auto& text : sheet.shared[0])
-        EXPECT_EQ(text, "https://store/x") << "an empty subject becomes the link";
-    model->shareCommon();
-    EXPECT_EQ(sheet.shared[1], (std::vector<std::string>{"https://store/x", ""}));
+    factory.mapToValue(typeKey<SharingPlatform>(), Value::ref<SharingPlatform>(sheet));
+    auto desktop = factory.get<SocialModel>();
+    EXPECT_FALSE(sheet.called("setUpSocial ")) << "the social network is set up on phones only";
+    desktop->shareImage({}, "");
+    desktop->shareCommon();
+    EXPECT_EQ(sheet.calls,
+              (std::vector<std::string>{"sharePicture https://store/x https://store/x", "shareItems https://store/x "}))
+        << "an empty subject becomes the link";
+
+    setCurrentPlatform(PlatformKind::Android);
+    factory.mapToValue(typeKey<std::string>(), std::string("fb-app"), "socialFacebookAppId");
+    auto phone = factory.get<SocialModel>();
+    int completed = 0;
+    phone->addMessageListener(SocialModelMessage::SHARE_FACEBOOK_COMPLETE, [&](IMessage&) { ++completed; });
+    sheet.calls.clear();
+    phone->logEventFacebook("early").shareFacebook("t", "d", std::string("https://l"));
+    EXPECT_TRUE(sheet.calls.empty()) << "nothing before the network reports ready";
+    sheet.ready();
+    EXPECT_TRUE(phone->isSupported());
+    phone->shareFacebook("quote", "ignored", std::string("https://l"));
+    sheet.finishShare(ShareOutcome::Cancelled);
+    phone->shareFacebook("quote", "ignored", std::string("https://l"));
+    sheet.finishShare(ShareOutcome::Done);
+    EXPECT_EQ(completed, 1);
+    phone->logEventFacebook("round", Json{{"map", 3}}, 2);
+    EXPECT_TRUE(sheet.called("logSocialEvent round 2 map=3"));
+    phone->dispose();
+    setCurrentPlatform(PlatformKind::Desktop);
 }
 
 TEST(GameAnalyticsService, StartsOnPhonesWhenEnabledAndOnlyOnce) {

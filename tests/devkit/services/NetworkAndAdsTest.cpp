@@ -5,8 +5,8 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "support/FakePhoneServices.hpp"
 #include "support/LoopbackHttpServer.hpp"
-#include "support/PhoneFakes.hpp"
 #include "support/Pump.hpp"
 
 #include <gtest/gtest.h>
@@ -62,11 +62,11 @@ TEST(NetworkMonitorModel, PhoneFollowsTheNetworkReports) {
     EXPECT_TRUE(monitor->online());
     std::vector<std::string> heard;
     recordAll(*monitor, heard, {&NetworkMonitorModelMessage::ONLINE, &NetworkMonitorModelMessage::OFFLINE});
-    info.report(true);
-    info.report(false);
+    info.setConnected(true);
+    info.setConnected(false);
     EXPECT_EQ(heard, std::vector<std::string>{"OFFLINE"}) << "only changes are announced";
     monitor->dispose();
-    EXPECT_FALSE(info.onChange);
+    EXPECT_FALSE(info.changed);
     setCurrentPlatform(PlatformKind::Desktop);
 }
 
@@ -90,7 +90,6 @@ struct AdsFixture : testing::Test {
                    &AdsModelMessage::INTERSTITIAL_SHOWN, &AdsModelMessage::INTERSTITIAL_HIDDEN});
         return ads;
     }
-    AdsPlatformListener& reports() { return *platform.listener; }
 };
 
 TEST_F(AdsFixture, InterstitialFlagIsSetOnlyWhenOneIsShown) {
@@ -99,10 +98,10 @@ TEST_F(AdsFixture, InterstitialFlagIsSetOnlyWhenOneIsShown) {
     ads->showInterstitial();
     EXPECT_FALSE(ads->isShowingInterstitial());
     EXPECT_EQ(platform.count("showInterstitial"), 0);
-    reports().onAdLoaded(AdKind::Interstitial);
+    platform.loaded(AdKind::Interstitial);
     ads->showInterstitial();
     EXPECT_TRUE(ads->isShowingInterstitial());
-    reports().onAdClosed(AdKind::Interstitial);
+    platform.closed(AdKind::Interstitial);
     EXPECT_FALSE(ads->isShowingInterstitial());
     EXPECT_EQ(platform.count("loadInterstitial"), 2) << "the next one loads on close";
     EXPECT_EQ(heard, (std::vector<std::string>{"INTERSTITIAL_SHOWN", "INTERSTITIAL_HIDDEN"}));
@@ -119,17 +118,17 @@ TEST_F(AdsFixture, OfflineStartLoadsTheFirstInterstitialAtTheFirstOnline) {
 TEST_F(AdsFixture, RewardedVideoLoadsOnDemandAndEveryEndReleasesTheVideo) {
     auto ads = make();
     ads->showRewarded(0).showRewarded(250);
-    EXPECT_EQ(platform.count("loadRewarded"), 2);
+    EXPECT_EQ(platform.count("loadRewarded "), 2);
     EXPECT_TRUE(ads->isShowingVideo());
     platform.ready = true;
-    reports().onAdLoaded(AdKind::Rewarded);
+    platform.loaded(AdKind::Rewarded);
     EXPECT_EQ(platform.count("showRewarded"), 1);
     EXPECT_EQ(ads->reward(), 250) << "the latest request's reward";
-    reports().onVideoStarted();
-    reports().onReward("silver", 1);
+    platform.videoStarted();
+    platform.reward("silver", 1);
     EXPECT_FALSE(ads->isShowingVideo());
     ads->showRewarded(0);
-    reports().onAdFailed(AdKind::Rewarded, 3);
+    platform.failed(AdKind::Rewarded, 3);
     EXPECT_FALSE(ads->isShowingVideo());
     EXPECT_EQ(heard, (std::vector<std::string>{"REWARDED_SHOWN", "REWARDED_COMPLETE", "REWARDED_HIDDEN"}));
 }
@@ -137,16 +136,17 @@ TEST_F(AdsFixture, RewardedVideoLoadsOnDemandAndEveryEndReleasesTheVideo) {
 TEST_F(AdsFixture, BannerPlacementAndLateArrival) {
     auto ads = make();
     ads->showBanner().hideBanner();
-    reports().onAdLoaded(AdKind::Banner);
-    EXPECT_FALSE(platform.placedVisible) << "a banner that arrives after hideBanner stays hidden";
+    platform.calls.clear();
+    platform.loaded(AdKind::Banner);
+    EXPECT_EQ(platform.calls.back(), "hideBanner") << "a banner that arrives after hideBanner stays hidden";
     ads->showBanner();
-    reports().onBannerSize(0, 0);
+    platform.bannerSize(0, 0);
     const BannerPlacement& p = ads->bannerPlacement();
     EXPECT_DOUBLE_EQ(p.barHeight, NativeAdmobAdsModel::DEFAULT_BANNER_HEIGHT);
     EXPECT_DOUBLE_EQ(p.barWidth, Runtime::DesignWidth);
     EXPECT_DOUBLE_EQ(p.y, Runtime::DesignHeight - 70);
-    EXPECT_TRUE(platform.placedVisible);
-    reports().onBannerSize(320, 50);
+    EXPECT_EQ(platform.calls.back(), "showBanner");
+    platform.bannerSize(320, 50);
     EXPECT_DOUBLE_EQ(ads->bannerPlacement().x, (Runtime::DesignWidth - 320) / 2);
 }
 

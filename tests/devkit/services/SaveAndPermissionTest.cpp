@@ -3,7 +3,7 @@
 #include "devkit/save/SaveModel.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Storage.hpp"
-#include "support/PhoneFakes.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ struct PermissionFixture : testing::Test {
     std::shared_ptr<PermissionCheckerModel> make(PlatformKind kind, bool enabled) {
         setCurrentPlatform(kind);
         factory.mapToValue(typeKey<bool>(), enabled, "permissionCheckerModelEnabled");
-        factory.mapToValue(typeKey<PermissionPlatform>(), Value::ref<PermissionPlatform>(platform));
+        factory.mapToValue(typeKey<PermissionsPlatform>(), Value::ref<PermissionsPlatform>(platform));
         auto model = factory.get<PermissionCheckerModel>();
         for (auto* type :
              {&PermissionCheckerModelMessage::PERMISSION_GRANTED, &PermissionCheckerModelMessage::PERMISSION_DENIED,
@@ -102,18 +102,18 @@ TEST_F(PermissionFixture, OffThePhoneEverythingIsGrantedAndNothingIsAsked) {
     EXPECT_TRUE(model->cameraPermissionGranted());
     model->checkStorage();
     EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(platform.requests.empty());
+    EXPECT_TRUE(platform.calls.empty());
 }
 
 TEST_F(PermissionFixture, PhoneAnswersEachState) {
     auto model = make(PlatformKind::Android, true);
     EXPECT_FALSE(model->storagePermissionGranted());
-    platform.current = PermissionPlatform::GRANTED;
+    platform.states[Permission::Storage] = PermissionState::Granted;
     model->checkStorage();
     EXPECT_EQ(heard, std::vector<std::string>{"PERMISSION_GRANTED"}) << "sent before the call returns";
     EXPECT_TRUE(model->storagePermissionGranted());
 
-    platform.current = PermissionPlatform::DENIED;
+    platform.states[Permission::Storage] = PermissionState::Denied;
     struct Case {
         int state;
         const char* message;
@@ -124,14 +124,14 @@ TEST_F(PermissionFixture, PhoneAnswersEachState) {
           Case{3, "PERMISSION_UNKNOWN", false}, Case{9, nullptr, false}}) {
         heard.clear();
         model->checkStorage();
-        ASSERT_FALSE(platform.requests.empty());
-        platform.requests.back()(c.state);
+        ASSERT_TRUE(platform.pending);
+        platform.answer(c.state);
         EXPECT_EQ(heard, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.state;
         EXPECT_EQ(model->storagePermissionGranted(), c.granted) << c.state;
     }
     heard.clear();
     model->checkCamera();
-    platform.requests.back()(0);
+    platform.answer(0);
     EXPECT_TRUE(heard.empty()) << "a failed camera answer reports nothing";
 }
 

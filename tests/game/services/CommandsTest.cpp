@@ -15,7 +15,7 @@
 #include "platform/data/Digest.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/WallTimers.hpp"
-#include "support/PhoneFakes.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -239,17 +239,17 @@ TEST_F(CommandFixture, AdCommandsWithoutAndWithAnAdsModel) {
     factory->mapObject<const NetworkMonitorModel>(monitor);
     std::shared_ptr<AdsModel> ads = factory->get<NativeAdmobAdsModel>();
     factory->mapObject<IAdsModel>(ads);
-    platform.listener->onAdLoaded(AdKind::Interstitial);
+    platform.loaded(AdKind::Interstitial);
     // The counter went to 1 on the replay above, without an ads model.
     for (int replay = 2; replay <= 10; ++replay) {
         run(classKey<ShowAdsInterstitialOnReplayCommand>());
-        EXPECT_EQ(platform.count("showInterstitial"), replay / 5) << replay;
-        if (ads->isShowingInterstitial()) platform.listener->onAdClosed(AdKind::Interstitial);
-        platform.listener->onAdLoaded(AdKind::Interstitial);
+        EXPECT_EQ(int(platform.count("showInterstitial")), replay / 5) << replay;
+        if (ads->isShowingInterstitial()) platform.closed(AdKind::Interstitial);
+        platform.loaded(AdKind::Interstitial);
     }
     app->setAppActive(false);
     run(classKey<ShowAdsInterstitial>());
-    EXPECT_EQ(platform.count("showInterstitial"), 2) << "never while the app is in the background";
+    EXPECT_EQ(int(platform.count("showInterstitial")), 2) << "never while the app is in the background";
     ads->dispose();
 }
 

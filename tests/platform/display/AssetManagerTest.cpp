@@ -1,4 +1,5 @@
 #include "platform/display/AssetManager.hpp"
+#include "platform/data/JpegEncoder.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -27,6 +28,9 @@ struct Files {
                 img.at(x, y)[0] = img.at(x, y)[3] = 255;
         EXPECT_TRUE(savePng(img, (root / "ui" / "theme.png").string()));
         EXPECT_TRUE(savePng(img, (root / "logo.png").string()));
+        auto jpeg = encodeJpeg({img.rgba, img.width, img.height, PixelLayout::Rgba});
+        std::ofstream(root / "ui" / "banner.jpg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg->data()), static_cast<std::streamsize>(jpeg->size()));
         std::ofstream(root / "ui" / "theme.xml")
             << R"(<atlas image="theme.png"><texture name="dot" x="0" y="0" width="15" height="15"/></atlas>)";
         std::ofstream(root / "ui" / "Weapon.txt") << "  [{\"id\": 1}]";
@@ -53,7 +57,7 @@ TEST(AssetManager, LoadsFoldersAtlasesImagesJsonAndBytesOnTheEventThread) {
     assets.enqueueFile((files.root / "logo.png").string());
     assets.enqueueFile((files.root / "broken.png").string());
     assets.enqueueFile((files.root / "missing.json").string());
-    EXPECT_EQ(assets.queued(), 6);
+    EXPECT_EQ(assets.queued(), 7);
 
     std::vector<double> progress;
     std::vector<std::string> errors;
@@ -69,7 +73,7 @@ TEST(AssetManager, LoadsFoldersAtlasesImagesJsonAndBytesOnTheEventThread) {
     pump(events, done);
     ASSERT_TRUE(done);
     EXPECT_TRUE(load.isDone());
-    EXPECT_EQ(progress.size(), 6u);
+    EXPECT_EQ(progress.size(), 7u);
     EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(errors, (std::vector<std::string>{"broken", "missing"}));
 
@@ -80,7 +84,11 @@ TEST(AssetManager, LoadsFoldersAtlasesImagesJsonAndBytesOnTheEventThread) {
     EXPECT_FALSE(assets.has("theme.png"));
     ASSERT_TRUE(assets.texture("logo"));
     EXPECT_EQ(assets.texture("logo")->width(), 20);
-    ASSERT_TRUE(assets.json("Weapon")); // JSON by content, whatever the extension
+    ASSERT_TRUE(assets.texture("banner"));
+    EXPECT_EQ(assets.texture("banner")->base().pixelWidth(), 30);
+    const PixelImage* banner = assets.texture("banner")->base().pixels();
+    EXPECT_GT(banner->at(5, 5)[0], 200); // red survives the JPEG round trip
+    ASSERT_TRUE(assets.json("Weapon"));  // JSON by content, whatever the extension
     EXPECT_EQ((*assets.json("Weapon"))[0]["id"], 1);
     ASSERT_TRUE(assets.bytes("notes"));
     EXPECT_EQ(assets.bytes("notes")->size(), 19u);

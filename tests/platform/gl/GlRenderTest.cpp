@@ -8,6 +8,7 @@
 #include "platform/display/SlicedImage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,16 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     copy->setAlpha(0.8);
     stage.addChild(copy);
 
+    // A filled concave polygon.
+    std::vector<Point> starOutline;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 18 : 45, a = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        starOutline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto star = Mesh::polygon(starOutline, 0xFFBC09);
+    star->setPosition(80, 290);
+    stage.addChild(star);
+
     // Many sprites of one atlas.
     auto crowd = std::make_shared<Sprite>();
     crowd->setPosition(330, 170);
@@ -198,9 +209,41 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     // The colour filter darkens and flattens.
     const Rgb bright = pixelAt(shot, 566, 126), dark = pixelAt(shot, 566, 76);
     EXPECT_LT(dark.g, bright.g - 40);
+    // The star fills its points but not the notches between them.
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 40), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80, 290 - 25 - 12), {0xFF, 0xBC, 0x09}));
+    EXPECT_TRUE(near(pixelAt(shot, 80 + 20 * std::cos(-std::numbers::pi / 2 + std::numbers::pi / 5),
+                             290 + 20 * std::sin(-std::numbers::pi / 2 + std::numbers::pi / 5)),
+                     bg));
     // The render-texture copy shows the clip's colours.
     const Rgb fromTarget = pixelAt(shot, 160 + 20 + 8.8, 160 + 60 + 4.8);
     EXPECT_GT(fromTarget.r, 150);
+}
+
+TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
+    Stage& stage = driver->stage();
+    auto screen = std::make_shared<Sprite>();
+    screen->setPosition(100, 50);
+    stage.addChild(screen);
+    auto card = std::make_shared<Quad>(80, 40, 0x74C600);
+    card->setPosition(20, 10);
+    screen->addChild(card);
+    auto spot = Mesh::circle(0, 0, 10, 0xFFFFFF); // in stage space, over the card's middle
+    spot->setPosition(100 + 20 + 40, 50 + 10 + 20);
+    spot->setVisible(false);
+    stage.addChild(spot);
+    card->setMask(spot, true);
+
+    RenderTexture rt(80, 40, 2.0); // device pixels of a 2x screen
+    driver->runtime().painter().drawToTexture(rt, *card, Matrix{});
+    const PixelImage px = driver->runtime().painter().readPixels(&rt);
+    ASSERT_EQ(px.width, 160);
+    ASSERT_EQ(px.height, 80);
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    savePng(px, (test::PlatformDriver::picturesFolder() / "display-card-to-texture.png").string());
+    EXPECT_EQ(px.at(80, 40)[3], 0);   // the hole, where the circle stands
+    EXPECT_EQ(px.at(10, 10)[3], 255); // the card around it
+    EXPECT_EQ(px.at(10, 10)[1], 0xC6);
 }
 
 TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
@@ -212,6 +255,11 @@ TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
     EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
+    {
+        test::AllocationCounter counter;
+        driver->runtime().painter().renderStage(driver->stage());
+        EXPECT_EQ(counter.count(), 0); // an unchanged frame
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/FetchUrl.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/LoopbackTlsServer.hpp"
 #include "support/Pump.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -152,6 +155,15 @@ TEST_F(HttpFixture, CancelStopsATransferAndItsCallbacks) {
     });
     ASSERT_TRUE(pumpUntil([&] { return !chained.empty(); }, [&] { client.poll(); }));
     EXPECT_EQ(chained, "/2");
+
+    // A released transfer runs on unowned, as a statistics post that nobody waits for.
+    std::string unowned;
+    {
+        HttpHandle fireAndForget = client.get(quick.url("/3"), [&](HttpResponse& r) { unowned = r.text(); });
+        fireAndForget.release();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !unowned.empty(); }, [&] { client.poll(); }));
+    EXPECT_EQ(unowned, "/3");
     EXPECT_FALSE(completed);
 }
 
@@ -194,6 +206,45 @@ TEST_F(HttpFixture, RelativeAddressesLoadFromTheApplicationFolder) {
     }
 }
 
+TEST_F(HttpFixture, HttpsVerifiesThePeer) {
+    test::LoopbackTlsServer untrusted;
+    auto answer = get(untrusted.url("/secret"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->error, HttpError::Network) << answer->text();
+    EXPECT_TRUE(answer->body.empty());
+    EXPECT_EQ(untrusted.requestsServed(), 0) << "no request goes to an unverified server";
+}
+
+TEST_F(HttpFixture, FetchUrlBlocksOnAWorkerThread) {
+    LoopbackHttpServer server([](const HttpTestRequest& r) -> HttpTestResponse {
+        if (r.path == "/ok") return {200, {}, "bytes", std::nullopt, 50};
+        if (r.path == "/stall") return {200, {}, std::string(100, 's'), 0};
+        return {404, {}, "missing"};
+    });
+    std::ofstream(appFolder / "data" / "local.txt") << "local";
+    std::optional<std::vector<std::uint8_t>> ok, local, missing, refused, stalled;
+    std::string missingWhy, refusedWhy, stalledWhy;
+    std::thread worker([&] {
+        UrlPolicy policy{appFolder, false};
+        ok = fetchUrl(policy, server.url("/ok"));
+        local = fetchUrl(policy, "data/local.txt");
+        missing = fetchUrl(policy, server.url("/gone"), &missingWhy);
+        refused = fetchUrl(policy, "http://example.org/x", &refusedWhy);
+        stalled = fetchUrl(policy, server.url("/stall"), &stalledWhy, kDefaultMaxResponseBytes, 1000);
+    });
+    worker.join();
+    EXPECT_FALSE(stalled) << "a stalled download ends";
+    EXPECT_FALSE(stalledWhy.empty());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(std::string(ok->begin(), ok->end()), "bytes");
+    ASSERT_TRUE(local);
+    EXPECT_EQ(std::string(local->begin(), local->end()), "local");
+    EXPECT_FALSE(missing) << "an error page is no content";
+    EXPECT_NE(missingWhy.find("404"), std::string::npos);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refusedWhy.empty());
+}
+
 TEST(UrlPolicy, DecidesBySchemeHostAndFolder) {
     struct Case {
         const char* address;
@@ -229,6 +280,10 @@ TEST(UrlPolicy, DecidesBySchemeHostAndFolder) {
         else
             EXPECT_FALSE(why.empty()) << c.address;
     }
+    EXPECT_EQ(addressForLog("https://user:pw@api.example.org:8080/service/x?authKey=s3cret#f"),
+              "https://api.example.org:8080/service/x");
+    EXPECT_EQ(addressForLog("./assets/version?v=1"), "./assets/version");
+    EXPECT_EQ(addressForLog("https://host/a@b"), "https://host/a@b");
     auto file = resolveUrl(UrlPolicy{"/app", false}, "./static//music/../music/a.mp3");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->file, std::filesystem::path("/app/static/music/a.mp3"));

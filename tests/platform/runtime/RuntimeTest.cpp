@@ -1,9 +1,13 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Tween.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "platform/runtime/WallTimers.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,9 @@ TEST(Runtime, StageFitsTheWindowAndGrowsWithIt) {
     EXPECT_NEAR(d.stage().stageWidth(), 853.333, 1e-3);
     EXPECT_EQ(d.stage().stageHeight(), 360);
     EXPECT_EQ(d.runtime().density(), 214);
+    d.runtime().setClipboard("код 42");
+    EXPECT_EQ(d.runtime().clipboard(), "код 42");
+    EXPECT_FALSE(d.runtime().preferredLanguages().empty());
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Desktop);
 }
 
@@ -48,13 +55,15 @@ TEST(Runtime, InputArrivesAtTheNextFrameAndErrorsDoNotStopTheApp) {
     EXPECT_EQ(keys, (std::vector<int>{keys::Z, keys::X, keys::Left}));
     EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
 
-    // A failing delayed call does not stop the clock.
+    // A call that keeps failing holds up neither the clock nor the objects after it.
     int later = 0;
     auto bad = d.clock().delayCall(0, [] { throw std::logic_error("bad call"); });
+    bad->setRepeatCount(0);
     auto good = d.clock().delayCall(0.05, [&] { ++later; });
     d.advance(0.1);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(errors.back(), "bad call");
+    EXPECT_GT(errors.size(), 4u);
 }
 
 TEST(Runtime, TapsTasksAndVirtualTime) {
@@ -83,6 +92,28 @@ TEST(Runtime, TapsTasksAndVirtualTime) {
     EXPECT_EQ(d.clock().frameRate(), 40);
     EXPECT_TRUE(d.runtime().storage().write("probe", Json(1)));
     EXPECT_TRUE(std::filesystem::exists(d.storageFolder() / "storage" / "probe.json"));
+}
+
+TEST(Runtime, ASteadyFrameAllocatesNothing) {
+    test::PlatformDriver d;
+    auto layer = std::make_shared<Sprite>();
+    for (int i = 0; i < 200; ++i)
+        layer->addChild(std::make_shared<Quad>(4, 4, 0x3695FF));
+    d.stage().addChild(layer);
+    Tween slide(layer, 10);
+    slide.moveTo(100, 0);
+    d.clock().add(slide);
+    auto waiting = d.clock().delayCall(60, [] {});
+    auto timer = d.runtime().timers().every(100, [] {});
+    auto perFrame = d.clock().onFrame([](double) {});
+    d.frames(2);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 30; ++i) {
+        d.frames(1);
+        d.runtime().painter().renderStage(d.stage());
+    }
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_GT(layer->x(), 0);
 }
 
 TEST(Runtime, AndroidModeMakesTheMouseATouch) {

@@ -1,0 +1,35 @@
+#pragma once
+// The game on a runtime: the HTTP client polled every frame and the start-up road from the configuration to the
+// engine. The program's entry runs it on the real window; the test driver runs it in process.
+
+#include "game/app/MRVGame.hpp"
+#include "platform/display/EventDispatcher.hpp"
+#include "platform/net/HttpClient.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mrv {
+
+class Runtime;
+
+class Application {
+public:
+    explicit Application(Runtime& runtime);
+    ~Application();
+
+    /// Starts the road; a start-up that stops makes the runtime quit with exit code 1.
+    void start(const std::vector<std::string>& arguments);
+
+    MRVGame& game() { return *game_; }
+    HttpClient& http() { return http_; }
+
+private:
+    Runtime& runtime_;
+    HttpClient http_;
+    std::unique_ptr<MRVGame> game_;
+    Listeners listeners_;
+};
+
+} // namespace mrv

@@ -1,0 +1,8 @@
+#pragma once
+// Enters the world's models that the model factory builds from a record into the class registry.
+
+namespace mrv {
+
+void registerWorldModelClasses();
+
+} // namespace mrv

@@ -1,0 +1,20 @@
+#pragma once
+// A way point of a bot route; at a `noJump` point the bot goes on to the next one without jumping.
+
+#include "game/models/world/vertex/VertexDataVo.hpp"
+
+namespace mrv {
+
+class RoutePointDataVo : public VertexDataVo {
+public:
+    explicit RoutePointDataVo(Json json = Json::object())
+        : VertexDataVo(std::move(json))
+        , noJump_(reader().at("noJump") == Json(true)) {}
+
+    bool noJump() const { return noJump_; }
+
+private:
+    bool noJump_;
+};
+
+} // namespace mrv

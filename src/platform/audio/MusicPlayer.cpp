@@ -1,0 +1,167 @@
+#include "platform/audio/MusicPlayer.hpp"
+
+#include "platform/data/Numbers.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+
+namespace mrv {
+
+namespace {
+// The mixer's music hook takes no user pointer, and there is one music stream.
+std::atomic<bool> g_musicEnded{false};
+void onMusicFinished() { g_musicEnded = true; }
+
+constexpr std::size_t kMaxTrackBytes = 64u * 1024u * 1024u;
+} // namespace
+
+MusicPlayer::MusicPlayer(bool available)
+    : available_(available) {
+    if (available_) Mix_HookMusicFinished(onMusicFinished);
+}
+
+MusicPlayer::~MusicPlayer() {
+    release();
+    if (available_) Mix_HookMusicFinished(nullptr);
+}
+
+void MusicPlayer::release() {
+    loading_.reset();
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+        music_ = nullptr;
+    }
+    // Halting runs the hook at once; that end was ours, not the track's.
+    g_musicEnded = false;
+    bytes_.clear();
+}
+
+void MusicPlayer::fail(const std::string& message) {
+    release();
+    state_ = State::Idle;
+    log("MusicPlayer", "Music not played: {}", message);
+    if (auto onError = onError_) onError(message);
+}
+
+void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double startSeconds) {
+    release();
+    http_ = &http;
+    url_ = url;
+    file_.clear();
+    pausedAt_ = startSeconds;
+    state_ = State::Loading;
+    HttpRequest request;
+    request.url = url;
+    request.maxBytes = kMaxTrackBytes;
+    request.onComplete = [this, startSeconds](HttpResponse& response) {
+        loading_.reset();
+        if (!response.ok() || (response.status != 0 && (response.status < 200 || response.status >= 300))) {
+            fail(url_ + ": " + (response.ok() ? "status " + std::to_string(response.status) : response.message));
+            return;
+        }
+        std::string url = url_;
+        playBytes(std::move(response.body), startSeconds);
+        url_ = std::move(url);
+    };
+    loading_ = std::make_unique<HttpHandle>(http.send(std::move(request)));
+}
+
+void MusicPlayer::playFile(const std::filesystem::path& file, double startSeconds) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        fail("no file " + file.string());
+        return;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    playBytes(std::move(bytes), startSeconds);
+    url_.clear();
+    file_ = file;
+}
+
+void MusicPlayer::playBytes(std::vector<std::uint8_t> bytes, double startSeconds) {
+    release();
+    url_.clear();
+    file_.clear();
+    if (!available_) {
+        state_ = State::Idle;
+        return;
+    }
+    bytes_ = std::move(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    auto* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        fail(std::string("cannot decode: ") + Mix_GetError());
+        return;
+    }
+    music_ = music;
+    Mix_VolumeMusic(std::clamp(roundHalfUp(volume_ * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+    if (Mix_PlayMusic(music, 0) != 0) {
+        fail(std::string("cannot play: ") + Mix_GetError());
+        return;
+    }
+    if (startSeconds > 0.0) Mix_SetMusicPosition(startSeconds);
+    state_ = State::Playing;
+}
+
+void MusicPlayer::pause() {
+    if (state_ == State::Loading) {
+        // Not started yet: keep the start position for resume().
+        loading_.reset();
+        state_ = State::Paused;
+        return;
+    }
+    if (state_ != State::Playing) return;
+    double at = positionSeconds();
+    std::string url = url_;
+    std::filesystem::path file = file_;
+    release();
+    url_ = std::move(url);
+    file_ = std::move(file);
+    pausedAt_ = at;
+    state_ = State::Paused;
+}
+
+void MusicPlayer::resume() {
+    if (state_ != State::Paused) return;
+    if (!url_.empty() && http_)
+        playUrl(*http_, url_, pausedAt_);
+    else if (!file_.empty())
+        playFile(file_, pausedAt_);
+}
+
+void MusicPlayer::stop() {
+    release();
+    url_.clear();
+    file_.clear();
+    pausedAt_ = 0.0;
+    state_ = State::Idle;
+}
+
+double MusicPlayer::positionSeconds() const {
+    if (state_ == State::Playing && music_) {
+        double at = Mix_GetMusicPosition(static_cast<Mix_Music*>(music_));
+        return at < 0 ? 0.0 : at;
+    }
+    return pausedAt_;
+}
+
+void MusicPlayer::setVolume(double volume) {
+    volume_ = volume;
+    if (available_) Mix_VolumeMusic(std::clamp(roundHalfUp(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+}
+
+void MusicPlayer::poll() {
+    if (state_ != State::Playing || !g_musicEnded.exchange(false)) return;
+    if (Mix_PlayingMusic()) return;
+    pausedAt_ = positionSeconds();
+    state_ = State::Idle;
+    if (auto onComplete = onComplete_) onComplete();
+}
+
+} // namespace mrv

@@ -1,0 +1,65 @@
+#pragma once
+// The one music stream. A track is loaded from a URL (through the HTTP layer: a relative
+// address is a file of the application folder) or a file, then decoded while it plays. Pausing
+// keeps the position; resuming loads the track again and seeks there, as a stream would.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mrv {
+
+class HttpClient;
+class HttpHandle;
+
+class MusicPlayer {
+public:
+    enum class State { Idle, Loading, Playing, Paused };
+
+    ~MusicPlayer();
+
+    /// Loads and plays the track from `startSeconds` on; a track already playing stops.
+    void playUrl(HttpClient& http, const std::string& url, double startSeconds = 0.0);
+    void playFile(const std::filesystem::path& file, double startSeconds = 0.0);
+    void playBytes(std::vector<std::uint8_t> bytes, double startSeconds = 0.0);
+    /// Stops and keeps the position.
+    void pause();
+    /// From a pause: loads the same track again (by its URL when it came from one) and seeks.
+    void resume();
+    void stop();
+
+    State state() const { return state_; }
+    double positionSeconds() const;
+    void setVolume(double volume);
+    double volume() const { return volume_; }
+
+    /// After the track ended by itself (not by pause or stop).
+    void onComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
+    /// When the track cannot be loaded or decoded.
+    void onError(std::function<void(const std::string&)> callback) { onError_ = std::move(callback); }
+
+private:
+    friend class AudioEngine;
+    explicit MusicPlayer(bool available);
+    void poll();
+    void release();
+    void fail(const std::string& message);
+
+    bool available_;
+    State state_ = State::Idle;
+    void* music_ = nullptr; ///< Mix_Music
+    std::vector<std::uint8_t> bytes_;
+    std::unique_ptr<HttpHandle> loading_;
+    HttpClient* http_ = nullptr;
+    std::string url_;
+    std::filesystem::path file_;
+    double pausedAt_ = 0.0;
+    double volume_ = 1.0;
+    std::function<void()> onComplete_;
+    std::function<void(const std::string&)> onError_;
+};
+
+} // namespace mrv

@@ -1,0 +1,73 @@
+#include "platform/audio/Sound.hpp"
+
+#include "platform/display/AssetManager.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace mrv {
+
+namespace {
+double chunkLengthMs(const Mix_Chunk* chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0.0;
+    int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return 1000.0 * chunk->alen / (static_cast<double>(frequency) * channels * bytesPerSample);
+}
+} // namespace
+
+std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std::string* why) {
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) {
+        if (why) *why = "no audio device is open";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        if (why) *why = Mix_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Sound>(new Sound(chunk, chunkLengthMs(chunk)));
+}
+
+std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& file, std::string* why) {
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) {
+        if (why) *why = "no audio device is open";
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        if (why) *why = file.string() + ": " + Mix_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Sound>(new Sound(chunk, chunkLengthMs(chunk)));
+}
+
+Sound::~Sound() {
+    // The mixer stops every channel that still plays the chunk before freeing it.
+    Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+}
+
+SoundDecoder soundDecoder() {
+    return [](std::vector<std::uint8_t> bytes, std::string* why) -> std::shared_ptr<void> {
+        return Sound::fromBytes(bytes, why);
+    };
+}
+
+void addSoundDecoders(AssetManager& assets) {
+    for (const char* extension : {"mp3", "wav", "ogg"})
+        assets.setDecoder(extension, soundDecoder());
+}
+
+std::shared_ptr<Sound> soundAsset(const AssetManager& assets, std::string_view name) {
+    // Only the sound decoders are registered for the sound extensions, so what they made is a Sound.
+    return std::static_pointer_cast<Sound>(assets.decoded(name));
+}
+
+std::shared_ptr<Sound> SoundLibrary::get(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+} // namespace mrv

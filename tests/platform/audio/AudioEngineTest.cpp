@@ -1,0 +1,211 @@
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/MusicPlayer.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/Pump.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kFixtures = fs::path(MRV_SOURCE_DIR) / "tests/platform/audio/fixtures";
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A mono 16-bit WAV file of a sine tone.
+std::vector<std::uint8_t> sineWav(double seconds, double hz, int rate = 22050) {
+    auto n = static_cast<std::uint32_t>(seconds * rate);
+    std::vector<std::uint8_t> out;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    put(36 + n * 2, 4);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    put(n * 2, 4);
+    for (std::uint32_t i = 0; i < n; ++i)
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * hz * i / rate))), 2);
+    return out;
+}
+
+int peak(const std::vector<std::int16_t>& samples, std::size_t from = 0) {
+    int p = 0;
+    for (std::size_t i = from; i < samples.size(); ++i)
+        p = std::max(p, std::abs(static_cast<int>(samples[i])));
+    return p;
+}
+
+struct AudioFixture : ::testing::Test {
+    AudioEngine audio{AudioOptions{8, 44100, true}};
+    void pumpUntil(const std::function<bool()>& done, int ms = 3000) {
+        ASSERT_TRUE(test::pumpUntil(
+            done, [&] { audio.poll(); }, ms));
+    }
+};
+
+TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
+    ASSERT_TRUE(audio.available());
+    auto wav = sineWav(0.2, 440);
+    auto beep = Sound::fromBytes(wav);
+    ASSERT_TRUE(beep);
+    EXPECT_NEAR(beep->lengthMs(), 200, 5);
+    auto mp3 = Sound::fromFile(kFixtures / "tone.mp3");
+    ASSERT_TRUE(mp3);
+    EXPECT_GT(mp3->lengthMs(), 240);
+    std::string why;
+    EXPECT_FALSE(Sound::fromBytes(std::vector<std::uint8_t>(100, 7), &why));
+    EXPECT_FALSE(why.empty());
+    // The asset manager's decoder form, off the event thread.
+    std::shared_ptr<void> decoded;
+    std::thread([&] { decoded = soundDecoder()(wav, &why); }).join();
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(static_cast<Sound*>(decoded.get())->lengthMs(), 200, 5);
+
+    // Loud, then quiet: the quiet part peaks at about a quarter.
+    std::vector<int> order;
+    SoundChannel loud = audio.play(*beep, {1.0});
+    ASSERT_TRUE(loud);
+    loud.onComplete([&] { order.push_back(1); });
+    pumpUntil([&] { return !order.empty(); });
+    std::size_t mark = audio.captured().size();
+    int loudPeak = peak(audio.captured());
+    SoundChannel quiet = audio.play(*beep, {0.25});
+    quiet.onComplete([&] { order.push_back(2); });
+    SoundChannel second = audio.play(*mp3, {0.25});
+    second.onComplete([&] { order.push_back(3); });
+    EXPECT_EQ(audio.playingCount(), 2);
+    pumpUntil([&] { return order.size() == 3; });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3})) << "the shorter sound ends first";
+    int quietPeak = peak(audio.captured(), mark);
+    EXPECT_GT(loudPeak, 10000);
+    EXPECT_LT(quietPeak, loudPeak * 0.6);
+    EXPECT_GT(quietPeak, loudPeak * 0.15);
+
+    fs::path wavOut = fs::temp_directory_path() / "mrv-capture.wav";
+    ASSERT_TRUE(audio.writeCaptureWav(wavOut));
+    std::string written = slurp(wavOut);
+    EXPECT_EQ(written.substr(0, 4), "RIFF");
+    EXPECT_EQ(written.size(), 44 + audio.captured().size() * 2);
+    auto reread = Sound::fromFile(wavOut);
+    EXPECT_TRUE(reread) << "the capture is a valid WAV file";
+    fs::remove(wavOut);
+}
+
+TEST_F(AudioFixture, LoopsStopsAndGrowsChannels) {
+    auto beep = Sound::fromBytes(sineWav(0.05, 880));
+    ASSERT_TRUE(beep);
+    bool looped = false;
+    auto start = std::chrono::steady_clock::now();
+    SoundChannel thrice = audio.play(*beep, {1.0, 3});
+    thrice.onComplete([&] { looped = true; });
+    pumpUntil([&] { return looped; });
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(110)) << "three plays of 50 ms";
+    EXPECT_FALSE(thrice.playing());
+
+    bool stoppedCompleted = false;
+    SoundChannel forever = audio.play(*beep, {1.0, -1});
+    forever.onComplete([&] { stoppedCompleted = true; });
+    test::pumpFor(120, [&] { audio.poll(); });
+    EXPECT_TRUE(forever.playing()) << "still looping after two lengths";
+    forever.setVolume(0.5);
+    EXPECT_EQ(forever.volume(), 0.5);
+    forever.stop();
+    EXPECT_FALSE(forever.playing());
+    test::pumpFor(50, [&] { audio.poll(); });
+    EXPECT_FALSE(stoppedCompleted) << "a stopped sound does not complete";
+
+    // A sound dropped while it plays stops, and its channel serves again.
+    auto dropped = Sound::fromBytes(sineWav(1.0, 220));
+    SoundChannel orphan = audio.play(*dropped, {1.0, -1});
+    EXPECT_TRUE(orphan.playing());
+    dropped.reset();
+    EXPECT_FALSE(orphan.playing());
+    EXPECT_EQ(audio.playingCount(), 0);
+
+    std::vector<SoundChannel> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back(audio.play(*beep, {0.05, -1}));
+    for (const auto& c : many)
+        EXPECT_TRUE(c.playing());
+    EXPECT_GE(audio.channelCount(), 20);
+    EXPECT_EQ(audio.playingCount(), 20);
+    audio.stopAllSounds();
+    EXPECT_EQ(audio.playingCount(), 0);
+}
+
+TEST_F(AudioFixture, MusicStreamsFromAUrlPausesAndResumesByFetchingAgain) {
+    std::string track = slurp(kFixtures / "track.mp3");
+    test::LoopbackHttpServer server([&](const test::HttpTestRequest& r) {
+        if (r.path == "/static/music/track.mp3") return test::HttpTestResponse{200, {}, track};
+        return test::HttpTestResponse{404, {}, ""};
+    });
+    HttpClient http(UrlPolicy{kFixtures, false});
+    auto pump = [&](const std::function<bool()>& done, int ms = 3000) {
+        return test::pumpUntil(
+            done,
+            [&] {
+                http.poll();
+                audio.poll();
+            },
+            ms);
+    };
+    MusicPlayer& music = audio.music();
+    std::vector<std::string> errors;
+    bool completed = false;
+    music.onError([&](const std::string& e) { errors.push_back(e); });
+    music.onComplete([&] { completed = true; });
+
+    music.playUrl(http, server.url("/static/music/track.mp3"));
+    EXPECT_EQ(music.state(), MusicPlayer::State::Loading);
+    ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
+    ASSERT_TRUE(pump([&] { return music.positionSeconds() > 0.3; }));
+    music.pause();
+    EXPECT_EQ(music.state(), MusicPlayer::State::Paused);
+    double pausedAt = music.positionSeconds();
+    EXPECT_GT(pausedAt, 0.3);
+    music.resume();
+    ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
+    EXPECT_EQ(server.requests().size(), 2u) << "resuming fetches the track again";
+    EXPECT_GE(music.positionSeconds(), pausedAt - 0.05);
+    EXPECT_LT(music.positionSeconds(), pausedAt + 0.5);
+
+    // Near the end: the track completes by itself.
+    music.playUrl(http, server.url("/static/music/track.mp3"), 2.8);
+    ASSERT_TRUE(pump([&] { return completed; }));
+    EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
+    EXPECT_TRUE(errors.empty());
+
+    music.playUrl(http, server.url("/static/music/none.mp3"));
+    ASSERT_TRUE(pump([&] { return !errors.empty(); }));
+    EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
+    // A relative address is a file of the application folder.
+    music.playUrl(http, "./track.mp3");
+    ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
+    music.stop();
+    EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,25 @@
+#pragma once
+// The game half of the test driver: the real application in process on the platform driver's runtime (virtual
+// clock, seed, temporary storage), started from the built configuration and assets beside the test binaries.
+
+#include "game/app/Application.hpp"
+#include "support/PlatformDriver.hpp"
+
+namespace mrv::test {
+
+class GameDriver : public PlatformDriver {
+public:
+    explicit GameDriver(Options options = {})
+        : PlatformDriver(options)
+        , application_(runtime()) {}
+
+    /// Starts the start-up road with the given arguments.
+    void start(const std::vector<std::string>& arguments = {}) { application_.start(arguments); }
+    Application& application() { return application_; }
+    MRVGame& game() { return application_.game(); }
+
+private:
+    Application application_;
+};
+
+} // namespace mrv::test
