@@ -8,11 +8,14 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
+#include "devkit/timer/GlobalTimer.hpp"
+#include "devkit/timer/Timer.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
 #include "game/commands/main/ServiceInitCommands.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
 #include "game/models/config/ConfigModels.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -103,6 +106,16 @@ void MainContext::init() {
     viewFactory->mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");
     own.mapObject<IStateModel>(mainStateModel_);
 
+    gameItemsSpecModel_ = models.get<IGameItemsSpecModel>();
+    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get()})
+        f->mapObject<IGameItemsSpecModelImmutable>(gameItemsSpecModel_);
+    contextFactory->mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
+    own.mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
+
+    // The one-second tick that every countdown follows.
+    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get(), contextFactory.get(), &own})
+        f->mapObject<GlobalTimer>(Timer::globalPtr());
+
     preloaderModel_ = models.get<IPreloaderModel>();
     addModel(preloaderModel_);
     viewFactory->mapObject<IPreloaderModelImmutable>(preloaderModel_);
@@ -154,6 +167,7 @@ void MainContext::createModels() {
         contextFactory->mapObject<IAdsModel>(ads_);
         own.mapObject<IAdsModel>(ads_);
     }
+    addModel(gameItemsSpecModel_);
     addModel(socialConfig_);
     addModel(mainStateModel_);
     addModel(social_);

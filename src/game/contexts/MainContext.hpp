@@ -14,6 +14,7 @@ class Runtime;
 class AppModel;
 class StateModel;
 class ContextViewContainer;
+class GameItemsSpecModel;
 class HttpClient;
 class Listener;
 class GameAnalyticsService;
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<SettingsModel> settingsModel_;
     std::shared_ptr<PermissionCheckerModel> permissionChecker_;
     std::shared_ptr<StateModel> mainStateModel_;
+    std::shared_ptr<GameItemsSpecModel> gameItemsSpecModel_;
     std::shared_ptr<PreloaderModel> preloaderModel_;
     std::shared_ptr<GameServicesModel> gameServices_;
     std::shared_ptr<SaveModel> localSave_;

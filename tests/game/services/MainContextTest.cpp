@@ -3,8 +3,10 @@
 #include "devkit/ads/AdsModel.hpp"
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/save/SaveModel.hpp"
+#include "devkit/timer/Timer.hpp"
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -41,6 +43,7 @@ struct MainContextFixture : testing::Test {
         options.headless = true;
         options.storageFolder = storage;
         runtime = std::make_unique<Runtime>(options);
+        Timer::setGlobalClock(&runtime->frameClock()); // as the start-up does
         http = std::make_unique<HttpClient>(UrlPolicy{Runtime::appFolder()});
         Json config = Json::parse(R"({
             "modelFactory": {
@@ -77,6 +80,7 @@ struct MainContextFixture : testing::Test {
         for (auto& f : {own, contexts, ui, views, models})
             f->clear();
         http.reset();
+        Timer::setGlobalClock(nullptr);
         runtime.reset();
         fs::remove_all(storage);
     }
@@ -103,6 +107,7 @@ TEST_F(MainContextFixture, FirstStageMapsTheServicesAndLoadingStartsTheSecond) {
     EXPECT_TRUE(views->hasValueMappingForType(classKey<ILocaleModelImmutable>()));
     EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off";
     EXPECT_FALSE(holder->localeModel()->get("alert_common_ok").empty()) << "the shipped texts are in";
+    EXPECT_TRUE(own->get<IGameItemsSpecModel>()->data()) << "the item catalogue is filled";
 }
 
 } // namespace

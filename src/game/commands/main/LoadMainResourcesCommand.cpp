@@ -4,9 +4,16 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "game/commands/main/AssetVersion.hpp"
+#include "game/enums/Armor.hpp"
+#include "game/enums/Artifact.hpp"
 #include "game/enums/AttackType.hpp"
+#include "game/enums/Skin.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecVo.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -50,7 +57,17 @@ std::int64_t wallNowMs() {
         .count();
 }
 
-constexpr const char* kEnums[] = {"Skin", "Armor", "Artifact", "AttackType", "WeaponCategory", "Weapon"};
+/// The enumeration files in the order they are filled: weapons name attack types and categories.
+struct EnumFile {
+    const char* name;
+    void (*populate)(const Json&);
+};
+constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
+                               {"Armor", &Armor::populate},
+                               {"Artifact", &Artifact::populate},
+                               {"AttackType", &AttackType::populate},
+                               {"WeaponCategory", &WeaponCategory::populate},
+                               {"Weapon", &Weapon::populate}};
 constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
                                   "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
 
@@ -273,17 +290,19 @@ void LoadMainResourcesCommand::reportMissing(const std::string& name, const std:
 
 void LoadMainResourcesCommand::loadEnums() {
     assetManager_->clear();
-    for (const char* e : kEnums)
-        assetManager_->enqueueFile(assetPath(std::string("enums/") + e + ".json"), std::string("enum_") + e);
+    for (const EnumFile& e : kEnums)
+        assetManager_->enqueueFile(assetPath(std::string("enums/") + e.name + ".json"), std::string("enum_") + e.name);
     AssetManager::Callbacks c;
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
     c.onComplete = [this] {
         preloader_->setProgress(1.0 / kSteps);
-        if (auto file = assetManager_->json("enum_AttackType")) {
+        for (const EnumFile& e : kEnums) {
+            std::shared_ptr<const Json> file = assetManager_->json(std::string("enum_") + e.name);
+            if (!file) continue;
             try {
-                AttackType::populate(*file);
-            } catch (const std::exception& e) {
-                log(kOwner, "The attack type enumeration file is invalid: {}", e.what());
+                e.populate(*file);
+            } catch (const std::exception& error) {
+                log(kOwner, "The enumeration file {}.json is invalid: {}", e.name, error.what());
             }
         }
         loadCommandList();
@@ -368,6 +387,19 @@ void LoadMainResourcesCommand::handOver() {
     AppFactory& models = *modelFactory;
     std::shared_ptr<LocaleModel> locale = models.get<ILocaleModel>();
     locale->setCurrentLocaleCode(settingsModel->localeCode());
+
+    if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
+        try {
+            if (auto data = assetManager_->json("dataJson"))
+                items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+            if (auto maps = assetManager_->json("mapsJson"))
+                items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
+            if (auto maps = assetManager_->json("offlineMapsJson"))
+                items->populateSinglePlayerMapsMap(JsonReader(*maps).at("singlePlayerMaps"));
+        } catch (const std::exception& e) {
+            log(kOwner, "The item catalogue could not be read: {}", e.what());
+        }
+    }
 
     models.mapObject<const CommandDataListVo>(commandList_, "commandDataListVo");
     models.mapObject<ILocaleModel>(locale, "localeModel");

@@ -26,6 +26,7 @@ class Runtime;
 class SettingsModel;
 class TaskQueue;
 class CommandDataListVo;
+class GameItemsSpecModel;
 struct HttpResponse;
 
 /// Base of the commands that load game items: a fresh main asset manager on every run.
@@ -84,6 +85,7 @@ private:
     Autowired<std::string> engineStaticBaseURL{this, "engineStaticBaseURL", orElse(std::string())};
     Autowired<PreloaderModel> preloaderModel{this};
     Autowired<SettingsModel> settingsModel{this};
+    Autowired<GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<AppFactory> modelFactory{this, "modelFactory"};
     Autowired<MainResourceModel> mainResourceModel{this};
     Autowired<HttpClient> http_{this, orElse()};
