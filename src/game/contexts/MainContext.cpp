@@ -231,6 +231,11 @@ void MainContext::onUncaughtError(const std::string& message, const std::string&
     log("MainContext", "Uncaught error: {}\n{}", message, trace);
     if (uncaughtErrorHandled_) return;
     uncaughtErrorHandled_ = true;
+    // Before the second stage there are no texts, alerts or user to show or report the error with.
+    if (!mainResourceModel_ || !mainResourceModel_->localeModel()) {
+        log("MainContext", "The start-up failed before the main resources were in; exiting.");
+        stage->quit(1);
+    }
 }
 
 } // namespace mrv

@@ -87,6 +87,8 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<HideAdsBannerCommand>(name("common.HideAdsBannerCommand"));
     r.add<ShowAdsBannerCommand>(name("common.ShowAdsBannerCommand"));
     r.add<DebugThrowUnhandledErrorCommand>(name("main.DebugThrowUnhandledErrorCommand"));
+    r.add<DebugClearAllCacheCommand>(name("main.DebugClearAllCacheCommand"));
+    r.add<DebugClearUserModelCacheCommand>(name("main.DebugClearUserModelCacheCommand"));
     r.add<ForceChangeNetworkStatusCommand>(name("main.ForceChangeNetworkStatusCommand"));
     r.add<SetBotCanAttackCommand>(name("main.SetBotCanAttackCommand"));
     r.add<SetBotCanMoveCommand>(name("main.SetBotCanMoveCommand"));
@@ -98,6 +100,7 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<SetSingleTeamBotCountCommand>(name("main.SetSingleTeamBotCountCommand"));
     r.add<ShowOrHideVisualsCommand>(name("main.ShowOrHideVisualsCommand"));
     r.add<LoadMainResourcesCommand>(name("main.LoadMainResourcesCommand"));
+    r.add<LoadAdditionalMainResourcesCommand>(name("main.LoadAdditionalMainResourcesCommand"));
 }
 
 } // namespace

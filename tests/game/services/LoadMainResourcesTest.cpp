@@ -147,6 +147,16 @@ TEST_F(LoadMainResourcesFixture, CurrentAssetsLoadInOrderWithoutADownload) {
     ASSERT_NE(s->holder->commandDataListVo(), nullptr);
     EXPECT_NE(s->holder->assetManager(), nullptr);
     EXPECT_EQ(s->holder->numModels(), 1) << "the locale model is the holder's child";
+
+    // Before the first round: the particle project (missing here) still ends in the second injection.
+    bool second = false;
+    int initializedAgain = 0;
+    s->holder->addMessageListener(MainResourceModelMessage::SECOND_INJECTION, [&](IMessage&) { second = true; });
+    s->holder->addMessageListener(ResourcesModelMessage::INITIALIZED, [&](IMessage&) { ++initializedAgain; });
+    s->context->executeCommand(classKey<LoadAdditionalMainResourcesCommand>());
+    ASSERT_TRUE(test::pumpUntil([&] { return second; }, [&] { tasks.drain(); }));
+    EXPECT_TRUE(s->holder->allDependenciesInjected());
+    EXPECT_EQ(initializedAgain, 0) << "only the first injection sends INITIALIZED";
 }
 
 TEST_F(LoadMainResourcesFixture, NewerBundleIsInstalledAndUsedOnTheNextStart) {

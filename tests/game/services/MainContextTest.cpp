@@ -112,3 +112,15 @@ TEST_F(MainContextFixture, FirstStageMapsTheServicesAndLoadingStartsTheSecond) {
 
 } // namespace
 } // namespace mrv
+
+namespace mrv {
+namespace {
+
+TEST_F(MainContextFixture, AnErrorBeforeTheMainResourcesEndsTheProgramWithAFailure) {
+    auto context = contexts->get<IMainContext>();
+    runtime->guarded([] { throw std::runtime_error("early"); });
+    EXPECT_TRUE(runtime->isQuitting());
+}
+
+} // namespace
+} // namespace mrv

@@ -1,5 +1,6 @@
 #include "core/mvc/context/AbstractContext.hpp"
 #include "devkit/save/SaveModel.hpp"
+#include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -115,6 +116,17 @@ TEST_F(SettingsFixture, SettersAnnounceAsTheirRuleSays) {
         run(command);
         EXPECT_EQ(((*settings).*getter)(), !before);
     }
+}
+
+TEST_F(SettingsFixture, ClearingTheUserKeepsTheLastAccount) {
+    for (const char* slot : {"lq_user", "lq_alt_reg", "lq_account"})
+        store->save(slot, Json{{"accountId", "a"}});
+    run(classKey<DebugClearUserModelCacheCommand>());
+    EXPECT_FALSE(storage->exists("lq_user"));
+    EXPECT_FALSE(storage->exists("lq_alt_reg"));
+    EXPECT_TRUE(storage->exists("lq_account"));
+    run(classKey<DebugClearAllCacheCommand>());
+    EXPECT_FALSE(storage->exists("lq_account"));
 }
 
 } // namespace

@@ -66,3 +66,44 @@ struct SupportReport {
 Json supportReportJson(const SupportReport& report);
 
 } // namespace mrv
+
+#include "devkit/save/SaveModel.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace mrv {
+
+/// Forgets the saved career user; the last account id stays.
+class DebugClearUserModelCacheCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "clear_user";
+    static constexpr std::string_view DESCRIPTION = "Clear saved career user cache. Params: none;";
+    void execute() override {
+        ISaveModel& store = *saveModel;
+        store.save("lq_user", nullptr);
+        store.save("lq_alt_reg", nullptr);
+    }
+
+private:
+    Autowired<ISaveModel> saveModel{this, "localSaveModel"};
+};
+
+/// Empties the slots the client keeps and closes the app. The special offers' slot is named by the user's id and
+/// is emptied with the user model.
+class DebugClearAllCacheCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "clear_cache";
+    static constexpr std::string_view DESCRIPTION = "Clear all game cache and shut down. Params: none";
+    void execute() override {
+        ISaveModel& store = *saveModel;
+        for (const char* slot : {"lq_settings_snapshot", "lq_video_limit_snapshot", "lq_wizard_snapshot", "lq_user",
+                                 "lq_account", "lq_alt_reg"})
+            store.save(slot, nullptr);
+        if (stage) stage->quit(0);
+    }
+
+private:
+    Autowired<ISaveModel> saveModel{this, "localSaveModel"};
+    Autowired<Runtime> stage{this, "nativeStage", orElse()};
+};
+
+} // namespace mrv

@@ -410,3 +410,60 @@ void LoadMainResourcesCommand::handOver() {
 }
 
 } // namespace mrv
+
+#include "game/particles/emitters/SimLoaderShort.hpp"
+#include "platform/display/EventDispatcher.hpp"
+
+namespace mrv {
+
+LoadAdditionalMainResourcesCommand::LoadAdditionalMainResourcesCommand() = default;
+LoadAdditionalMainResourcesCommand::~LoadAdditionalMainResourcesCommand() = default;
+
+void LoadAdditionalMainResourcesCommand::execute() {
+    models_ = modelFactory.get();
+    holder_ = mainResourceModel.get();
+    AssetManager* assets = holder_->assetManager();
+    if (!assets) throw std::runtime_error("The particle project needs the main asset manager");
+    // Always the application's own particle project.
+    bool storage = appModel->loadAssetsFromStorage();
+    appModel->setLoadAssetsFromStorage(false);
+    std::string path = appModel->getFilePath(*baseAssetsPath + "particles/sde/project.sde").string();
+    appModel->setLoadAssetsFromStorage(storage);
+    assets->enqueueFile(path, "sdeProject");
+    load_ = std::make_unique<AssetLoadHolder>();
+    AssetManager::Callbacks c;
+    c.onError = [](const std::string&, const std::string& e) {
+        log(kOwner, "Could not load the particle project: {}", e);
+    };
+    c.onComplete = [this, path] { particlesLoaded(path); };
+    load_->load = assets->load(std::move(c));
+}
+
+void LoadAdditionalMainResourcesCommand::particlesLoaded(const std::string& path) {
+    loader_ = std::make_shared<SimLoaderShort>();
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes = holder_->assetManager()->bytes("sdeProject");
+    if (!bytes) {
+        // The round still starts, without effects, rather than waiting for ever behind the preloader.
+        log(kOwner, "Missing particle project {}: rounds run without particle effects.", path);
+        handOver();
+        return;
+    }
+    complete_ = std::make_unique<Listener>(loader_->on(events::Complete, [this](Event&) { handOver(); }));
+    try {
+        loader_->loadSim(*bytes);
+    } catch (const std::exception& e) {
+        log(kOwner, "The particle project {} is invalid ({}): rounds run without particle effects.", path, e.what());
+        complete_.reset();
+        handOver();
+    }
+}
+
+void LoadAdditionalMainResourcesCommand::handOver() {
+    if (!loader_) return;
+    complete_.reset();
+    std::shared_ptr<SimLoaderShort> loader = std::move(loader_);
+    models_->mapObject<SimLoaderShort>(loader, "particleSystem");
+    models_->injectDependencies(*holder_);
+}
+
+} // namespace mrv

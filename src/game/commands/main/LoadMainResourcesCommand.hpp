@@ -104,3 +104,34 @@ private:
 };
 
 } // namespace mrv
+
+namespace mrv {
+
+class SimLoaderShort;
+class Listener;
+
+/// Loads the particle project before the first round: the main resource holder's second injection then hands
+/// the particle loader to the pools.
+class LoadAdditionalMainResourcesCommand final : public AbstractAppCommand {
+public:
+    LoadAdditionalMainResourcesCommand();
+    ~LoadAdditionalMainResourcesCommand() override;
+    void execute() override;
+
+private:
+    void particlesLoaded(const std::string& path);
+    void handOver();
+
+    Autowired<AppModel> appModel{this};
+    Autowired<std::string> baseAssetsPath{this, "baseAssetsPath"};
+    Autowired<AppFactory> modelFactory{this, "modelFactory"};
+    Autowired<MainResourceModel> mainResourceModel{this};
+
+    AppFactory* models_ = nullptr;
+    MainResourceModel* holder_ = nullptr;
+    std::shared_ptr<SimLoaderShort> loader_;
+    std::unique_ptr<Listener> complete_;
+    std::unique_ptr<struct AssetLoadHolder> load_;
+};
+
+} // namespace mrv
