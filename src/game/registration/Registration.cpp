@@ -16,6 +16,7 @@
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/commands/main/NetworkCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
+#include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
@@ -99,6 +100,7 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<SetPreloaderStateCommand>(name("main.SetPreloaderStateCommand"));
     r.add<SetSingleTeamBotCountCommand>(name("main.SetSingleTeamBotCountCommand"));
     r.add<ShowOrHideVisualsCommand>(name("main.ShowOrHideVisualsCommand"));
+    r.add<ShowCurrentUserInfoCommand>(name("main.ShowCurrentUserInfoCommand"));
     r.add<LoadMainResourcesCommand>(name("main.LoadMainResourcesCommand"));
     r.add<LoadAdditionalMainResourcesCommand>(name("main.LoadAdditionalMainResourcesCommand"));
 }

@@ -9,11 +9,15 @@
 #include "game/commands/main/NetworkCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
+#include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/data/Digest.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/WallTimers.hpp"
 #include "support/FakePhoneServices.hpp"
 
@@ -205,6 +209,35 @@ TEST_F(CommandFixture, DisconnectionAndMaintenance) {
     EXPECT_EQ(report.at("os"), "Desktop");
     EXPECT_EQ(report.at("profileId"), 0);
     EXPECT_EQ(report.at("hash"), sha1Hex(std::string_view("at a()\nat b()")));
+}
+
+TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnectionClearsIt) {
+    RuntimeOptions options;
+    options.headless = true;
+    options.storageFolder = std::filesystem::temp_directory_path() / ("mrv_userinfo_" + std::to_string(::getpid()));
+    Runtime runtime(options);
+    factory->mapToValue(typeKey<Runtime>(), Value::ref(runtime), "nativeStage");
+    auto items = factory->get<GameItemsSpecModel>();
+    factory->mapObject<IGameItemsSpecModelImmutable>(items);
+    auto user = factory->get<UserModel>();
+    factory->mapObject<IUserModel>(user);
+    factory->mapObject<IUserModelImmutable>(user);
+
+    runtime.setClipboard("keep");
+    run(classKey<ShowCurrentUserInfoCommand>());
+    EXPECT_EQ(runtime.clipboard(), "keep") << "no user yet: the clipboard is left alone";
+
+    user->setId(7).setAccountId("secret-account");
+    run(classKey<ShowCurrentUserInfoCommand>());
+    std::optional<Json> copied = parseJson(runtime.clipboard());
+    ASSERT_TRUE(copied && copied->is_object());
+    EXPECT_FALSE(copied->contains("accountId"));
+    EXPECT_EQ(runtime.clipboard().find("secret-account"), std::string::npos);
+
+    run(classKey<HandleSocketDisconnectCommand>());
+    EXPECT_EQ(user->accountId(), "");
+    factory->clear();
+    std::filesystem::remove_all(*options.storageFolder);
 }
 
 TEST_F(CommandFixture, NetworkStatusForcedAfterAWallClockDelay) {

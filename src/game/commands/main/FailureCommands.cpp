@@ -1,11 +1,17 @@
 #include "game/commands/main/FailureCommands.hpp"
 
 #include "devkit/utils/PlatformUtils.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/data/Digest.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
+
+void HandleSocketDisconnectCommand::execute() {
+    if (userModel) userModel->setAccountId("");
+    clearLoginState(*appModel);
+}
 
 void HandlePrepareForMaintenanceCommand::execute() {
     JsonReader r(*response);

@@ -19,21 +19,26 @@ public:
     void execute() override { throw std::runtime_error("Test exception"); }
 };
 
-/// Clears the login state of a closed connection. The account id and the special offers belong to models of
-/// the lobby; this clears what the application model holds.
+class UserModel;
+
+/// Clears the login state of a closed connection: the account id, the contest and mode choices and both login
+/// flags. (The special offers are reset by the offer list's own disconnection row.)
 class HandleSocketDisconnectCommand final : public AbstractAppCommand {
 public:
-    void execute() override {
-        AppModel& app = *appModel;
-        app.setIsCreatingContest(false);
-        app.clearSelectedMod();
-        app.setIsLoggedInToSocket(false);
-        app.setIsLoggedInToAPI(false);
-    }
+    void execute() override;
 
 private:
     Autowired<IAppModel> appModel{this};
+    Autowired<UserModel> userModel{this, orElse()};
 };
+
+/// The application model's part of a disconnection.
+inline void clearLoginState(AppModel& app) {
+    app.setIsCreatingContest(false);
+    app.clearSelectedMod();
+    app.setIsLoggedInToSocket(false);
+    app.setIsLoggedInToAPI(false);
+}
 
 /// The server's maintenance announcement: the restart count-down starts from its whole seconds.
 class HandlePrepareForMaintenanceCommand final : public AbstractAppCommand {
