@@ -91,6 +91,7 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<DebugClearAllCacheCommand>(name("main.DebugClearAllCacheCommand"));
     r.add<DebugClearUserModelCacheCommand>(name("main.DebugClearUserModelCacheCommand"));
     r.add<ForceChangeNetworkStatusCommand>(name("main.ForceChangeNetworkStatusCommand"));
+    r.add<SetAPIServerURLCommand>(name("main.SetAPIServerURLCommand"));
     r.add<SetBotCanAttackCommand>(name("main.SetBotCanAttackCommand"));
     r.add<SetBotCanMoveCommand>(name("main.SetBotCanMoveCommand"));
     r.add<SetContestMaxUserCountCommand>(name("main.SetContestMaxUserCountCommand"));

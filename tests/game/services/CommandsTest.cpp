@@ -11,11 +11,14 @@
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "platform/data/Digest.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/WallTimers.hpp"
@@ -149,6 +152,16 @@ TEST_F(CommandFixture, ConsoleSettingCommands) {
     EXPECT_TRUE(settings->botCanAttack());
     run(classKey<ShowOrHideVisualsCommand>(), Json{{"show", "True"}});
     EXPECT_FALSE(settings->showVisuals()) << "the comparison is exact";
+
+    HttpClient client{UrlPolicy{".", false}};
+    factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
+    factory->mapToValue(typeKey<std::string>(), std::string("k"), "leadersAuthKey");
+    auto http = factory->get<HTTPCommunicatorModel>();
+    factory->mapObject<IHTTPCommunicatorModel>(http);
+    run(classKey<SetAPIServerURLCommand>(), Json{{"value", "http_127.0.0.1_8080"}});
+    EXPECT_EQ(http->apiServerBaseURL().url(), "http://127.0.0.1:8080");
+    EXPECT_EQ(http->apiServerBaseURL().id(), 999);
+    EXPECT_EQ(http->apiServerBaseURL().type(), &APIServerType::CUSTOM);
 
     EXPECT_EQ(customApiAddress("http_127.0.0.1_8080"), "http://127.0.0.1:8080");
     EXPECT_EQ(customApiAddress("localhost"), "localhost");

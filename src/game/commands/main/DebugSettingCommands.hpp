@@ -89,10 +89,22 @@ private:
 
 /// The API address a console value stands for: the first "_" becomes "://", the next one ":" (as in
 /// "http_127.0.0.1_8080"); further underscores stay.
-inline std::string customApiAddress(std::string value) {
-    if (auto i = value.find('_'); i != std::string::npos) value.replace(i, 1, "://");
-    if (auto i = value.find('_'); i != std::string::npos) value.replace(i, 1, ":");
-    return value;
-}
+std::string customApiAddress(const std::string& value);
+
+class HTTPCommunicatorModel;
+
+/// Points the HTTP client at another API server, written without ":" and "/" (as "http_127.0.0.1_8080").
+class SetAPIServerURLCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "api_url_set";
+    static constexpr std::string_view DESCRIPTION =
+        "Sets custom API server URL. Params: value - scheme_host_port, as http_127.0.0.1_8080";
+    static constexpr int CUSTOM_ID = 999;
+    void execute() override;
+
+private:
+    Autowired<HTTPCommunicatorModel> httpCommunicator{this};
+    Autowired<std::string> value{this, "value"};
+};
 
 } // namespace mrv
