@@ -31,7 +31,8 @@ TEST(Engine, BringsUpTheLayersAndTheMainContext) {
         "Boolean$useMovementJoystickInput": {"value": false}, "Boolean$useAimingJoystickInput": {"value": false}})"));
     model.appendMappingConfig(Json::parse(R"({"int$idleTimeoutSeconds": {"value": 180000000},
         "Boolean$forceUpdate": {"value": false}, "Boolean$wizardEnabled": {"value": true},
-        "Boolean$gdprEnabled": {"value": false}, "String$engineStaticBaseURL": {"value": "."}})"));
+        "Boolean$gdprEnabled": {"value": false}, "String$engineStaticBaseURL": {"value": "."},
+        "String$gameAnalytics_androidKey": {"value": ""}, "String$gameAnalytics_androidSecret": {"value": ""}})"));
     context.appendMappingConfig(Json::parse(R"({"String$privacyPolicyURL": {"value": "https://example.org/p"}})"));
 
     auto engine = engineFactory.get<IEngine>();
