@@ -20,12 +20,14 @@
 #include "game/contexts/MainContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/SocketModelAssembly.hpp"
 #include "game/models/config/ConfigModels.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
+#include "game/models/world/WorldModelClasses.hpp"
 
 namespace mrv {
 
@@ -114,6 +116,8 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceClasses(registry);
     registerMainServiceModelClasses(registry);
     registerServiceCommandClasses(registry);
+    registerNetClasses(registry);
+    registerWorldModelClasses(registry);
 }
 
 } // namespace mrv
