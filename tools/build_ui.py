@@ -119,9 +119,17 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
         save(page, base.with_suffix(".png"))
         write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
 
+    glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}
     for target, source in spec["loose"].items():
-        # Loose pictures are drawn in pixels: one unit of the view box is one pixel of the file.
-        svg = (root / source["svg"]).read_text()
+        # Loose pictures are drawn in pixels (one unit of the view box is one pixel of the file)
+        # unless a scale says otherwise; a kit description works as in the atlases.
+        if "kit" in source:
+            try:
+                svg = ui_kit.make(target, source["kit"], palette, glyphs, content)
+            except ui_kit.KitError as error:
+                raise SourceError(f"{root / 'ui.json'}: {target}: {error}") from error
+        else:
+            svg = (root / source["svg"]).read_text()
         save(render(target, svg, float(source.get("scale", 1)), palette), out / target)
     stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text(key)

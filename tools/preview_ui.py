@@ -25,7 +25,7 @@ def textures(folder: pathlib.Path):
 
 def sheet(items, columns: int, zoom: float, font) -> Image.Image:
     cell_w = max(160, max(int(im.size[0] * zoom) for _, im in items) + 12)
-    cell_w = min(cell_w, 420)
+    cell_w = min(cell_w, 720)
     rows, heights = [], []
     for i in range(0, len(items), columns):
         row = items[i:i + columns]

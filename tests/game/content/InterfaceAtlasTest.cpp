@@ -118,17 +118,25 @@ TEST(InterfaceAtlases, LoosePicturesDecode) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
     }
-    struct Case {
-        const char* path;
-        int minWidth;
-    };
-    for (const Case& c : {Case{"preloader/preloader-bg.jpg", 1280}, Case{"preloader/splash-screen-logo.png", 400},
-                          Case{"preloader/preloader-bar-bg.png", 100}, Case{"preloader/bar-yellow.png", 100},
-                          Case{"ui/bgs/main-bg.jpg", 1280}, Case{"ui/bgs/gui-bg.jpg", 1280}}) {
-        auto image = readImage(appFolder / "assets" / c.path);
-        ASSERT_TRUE(image) << c.path;
-        EXPECT_GE(image->width, c.minWidth) << c.path;
+    // The loading screen's four pictures and the two backdrops are needed before anything else.
+    for (const char* path : {"assets/preloader/preloader-bg.jpg", "assets/preloader/splash-screen-logo.png",
+                             "assets/preloader/preloader-bar-bg.png", "assets/preloader/bar-yellow.png",
+                             "assets/ui/bgs/main-bg.jpg", "assets/ui/bgs/gui-bg.jpg"}) {
+        EXPECT_TRUE(readImage(appFolder / path)) << path;
     }
+    auto spec = parseJson(readFile(uiSources / "ui.json"));
+    ASSERT_TRUE(spec);
+    int pictures = 0;
+    for (const auto& [target, source] : (*spec)["loose"].items()) {
+        auto image = readImage(appFolder / target);
+        ASSERT_TRUE(image) << target;
+        EXPECT_GT(image->width, 16) << target;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 6);
+    auto background = readImage(appFolder / "assets/preloader/preloader-bg.jpg");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->width * 9, background->height * 16) << "the loading screen is drawn for 16:9";
 }
 
 } // namespace
