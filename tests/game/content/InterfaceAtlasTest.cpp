@@ -83,6 +83,27 @@ TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
     EXPECT_EQ(static_cast<std::size_t>(part0->size() + part1->size()), drawn.size());
 }
 
+TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
+    const auto list = std::filesystem::path{MRV_SOURCE_DIR} / "content" / "app" / "assets" / "ui" / "textures.txt";
+    if (!assetsBuilt() || !std::filesystem::exists(list)) {
+        GTEST_SKIP() << "no texture list or no asset build";
+    }
+    auto part0 = loadAtlas("ui_part0");
+    auto part1 = loadAtlas("ui_part1");
+    ASSERT_TRUE(part0);
+    ASSERT_TRUE(part1);
+    std::istringstream lines{readFile(list)};
+    int listed = 0;
+    for (std::string path; std::getline(lines, path);) {
+        if (path.empty()) {
+            continue;
+        }
+        ++listed;
+        EXPECT_TRUE(part0->has(path) || part1->has(path)) << path << " is listed but not drawn";
+    }
+    EXPECT_GT(listed, 0);
+}
+
 TEST(InterfaceAtlases, SlicedTexturesAreAsLargeAsTheirGrid) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
