@@ -13,6 +13,8 @@ written where a fighter's feet or an item would touch the floor; this step raise
 points to where the game wants them. The art is staged as an ordinary bundle source under
 <out>/staging/levels/<name>/ and packed by the shared bundle packer.
 """
+import base64
+import concurrent.futures
 import hashlib
 import io
 import json
@@ -50,12 +52,34 @@ SCRIPT_KEYS = ("enabled", "onAttack", "onCollisionBegan", "onSensorBegan", "onSe
                "skinToBottom")
 
 
+# Levels build side by side; the machines this runs on are shared, so a few processes at most.
+WORKERS = 3
+
+
 def run(content: pathlib.Path, out: pathlib.Path) -> None:
     root = content / "levels"
     if not root.is_dir():
         return
-    for folder in sorted(p for p in root.iterdir() if (p / "level.json").is_file()):
-        build_level(folder, out)
+    folders = sorted(p for p in root.iterdir() if (p / "level.json").is_file())
+    stale = [f for f in folders if not is_current(f, out)]
+    if len(stale) <= 1:
+        for folder in stale:
+            build_level(folder, out)
+        return
+    with concurrent.futures.ProcessPoolExecutor(max_workers=min(WORKERS, len(stale))) as pool:
+        for job in [pool.submit(build_level, folder, out) for folder in stale]:
+            job.result()
+
+
+def outputs_of(folder: pathlib.Path, out: pathlib.Path):
+    target = out / "assets" / "levels" / folder.name
+    return [target / "phys.json", target / "hd" / "fla.zip", target / "bg.jpg"]
+
+
+def is_current(folder: pathlib.Path, out: pathlib.Path) -> bool:
+    stamp = out / "staging" / "levels" / folder.name / "source.sha256"
+    return (stamp.exists() and stamp.read_text() == source_digest(folder)
+            and all(p.exists() for p in outputs_of(folder, out)))
 
 
 def source_digest(folder: pathlib.Path) -> str:
@@ -74,9 +98,8 @@ def build_level(folder: pathlib.Path, out: pathlib.Path, force: bool = False) ->
     target = out / "assets" / "levels" / name
     staging = out / "staging" / "levels" / name
     stamp = staging / "source.sha256"
-    outputs = [target / "phys.json", target / "hd" / "fla.zip", target / "bg.jpg"]
     key = source_digest(folder)
-    if not force and stamp.exists() and stamp.read_text() == key and all(p.exists() for p in outputs):
+    if not force and is_current(folder, out):
         return
     try:
         level = json.loads((folder / "level.json").read_text(encoding="utf-8"))
@@ -87,7 +110,10 @@ def build_level(folder: pathlib.Path, out: pathlib.Path, force: bool = False) ->
         model.check()
         write_json(target / "phys.json", model.physics())
         stage_bundle(model, folder, staging)
-        timeline_pack.build_bundle(staging, out, {}, None, force=force)
+        # This step decides for itself whether the level is current; the packer's own stamp would name the
+        # staging folder and so differ from one output folder to another.
+        bundle = timeline_pack.build_bundle(staging, out, {}, None, force=True)
+        bundle.with_name(bundle.name + ".sha256").unlink(missing_ok=True)
         write_sky(model, target / "bg.jpg")
     except (KeyError, ValueError, TypeError, timeline_pack.BundleError) as e:
         raise SourceError(f"{folder / 'level.json'}: {e}") from None
@@ -313,14 +339,29 @@ class Level:
 
 
 def tiles(art: level_art.Art, width: float, height: float, prefix: str) -> dict:
-    """The layer cut into square tiles, each a drawing of the whole layer seen through its own window,
-    so the tiles meet without seams and every tile's registration point is the layer's (0, 0)."""
+    """The layer drawn once at its full size and cut into square tiles, each a drawing that holds its
+    piece of the picture at its place, so the tiles meet without seams and every tile's registration
+    point is the layer's (0, 0). Tiles with nothing on them are left out."""
+    px_w, px_h = math.ceil(width * ATLAS_SCALE), math.ceil(height * ATLAS_SCALE)
+    png = cairosvg.svg2png(bytestring=art.svg((0, 0, width, height)).encode("utf-8"),
+                           output_width=px_w, output_height=px_h)
+    picture = Image.open(io.BytesIO(png)).convert("RGBA")
     out = {}
-    for j in range(math.ceil(height / TILE)):
-        for i in range(math.ceil(width / TILE)):
-            w = min(TILE, width - i * TILE)
-            h = min(TILE, height - j * TILE)
-            out[f"{prefix}_{i}_{j}"] = art.svg((i * TILE, j * TILE, w, h))
+    step = round(TILE * ATLAS_SCALE)
+    for j in range(math.ceil(px_h / step)):
+        for i in range(math.ceil(px_w / step)):
+            box = (i * step, j * step, min(px_w, (i + 1) * step), min(px_h, (j + 1) * step))
+            piece = picture.crop(box)
+            if piece.getchannel("A").getbbox() is None:
+                continue
+            buffer = io.BytesIO()
+            piece.save(buffer, "PNG", optimize=False, compress_level=1)
+            data = base64.b64encode(buffer.getvalue()).decode("ascii")
+            x, y, w, h = (v / ATLAS_SCALE for v in (box[0], box[1], box[2] - box[0], box[3] - box[1]))
+            out[f"{prefix}_{i}_{j}"] = (
+                f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                f'viewBox="{x:g} {y:g} {w:g} {h:g}"><image x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" '
+                f'xlink:href="data:image/png;base64,{data}"/></svg>\n')
     return out
 
 
