@@ -126,11 +126,15 @@ def part_symbol(part):
 
 
 def layers_from(order: list, per_frame: list) -> list:
-    """Collects (layer, key) pairs of every frame into layers in the given stacking order."""
+    """Collects (layer, key) pairs of every frame into layers in the given stacking order; an
+    empty key that follows an empty key is dropped."""
     by_layer = {name: [] for name in order}
     for pairs in per_frame:
         for name, k in pairs:
-            by_layer[name].append(k)
+            keys = by_layer[name]
+            if "symbol" not in k and keys and "symbol" not in keys[-1]:
+                continue
+            keys.append(k)
     return [{"name": name, "keys": by_layer[name]} for name in order if by_layer[name]]
 
 
@@ -209,9 +213,11 @@ def weapon(rig: Rig, name: str, spec: dict) -> dict:
         points = {"grip": grip, "support": support, **spec.get("points", {})}
         raw_keys = [{k: (points[v] if k in ("hand1", "hand2") and isinstance(v, str) else v) for k, v in key.items()}
                     for key in raw_keys]
-        keys = fill(raw_keys, {"gun": [0, 0, 0], "hand2": None, "hand2Rot": None, "hand1": None})
+        keys = fill(raw_keys, {"gun": [0, 0, 0], "hand2": None, "hand2Rot": None, "hand1": None, "mag": "gun"})
         for f in range(count):
             pose = interpolate_hands(keys, f)
+            # The fresh magazine is in the far hand from one key until a key puts it in the gun.
+            pose["mag"] = [k for k in keys if k["frame"] <= f][-1]["mag"] if action == "reload" else "gun"
             frames.append(pose)
     per_frame = []
     for f, pose in enumerate(frames):
@@ -226,10 +232,19 @@ def weapon(rig: Rig, name: str, spec: dict) -> dict:
             # One-handed: the far arm hangs by the side.
             pairs += rig.arm((1.5, rig.upper_arm + rig.fore_arm - 1), 80, f, ARM2)
         pairs.append(("gun", key(f, f"gun_clip_{name}", gun[0], gun[1], gun[2])))
+        mag = spec.get("mag")
+        if mag and pose["mag"] == "hand" and pose["hand2"] is not None:
+            h2 = apply(gun, pose["hand2"])
+            rot2 = pose["hand2Rot"] if pose["hand2Rot"] is not None else gun[2]
+            dx, dy = rotate(0, -mag["hold"], rot2)
+            pairs.append(("mag", key(f, mag["image"], h2[0] + dx, h2[1] + dy, rot2)))
+        elif mag:
+            pairs.append(("mag", {"frame": f}))
         mx, my = apply(gun, muzzle)
         pairs.append(("firePoint", key(f, "fire_point", mx, my)))
         per_frame.append(pairs)
-    order = ARM2 + ["gun"] + ARM1 + ["firePoint"]
+    # The far hand grips over the gun, its arm passes behind it.
+    order = ARM2[:2] + ["mag", "gun"] + ARM2[2:] + ARM1 + ["firePoint"]
     return {"frames": len(frames), "labels": labels, "layers": layers_from(order, per_frame)}
 
 

@@ -2,7 +2,7 @@
 zipped as one "fla.zip" (the format is described in docs/formats.md).
 
 A bundle source is a folder with a bundle.json:
-    {"output": "interObjects/hd/fla.zip", "frameRate": 30, "baseScale": 1, "atlasScale": 1.5,
+    {"output": "assets/interObjects/hd/fla.zip", "frameRate": 30, "baseScale": 1, "atlasScale": 1.5,
      "art": ["art"], "symbols": ["symbols"], "generators": {"fighter": "fighter"}}
 Every SVG below an "art" folder becomes an image symbol named after its file (without .svg); the
 point (0, 0) of the drawing is the image's origin. Every JSON file below a "symbols" folder holds
@@ -218,7 +218,8 @@ def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, p
     """Builds the bundle whose sources are in `root`; skipped when nothing changed."""
     spec = json.loads((root / "bundle.json").read_text())
     output = out_root / spec["output"]
-    stamp = output.with_name(output.name + ".sha256")
+    # The digest of the sources lives outside the asset folder, which ships as it is.
+    stamp = out_root / ".bundle-stamps" / (spec["output"] + ".sha256")
     tool = pathlib.Path(__file__)
     files = source_files(root, spec)
     extra = b"".join(p.read_bytes() for p in sorted(tool.parent.glob("*.py")))
@@ -326,6 +327,7 @@ def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, p
             info.compress_type = zipfile.ZIP_STORED if name.endswith(".png") else zipfile.ZIP_DEFLATED
             info.external_attr = 0o644 << 16
             archive.writestr(info, entries[name])
+    stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text(key)
     return output
 

@@ -2,12 +2,17 @@
 
 #include "game/engine/Engine.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/text/GameFaces.hpp"
+#include "platform/text/TextEngine.hpp"
 
 namespace mrv {
 
 MRVGame::MRVGame(Runtime& runtime, HttpClient& http)
     : AbstractGame(http, runtime.frameClock())
-    , runtime_(runtime) {}
+    , runtime_(runtime) {
+    // The six faces the game's texts name, registered before anything is laid out.
+    registerGameFaces(TextEngine::shared().fonts());
+}
 
 MRVGame::~MRVGame() = default;
 

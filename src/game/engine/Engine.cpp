@@ -4,6 +4,8 @@
 #include "game/contexts/MainContext.hpp"
 #include "game/engine/GpuStage.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "platform/controls/Control.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
@@ -51,6 +53,8 @@ void Engine::ready() {
     AppFactory& model = *modelFactory_;
     AppFactory& context = *contextFactory_;
     Stage& stage = nativeStage_->stage();
+    // Controls validate and animate on the frame clock.
+    setUiClock(&nativeStage_->frameClock());
 
     view.mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
     mainLayer_ = view.get<IContextViewContainer>();

@@ -3,7 +3,9 @@
 namespace mrv {
 
 ContextViewContainer::ContextViewContainer()
-    : canvas_(std::make_shared<DisplayObjectContainer>()) {}
+    : canvas_(std::make_shared<LayoutGroup>()) {
+    canvas_->setSizeToStage(true);
+}
 
 ContextViewContainer::~ContextViewContainer() = default;
 

@@ -1,9 +1,10 @@
 #pragma once
 // One of the three stage-sized display layers (game at the bottom, lobby, main on top). A layer tells its
 // listeners when it is shown or hidden, on every call, and the views of that layer start or stop their work then.
+// It is a layout group that sizes itself to the whole stage.
 
 #include "core/factory/Injectable.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/controls/LayoutGroup.hpp"
 
 #include <memory>
 #include <string_view>
@@ -23,8 +24,8 @@ public:
     void hide();
     void show();
     /// The layer's display container; listeners of its events register on it.
-    DisplayObjectContainer& canvas() const { return *canvas_; }
-    std::shared_ptr<DisplayObjectContainer> canvasPtr() const { return canvas_; }
+    LayoutGroup& canvas() const { return *canvas_; }
+    std::shared_ptr<LayoutGroup> canvasPtr() const { return canvas_; }
     DisplayObject& addChild(std::shared_ptr<DisplayObject> child);
     void removeChild(DisplayObject& child, bool dispose = false);
     void setMask(std::shared_ptr<DisplayObject> mask) { canvas_->setMask(std::move(mask)); }
@@ -32,7 +33,7 @@ public:
     void dispose();
 
 private:
-    std::shared_ptr<DisplayObjectContainer> canvas_;
+    std::shared_ptr<LayoutGroup> canvas_;
 };
 
 using IContextViewContainer = ContextViewContainer;

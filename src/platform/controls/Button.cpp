@@ -120,7 +120,7 @@ const T* Button::lookup(const std::map<Key, T>& table) const {
     const Key order[] = {{st, sel}, {-1, sel}, {st, false}, {-1, false}};
     for (const Key& k : order) {
         if (k.second && !sel) continue;
-        if (auto it = table.find(k); it != table.end() && it->second == it->second) return &it->second;
+        if (auto it = table.find(k); it != table.end()) return &it->second;
     }
     return nullptr;
 }
@@ -199,12 +199,13 @@ void Button::draw() {
     if (!label_.empty() && !field_) {
         field_ = textStyle_.rendererFactory ? textStyle_.rendererFactory() : nullptr;
         if (!field_) field_ = std::make_shared<TextField>();
+        rendererAlpha_ = field_->alpha();
         content_->addChild(field_);
     }
     if (field_) {
         TextStyle style = textStyle_;
         if (const TextFormat* f = lookup(formats_)) style.format = *f;
-        applyTextStyle(*field_, style, true);
+        applyTextStyle(*field_, style, true, rendererAlpha_);
         field_->setText(label_);
         field_->setVisible(!label_.empty());
     }

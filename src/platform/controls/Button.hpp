@@ -95,6 +95,7 @@ private:
     std::map<Key, TextFormat> formats_;
     std::shared_ptr<Sprite> content_;
     std::shared_ptr<TextField> field_;
+    double rendererAlpha_ = 1;
     DisplayObject* shownSkin_ = nullptr;
     DisplayObject* shownIcon_ = nullptr;
     IconPosition iconPosition_ = IconPosition::Left;

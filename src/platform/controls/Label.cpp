@@ -6,12 +6,12 @@
 
 namespace mrv {
 
-void applyTextStyle(TextField& field, const TextStyle& style, bool enabled) {
+void applyTextStyle(TextField& field, const TextStyle& style, bool enabled, double rendererAlpha) {
     field.setFormat(!enabled && style.disabledFormat ? *style.disabledFormat : style.format);
     field.setWordWrap(style.wordWrap);
     field.setEllipsis(style.ellipsis);
     field.setMarkup(style.markup);
-    field.setAlpha(style.textAlpha);
+    field.setAlpha(style.textAlpha * rendererAlpha);
     field.setTouchable(false);
 }
 
@@ -84,6 +84,7 @@ void Label::ensureField() {
     if (field_) removeChild(field_.get(), true);
     field_ = style_.rendererFactory ? style_.rendererFactory() : nullptr;
     if (!field_) field_ = std::make_shared<TextField>();
+    rendererAlpha_ = field_->alpha();
     fieldStale_ = false;
     addChild(field_);
 }
@@ -95,7 +96,7 @@ TextField& Label::textField() {
 
 void Label::draw() {
     ensureField();
-    applyTextStyle(*field_, style_, enabled());
+    applyTextStyle(*field_, style_, enabled(), rendererAlpha_);
     field_->setText(text_);
     const double padX = padding_.left + padding_.right;
     const double padY = padding_.top + padding_.bottom;

@@ -70,11 +70,13 @@ private:
     TextStyle style_;
     Padding padding_;
     std::shared_ptr<TextField> field_;
+    double rendererAlpha_ = 1;
     std::shared_ptr<DisplayObject> background_;
     bool fieldStale_ = true;
 };
 
-/// Makes (or refreshes) a text field from a style: the part labels and buttons share.
-void applyTextStyle(TextField& field, const TextStyle& style, bool enabled);
+/// Makes (or refreshes) a text field from a style: the part labels and buttons share. The field's
+/// opacity is the style's text opacity times `rendererAlpha`, the opacity its factory made it with.
+void applyTextStyle(TextField& field, const TextStyle& style, bool enabled, double rendererAlpha = 1);
 
 } // namespace mrv

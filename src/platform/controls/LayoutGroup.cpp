@@ -158,7 +158,7 @@ void LayoutGroup::draw() {
         }
         content_ = {w, h};
     }
-    // Content and picture both count: a background larger than the content sets the size (E.4).
+    // Content and picture both count: a background larger than the content sets the size.
     double w = content_.x, h = content_.y;
     if (shownBackground_ && !explicitWidth() && !explicitHeight()) {
         Point bg = naturalSize(*shownBackground_);

@@ -1,6 +1,7 @@
 #include "platform/controls/PickerList.hpp"
 
 #include "platform/controls/PopUpManager.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <algorithm>
 
@@ -51,9 +52,7 @@ void PickerList::setSelectedIndex(int index) {
     if (!data_ || index < 0 || index >= data_->length()) index = -1;
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
-    syncing_ = true;
     list_->setSelectedIndex(index);
-    syncing_ = false;
     refreshLabel();
     dispatch(events::Change);
 }
@@ -83,8 +82,13 @@ void PickerList::openList() {
     popups.addPopUp(list_, true, false, [this, weak] {
         if (!weak.expired()) closeList();
     });
-    // Under the button, in the pop-up layer's coordinates.
+    // Under the button, in the pop-up layer's coordinates; above it when the stage ends first.
+    list_->validate();
     Point below = localToGlobal({0, actualHeight()});
+    if (Stage* s = stage(); s && below.y + list_->height() > s->stageHeight()) {
+        Point above = localToGlobal({0, 0});
+        if (above.y - list_->height() >= 0) below.y = above.y - list_->height();
+    }
     Point at = popups.root()->globalToLocal(below);
     list_->setPosition(at.x, at.y);
 }

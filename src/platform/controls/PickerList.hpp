@@ -50,7 +50,6 @@ private:
     std::string prompt_;
     int selectedIndex_ = -1;
     bool open_ = false;
-    bool syncing_ = false;
     Listeners listeners_;
     Listener dataListener_;
 };

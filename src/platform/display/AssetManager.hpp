@@ -96,11 +96,9 @@ public:
     void remove(std::string_view name);
     void clear();
 
-    /// Made for the event thread: stores one finished item. Public for the loader's tasks only.
-    struct Item;
-    struct Loaded;
-
 private:
+    struct Item;   ///< a queued file or atlas pair
+    struct Loaded; ///< what an item became
     struct Core;
     std::shared_ptr<Core> core_;
     std::vector<std::shared_ptr<const Item>> queue_;

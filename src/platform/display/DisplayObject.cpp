@@ -141,21 +141,22 @@ Point DisplayObject::globalToLocal(Point global) const {
 }
 
 namespace {
-// Whether a point in `masked`'s coordinates falls inside its mask's bounds.
+// Whether a point in `masked`'s coordinates falls inside its mask's shape.
 bool insideMask(const DisplayObject& masked, const DisplayObject& mask, Point local) {
-    Rect r;
-    if (mask.parent())
-        r = mask.bounds(&masked);
-    else
-        r = mask.transformationMatrix().mapRect(mask.bounds(&mask));
-    return r.contains(local);
+    const Matrix toMask =
+        mask.parent() ? mask.transformationMatrixTo(&masked).inverted() : mask.transformationMatrix().inverted();
+    return mask.containsPoint(toMask.apply(local));
 }
 } // namespace
 
+bool maskAllows(const DisplayObject& o, Point local) {
+    return !o.mask() || o.maskInverted() || insideMask(o, *o.mask(), local);
+}
+
 DisplayObject* DisplayObject::hitTest(Point local) {
     if (!visible_ || !touchable_) return nullptr;
-    if (mask_ && !maskInverted_ && !insideMask(*this, *mask_, local)) return nullptr;
-    return localBounds().contains(local) ? this : nullptr;
+    if (!maskAllows(*this, local)) return nullptr;
+    return containsPoint(local) ? this : nullptr;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask, bool inverted) {

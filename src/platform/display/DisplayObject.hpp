@@ -97,6 +97,8 @@ public:
     /// untouchable objects are skipped; fully transparent ones (alpha 0) still count, which makes
     /// them hit areas. A normal mask clips hits, an inverted one only drawing.
     virtual DisplayObject* hitTest(Point local);
+    /// Whether the object's own shape covers a local point, whatever its flags (masks use it).
+    virtual bool containsPoint(Point local) const { return localBounds().contains(local); }
 
     /// Clips drawing to the mask's shape, or with `inverted` to everything outside it. The mask
     /// may be anywhere in the same tree (then it is placed where it stands) or in no tree (then its
@@ -142,5 +144,8 @@ private:
     mutable Matrix matrix_;
     mutable bool matrixValid_ = false;
 };
+
+/// False when the object's (normal) mask leaves out a local point.
+bool maskAllows(const DisplayObject& object, Point local);
 
 } // namespace mrv

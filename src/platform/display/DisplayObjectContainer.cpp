@@ -151,17 +151,18 @@ Rect DisplayObjectContainer::bounds(const DisplayObject* space) const {
 }
 
 DisplayObject* DisplayObjectContainer::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    if (mask() && !maskInverted()) {
-        const Rect r = mask()->parent() ? mask()->bounds(this)
-                                        : mask()->transformationMatrix().mapRect(mask()->bounds(mask().get()));
-        if (!r.contains(local)) return nullptr;
-    }
+    if (!visible() || !touchable() || !maskAllows(*this, local)) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = children_[static_cast<std::size_t>(i)].get();
         if (auto* hit = c->hitTest(c->transformationMatrix().inverted().apply(local))) return hit;
     }
     return nullptr;
+}
+
+bool DisplayObjectContainer::containsPoint(Point local) const {
+    for (const auto& c : children_)
+        if (c->visible() && c->containsPoint(c->transformationMatrix().inverted().apply(local))) return true;
+    return false;
 }
 
 void DisplayObjectContainer::render(Painter& painter) const {

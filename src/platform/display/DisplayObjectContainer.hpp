@@ -42,6 +42,8 @@ public:
 
     Rect bounds(const DisplayObject* space) const override;
     DisplayObject* hitTest(Point local) override;
+    /// Any visible child's shape.
+    bool containsPoint(Point local) const override;
     void render(Painter& painter) const override;
     /// Disposes the children too.
     void dispose() override;

@@ -44,11 +44,17 @@ void DelayedCall::advanceTime(double seconds) {
     }
     // The call may destroy or re-arm this object: run it from a local and touch nothing after
     // unless the object still lives.
-    const std::shared_ptr<bool> alive = alive_;
-    std::function<void()> call = std::move(call_);
+    // It keeps its function, also when the call throws.
+    struct Restore {
+        DelayedCall& self;
+        std::shared_ptr<bool> alive;
+        std::function<void()> call;
+        ~Restore() {
+            if (*alive && !self.call_) self.call_ = std::move(call);
+        }
+    } restore{*this, alive_, std::move(call_)};
     call_ = nullptr;
-    if (call) call();
-    if (*alive && !call_) call_ = std::move(call);
+    if (restore.call) restore.call();
 }
 
 FrameClock::FrameClock() { objects_.reserve(64); }
@@ -97,8 +103,19 @@ void FrameClock::advanceTime(double seconds) {
         frame_.dispatch(e);
     }
     const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Animatable* o = objects_[i]) o->advanceTime(seconds);
+    for (std::size_t i = 0; i < count; ++i) {
+        Animatable* o = objects_[i];
+        if (!o) continue;
+        if (!onError_) {
+            o->advanceTime(seconds);
+            continue;
+        }
+        try {
+            o->advanceTime(seconds);
+        } catch (...) {
+            onError_(std::current_exception());
+        }
+    }
 }
 
 void FrameClock::settle() {

@@ -6,6 +6,7 @@
 
 #include "platform/display/EventDispatcher.hpp"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     /// The per-frame event (EnterFrameEvent) with the frame's time.
     [[nodiscard]] Listener onFrame(std::function<void(double seconds)> handler) const;
 
+    /// Catches what an object's advance throws and hands it here, so that one failing object does
+    /// not hold up the others. Without a handler exceptions pass to the caller.
+    void setErrorHandler(std::function<void(const std::exception_ptr&)> handler) { onError_ = std::move(handler); }
+
     /// The frame rate the runtime aims for, frames per second.
     int frameRate() const { return frameRate_; }
     void setFrameRate(int fps) { frameRate_ = fps > 0 ? fps : frameRate_; }
@@ -109,6 +114,7 @@ private:
     double elapsed_ = 0;
     int frameRate_ = 60;
     EventDispatcher frame_;
+    std::function<void(const std::exception_ptr&)> onError_;
 };
 
 } // namespace mrv

@@ -85,20 +85,24 @@ private:
 
 class KeyboardEvent : public Event {
 public:
-    KeyboardEvent(std::string_view type, int keyCode, bool shift = false, bool ctrl = false, bool alt = false)
+    KeyboardEvent(std::string_view type, int keyCode, bool shift = false, bool ctrl = false, bool alt = false,
+                  bool repeat = false)
         : Event(type)
         , keyCode_(keyCode)
         , shift_(shift)
         , ctrl_(ctrl)
-        , alt_(alt) {}
+        , alt_(alt)
+        , repeat_(repeat) {}
     int keyCode() const { return keyCode_; }
     bool shift() const { return shift_; }
     bool ctrl() const { return ctrl_; }
     bool alt() const { return alt_; }
+    /// A key-down sent again because the key is held (the system's auto-repeat).
+    bool isRepeat() const { return repeat_; }
 
 private:
     int keyCode_;
-    bool shift_, ctrl_, alt_;
+    bool shift_, ctrl_, alt_, repeat_;
 };
 
 class ResizeEvent : public Event {

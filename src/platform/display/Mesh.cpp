@@ -120,8 +120,8 @@ void Mesh::render(Painter& painter) const {
     painter.drawMesh(vertices_.data(), vertices_.size(), indices_.data(), indices_.size(), color_, texture_.get());
 }
 
-DisplayObject* Mesh::hitTest(Point p) {
-    if (!DisplayObject::hitTest(p)) return nullptr;
+bool Mesh::containsPoint(Point p) const {
+    if (p.x < bounds_.x || p.y < bounds_.y || p.x > bounds_.right() || p.y > bounds_.bottom()) return false;
     // Inside any triangle (either winding).
     for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const auto& a = vertices_[indices_[i]];
@@ -131,9 +131,9 @@ DisplayObject* Mesh::hitTest(Point p) {
         const double d2 = (p.x - c.x) * (b.y - c.y) - (b.x - c.x) * (p.y - c.y);
         const double d3 = (p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y);
         const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
-        if (!(neg && pos)) return this;
+        if (!(neg && pos)) return true;
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace mrv

@@ -27,7 +27,8 @@ public:
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
 
     void render(Painter& painter) const override;
-    DisplayObject* hitTest(Point local) override;
+    /// Inside one of the triangles.
+    bool containsPoint(Point local) const override;
 
 protected:
     Rect localBounds() const override { return bounds_; }

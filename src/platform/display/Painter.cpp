@@ -215,6 +215,13 @@ void Painter::drawQuad(const Rect& local, std::uint32_t color, const Texture* te
     quad(local, texture, Rect{0, 0, 1, 1}, color);
 }
 
+void Painter::drawQuad(const Rect& local, std::uint32_t color, double alpha, const Texture* texture) {
+    const double saved = state_.alpha;
+    state_.alpha *= alpha;
+    quad(local, texture, Rect{0, 0, 1, 1}, color);
+    state_.alpha = saved;
+}
+
 void Painter::drawTextureRect(const Rect& local, const Texture& texture, const Rect& uv, std::uint32_t color) {
     quad(local, &texture, uv, color);
 }

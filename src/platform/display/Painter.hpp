@@ -65,6 +65,8 @@ public:
     // For objects' render(): draw in the current object's coordinates.
     /// A rectangle of colour 0xRRGGBB, or of `texture` (its whole region) tinted by the colour.
     void drawQuad(const Rect& local, std::uint32_t color, const Texture* texture = nullptr);
+    /// The same with its own opacity, multiplied by the object's (particles fade one by one).
+    void drawQuad(const Rect& local, std::uint32_t color, double alpha, const Texture* texture);
     /// A rectangle showing the part `uv` (0..1 of the texture's own region) of the texture.
     void drawTextureRect(const Rect& local, const Texture& texture, const Rect& uv, std::uint32_t color = 0xFFFFFF);
     /// Triangles; each vertex's u, v are 0..1 of the texture's region (ignored without a texture).
@@ -87,21 +89,21 @@ protected:
         Decrement, ///< colour off; where stencil equals ref, decrement
     };
     struct Target {
-        TextureBase* texture = nullptr; ///< null = the screen
+        TextureBase* texture = nullptr; ///< null = the screen, or a filter layer the back end keeps
         int pixelWidth = 0;
         int pixelHeight = 0;
     };
 
     // The back end's part.
     virtual void beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) = 0;
-    /// Returns to the target below (the previous one on the stack is passed).
+    /// Ends the newest render target and returns to the one below (passed; empty outside a frame).
     virtual void restoreTarget(const Target& target) = 0;
     /// One draw call of the pending batch.
     virtual void submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
                         const std::vector<std::uint16_t>& indices, bool maskPass) = 0;
     virtual void setStencil(StencilOp op, int ref) = 0;
-    /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel
-    /// size; `endLayer` draws it through the filter at `dest` (pixels of the target below).
+    /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel size,
+    /// `popLayer` ends it and `compositeLayer` draws it through the filter.
     virtual void beginLayer(int pixelWidth, int pixelHeight) = 0;
     /// Stops drawing into the newest layer and returns to `below`, keeping the layer for compositing.
     virtual void popLayer(const Target& below) = 0;

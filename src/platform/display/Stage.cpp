@@ -125,8 +125,8 @@ Listener Stage::onKeyUp(std::function<void(KeyboardEvent&)> handler, int priorit
     return keys_.on<KeyboardEvent>(events::KeyUp, std::move(handler), priority);
 }
 
-void Stage::keyDown(int keyCode, bool shift, bool ctrl, bool alt) {
-    KeyboardEvent e(events::KeyDown, keyCode, shift, ctrl, alt);
+void Stage::keyDown(int keyCode, bool shift, bool ctrl, bool alt, bool repeat) {
+    KeyboardEvent e(events::KeyDown, keyCode, shift, ctrl, alt, repeat);
     keys_.dispatch(e);
 }
 

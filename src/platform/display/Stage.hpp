@@ -40,7 +40,7 @@ public:
     /// Stage-wide keys. Higher priorities hear first; stopImmediatePropagation stops at once.
     [[nodiscard]] Listener onKeyDown(std::function<void(KeyboardEvent&)> handler, int priority = 0) const;
     [[nodiscard]] Listener onKeyUp(std::function<void(KeyboardEvent&)> handler, int priority = 0) const;
-    void keyDown(int keyCode, bool shift = false, bool ctrl = false, bool alt = false);
+    void keyDown(int keyCode, bool shift = false, bool ctrl = false, bool alt = false, bool repeat = false);
     void keyUp(int keyCode, bool shift = false, bool ctrl = false, bool alt = false);
 
     /// The object below a stage point, or null when only the stage is there.

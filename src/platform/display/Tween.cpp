@@ -228,14 +228,20 @@ void Tween::advanceTime(double seconds) {
     FrameClock* home = clock();
     stop();
     if (!onComplete_) return;
-    // A completion that resets the tween and starts it again keeps it on the clock it was on.
-    std::function<void()> done = std::move(onComplete_);
+    // The completion may destroy or reset the tween; it keeps its callback, also when that throws.
+    struct Restore {
+        Tween& self;
+        std::shared_ptr<bool> alive;
+        std::function<void()> done;
+        ~Restore() {
+            if (!*alive) return;
+            self.completingOn_ = nullptr;
+            if (!self.onComplete_ && self.complete_) self.onComplete_ = std::move(done);
+        }
+    } restore{*this, alive, std::move(onComplete_)};
     onComplete_ = nullptr;
     completingOn_ = home;
-    done();
-    if (!*alive) return;
-    completingOn_ = nullptr;
-    if (!onComplete_ && complete_) onComplete_ = std::move(done);
+    restore.done();
 }
 
 } // namespace mrv

@@ -126,6 +126,7 @@ Runtime::Runtime(RuntimeOptions o)
     m.onError = [](const std::string& message, const std::string& stack) {
         log("Runtime", "uncaught error: {}\n{}", message, stack);
     };
+    m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {
         if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         GlContext::Options go;
@@ -330,7 +331,7 @@ void Runtime::pollInput() {
                 const Uint16 mod = e.key.keysym.mod;
                 const bool shift = mod & KMOD_SHIFT, ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
                 if (e.type == SDL_KEYDOWN)
-                    stage.keyDown(code, shift, ctrl, alt);
+                    stage.keyDown(code, shift, ctrl, alt, e.key.repeat != 0);
                 else
                     stage.keyUp(code, shift, ctrl, alt);
                 break;
@@ -380,7 +381,8 @@ void Runtime::pollInput() {
 }
 
 std::string Runtime::clipboard() const {
-    if (!impl_->sdlVideo) return impl_->clipboard;
+    // Video drivers without a clipboard (offscreen) fall back to the copy kept here.
+    if (!impl_->sdlVideo || !SDL_HasClipboardText()) return impl_->clipboard;
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -388,11 +390,8 @@ std::string Runtime::clipboard() const {
 }
 
 void Runtime::setClipboard(const std::string& text) {
-    if (!impl_->sdlVideo) {
-        impl_->clipboard = text;
-        return;
-    }
-    SDL_SetClipboardText(text.c_str());
+    impl_->clipboard = text;
+    if (impl_->sdlVideo) SDL_SetClipboardText(text.c_str());
 }
 
 bool Runtime::isOpenableUrl(std::string_view url) {

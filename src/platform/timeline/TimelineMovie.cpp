@@ -102,6 +102,8 @@ void TimelineMovie::stop() {
 
 void TimelineMovie::advanceTime(double seconds) {
     const auto keep = weak_from_this().lock(); // a listener may drop the last other owner
+    // Told to play to where it already stands: it stops there at the next tick without moving.
+    if (playing_ && seconds > 0.0 && frame_ == target_) stop();
     if (playing_ && seconds > 0.0) {
         elapsed_ += seconds;
         const double step = 1.0 / frameRate_;

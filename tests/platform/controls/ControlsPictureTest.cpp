@@ -337,6 +337,7 @@ TEST_F(ControlsPicture, Controls) {
     bars->addChild(pages);
 
     // Text input: focused with text and a prompt while empty.
+    std::shared_ptr<TextInput> focusedInput;
     auto inputs = card(316, 124, 316, 80, "TEXT INPUT");
     for (int i = 0; i < 2; ++i) {
         auto in = std::make_shared<TextInput>();
@@ -350,11 +351,7 @@ TEST_F(ControlsPicture, Controls) {
         in->setPrompt("Напишите сообщение…");
         in->setPosition(8, 18 + i * 28);
         inputs->addChild(in);
-        if (i == 1) {
-            driver->frames(1);
-            in->setFocus(true);
-            driver->stage().textInput("Hello, мир! ĄĘŁ");
-        }
+        if (i == 1) focusedInput = in;
     }
 
     // A list with a fixed scroll bar and a selected row.
@@ -443,10 +440,13 @@ TEST_F(ControlsPicture, Controls) {
         servers->addItem(std::string(s));
     picker->setDataProvider(servers);
     driver->frames(2);
-    picker->openList();
-    // The second button held down.
+    // The second button held down, then the input focused (the touch would take the focus).
     Point held = down->localToGlobal({10, 10});
     driver->stage().touch(0, TouchPhase::Began, held);
+    focusedInput->setFocus(true);
+    driver->stage().textInput("Hello, мир! ĄĘŁ");
+    driver->stage().keyDown(keys::Left);
+    picker->openList();
     shoot("controls/controls.png");
     driver->stage().touch(0, TouchPhase::Ended, {0, 0});
 

@@ -5,6 +5,7 @@
 #include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/AllocationCounter.hpp"
 
 namespace mrv {
 namespace {
@@ -81,6 +82,19 @@ TEST_F(ControlBase, ThemeFindsTheNearestClassAndReappliesOnRename) {
     label->setStyleName("OPEN");
     label->validate();
     EXPECT_DOUBLE_EQ(label->textAlpha(), 1);
+    // A look may give the label a renderer of its own opacity, one renderer per label.
+    theme.provider("Label").set("FADED", [](Control& c) {
+        auto renderer = std::make_shared<TextField>();
+        renderer->setAlpha(0.9);
+        static_cast<Label&>(c).setTextRendererFactory([renderer] { return renderer; });
+    });
+    auto other = add(std::make_shared<Label>("y"));
+    for (auto* l : {label.get(), other.get()}) {
+        l->setStyleName("FADED");
+        l->validate();
+        EXPECT_DOUBLE_EQ(l->textField().alpha(), 0.9);
+    }
+    EXPECT_NE(&label->textField(), &other->textField());
     EXPECT_EQ(label->padding().left, 7);
     // A name the label class lacks falls back to the nearest default, here the base class's.
     label->setStyleName("UNKNOWN");
@@ -350,6 +364,28 @@ TEST_F(ControlBase, ALabelDrawsInOneBatch) {
     painter.renderStage(*stage);
     EXPECT_EQ(painter.drawCalls(), 1);
     EXPECT_GT(painter.vertexCount(), 4u * 40);
+}
+
+TEST_F(ControlBase, AnUnchangedFrameOfControlsAllocatesNothing) {
+    auto group = add(std::make_shared<LayoutGroup>());
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->gap = 4;
+    group->setLayout(layout);
+    group->setBackgroundSkin(std::make_shared<Quad>(10, 10, 0x163E7A));
+    for (const char* text : {"Счёт 1250", "Kills 7", "Łódź"}) {
+        auto label = std::make_shared<Label>(text);
+        label->setFormat(font(12));
+        group->addChild(label);
+    }
+    NullPainter painter;
+    frames(2);
+    painter.renderStage(*stage);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        painter.renderStage(*stage);
+    }
+    EXPECT_EQ(counter.count(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Mesh.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -183,6 +184,15 @@ TEST(DisplayTree, HitTestingHonoursVisibilityTouchabilityAndMasks) {
     EXPECT_EQ(stage->hitTestStage({15, 15}), back.get());
     group->setMask(mask, true); // inverted masks clip drawing only
     EXPECT_EQ(stage->hitTestStage({70, 70}), back.get());
+
+    // A round mask standing elsewhere in the tree clips by its shape, not its box.
+    auto iris = Mesh::circle(0, 0, 30, 0xFFFFFF);
+    iris->setPosition(50, 50);
+    iris->setVisible(false);
+    stage->addChild(iris);
+    group->setMask(iris);
+    EXPECT_EQ(stage->hitTestStage({50, 75}), back.get());
+    EXPECT_EQ(stage->hitTestStage({25, 25}), nullptr); // inside the circle's box, outside the circle
 }
 
 } // namespace

@@ -29,6 +29,9 @@ TEST(Runtime, StageFitsTheWindowAndGrowsWithIt) {
     EXPECT_NEAR(d.stage().stageWidth(), 853.333, 1e-3);
     EXPECT_EQ(d.stage().stageHeight(), 360);
     EXPECT_EQ(d.runtime().density(), 214);
+    d.runtime().setClipboard("код 42");
+    EXPECT_EQ(d.runtime().clipboard(), "код 42");
+    EXPECT_FALSE(d.runtime().preferredLanguages().empty());
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Desktop);
 }
 
@@ -52,13 +55,15 @@ TEST(Runtime, InputArrivesAtTheNextFrameAndErrorsDoNotStopTheApp) {
     EXPECT_EQ(keys, (std::vector<int>{keys::Z, keys::X, keys::Left}));
     EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
 
-    // A failing delayed call does not stop the clock.
+    // A call that keeps failing holds up neither the clock nor the objects after it.
     int later = 0;
     auto bad = d.clock().delayCall(0, [] { throw std::logic_error("bad call"); });
+    bad->setRepeatCount(0);
     auto good = d.clock().delayCall(0.05, [&] { ++later; });
     d.advance(0.1);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(errors.back(), "bad call");
+    EXPECT_GT(errors.size(), 4u);
 }
 
 TEST(Runtime, TapsTasksAndVirtualTime) {

@@ -14,7 +14,7 @@ namespace mrv {
 namespace {
 
 std::vector<std::uint8_t> propBundleBytes() {
-    std::ifstream in(MRV_BINARY_DIR "/interObjects/hd/fla.zip", std::ios::binary);
+    std::ifstream in(MRV_BINARY_DIR "/assets/interObjects/hd/fla.zip", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -26,7 +26,9 @@ std::shared_ptr<TimelineLibrary> loadPropBundle() {
 class FighterBundle : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { library = loadPropBundle(); }
-    void SetUp() override { ASSERT_NE(library, nullptr) << "the asset build did not make interObjects/hd/fla.zip"; }
+    void SetUp() override {
+        ASSERT_NE(library, nullptr) << "the asset build did not make assets/interObjects/hd/fla.zip";
+    }
     static std::shared_ptr<TimelineLibrary> library;
 };
 std::shared_ptr<TimelineLibrary> FighterBundle::library;
@@ -197,6 +199,39 @@ TEST_F(FighterBundle, PickupsAimAndPowerUpTimerHaveTheirParts) {
     EXPECT_GT(childMovie(*timers, "progress")->numFrames(), 10);
 }
 
+// The fighter view moves the upper body between the animations' holders, mirrors the holder and
+// adds weapon clips to the gun holder; playing must keep all of that.
+TEST_F(FighterBundle, AnimationsKeepWhatTheFighterViewPutsIntoThem) {
+    const auto chr = library->createMovie("char");
+    auto body = chr->childByName("bodyAsset")->self();
+    TimelineMovie* gunHolder = childMovie(*dynamic_cast<TimelineMovie*>(body.get()), "gun");
+    gunHolder->addChild(library->createMovie("ak47"));
+    body->removeFromParent();
+    for (const char* name : {"run", "stay", "run", "crouchWalk"}) {
+        SCOPED_TRACE(name);
+        TimelineMovie* anim = childMovie(*chr, name);
+        TimelineMovie* holder = childMovie(*anim, "body");
+        holder->setScaleX(-1.0);
+        holder->setRotation(0.3);
+        holder->addChild(body);
+        anim->gotoFrame(0);
+        anim->play();
+        const double y0 = holder->y();
+        bool bobbed = false;
+        for (int tick = 0; tick < 90; ++tick) {
+            anim->advanceTime(1.0 / 60.0);
+            if (anim->currentFrame() == anim->numFrames() - 1) anim->gotoFrame(0), anim->play();
+            bobbed = bobbed || holder->y() != y0;
+        }
+        EXPECT_EQ(body->parent(), holder);
+        EXPECT_EQ(holder->scaleX(), -1.0);
+        EXPECT_EQ(holder->rotation(), 0.3);
+        EXPECT_TRUE(bobbed) << "the animation moves the holder";
+    }
+    EXPECT_NE(gunHolder->childByName("ak47"), nullptr);
+    EXPECT_NE(gunHolder->childByName("punch"), nullptr);
+}
+
 TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
     std::vector<std::function<void()>> pending;
     TimelineLibraryLoader::Delegate delegate;
@@ -230,6 +265,28 @@ TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
         [&](const std::string& e) { error = e; });
     EXPECT_EQ(loaded, nullptr);
     EXPECT_NE(error.find("cannot decode"), std::string::npos);
+}
+
+TEST(UiBundle, HasTheBusyIndicatorAndBothJoysticks) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/ui/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(zip.empty()) << "the asset build did not make assets/ui/hd/fla.zip";
+    const auto ui = TimelineLibrary::fromBytes(zip, false);
+    EXPECT_GT(ui->createMovie("loading")->numFrames(), 1);
+    for (const char* name : {"move_joystick", "aim_joystick"}) {
+        SCOPED_TRACE(name);
+        const auto joystick = ui->createMovie(name);
+        EXPECT_NE(dynamic_cast<TimelineImage*>(joystick->childByName("bg")), nullptr);
+        TimelineMovie* stick = childMovie(*joystick, "stick");
+        ASSERT_NE(stick, nullptr);
+        EXPECT_NE(dynamic_cast<TimelineImage*>(stick->childByName("bg")), nullptr);
+    }
+    const auto aim = ui->createMovie("aim_joystick");
+    EXPECT_NE(dynamic_cast<TimelineImage*>(aim->childByName("autoAimBg")), nullptr);
+    DisplayObject* action = childMovie(*aim, "stick")->childByName("actionBtn");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->scaleX(), 0.5) << "drawn at its resting size";
+    EXPECT_EQ(action->x(), 0.0) << "its pivot is the knob's centre";
 }
 
 } // namespace

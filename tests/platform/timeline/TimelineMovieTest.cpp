@@ -121,6 +121,16 @@ TEST(TimelineMovie, JumpsAndPlayToTargets) {
     EXPECT_FALSE(walk->isPlaying());
     EXPECT_EQ(rec.labels, (std::vector<std::string>{"last", "start", "loop"}));
 
+    walk->gotoFrame(5);
+    walk->play(); // already on the last frame: stops there at the next tick
+    EXPECT_TRUE(walk->isPlaying());
+    walk->advanceTime(1.0);
+    EXPECT_EQ(walk->currentFrame(), 5);
+    EXPECT_FALSE(walk->isPlaying());
+    walk->playTo("loop");
+    walk->advanceTime(10.0);
+    rec.labels.clear();
+
     EXPECT_THROW(walk->gotoLabel("missing"), TimelineError);
     EXPECT_THROW(walk->gotoFrame(6), TimelineError);
     EXPECT_THROW(walk->playTo(-1), TimelineError);
