@@ -114,6 +114,7 @@ def build_level(folder: pathlib.Path, out: pathlib.Path, force: bool = False) ->
         # staging folder and so differ from one output folder to another.
         bundle = timeline_pack.build_bundle(staging, out, {}, None, force=True)
         bundle.with_name(bundle.name + ".sha256").unlink(missing_ok=True)
+        (out / ".bundle-stamps" / f"assets/levels/{name}/hd/fla.zip.sha256").unlink(missing_ok=True)
         write_sky(model, target / "bg.jpg")
     except (KeyError, ValueError, TypeError, timeline_pack.BundleError) as e:
         raise SourceError(f"{folder / 'level.json'}: {e}") from None

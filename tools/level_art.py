@@ -832,6 +832,21 @@ def parallax_svg(layer: dict, sky: str, seed: int) -> str:
             d += f" L{num(w)} {num(h)} Z"
             del smooth
             out.append(f'<path d="{d}" fill="{colour}"/>')
+    elif kind == "mesas":
+        out.append(f'<rect x="0" y="{num(base_y)}" width="{num(w)}" height="{num(h - base_y)}" fill="{colour}"/>')
+        x = rnd.uniform(-60, 20)
+        while x < w:
+            top_w = rnd.uniform(160, 380)
+            rise = rnd.uniform(0.12, 0.32) * base_y
+            slope = rise * rnd.uniform(0.3, 0.5)
+            top = base_y - rise
+            out.append(f'<path d="M{num(x)} {num(base_y + 1)} L{num(x + slope)} {num(top)} H{num(x + slope + top_w)} '
+                       f'L{num(x + 2 * slope + top_w)} {num(base_y + 1)} Z" fill="{colour}"/>')
+            out.append(f'<path d="M{num(x + slope)} {num(top)} H{num(x + slope + top_w)} l{num(-slope * 0.2)} 10 '
+                       f'H{num(x + slope * 1.1)} Z" fill="{layer.get("caps", lite)}"/>')
+            out.append(f'<path d="M{num(x + slope + top_w * 0.7)} {num(top + 10)} L{num(x + 2 * slope + top_w)} '
+                       f'{num(base_y + 1)} H{num(x + slope + top_w * 0.85)} Z" fill="{dark}"/>')
+            x += top_w + 2 * slope + rnd.uniform(20, 160)
     elif kind == "trees":
         out.append(f'<rect x="0" y="{num(base_y)}" width="{num(w)}" height="{num(h - base_y)}" fill="{colour}"/>')
         x = 0.0

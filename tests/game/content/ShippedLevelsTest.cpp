@@ -4,11 +4,13 @@
 #include "core/factory/AppFactory.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
+#include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/route/RoutePointDataVo.hpp"
 #include "game/models/world/shape/ShapeModel.hpp"
 #include "platform/archive/ZipArchive.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/physics/PhysicsShape.hpp"
+#include "platform/physics/PhysicsSpace.hpp"
 #include "platform/timeline/TimelineLibrary.hpp"
 #include "platform/timeline/TimelineMovie.hpp"
 
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -108,10 +111,6 @@ protected:
         ASSERT_FALSE(maps.empty());
     }
 
-    std::shared_ptr<ShapeModel> shapeModel(const std::shared_ptr<const ShapeDataVo>& data) {
-        return factory->getInstance(typeKey<IShapeModel>(), {Value::of(data)}).get<IShapeModel>();
-    }
-
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::vector<Json> maps;
 };
@@ -138,18 +137,22 @@ TEST_F(ShippedLevels, EveryMapsLevelBuildsAndHoldsItsPoints) {
         EXPECT_EQ(ground.y(), 0);
         EXPECT_EQ(ground.angle(), 0);
 
-        // Every terrain outline must make an engine shape; the solid ones are what a fighter can be inside.
-        std::vector<std::shared_ptr<ShapeModel>> solids, floors;
+        // The game's own ground builder, with the shapes this map switches off.
+        std::optional<std::vector<std::string>> disabled;
+        if (map.contains("disableGroundShapes") && map["disableGroundShapes"].is_array()) {
+            disabled = map["disableGroundShapes"].get<std::vector<std::string>>();
+        }
+        auto groundModel = factory
+                               ->getInstance(typeKey<IGroundBodyModel>(),
+                                             {Value::of(*groundIt), Value(disabled ? Json(*disabled) : Json())})
+                               .get<IGroundBodyModel>();
+        std::size_t expectedShapes = 0;
         double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
         for (const auto& shape : ground.shapeDataList()) {
-            auto model = shapeModel(shape);
-            ASSERT_NE(model->physicsShape(), nullptr) << "shape " << shape->id();
-            if (!shape->isLadder()) {
-                floors.push_back(model);
-                if (!shape->isOneWay() && !shape->sensor()) {
-                    solids.push_back(model);
-                }
+            if (disabled && std::count(disabled->begin(), disabled->end(), shape->id())) {
+                continue;
             }
+            ++expectedShapes;
             for (const auto& v : shape->vertexDataList()) {
                 minX = std::min(minX, v->x());
                 minY = std::min(minY, v->y());
@@ -157,12 +160,40 @@ TEST_F(ShippedLevels, EveryMapsLevelBuildsAndHoldsItsPoints) {
                 maxY = std::max(maxY, v->y());
             }
         }
+        EXPECT_EQ(groundModel->shapeObjectListImmutable().size(), expectedShapes) << "every outline builds a shape";
         EXPECT_EQ(minX, 0) << "the terrain starts at x 0";
         EXPECT_EQ(minY, 0) << "the terrain starts at y 0";
-        auto inside = [](const std::vector<std::shared_ptr<ShapeModel>>& shapes, double x, double y) {
-            return std::any_of(shapes.begin(), shapes.end(), [&](const auto& s) {
+        // The border walls stand just outside the terrain.
+        EXPECT_NEAR(groundModel->borderWalls()[2].x, maxX + 50, 1);
+        EXPECT_NEAR(groundModel->borderWalls()[3].y, maxY + 50, 1);
+
+        std::vector<const ShapeModel*> solids, floors;
+        for (const auto& shape : groundModel->shapeObjectListImmutable()) {
+            ASSERT_NE(shape->physicsShape(), nullptr) << "shape " << shape->id();
+            if (!shape->isLadder()) {
+                floors.push_back(shape.get());
+                if (!shape->isOneWay()) {
+                    solids.push_back(shape.get());
+                }
+            }
+        }
+        auto inside = [](const std::vector<const ShapeModel*>& shapes, double x, double y) {
+            return std::any_of(shapes.begin(), shapes.end(), [&](const ShapeModel* s) {
                 return s->physicsShape()->containsPoint({x, y});
             });
+        };
+        PhysicsSpace space;
+        space.add(groundModel->body());
+        // A fighter's shot across the level from a spawn meets the terrain, never the border walls: the
+        // level closes itself.
+        auto closedSideways = [&](double x, double y) {
+            for (double direction : {-1.0, 1.0}) {
+                auto hit = space.rayCast({x, y}, {direction, 0}, maxX + 200, {64, -7930});
+                if (!hit || BodyModel::modelOf(hit->shape) == nullptr) {
+                    return false;
+                }
+            }
+            return true;
         };
 
         std::map<std::string, const VertexDataVo*> points;
@@ -175,6 +206,7 @@ TEST_F(ShippedLevels, EveryMapsLevelBuildsAndHoldsItsPoints) {
             if (p->id().starts_with("user_")) {
                 EXPECT_FALSE(inside(solids, p->x(), p->y())) << p->id() << ": the fighter would start in a wall";
                 EXPECT_TRUE(inside(floors, p->x(), p->y() + 25)) << p->id() << ": no floor under the fighter";
+                EXPECT_TRUE(closedSideways(p->x(), p->y() - 20)) << p->id() << ": the level is open to a side";
             } else if (p->id().starts_with("item_")) {
                 EXPECT_FALSE(inside(solids, p->x(), p->y() - 3)) << p->id() << " is buried";
                 EXPECT_TRUE(inside(floors, p->x(), p->y() + 3)) << p->id() << " floats";
