@@ -6,6 +6,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/state/StateModel.hpp"
+#include "game/models/world/WorldModelClasses.hpp"
 
 namespace mrv {
 
@@ -28,6 +29,7 @@ void registerAppModelClasses(ClassRegistry& r) {
 void registerClasses(ClassRegistry& registry) {
     registerStartUpClasses(registry);
     registerAppModelClasses(registry);
+    registerWorldModelClasses();
 }
 
 } // namespace mrv

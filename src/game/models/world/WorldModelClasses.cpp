@@ -1,8 +1,14 @@
 #include "game/models/world/WorldModelClasses.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/joint/JointModel.hpp"
+#include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/shape/mapItem/MapItemShapeModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 
@@ -34,6 +40,14 @@ void registerWorldModelClasses() {
     addWithRecord<MapItemShapeModel, ShapeDataVo>("models.world.shape.mapItem.MapItemShapeModel");
     addWithRecord<BodyModel, BodyDataVo>("models.world.body.BodyModel");
     addWithRecord<JointModel, JointDataVo>("models.world.joint.JointModel");
+    addWithRecord<UserBodyModel, BodyDataVo>("models.world.body.user.UserBodyModel");
+    addWithRecord<PlayerBodyModel, BodyDataVo>("models.world.body.player.PlayerBodyModel");
+    addWithRecord<ExplosiveBodyModel, BodyDataVo>("models.world.body.explosive.ExplosiveBodyModel");
+    addWithRecord<InteractiveBodyModel, BodyDataVo>("models.world.body.interactive.InteractiveBodyModel");
+    addWithRecord<CompoundModel, PhysicsContainerDataVo>("models.world.compound.CompoundModel");
+    addWithRecord<RagdollCompound, PhysicsContainerDataVo>("models.world.compound.ragdoll.RagdollCompound");
+    addWithRecord<WorldPhysicsModel, WorldPhysicsDataVo>("models.world.WorldPhysicsModel");
+    ClassRegistry::instance().add<RouteModel>("models.world.route.RouteModel");
     // The ground also takes the map's list of disabled ground shape ids: a JSON list of texts, or nothing.
     ClassRegistry::instance().add<GroundBodyModel>("models.world.body.ground.GroundBodyModel").createWithArgs =
         [](const ConstructorArgs& args) {
