@@ -1,6 +1,7 @@
 #include "WorldFixture.hpp"
 
 #include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +9,15 @@
 namespace mrv::test {
 namespace {
 
-// A floor of three flush slabs (top at 400) and a one-way platform above it (top at 320).
+// A floor of three flush slabs (top at 400), a one-way platform above it (top at 320) and a ladder
+// from the floor up to 200.
 class FighterLevel : public WorldTest, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ground(Json::array({slab("floor_a", 0, 400, 600, 420), slab("floor_b", 600, 400, 1200, 420),
-                            slab("floor_c", 1200, 400, 2000, 420), slab("platform", 300, 320, 500, 330, true)}));
+        ground(
+            Json::array({slab("floor_a", 0, 400, 600, 420), slab("floor_b", 600, 400, 1200, 420),
+                         slab("floor_c", 1200, 400, 2000, 420), slab("platform", 300, 320, 500, 330, true), ladder()}));
         hero = fighter<PlayerBodyModel>(1, Team::BLUE, 100, 300);
     }
 
@@ -36,6 +39,12 @@ protected:
         everOffLegs = false;
     }
 
+    static Json ladder() {
+        Json shape = slab("ladder", 1500, 200, 1520, 400);
+        shape["isLadder"] = true;
+        return shape;
+    }
+
     std::shared_ptr<PlayerBodyModel> hero;
     double minY = 1e9, maxY = -1e9;
     bool everOffLegs = false;
@@ -51,7 +60,7 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
 
     // Run right over both seams without jitter or sticking.
     hero->setPositionXY(520, hero->positionY());
-    hero->setVelocityX(150, true);
+    hero->moving().runRight();
     resetTrack();
     run(2.0);
     // At its own speed, but for the first step, which the resting grip still holds back.
@@ -59,25 +68,39 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
     EXPECT_GE(hero->positionX(), 820 - 150 * GetParam() - 1);
     EXPECT_LT(maxY - minY, 1.0) << "no hop at the seam";
     EXPECT_FALSE(everOffLegs);
+    EXPECT_TRUE(hero->moving().isPassingDistance());
+    EXPECT_FALSE(hero->jumpable().isJumping());
 
     // Jump from under the platform: up through it, then down onto it.
-    hero->setVelocityX(0, true);
+    hero->moving().stopHorizontal();
     hero->setPositionXY(400, 390);
     run(0.3);
     ASSERT_TRUE(hero->isOnLegs());
-    hero->setVelocityY(-500);
+    int jumps = 0;
+    const auto token = hero->addMessageListener(JumpingMessage::JUMP, [&](IMessage&) { ++jumps; });
+    hero->jumpable().jump();
+    hero->removeMessageListener(token);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_TRUE(hero->jumpable().isJumping());
     resetTrack();
     run(1.5);
     EXPECT_TRUE(everOffLegs);
+    EXPECT_FALSE(hero->jumpable().isJumping()) << "landing ends the jump";
     EXPECT_LT(minY, 310) << "rose above the platform";
     EXPECT_TRUE(hero->isOnLegs());
     EXPECT_NEAR(hero->positionY(), 310, 1.0) << "stands on the platform";
 
-    // Walk off its edge and fall back to the floor.
-    hero->setVelocityX(150, true);
-    run(1.5);
-    hero->setVelocityX(0, true);
-    run(0.5);
+    // Walk off its edge: the fall counts as a jump until the floor.
+    hero->moving().moveRight();
+    bool fellAsJump = false;
+    for (int i = 0; i < 20 && !fellAsJump; ++i) {
+        run(0.1);
+        fellAsJump = hero->jumpable().isJumping();
+    }
+    EXPECT_TRUE(fellAsJump);
+    hero->moving().stopHorizontal();
+    run(1.0);
+    EXPECT_FALSE(hero->jumpable().isJumping());
     EXPECT_NEAR(hero->positionY(), 390, 1.0);
     EXPECT_GT(hero->positionX(), 500);
 }
@@ -89,14 +112,49 @@ TEST_P(FighterLevel, AFallFromHighIsCappedAndDoesNotTunnel) {
     EXPECT_TRUE(hero->isOnLegs());
 }
 
+TEST_P(FighterLevel, APlayerTakesHoldOfALadderClimbsOutAtTheTopAndFallsBack) {
+    hero->setPositionXY(1460, 390);
+    run(0.5);
+    int asked = 0;
+    const auto token = hero->addMessageListener(PlayerClimbingMessage::START_CLIMBING, [&](IMessage& m) {
+        ++asked;
+        EXPECT_EQ(m.data().asJson().at("userId"), 1);
+        // What the climb command does when asked.
+        if (hero->playerClimbableImmutable().canStartClimb()) hero->climbable().startClimbing();
+    });
+    hero->moving().moveRight();
+    for (int i = 0; i < 40 && !hero->climbableImmutable().isClimbing(); ++i)
+        run(0.1);
+    ASSERT_TRUE(hero->climbableImmutable().isClimbing());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(hero->zeroGravity());
+    hero->moving().stopHorizontal();
+    hero->climbable().climbUp();
+    const double startY = hero->positionY();
+    run(1.0);
+    // Up at climbing speed with gravity off; the request takes hold at the first update.
+    EXPECT_LE(hero->positionY(), startY - 100 + 100 * GetParam() + 1);
+    EXPECT_GE(hero->positionY(), startY - 100 - 1);
+    for (int i = 0; i < 30 && hero->climbableImmutable().isClimbing(); ++i)
+        run(0.1);
+    EXPECT_FALSE(hero->climbableImmutable().isClimbing()) << "out of the ladder's area at the top";
+    EXPECT_FALSE(hero->zeroGravity());
+    EXPECT_LT(hero->positionY(), 200);
+    // Left alone, the fighter falls back through the ladder's area (a player would take hold again).
+    hero->removeMessageListener(token);
+    run(2.0);
+    EXPECT_NEAR(hero->positionY(), 390, 1.0) << "fell back to the floor";
+    EXPECT_GE(asked, 1);
+}
+
 TEST_P(FighterLevel, CrouchingSwapsPostureAndKeepsTheTeamFilter) {
     run(1.0);
-    hero->crouch();
+    hero->crouching().start();
     EXPECT_EQ(hero->torsoShapeImmutable()->id(), "crouch_torso_shape");
     hero->setTeam(&Team::RED);
     run(0.3);
     EXPECT_TRUE(hero->isOnLegs()) << "a posture switch ends no floor contact";
-    hero->stay();
+    hero->crouching().stop();
     EXPECT_EQ(hero->torsoShapeImmutable()->id(), "stay_torso_shape");
     const auto head = hero->shapeModelByIdImmutable("stay_head");
     ASSERT_NE(head, nullptr);

@@ -171,8 +171,8 @@ TEST_F(WorldTest, EnemiesAreOtherLivingFightersOfOtherTeamsThenProps) {
 
 TEST_F(WorldTest, TheStepIsCappedAndReachesBodiesOutOfTheSpace) {
     auto user = fighter(1, Team::RED, 0, 0);
-    auto idle = fighter(2, Team::RED, 0, 0);
-    world->removeBodyObjectFromSpace(*idle);
+    auto idle = make<BodyModel>(Json{{"id", "idle"}, {"type", "dynamic"}, {"shapes", {slab("box", 0, 0, 10, 10)}}});
+    world->addBodyObject(idle);
     idle->setVelocityX(30, true);
     world->interact(0.25);
     EXPECT_NEAR(user->velocityY(), 98, 1e-4) << "one step of 0.1 s";

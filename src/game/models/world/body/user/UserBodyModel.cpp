@@ -1,6 +1,7 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 
 #include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsShape.hpp"
 
@@ -16,8 +17,10 @@ void link(std::shared_ptr<ShapeModel>& slot, const std::shared_ptr<ShapeModel>& 
 
 } // namespace
 
+UserBodyModel::~UserBodyModel() = default;
+
 void UserBodyModel::init() {
-    BodyModel::init();
+    ControllableBodyModel::init();
     // Fighters never sleep: a resting fighter must still notice the ground going from under it.
     body().setSleepingAllowed(false);
     for (const auto* shape : {&torsoCrouch_, &headHitCrouch_, &torsoHitCrouch_}) {
@@ -27,7 +30,15 @@ void UserBodyModel::init() {
     for (const auto* shape : {&head_, &torsoStay_, &torsoCrouch_}) {
         if (*shape) (*shape)->setInteractionFilter(BODY_INTERACTION_GROUP, BODY_INTERACTION_MASK);
     }
+    jumping_ = std::make_shared<Jumping>(*this, 500);
+    climbing_ = getClimbable();
+    moving_ = std::make_shared<Moving>(*this, 75);
+    rotating_ = std::make_shared<Rotating>(*this);
+    crouching_ = std::make_shared<Crouching>(*this);
+    setControllableComponents({moving_, jumping_, rotating_, climbing_, crouching_});
 }
+
+std::shared_ptr<Climbing> UserBodyModel::getClimbable() { return std::make_shared<Climbing>(*this, 100); }
 
 BodyModel& UserBodyModel::addShapeModel(const std::shared_ptr<ShapeModel>& shape) {
     const std::string& id = shape->id();
@@ -109,8 +120,8 @@ UserBodyModel& UserBodyModel::computeIsOnLegs() {
     return *this;
 }
 
-UserBodyModel& UserBodyModel::resetPositionToInitial() {
-    BodyModel::resetPositionToInitial();
+BodyModel& UserBodyModel::resetPositionToInitial() {
+    ControllableBodyModel::resetPositionToInitial();
     setPositionXY(0, 0);
     setRotation(0);
     forgetOneWay();
@@ -119,7 +130,7 @@ UserBodyModel& UserBodyModel::resetPositionToInitial() {
 }
 
 void UserBodyModel::interact(double timePassed) {
-    BodyModel::interact(timePassed);
+    ControllableBodyModel::interact(timePassed);
     if (!isInSpace()) return;
     if (velocityY() > MAX_VELOCITY_Y) setVelocityY(MAX_VELOCITY_Y);
     const bool rests = isOnLegs_ && std::abs(velocityY()) < SLEEP_VELOCITY && std::abs(velocityX()) < SLEEP_VELOCITY;
@@ -161,8 +172,15 @@ bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherSha
     return accept;
 }
 
-void UserBodyModel::handleBeginCollision() { computeIsOnLegs(); }
-void UserBodyModel::handleOnGoingCollision() { computeIsOnLegs(); }
+void UserBodyModel::handleBeginCollision() {
+    computeIsOnLegs();
+    ControllableBodyModel::handleBeginCollision();
+}
+
+void UserBodyModel::handleOnGoingCollision() {
+    computeIsOnLegs();
+    ControllableBodyModel::handleOnGoingCollision();
+}
 
 void UserBodyModel::handleEndCollision() {
     if (const auto shape = latestInteractionData().otherShape()) {
@@ -171,6 +189,12 @@ void UserBodyModel::handleEndCollision() {
         }
     }
     computeIsOnLegs();
+    ControllableBodyModel::handleEndCollision();
+}
+
+void UserBodyModel::removedFromHierarchy() {
+    inPreCollision_ = false;
+    ControllableBodyModel::removedFromHierarchy();
 }
 
 bool UserBodyModel::wearing(const MaterialVo& material) const {

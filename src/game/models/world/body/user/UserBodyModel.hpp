@@ -4,16 +4,21 @@
 // the on-legs and head tests, a cap on falling speed and a rest state that keeps a standing fighter from
 // sliding.
 
-#include "game/models/world/body/BodyModel.hpp"
+#include "game/models/world/body/controllable/ControllableBodyModel.hpp"
 
 #include <array>
 #include <cstdint>
 
 namespace mrv {
 
+class Climbing;
+class Crouching;
+class Jumping;
+class Moving;
+class Rotating;
 class Team;
 
-class UserBodyModel : public BodyModel {
+class UserBodyModel : public ControllableBodyModel {
 public:
     static constexpr std::int32_t BODY_INTERACTION_GROUP = 1;
     static constexpr std::int32_t BODY_INTERACTION_MASK = -16356;
@@ -30,7 +35,8 @@ public:
     /// A one-way platform is stood on only when it is this steeply below at first touch.
     static constexpr double ONE_WAY_NORMAL_Y = 0.8;
 
-    using BodyModel::BodyModel;
+    using ControllableBodyModel::ControllableBodyModel;
+    ~UserBodyModel() override;
 
     void init() override;
 
@@ -44,6 +50,16 @@ public:
     bool isInPreCollisionState() const { return inPreCollision_; }
     /// The solid torso of the current posture.
     std::shared_ptr<const ShapeModel> torsoShapeImmutable() const { return crouched_ ? torsoCrouch_ : torsoStay_; }
+    const Moving& movingImmutable() const { return *moving_; }
+    const Jumping& jumpableImmutable() const { return *jumping_; }
+    const Rotating& rotatableImmutable() const { return *rotating_; }
+    const Climbing& climbableImmutable() const { return *climbing_; }
+    const Crouching& crouchingImmutable() const { return *crouching_; }
+    Moving& moving() const { return *moving_; }
+    Jumping& jumpable() const { return *jumping_; }
+    Rotating& rotatable() const { return *rotating_; }
+    Climbing& climbable() const { return *climbing_; }
+    Crouching& crouching() const { return *crouching_; }
     /// In a world: the pools' busy test.
     bool isBusy() const { return parent() != nullptr; }
 
@@ -62,15 +78,19 @@ public:
     UserBodyModel& computeIsOnLegs();
 
     BodyModel& addShapeModel(const std::shared_ptr<ShapeModel>& shape) override;
-    UserBodyModel& resetPositionToInitial();
+    /// Back to the template's state with every component reset, then at (0, 0) upright.
+    BodyModel& resetPositionToInitial() override;
     void interact(double timePassed) override;
     bool onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherShape = nullptr,
                             PhysicsBody* otherBody = nullptr) override;
 
 protected:
+    /// The climbing component; a fighter this client drives gets the player variant.
+    virtual std::shared_ptr<Climbing> getClimbable();
     void handleBeginCollision() override;
     void handleOnGoingCollision() override;
     void handleEndCollision() override;
+    void removedFromHierarchy() override;
 
 private:
     // One-way shapes this fighter touches, with the answer fixed at first touch until they part. A
@@ -96,6 +116,11 @@ private:
     std::shared_ptr<ShapeModel> head_, torsoStay_, torsoCrouch_;
     std::shared_ptr<ShapeModel> headHitStay_, headHitCrouch_, torsoHitStay_, torsoHitCrouch_, legsHit_;
     std::array<OneWayTouch, 8> oneWay_{};
+    std::shared_ptr<Moving> moving_;
+    std::shared_ptr<Jumping> jumping_;
+    std::shared_ptr<Rotating> rotating_;
+    std::shared_ptr<Climbing> climbing_;
+    std::shared_ptr<Crouching> crouching_;
 };
 
 using IUserBodyModel = UserBodyModel;
