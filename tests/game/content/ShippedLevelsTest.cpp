@@ -2,6 +2,7 @@
 // the physics file builds, its points lie in the level and on its floors, every point the map record asks
 // for exists, and the art bundle covers the world from (0, 0).
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
@@ -97,7 +98,7 @@ protected:
         if (!std::filesystem::exists(assetFolder / "maps.json")) {
             GTEST_SKIP() << "the asset build is off";
         }
-        registerWorldModelClasses();
+        registerWorldModelClasses(ClassRegistry::instance());
         factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
                             "modelFactory");
         for (const auto& [file, member] :

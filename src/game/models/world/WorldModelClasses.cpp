@@ -1,8 +1,14 @@
 #include "game/models/world/WorldModelClasses.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/joint/JointModel.hpp"
+#include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/shape/mapItem/MapItemShapeModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 
@@ -35,6 +41,17 @@ void registerWorldModelClasses(ClassRegistry& registry) {
                                                   "com.tarvo.mrv.models.world.shape.mapItem.MapItemShapeModel");
     addWithRecord<BodyModel, BodyDataVo>(registry, "com.tarvo.mrv.models.world.body.BodyModel");
     addWithRecord<JointModel, JointDataVo>(registry, "com.tarvo.mrv.models.world.joint.JointModel");
+    addWithRecord<UserBodyModel, BodyDataVo>(registry, "com.tarvo.mrv.models.world.body.user.UserBodyModel");
+    addWithRecord<PlayerBodyModel, BodyDataVo>(registry, "com.tarvo.mrv.models.world.body.player.PlayerBodyModel");
+    addWithRecord<ExplosiveBodyModel, BodyDataVo>(registry,
+                                                  "com.tarvo.mrv.models.world.body.explosive.ExplosiveBodyModel");
+    addWithRecord<InteractiveBodyModel, BodyDataVo>(registry,
+                                                    "com.tarvo.mrv.models.world.body.interactive.InteractiveBodyModel");
+    addWithRecord<CompoundModel, PhysicsContainerDataVo>(registry, "com.tarvo.mrv.models.world.compound.CompoundModel");
+    addWithRecord<RagdollCompound, PhysicsContainerDataVo>(
+        registry, "com.tarvo.mrv.models.world.compound.ragdoll.RagdollCompound");
+    addWithRecord<WorldPhysicsModel, WorldPhysicsDataVo>(registry, "com.tarvo.mrv.models.world.WorldPhysicsModel");
+    registry.add<RouteModel>("com.tarvo.mrv.models.world.route.RouteModel");
     // The ground also takes the map's list of disabled ground shape ids: a JSON list of texts, or nothing.
     registry.add<GroundBodyModel>("com.tarvo.mrv.models.world.body.ground.GroundBodyModel").createWithArgs =
         [](const ConstructorArgs& args) {

@@ -294,6 +294,10 @@ void BodyModel::setMaterial() {
         shape->setMaterial(material_.toPhysics());
 }
 
+void BodyModel::removedFromHierarchy() {
+    if (!isDisposed() && body_) resetPositionToInitial();
+}
+
 bool BodyModel::interactionCallBacksAllowed() const { return !data_->isStatic(); }
 
 bool BodyModel::refuses(const char* entry, bool testSpace) const {

@@ -61,7 +61,8 @@ public:
     const std::shared_ptr<const BodyDataVo>& data() const { return data_; }
 
     // Write side; every setter returns the body.
-    BodyModel& resetPositionToInitial();
+    /// At rest at the record's place and angle, the permanent velocities forgotten.
+    virtual BodyModel& resetPositionToInitial();
     BodyModel& setPositionX(double value);
     BodyModel& setPositionY(double value);
     BodyModel& setPositionXY(double x, double y);
@@ -127,6 +128,8 @@ protected:
     virtual void handleOnGoingSensor() {}
     virtual void handlePreCollision(bool) {}
     virtual bool interactionCallBacksAllowed() const;
+    /// A body taken out of its container without disposal (back to its pool) starts afresh.
+    void removedFromHierarchy() override;
 
     const MaterialVo& bodyMaterial() const { return material_; }
     const InteractionFilter& bodyFilter() const { return filter_; }

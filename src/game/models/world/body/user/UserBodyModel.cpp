@@ -1,0 +1,215 @@
+#include "game/models/world/body/user/UserBodyModel.hpp"
+
+#include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "platform/physics/PhysicsBody.hpp"
+#include "platform/physics/PhysicsShape.hpp"
+
+#include <cmath>
+
+namespace mrv {
+
+namespace {
+
+void link(std::shared_ptr<ShapeModel>& slot, const std::shared_ptr<ShapeModel>& shape) {
+    if (!slot) slot = shape;
+}
+
+} // namespace
+
+UserBodyModel::~UserBodyModel() = default;
+
+void UserBodyModel::init() {
+    ControllableBodyModel::init();
+    // Fighters never sleep: a resting fighter must still notice the ground going from under it.
+    body().setSleepingAllowed(false);
+    for (const auto* shape : {&torsoCrouch_, &headHitCrouch_, &torsoHitCrouch_}) {
+        if (*shape) removeShapeModel(**shape, false);
+    }
+    moveMaterial_ = bodyMaterial();
+    for (const auto* shape : {&head_, &torsoStay_, &torsoCrouch_}) {
+        if (*shape) (*shape)->setInteractionFilter(BODY_INTERACTION_GROUP, BODY_INTERACTION_MASK);
+    }
+    jumping_ = std::make_shared<Jumping>(*this, 500);
+    climbing_ = getClimbable();
+    moving_ = std::make_shared<Moving>(*this, 75);
+    rotating_ = std::make_shared<Rotating>(*this);
+    crouching_ = std::make_shared<Crouching>(*this);
+    setControllableComponents({moving_, jumping_, rotating_, climbing_, crouching_});
+}
+
+std::shared_ptr<Climbing> UserBodyModel::getClimbable() { return std::make_shared<Climbing>(*this, 100); }
+
+BodyModel& UserBodyModel::addShapeModel(const std::shared_ptr<ShapeModel>& shape) {
+    const std::string& id = shape->id();
+    if (id == "head_shape")
+        link(head_, shape);
+    else if (id == "stay_torso_shape")
+        link(torsoStay_, shape);
+    else if (id == "crouch_torso_shape")
+        link(torsoCrouch_, shape);
+    else if (id == "stay_head")
+        link(headHitStay_, shape);
+    else if (id == "crouch_head")
+        link(headHitCrouch_, shape);
+    else if (id == "stay_torso")
+        link(torsoHitStay_, shape);
+    else if (id == "crouch_torso")
+        link(torsoHitCrouch_, shape);
+    else if (id == "legs")
+        link(legsHit_, shape);
+    return BodyModel::addShapeModel(shape);
+}
+
+UserBodyModel& UserBodyModel::setTeam(const Team* value) {
+    team_ = value;
+    std::int32_t group = 0;
+    std::int32_t mask = 0;
+    if (value == &Team::BLUE) {
+        group = TEAM_BLUE_INTERACTION_GROUP;
+        mask = TEAM_BLUE_INTERACTION_MASK;
+    } else if (value == &Team::RED) {
+        group = TEAM_RED_INTERACTION_GROUP;
+        mask = TEAM_RED_INTERACTION_MASK;
+    } else if (value == &Team::NOT_SPECIFIED) {
+        group = TEAM_NONE_INTERACTION_GROUP;
+        mask = TEAM_NONE_INTERACTION_MASK;
+    }
+    for (const auto* shape : {&headHitStay_, &headHitCrouch_, &torsoHitStay_, &torsoHitCrouch_, &legsHit_}) {
+        if (*shape) (*shape)->setInteractionFilter(group, mask);
+    }
+    return *this;
+}
+
+UserBodyModel& UserBodyModel::crouch() {
+    for (const auto* shape : {&head_, &torsoStay_, &headHitStay_, &torsoHitStay_}) {
+        if (*shape) removeShapeModel(**shape, false);
+    }
+    for (const auto* shape : {&torsoCrouch_, &headHitCrouch_, &torsoHitCrouch_}) {
+        if (*shape) addShapeModel(*shape);
+    }
+    crouched_ = true;
+    return *this;
+}
+
+UserBodyModel& UserBodyModel::stay() {
+    for (const auto* shape : {&torsoCrouch_, &headHitCrouch_, &torsoHitCrouch_}) {
+        if (*shape) removeShapeModel(**shape, false);
+    }
+    for (const auto* shape : {&head_, &torsoStay_, &headHitStay_, &torsoHitStay_}) {
+        if (*shape) addShapeModel(*shape);
+    }
+    crouched_ = false;
+    return *this;
+}
+
+UserBodyModel& UserBodyModel::computeIsOnLegs() {
+    const auto& normals = latestInteractionData().normalList();
+    if (inPreCollision_ || normals.empty()) {
+        isOnLegs_ = false;
+        return *this;
+    }
+    for (const Vector2* n : normals) {
+        isCollidedWithHead_ = n->y() < IS_HEAD_COLLISION_NORMAL_Y;
+        if (n->y() < IS_ON_LEGS_COLLISION_NORMAL_Y) {
+            isOnLegs_ = false;
+            return *this;
+        }
+    }
+    isOnLegs_ = true;
+    return *this;
+}
+
+BodyModel& UserBodyModel::resetPositionToInitial() {
+    ControllableBodyModel::resetPositionToInitial();
+    setPositionXY(0, 0);
+    setRotation(0);
+    forgetOneWay();
+    inPreCollision_ = false;
+    return *this;
+}
+
+void UserBodyModel::interact(double timePassed) {
+    ControllableBodyModel::interact(timePassed);
+    if (!isInSpace()) return;
+    if (velocityY() > MAX_VELOCITY_Y) setVelocityY(MAX_VELOCITY_Y);
+    const bool rests = isOnLegs_ && std::abs(velocityY()) < SLEEP_VELOCITY && std::abs(velocityX()) < SLEEP_VELOCITY;
+    if (rests) {
+        if (inPreCollision_) return;
+        body().setVelocity({0, 0});
+        if (!wearing(stayMaterial_)) wear(stayMaterial_);
+    } else if (!wearing(moveMaterial_)) {
+        wear(moveMaterial_);
+    }
+}
+
+bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherShape, PhysicsBody* otherBody) {
+    inPreCollision_ = false;
+    bool accept = true;
+    const ShapeModel* shape = modelOf(otherShape);
+    if (shape != nullptr && shape->isOneWay()) {
+        // The answer is fixed at first touch: the platform must then lie below the fighter. A fighter
+        // that met it from the side or from below goes on passing through it until they part, so it is
+        // neither caught at the edge nor popped up onto it halfway through.
+        OneWayTouch* touch = nullptr;
+        OneWayTouch* free = nullptr;
+        for (OneWayTouch& t : oneWay_) {
+            if (t.shape == otherShape)
+                touch = &t;
+            else if (t.shape == nullptr && free == nullptr)
+                free = &t;
+        }
+        if (touch != nullptr) {
+            accept = touch->accepted;
+        } else {
+            accept = normal.y > ONE_WAY_NORMAL_Y;
+            if (free != nullptr) *free = {otherShape, accept};
+        }
+        inPreCollision_ = !accept;
+    }
+    (void)otherBody;
+    handlePreCollision(accept);
+    return accept;
+}
+
+void UserBodyModel::handleBeginCollision() {
+    computeIsOnLegs();
+    ControllableBodyModel::handleBeginCollision();
+}
+
+void UserBodyModel::handleOnGoingCollision() {
+    computeIsOnLegs();
+    ControllableBodyModel::handleOnGoingCollision();
+}
+
+void UserBodyModel::handleEndCollision() {
+    if (const auto shape = latestInteractionData().otherShape()) {
+        for (OneWayTouch& t : oneWay_) {
+            if (t.shape == shape->physicsShape()) t = {};
+        }
+    }
+    computeIsOnLegs();
+    ControllableBodyModel::handleEndCollision();
+}
+
+void UserBodyModel::removedFromHierarchy() {
+    inPreCollision_ = false;
+    ControllableBodyModel::removedFromHierarchy();
+}
+
+bool UserBodyModel::wearing(const MaterialVo& material) const {
+    const MaterialVo& m = bodyMaterial();
+    return m.elasticity() == material.elasticity() && m.dynamicFriction() == material.dynamicFriction() &&
+           m.staticFriction() == material.staticFriction() && m.density() == material.density() &&
+           m.rollingFriction() == material.rollingFriction();
+}
+
+void UserBodyModel::wear(const MaterialVo& material) {
+    replaceMaterial(material);
+    setMaterial();
+    body().setAngularDamping(material.rollingFriction());
+}
+
+void UserBodyModel::forgetOneWay() { oneWay_.fill({}); }
+
+} // namespace mrv

@@ -1,0 +1,129 @@
+#pragma once
+// The body of one fighter during a round: two postures of solid shapes and hit areas, hit-area filters
+// by team so that only enemy rays and projectiles reach them, passing upwards through one-way platforms,
+// the on-legs and head tests, a cap on falling speed and a rest state that keeps a standing fighter from
+// sliding.
+
+#include "game/models/world/body/controllable/ControllableBodyModel.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace mrv {
+
+class Climbing;
+class Crouching;
+class Jumping;
+class Moving;
+class Rotating;
+class Team;
+
+class UserBodyModel : public ControllableBodyModel {
+public:
+    static constexpr std::int32_t BODY_INTERACTION_GROUP = 1;
+    static constexpr std::int32_t BODY_INTERACTION_MASK = -16356;
+    static constexpr std::int32_t TEAM_BLUE_INTERACTION_GROUP = 128;
+    static constexpr std::int32_t TEAM_BLUE_INTERACTION_MASK = -8704;
+    static constexpr std::int32_t TEAM_RED_INTERACTION_GROUP = 256;
+    static constexpr std::int32_t TEAM_RED_INTERACTION_MASK = -11168;
+    static constexpr std::int32_t TEAM_NONE_INTERACTION_GROUP = 8192;
+    static constexpr std::int32_t TEAM_NONE_INTERACTION_MASK = -8608;
+    static constexpr double MAX_VELOCITY_Y = 600;
+    static constexpr double IS_ON_LEGS_COLLISION_NORMAL_Y = 0.4;
+    static constexpr double IS_HEAD_COLLISION_NORMAL_Y = -0.4;
+    static constexpr double SLEEP_VELOCITY = 50;
+    /// A one-way platform is stood on only when it is this steeply below at first touch.
+    static constexpr double ONE_WAY_NORMAL_Y = 0.8;
+
+    using ControllableBodyModel::ControllableBodyModel;
+    ~UserBodyModel() override;
+
+    void init() override;
+
+    std::int32_t userId() const { return userId_; }
+    bool isOnLegs() const { return isOnLegs_; }
+    bool isCollidedWithHead() const { return isCollidedWithHead_; }
+    /// Null until the first `setTeam`.
+    const Team* team() const { return team_; }
+    bool isCrouched() const { return crouched_; }
+    bool isDead() const { return dead_; }
+    bool isInPreCollisionState() const { return inPreCollision_; }
+    /// The solid torso of the current posture.
+    std::shared_ptr<const ShapeModel> torsoShapeImmutable() const { return crouched_ ? torsoCrouch_ : torsoStay_; }
+    const Moving& movingImmutable() const { return *moving_; }
+    const Jumping& jumpableImmutable() const { return *jumping_; }
+    const Rotating& rotatableImmutable() const { return *rotating_; }
+    const Climbing& climbableImmutable() const { return *climbing_; }
+    const Crouching& crouchingImmutable() const { return *crouching_; }
+    Moving& moving() const { return *moving_; }
+    Jumping& jumpable() const { return *jumping_; }
+    Rotating& rotatable() const { return *rotating_; }
+    Climbing& climbable() const { return *climbing_; }
+    Crouching& crouching() const { return *crouching_; }
+    /// In a world: the pools' busy test.
+    bool isBusy() const { return parent() != nullptr; }
+
+    UserBodyModel& setUserId(std::int32_t value) {
+        userId_ = value;
+        return *this;
+    }
+    /// Gives the five hit areas of both postures the team's filter; null gives them none.
+    UserBodyModel& setTeam(const Team* value);
+    UserBodyModel& setDead(bool value) {
+        dead_ = value;
+        return *this;
+    }
+    UserBodyModel& crouch();
+    UserBodyModel& stay();
+    UserBodyModel& computeIsOnLegs();
+
+    BodyModel& addShapeModel(const std::shared_ptr<ShapeModel>& shape) override;
+    /// Back to the template's state with every component reset, then at (0, 0) upright.
+    BodyModel& resetPositionToInitial() override;
+    void interact(double timePassed) override;
+    bool onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherShape = nullptr,
+                            PhysicsBody* otherBody = nullptr) override;
+
+protected:
+    /// The climbing component; a fighter this client drives gets the player variant.
+    virtual std::shared_ptr<Climbing> getClimbable();
+    void handleBeginCollision() override;
+    void handleOnGoingCollision() override;
+    void handleEndCollision() override;
+    void removedFromHierarchy() override;
+
+private:
+    // One-way shapes this fighter touches, with the answer fixed at first touch until they part. A
+    // fighter meets few at once; beyond the slots a shape is judged afresh each step.
+    struct OneWayTouch {
+        const PhysicsShape* shape = nullptr;
+        bool accepted = false;
+    };
+
+    bool wearing(const MaterialVo& material) const;
+    void wear(const MaterialVo& material);
+    void forgetOneWay();
+
+    std::int32_t userId_ = 0;
+    const Team* team_ = nullptr;
+    bool isOnLegs_ = false;
+    bool isCollidedWithHead_ = false;
+    bool inPreCollision_ = false;
+    bool crouched_ = false;
+    bool dead_ = false;
+    MaterialVo moveMaterial_;
+    MaterialVo stayMaterial_ = MaterialVo::with(0, 200, 400, 1, 10);
+    std::shared_ptr<ShapeModel> head_, torsoStay_, torsoCrouch_;
+    std::shared_ptr<ShapeModel> headHitStay_, headHitCrouch_, torsoHitStay_, torsoHitCrouch_, legsHit_;
+    std::array<OneWayTouch, 8> oneWay_{};
+    std::shared_ptr<Moving> moving_;
+    std::shared_ptr<Jumping> jumping_;
+    std::shared_ptr<Rotating> rotating_;
+    std::shared_ptr<Climbing> climbing_;
+    std::shared_ptr<Crouching> crouching_;
+};
+
+using IUserBodyModel = UserBodyModel;
+using IUserBodyModelImmutable = const UserBodyModel;
+
+} // namespace mrv

@@ -1,0 +1,31 @@
+#pragma once
+// The base of a fighter's components: a component that knows its owner as a fighter.
+
+#include "game/models/world/body/controllable/AbstractPhysControllable.hpp"
+
+namespace mrv {
+
+class UserBodyModel;
+
+class AbstractUserControllable : public AbstractPhysControllable {
+public:
+    explicit AbstractUserControllable(UserBodyModel& owner);
+
+    const UserBodyModel* userObjectImmutable() const { return userObject_; }
+
+    void dispose() override {
+        userObject_ = nullptr;
+        AbstractPhysControllable::dispose();
+    }
+
+protected:
+    UserBodyModel& user() const { return *userObject_; }
+
+private:
+    UserBodyModel* userObject_;
+};
+
+using IUserControllable = AbstractUserControllable;
+using IUserControllableImmutable = const AbstractUserControllable;
+
+} // namespace mrv

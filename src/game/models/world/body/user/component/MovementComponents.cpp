@@ -1,0 +1,221 @@
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+
+#include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/shape/ShapeModel.hpp"
+#include "game/utils/PhysicsUtils.hpp"
+
+#include <cmath>
+
+namespace mrv {
+
+AbstractUserControllable::AbstractUserControllable(UserBodyModel& owner)
+    : AbstractPhysControllable(owner)
+    , userObject_(&owner) {}
+
+// --- Moving ---
+
+Moving::Moving(UserBodyModel& owner, double walkSpeed, bool rotateToPath)
+    : AbstractUserControllable(owner)
+    , walkSpeed_(walkSpeed)
+    , runSpeed_(walkSpeed * 2)
+    , crouchSpeed_(walkSpeed)
+    , rotateToPath_(rotateToPath) {}
+
+bool Moving::isMoving() const { return std::abs(user().velocityX()) >= crouchSpeed(); }
+bool Moving::isRunning() const { return std::abs(user().velocityX()) >= runSpeed(); }
+bool Moving::isCrouching() const {
+    const double vx = std::abs(user().velocityX());
+    return walkSpeed() > vx && vx >= crouchSpeed();
+}
+bool Moving::isLeftDirection() const { return isMoving() && user().velocityX() < 0; }
+
+double Moving::currentMoveSpeed() const {
+    if (isCrouching()) return crouchSpeed();
+    return isRunning() ? runSpeed() : 0.0;
+}
+
+void Moving::request(double vx) {
+    moving_ = true;
+    moveVelocityX_ = vx;
+    update();
+}
+
+void Moving::stopHorizontal() {
+    moving_ = false;
+    moveVelocityX_ = 0;
+    user().computeIsOnLegs();
+    update();
+}
+
+void Moving::updateSpeedFactor(int duration) {
+    speedFactor_ = duration > 0 ? 1.5 : 1.0;
+    if (!moving_) return;
+    if (moveVelocityX_ > 0)
+        runRight();
+    else
+        runLeft();
+}
+
+void Moving::update() {
+    UserBodyModel& body = user();
+    body.setVelocityX(moveVelocityX_);
+    passingDistance_ = std::abs(prevPositionX_ - body.positionX()) > 0.01;
+    prevPositionX_ = body.positionX();
+}
+
+void Moving::beginCollision() {
+    // A landing fighter stops sliding.
+    if (user().isOnLegs() && !moving_) {
+        moveVelocityX_ = 0;
+        update();
+    }
+    tiltToPath();
+}
+
+void Moving::onGoingCollision() { tiltToPath(); }
+
+void Moving::tiltToPath() {
+    UserBodyModel& body = user();
+    const auto& normals = body.latestInteractionData().normalList();
+    if (!rotateToPath_ || !body.isOnLegs() || normals.empty() || body.zeroGravity()) return;
+    PhysicsUtils::rotateBodyToInteractionCallbackNormal(body, normals.front());
+}
+
+void Moving::reset() {
+    speedFactor_ = 1.0;
+    moving_ = false;
+    moveVelocityX_ = 0;
+    passingDistance_ = false;
+}
+
+// --- Jumping ---
+
+Jumping::Jumping(UserBodyModel& owner, double jumpSpeed)
+    : AbstractUserControllable(owner)
+    , jumpSpeed_(jumpSpeed) {}
+
+void Jumping::update() {
+    // A fall counts as a jump.
+    const UserBodyModel& body = user();
+    if (!jumping_ && !body.isOnLegs() && !body.zeroGravity() && std::abs(body.velocityY()) > jumpSpeed_ / 2) {
+        enterJump();
+    }
+}
+
+void Jumping::jump() {
+    if (!user().isCollidedWithHead()) user().setVelocityY(-jumpSpeed_);
+    dispatchMessage(JumpingMessage::JUMP, {}, true);
+    enterJump();
+}
+
+void Jumping::enterJump() {
+    jumping_ = true;
+    user().setRotation(0);
+}
+
+void Jumping::land() {
+    // A wall or ceiling touched in the air does not end the jump.
+    if (jumping_ && !user().isOnLegs()) return;
+    jumping_ = false;
+}
+
+void Jumping::removedFromHierarchy() {
+    AbstractUserControllable::removedFromHierarchy();
+    jumping_ = false;
+}
+
+// --- Climbing ---
+
+Climbing::Climbing(UserBodyModel& owner, double climbSpeed)
+    : AbstractUserControllable(owner)
+    , climbSpeed_(climbSpeed) {}
+
+void Climbing::update() {
+    if (climbing_) user().setVelocityY(climbVelocityY_);
+}
+
+void Climbing::stopVertical() {
+    if (climbing_) climbVelocityY_ = 0;
+}
+
+void Climbing::startClimbing() {
+    climbing_ = true;
+    climbVelocityY_ = 0;
+    user().setRotation(0);
+    user().setZeroGravity(true);
+}
+
+void Climbing::stopClimbing() {
+    if (!climbing_) return;
+    climbing_ = false;
+    user().setZeroGravity(false);
+}
+
+void Climbing::beginSensor() {
+    if (climbing_) return;
+    const auto shape = user().latestInteractionData().otherShape();
+    if (shape && shape->isLadder()) climbingLeft_ = shape->isLeftLadder();
+    if (checkLadder_) {
+        checkLadder_ = false;
+        startClimbing();
+    }
+}
+
+void Climbing::endSensor() {
+    if (!climbing_) return;
+    const auto shape = user().latestInteractionData().otherShape();
+    if (shape && shape->isLadder()) stopClimbing();
+}
+
+void Climbing::reset() {
+    Climbing::stopClimbing();
+    speedFactor_ = 1.0;
+    climbing_ = false;
+    climbingLeft_ = false;
+    checkLadder_ = false;
+    climbVelocityY_ = 0;
+}
+
+void PlayerClimbing::stopClimbing() {
+    Climbing::stopClimbing();
+    inLadderArea_ = false;
+}
+
+void PlayerClimbing::beginSensor() {
+    Climbing::beginSensor();
+    if (isClimbing()) return;
+    const auto shape = user().latestInteractionData().otherShape();
+    if (!shape || !shape->isLadder()) return;
+    inLadderArea_ = true;
+    dispatchMessage(PlayerClimbingMessage::START_CLIMBING, Value(Json{{"userId", user().userId()}}), true);
+}
+
+void PlayerClimbing::reset() {
+    stopClimbing();
+    Climbing::reset();
+}
+
+// --- Crouching ---
+
+Crouching& Crouching::start() {
+    if (!crouching_) {
+        crouching_ = true;
+        user().crouch();
+    }
+    return *this;
+}
+
+Crouching& Crouching::stop() {
+    if (crouching_) {
+        crouching_ = false;
+        user().stay();
+    }
+    return *this;
+}
+
+void Crouching::removedFromHierarchy() {
+    AbstractUserControllable::removedFromHierarchy();
+    stop();
+}
+
+} // namespace mrv

@@ -1,0 +1,92 @@
+#include "WorldFixture.hpp"
+
+#include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/models/world/vec/Vector2.hpp"
+#include "game/utils/PhysicsUtils.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace mrv::test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+TEST(PhysicsUtils, AnglesFollowYDownAndSlopesUnderSixtyDegreesTilt) {
+    struct Direction {
+        double x, y, angle;
+    };
+    for (const Direction& d : {Direction{10, 0, 2 * pi}, {0, 10, pi / 2}, {-10, 0, pi}, {0, -10, 3 * pi / 2}}) {
+        EXPECT_NEAR(PhysicsUtils::getAngle(0, d.x, 0, d.y), d.angle, 1e-12) << d.x << "," << d.y;
+    }
+}
+
+TEST_F(WorldTest, NormalsTiltTheBodyOnlyOnGentleSlopes) {
+    auto body = make<UserBodyModel>(fighterRecord());
+    struct Case {
+        double normalAngle, rotation;
+    };
+    for (const Case& c :
+         {Case{pi / 2 + pi / 4, pi / 4}, {pi / 2 - pi / 6, -pi / 6}, {pi / 2 + 1.1 * pi / 3, 0}, {pi / 2, 0}, {0, 0}}) {
+        body->setRotation(1.0);
+        Vector2 n(1, 0);
+        n.setAngle(c.normalAngle);
+        PhysicsUtils::rotateBodyToInteractionCallbackNormal(*body, &n);
+        EXPECT_NEAR(body->rotation(), c.rotation, 1e-9) << c.normalAngle;
+    }
+    PhysicsUtils::rotateBodyToInteractionCallbackNormal(*body, nullptr);
+    EXPECT_NEAR(body->rotation(), 0, 1e-9) << "no normal, no change";
+}
+
+TEST_F(WorldTest, MovingSetsSpeedsAtOnceAndReportsThemFromTheVelocity) {
+    auto hero = fighter<PlayerBodyModel>(1, Team::BLUE, 100, 0);
+    Moving& moving = hero->moving();
+    moving.runRight();
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 150);
+    EXPECT_TRUE(moving.isRunning());
+    EXPECT_DOUBLE_EQ(moving.currentMoveSpeed(), 150);
+    moving.updateSpeedFactor(3000);
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 225) << "a run in progress speeds up at once";
+    moving.updateSpeedFactor();
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 150);
+
+    moving.crouchLeft();
+    EXPECT_DOUBLE_EQ(hero->velocityX(), -75) << "crouch-walk speed is walk speed";
+    EXPECT_TRUE(moving.isMoving());
+    EXPECT_FALSE(moving.isRunning());
+    EXPECT_FALSE(moving.isCrouching());
+    EXPECT_TRUE(moving.isLeftDirection());
+    EXPECT_DOUBLE_EQ(moving.currentMoveSpeed(), 0);
+    moving.updateSpeedFactor(3000);
+    EXPECT_DOUBLE_EQ(hero->velocityX(), -225) << "the power-up turns a crouch-walk into a run";
+
+    moving.stopHorizontal();
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 0);
+    EXPECT_FALSE(moving.isMoving());
+    hero->resetPositionToInitial();
+    EXPECT_DOUBLE_EQ(moving.speedFactor(), 1.0);
+}
+
+TEST_F(WorldTest, ComponentsLeaveWithTheirFighterAndCrouchingEndsThen) {
+    auto hero = fighter(1, Team::BLUE, 100, 0);
+    hero->crouching().start();
+    hero->rotatable().setIsRotatedLeft(true);
+    hero->climbable().startClimbing();
+    EXPECT_TRUE(hero->zeroGravity());
+    EXPECT_EQ(hero->moving().parent(), hero.get());
+    world->removeUserBodyObject(hero);
+    EXPECT_EQ(hero->moving().parent(), nullptr) << "detached out of the world";
+    EXPECT_FALSE(hero->crouching().isCrouching());
+    EXPECT_FALSE(hero->isCrouched());
+    EXPECT_FALSE(hero->climbable().isClimbing());
+    EXPECT_FALSE(hero->zeroGravity()) << "a climb ended by leaving restores gravity";
+    EXPECT_TRUE(hero->rotatable().isRotatedLeft()) << "facing survives";
+    EXPECT_DOUBLE_EQ(hero->positionX(), 0);
+    world->addUserBodyObject(hero);
+    EXPECT_EQ(hero->moving().parent(), hero.get());
+    EXPECT_EQ(hero->controllableComponentsImmutable().size(), 5u);
+}
+
+} // namespace
+} // namespace mrv::test
