@@ -225,12 +225,13 @@ def place(buffer: np.ndarray, x: np.ndarray, at: int) -> np.ndarray:
 def reverb(x: np.ndarray, time: float, mix: float, tone: float, rng: np.random.Generator,
            stereo: bool = False) -> np.ndarray:
     """Convolution with a decaying noise tail (darkened by `tone` Hz): a room without a per-sample loop."""
-    n_ir = int(time * RATE)
+    n_ir = max(int(time * RATE), int(0.1 * RATE))
     t = np.arange(n_ir) / RATE
     channels = 2 if stereo else 1
     ir = rng.standard_normal((channels, n_ir)) * np.exp(-6.9 * t / time)
     ir = static_filter(ir, "lowpass", tone)
     ir[:, : int(0.008 * RATE)] *= np.linspace(0, 1, int(0.008 * RATE))  # pre-delay ramp keeps the dry hit clear
+    ir[:, -int(0.05 * RATE):] *= np.linspace(1, 0, int(0.05 * RATE))  # and a closing fade, so the tail ends unheard
     ir /= np.sqrt(np.sum(ir ** 2, axis=-1, keepdims=True)) + 1e-12
     dry = np.atleast_2d(x)
     size = dry.shape[-1] + n_ir
