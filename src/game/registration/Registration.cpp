@@ -6,6 +6,13 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/state/StateModel.hpp"
+#include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
+#include "game/views/ui/disabler/DisablerUI.hpp"
+#include "game/views/ui/system/SystemUI.hpp"
+#include "game/views/ui/video/VideoUI.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+#include <stdexcept>
 
 namespace mrv {
 
@@ -23,11 +30,25 @@ void registerAppModelClasses(ClassRegistry& r) {
     r.add<LocaleModel>("com.tarvo.mrv.models.locale.LocaleModel");
 }
 
+/// The components and containers of the main layer, which the configuration names by their interfaces.
+void registerMainUIClasses(ClassRegistry& r) {
+    r.add<UIContainer>("com.tarvo.mrv.views.ui.containers.UIContainer");
+    r.add<ConstantSizeUIContainer>("com.tarvo.mrv.views.ui.containers.ConstantSizeUIContainer");
+    r.add<DisablerUI>("com.tarvo.mrv.views.ui.disabler.IDisablerUI").createWithArgs = [](const ConstructorArgs& args) {
+        auto container = args.empty() ? nullptr : args.front().get<DisplayObjectContainer>();
+        if (!container) throw std::invalid_argument("DisablerUI is made with the container of its pop-ups");
+        return std::make_shared<DisablerUI>(std::move(container));
+    };
+    r.add<SystemUI>("com.tarvo.mrv.views.ui.system.ISystemUI");
+    r.add<VideoUI>("com.tarvo.mrv.views.ui.video.IVideoUI");
+}
+
 } // namespace
 
 void registerClasses(ClassRegistry& registry) {
     registerStartUpClasses(registry);
     registerAppModelClasses(registry);
+    registerMainUIClasses(registry);
 }
 
 } // namespace mrv
