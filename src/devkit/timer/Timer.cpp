@@ -1,5 +1,7 @@
 #include "devkit/timer/Timer.hpp"
 
+#include "devkit/timer/GlobalTimer.hpp"
+
 #include "platform/display/FrameClock.hpp"
 
 #include <stdexcept>
@@ -15,7 +17,7 @@ double checkedDelay(double delay) {
 
 struct GlobalTimerSlot {
     FrameClock* clock = nullptr;
-    std::unique_ptr<GlobalTimer> timer;
+    std::shared_ptr<GlobalTimer> timer;
 };
 
 GlobalTimerSlot& globalSlot() {
@@ -81,13 +83,19 @@ void Timer::tick() {
     }
 }
 
-IGlobalTimer& Timer::global() {
+GlobalTimer& Timer::global() {
     GlobalTimerSlot& slot = globalSlot();
     if (!slot.timer) {
         if (!slot.clock) throw std::logic_error("The one-second timer was asked for before the frame clock was set");
-        slot.timer = std::make_unique<GlobalTimer>(*slot.clock);
+        slot.timer = std::make_shared<GlobalTimer>();
+        slot.clock->add(*slot.timer);
     }
     return *slot.timer;
+}
+
+std::shared_ptr<GlobalTimer> Timer::globalPtr() {
+    global();
+    return globalSlot().timer;
 }
 
 void Timer::setGlobalClock(FrameClock* clock) {
@@ -95,15 +103,6 @@ void Timer::setGlobalClock(FrameClock* clock) {
     if (slot.clock == clock) return;
     slot.timer.reset();
     slot.clock = clock;
-}
-
-GlobalTimer::GlobalTimer(FrameClock& clock)
-    : timer_(clock, 1000.0) {
-    timer_.start();
-}
-
-Listener GlobalTimer::add(std::function<void()> onSecond) const {
-    return timer_.on(TimerEvent::TIMER, [call = std::move(onSecond)](Event&) { call(); });
 }
 
 } // namespace mrv

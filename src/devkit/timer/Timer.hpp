@@ -38,7 +38,6 @@ private:
 };
 
 class GlobalTimer;
-using IGlobalTimer = GlobalTimer;
 
 /// An interval timer on the frame clock rather than the system's timers, so every tick happens
 /// inside a frame, in step with rendering, input and the world step. It keeps one delayed call for
@@ -75,7 +74,9 @@ public:
 
     /// The shared one-second timer of every per-second countdown, made and started on first use
     /// on the clock given to setGlobalClock. It is never stopped.
-    static IGlobalTimer& global();
+    static GlobalTimer& global();
+    /// The same, shared, for mapping it into a factory.
+    static std::shared_ptr<GlobalTimer> globalPtr();
     /// The app's frame clock, set at start-up before any countdown runs. Changing it (or clearing
     /// it) drops the shared timer and its listeners.
     static void setGlobalClock(FrameClock* clock);
@@ -90,20 +91,6 @@ private:
     std::int32_t currentCount_ = 0;
     bool running_ = false;
     std::unique_ptr<DelayedCall> call_;
-};
-
-/// The shared one-second tick. Each listener is owned by its handle: adding again through the
-/// same handle replaces the old listener, and dropping or removing the handle ends it.
-class GlobalTimer {
-public:
-    explicit GlobalTimer(FrameClock& clock);
-
-    /// Calls `onSecond` on every tick from now on.
-    [[nodiscard]] Listener add(std::function<void()> onSecond) const;
-    void remove(Listener& listener) const { listener.reset(); }
-
-private:
-    Timer timer_;
 };
 
 } // namespace mrv

@@ -1,6 +1,9 @@
 #include "game/contexts/MainContext.hpp"
 
+#include "devkit/timer/GlobalTimer.hpp"
+#include "devkit/timer/Timer.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "platform/runtime/Log.hpp"
@@ -39,6 +42,16 @@ void MainContext::init() {
     mainStateModel_ = models.get<IStateModel>();
     viewFactory->mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");
     own.mapObject<IStateModel>(mainStateModel_);
+
+    gameItemsSpecModel_ = models.get<IGameItemsSpecModel>();
+    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get()})
+        f->mapObject<IGameItemsSpecModelImmutable>(gameItemsSpecModel_);
+    contextFactory->mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
+    own.mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
+
+    // The one-second tick that every countdown follows.
+    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get(), contextFactory.get(), &own})
+        f->mapObject<GlobalTimer>(Timer::globalPtr());
 }
 
 void MainContext::onUncaughtError(const std::string& message, const std::string& trace) {

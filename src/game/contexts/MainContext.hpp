@@ -11,6 +11,7 @@ class Runtime;
 class AppModel;
 class StateModel;
 class ContextViewContainer;
+class GameItemsSpecModel;
 
 class MainContext final : public AbstractContext {
 public:
@@ -36,6 +37,7 @@ private:
 
     std::shared_ptr<AppModel> appModel_;
     std::shared_ptr<StateModel> mainStateModel_;
+    std::shared_ptr<GameItemsSpecModel> gameItemsSpecModel_;
     bool uncaughtErrorHandled_ = false;
 };
 

@@ -241,6 +241,8 @@ void AudioEngine::poll() {
         auto callback = std::move(it->second.onComplete);
         s->playing.erase(it);
         if (callback) callback();
+        // A completion handler may have closed the engine.
+        if (!s->open) return;
     }
     if (music_) music_->poll();
 }

@@ -2,7 +2,8 @@
 // The mixer: many channels with a volume each, loops and completion events, plus one music
 // stream (MusicPlayer). Completion events come back on the event thread through poll(). With no
 // sound device it falls back to a silent device, so the game runs the same without one. A
-// capture mode mixes to memory and writes a WAV file, for tests.
+// capture mode mixes to memory and writes a WAV file, for tests. The mixer is one per process, so
+// only one engine may be open at a time; sounds can be decoded only while it is.
 
 #include <cstdint>
 #include <filesystem>

@@ -65,48 +65,45 @@ void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double start
             fail(url_ + ": " + (response.ok() ? "status " + std::to_string(response.status) : response.message));
             return;
         }
-        std::string url = url_;
-        playBytes(std::move(response.body), startSeconds);
-        url_ = std::move(url);
+        if (auto error = start(std::move(response.body), startSeconds)) fail(url_ + ": " + *error);
     };
     loading_ = std::make_unique<HttpHandle>(http.send(std::move(request)));
 }
 
 void MusicPlayer::playFile(const std::filesystem::path& file, double startSeconds) {
+    release();
+    url_.clear();
+    file_ = file;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         fail("no file " + file.string());
         return;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    playBytes(std::move(bytes), startSeconds);
-    url_.clear();
-    file_ = file;
+    if (auto error = start(std::move(bytes), startSeconds)) fail(file.string() + ": " + *error);
 }
 
 void MusicPlayer::playBytes(std::vector<std::uint8_t> bytes, double startSeconds) {
     release();
     url_.clear();
     file_.clear();
-    if (!available_) {
-        state_ = State::Idle;
-        return;
-    }
+    if (auto error = start(std::move(bytes), startSeconds)) fail(*error);
+}
+
+std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, double startSeconds) {
+    release();
+    state_ = State::Idle;
+    if (!available_) return std::nullopt; // no device at all: silence, as asked
     bytes_ = std::move(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     auto* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!music) {
-        fail(std::string("cannot decode: ") + Mix_GetError());
-        return;
-    }
+    if (!music) return std::string("cannot decode: ") + Mix_GetError();
     music_ = music;
     Mix_VolumeMusic(std::clamp(roundHalfUp(volume_ * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
-    if (Mix_PlayMusic(music, 0) != 0) {
-        fail(std::string("cannot play: ") + Mix_GetError());
-        return;
-    }
+    if (Mix_PlayMusic(music, 0) != 0) return std::string("cannot play: ") + Mix_GetError();
     if (startSeconds > 0.0) Mix_SetMusicPosition(startSeconds);
     state_ = State::Playing;
+    return std::nullopt;
 }
 
 void MusicPlayer::pause() {

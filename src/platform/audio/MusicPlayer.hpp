@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     friend class AudioEngine;
     explicit MusicPlayer(bool available);
     void poll();
+    /// Decodes and starts the track; the reason when it cannot (no callbacks run).
+    std::optional<std::string> start(std::vector<std::uint8_t> bytes, double startSeconds);
     void release();
     void fail(const std::string& message);
 

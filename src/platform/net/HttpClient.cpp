@@ -151,7 +151,6 @@ bool HttpHandle::Shared::startCurl(Transfer& t) {
         std::string range = std::to_string(r.rangeFrom) + "-";
         curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());
     }
-    if (r.method == HttpMethod::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     if (r.method == HttpMethod::Post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));

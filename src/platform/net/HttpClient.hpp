@@ -20,8 +20,7 @@ namespace mrv {
 
 inline constexpr std::size_t kDefaultMaxResponseBytes = 32u * 1024u * 1024u;
 
-/// Head asks for the status and headers only.
-enum class HttpMethod { Get, Post, Head };
+enum class HttpMethod { Get, Post };
 
 enum class HttpError {
     None,

@@ -26,13 +26,15 @@ void ReachabilityMonitor::stop() {
 
 void ReachabilityMonitor::poll() {
     if (!running_ || pending_.active() || clock_() < nextAt_) return;
+    // A plain GET, which every server answers; the body is not wanted, so it is capped small.
     HttpRequest request;
-    request.method = HttpMethod::Head;
     request.url = address_;
+    request.maxBytes = 64 * 1024;
     // Our own limit: an answer slower than three periods counts as no answer.
     request.timeoutMs = intervalMs_ * 3;
     request.onComplete = [this](HttpResponse& response) {
-        available_ = response.ok() && response.status >= 200 && response.status < 300;
+        bool answered = response.ok() || response.error == HttpError::TooLarge;
+        available_ = answered && response.status >= 200 && response.status < 300;
         nextAt_ = clock_() + intervalMs_;
         if (auto onStatus = onStatus_) onStatus(available_);
     };

@@ -29,7 +29,7 @@ public:
     /// Starts a poll when one is due; the event thread calls it every frame (after HttpClient::poll).
     void poll();
 
-    /// The last result: an answer with a 2xx status. False until the first answer.
+    /// The last result: an answer with a 2xx status (its body is ignored). False until the first.
     bool available() const { return available_; }
     const std::string& address() const { return address_; }
 

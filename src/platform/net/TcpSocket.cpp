@@ -76,8 +76,12 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
                 if (gen != self->generation) return;
             }
             if (ec == asio::error::eof || ec == asio::error::connection_reset) {
+                // What the data handler left unread goes with the connection: without one,
+                // nothing is available.
                 self->isConnected = false;
                 ++self->generation;
+                self->input.clear();
+                self->inputRead = 0;
                 asio::error_code ignored;
                 self->socket.close(ignored);
                 if (auto onClosed = self->events.onClosed) onClosed();

@@ -58,7 +58,7 @@ public:
     void close();
     bool connected() const;
 
-    /// Received bytes not read yet.
+    /// Received bytes not read yet; 0 without a connection (read them in onData).
     std::size_t bytesAvailable() const;
     /// The next received byte; throws ByteBufferError when none is waiting.
     std::uint8_t readByte();

@@ -21,8 +21,10 @@ bool erase(std::vector<T*>& list, T* item) {
 } // namespace
 
 PhysicsCompound::~PhysicsCompound() {
-    if (parent_ != nullptr) parent_->remove(*this);
-    if (space_ != nullptr) space_->remove(*this);
+    if (parent_ != nullptr)
+        parent_->compounds_.erase(std::find(parent_->compounds_.begin(), parent_->compounds_.end(), this));
+    if (space_ != nullptr)
+        space_->compounds_.erase(std::find(space_->compounds_.begin(), space_->compounds_.end(), this));
     for (PhysicsBody* body : bodies_)
         body->compound_ = nullptr;
     for (PhysicsJoint* joint : joints_)

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsSpace.hpp"
 
+#include "platform/physics/ConvexDecomposition.hpp"
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsCompound.hpp"
 #include "platform/physics/PhysicsDetail.hpp"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <tuple>
 
 namespace mrv {
@@ -106,14 +108,19 @@ public:
         if (!askA && !askB && !askBodies) return;
         const PhysicsVec n = unitNormal(*contact);
         bool accept = true;
-        // Every side is asked, even after a refusal: the answers may carry state.
-        if (askA) accept = listener->onPreSolve({&ba, &bb, &sb, n}) && accept;
-        if (askB) accept = listener->onPreSolve({&bb, &ba, &sa, -n}) && accept;
-        if (askBodies) {
-            const bool aFirst = ba.serial_ < bb.serial_;
-            accept = listener->onPreSolve(aFirst ? PreSolveContact{&ba, &bb, nullptr, n}
-                                                 : PreSolveContact{&bb, &ba, nullptr, -n}) &&
-                     accept;
+        // An exception must not unwind through the engine's step, which would leave the world locked.
+        try {
+            // Every side is asked, even after a refusal: the answers may carry state.
+            if (askA) accept = listener->onPreSolve({&ba, &bb, &sb, n}) && accept;
+            if (askB) accept = listener->onPreSolve({&bb, &ba, &sa, -n}) && accept;
+            if (askBodies) {
+                const bool aFirst = ba.serial_ < bb.serial_;
+                accept = listener->onPreSolve(aFirst ? PreSolveContact{&ba, &bb, nullptr, n}
+                                                     : PreSolveContact{&bb, &ba, nullptr, -n}) &&
+                         accept;
+            }
+        } catch (const std::exception& e) {
+            log("Physics", "A pre-solve answer failed and the contact was kept: {}", e.what());
         }
         if (!accept) contact->SetEnabled(false);
     }
@@ -222,6 +229,10 @@ PhysicsSpace::PhysicsSpace(PhysicsVec gravity)
     current_.reserve(128);
     queue_.reserve(128);
     bodies_.reserve(64);
+    departedBodies_.reserve(32);
+    departedShapes_.reserve(32);
+    reportedBodies_.reserve(32);
+    reportedShapes_.reserve(32);
 }
 
 PhysicsSpace::~PhysicsSpace() {
@@ -236,6 +247,12 @@ PhysicsSpace::~PhysicsSpace() {
         if (body->pendingSpace_ == this) body->pendingSpace_ = nullptr;
     }
     for (PhysicsShape* shape : departedShapes_) {
+        if (shape->pendingSpace_ == this) shape->pendingSpace_ = nullptr;
+    }
+    for (PhysicsBody* body : reportedBodies_) {
+        if (body->pendingSpace_ == this) body->pendingSpace_ = nullptr;
+    }
+    for (PhysicsShape* shape : reportedShapes_) {
         if (shape->pendingSpace_ == this) shape->pendingSpace_ = nullptr;
     }
 }
@@ -405,6 +422,10 @@ void PhysicsSpace::collectContacts() {
     };
 
     queue_.clear();
+    std::swap(reportedBodies_, departedBodies_);
+    std::swap(reportedShapes_, departedShapes_);
+    departedBodies_.clear();
+    departedShapes_.clear();
     std::size_t i = 0, j = 0;
     while (i < previous_.size() || j < current_.size()) {
         if (j == current_.size() || (i < previous_.size() && previous_[i].key() < current_[j].key())) {
@@ -420,25 +441,39 @@ void PhysicsSpace::collectContacts() {
 }
 
 void PhysicsSpace::deliverContacts() {
+    // However the delivery ends, even by a listener's exception, the space is ready for the next step.
+    struct Done {
+        PhysicsSpace& space;
+        ~Done() {
+            space.delivering_ = false;
+            space.queue_.clear();
+            space.settleDepartures();
+        }
+    } done{*this};
     delivering_ = true;
     for (int priority = 0; priority < priorityCount; ++priority) {
         for (std::size_t i = 0; i < queue_.size(); ++i) {
-            if (listener_ == nullptr) break;
+            if (listener_ == nullptr) return;
             const Queued& q = queue_[i];
             if (q.priority == priority && !q.cancelled) listener_->onContact(q.event);
         }
     }
-    delivering_ = false;
-    queue_.clear();
-    // What left the space has had its ends reported now.
-    for (PhysicsBody* body : departedBodies_) {
-        if (body->pendingSpace_ == this) body->pendingSpace_ = nullptr;
+}
+
+void PhysicsSpace::settleDepartures() {
+    // The ends of what left before the step are delivered; what left during the delivery still has its
+    // ends to come at the next step.
+    auto departedAgain = [](const auto& list, const auto* item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    for (PhysicsBody* body : reportedBodies_) {
+        if (body->pendingSpace_ == this && !departedAgain(departedBodies_, body)) body->pendingSpace_ = nullptr;
     }
-    for (PhysicsShape* shape : departedShapes_) {
-        if (shape->pendingSpace_ == this) shape->pendingSpace_ = nullptr;
+    for (PhysicsShape* shape : reportedShapes_) {
+        if (shape->pendingSpace_ == this && !departedAgain(departedShapes_, shape)) shape->pendingSpace_ = nullptr;
     }
-    departedBodies_.clear();
-    departedShapes_.clear();
+    reportedBodies_.clear();
+    reportedShapes_.clear();
 }
 
 void PhysicsSpace::depart(PhysicsBody& body) {
@@ -458,6 +493,7 @@ void PhysicsSpace::forgetBody(const PhysicsBody& body) {
         if (q.event.body == &body || q.event.otherBody == &body) q.cancelled = true;
     }
     departedBodies_.erase(std::remove(departedBodies_.begin(), departedBodies_.end(), &body), departedBodies_.end());
+    reportedBodies_.erase(std::remove(reportedBodies_.begin(), reportedBodies_.end(), &body), reportedBodies_.end());
 }
 
 void PhysicsSpace::forgetShape(const PhysicsShape& shape) {
@@ -506,7 +542,9 @@ std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direct
     } nearest;
     nearest.filter = filter;
     nearest.origin = origin;
-    engine_->world.RayCast(&nearest, toEngine(origin), toEngine(origin + unit * maxDistance));
+    const b2Vec2 from = toEngine(origin), to = toEngine(origin + unit * maxDistance);
+    if ((to - from).LengthSquared() <= 0.0f) return std::nullopt; // the engine refuses a ray without length
+    engine_->world.RayCast(&nearest, from, to);
     if (!nearest.hit) return std::nullopt;
     nearest.hit->distance = static_cast<double>(nearest.fraction) * maxDistance;
     nearest.hit->point = origin + unit * nearest.hit->distance;
@@ -514,7 +552,7 @@ std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direct
 }
 
 void PhysicsSpace::debugDraw(PhysicsPainter& painter) const {
-    std::array<PhysicsVec, maxContactNormals> points;
+    std::array<PhysicsVec, maxPieceVertices> points;
     for (const PhysicsBody* body : bodies_) {
         std::uint32_t colour = 0xE5B2B2;
         if (body->type() == BodyType::staticBody)

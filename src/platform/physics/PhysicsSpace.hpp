@@ -95,13 +95,18 @@ private:
     void forgetShape(const PhysicsShape& shape);
     void depart(PhysicsBody& body);
     void depart(PhysicsShape& shape);
+    void settleDepartures();
 
     std::unique_ptr<Engine> engine_;
     std::vector<PhysicsBody*> bodies_;
     std::vector<PhysicsJoint*> joints_;
     std::vector<PhysicsCompound*> compounds_;
+    // What left the space (or its body) and may still have ends to report: first since the last step,
+    // then, during a delivery, those whose ends the step has just queued.
     std::vector<PhysicsBody*> departedBodies_;
     std::vector<PhysicsShape*> departedShapes_;
+    std::vector<PhysicsBody*> reportedBodies_;
+    std::vector<PhysicsShape*> reportedShapes_;
     ContactListener* listener_ = nullptr;
     std::vector<Touch> touches_;
     std::vector<Merged> previous_;

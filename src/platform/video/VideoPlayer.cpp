@@ -108,6 +108,8 @@ void VideoPlayer::advance(double seconds) {
     if (fresh || !shown_) {
         shown_ = true;
         if (onFrame_ && !current_.empty()) onFrame_({width_, height_, current_, currentAt_});
+        // The frame callback may have skipped, closed or opened another video.
+        if (!decoder_ || ended_) return;
     }
     if (!hasNext_ && (duration_ <= 0.0 || elapsed_ >= duration_)) finish(false);
 }

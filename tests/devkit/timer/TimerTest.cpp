@@ -1,4 +1,5 @@
 #include "devkit/timer/Timer.hpp"
+#include "devkit/timer/GlobalTimer.hpp"
 
 #include "platform/display/FrameClock.hpp"
 
@@ -163,29 +164,29 @@ protected:
     void TearDown() override { Timer::setGlobalClock(nullptr); }
 };
 
-TEST_F(GlobalTimerTest, TicksEverySecondForEachHandle) {
+TEST_F(GlobalTimerTest, TicksEverySecondForEachOwner) {
     int first = 0;
     int second = 0;
-    Listener a = Timer::global().add([&] { ++first; });
-    a = Timer::global().add([&] { ++first; }); // added again through the same handle: still one
-    Listener b = Timer::global().add([&] { ++second; });
+    int a = 0, b = 0;
+    Timer::global().add(&a, [&] { ++first; });
+    Timer::global().add(&a, [&] { ++first; }); // the same owner again: still one
+    Timer::global().add(&b, [&] { ++second; });
     EXPECT_EQ(&Timer::global(), &Timer::global());
 
     frames(9, 0.25);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 2);
 
-    Timer::global().remove(a);
+    Timer::global().remove(&a);
     frames(4, 0.25);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 3);
 
-    // Dropping the clock drops the shared timer; handles that outlive it stay harmless.
+    // Dropping the clock drops the shared timer.
     Timer::setGlobalClock(nullptr);
     EXPECT_THROW(Timer::global(), std::logic_error);
     frames(8, 0.25);
     EXPECT_EQ(second, 3);
-    b.reset();
 }
 
 } // namespace

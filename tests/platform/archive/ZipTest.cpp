@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 namespace mrv {
@@ -133,6 +134,37 @@ TEST_F(ZipFixture, AFailedUnpackLeavesTheFolderUntouched) {
         EXPECT_FALSE(result.error.empty()) << c.name;
         expectUntouched();
     }
+}
+
+TEST_F(ZipFixture, DamagedArchivesFailCleanly) {
+    // Every byte of a small archive changed in turn, and every length cut: reading must fail or
+    // succeed without crashing, and an unpack that fails leaves the folder as it was.
+    const auto good = ZipBuilder().add("version", "new").add("levels/", "").add("levels/a.json", "[1]").build();
+    std::mt19937 random(7);
+    int unpacked = 0;
+    for (std::size_t i = 0; i < good.size() * 2; ++i) {
+        auto bytes = good;
+        if (i < good.size())
+            bytes[i] ^= static_cast<std::uint8_t>(1 + random() % 255);
+        else
+            bytes.resize(i - good.size());
+        auto zip = ZipArchive::fromBytes(bytes);
+        if (!zip) continue;
+        for (const ZipEntry& e : zip->entries())
+            (void)zip->read(e, 1 << 20);
+        auto result = unpackZip(*zip, target);
+        if (result.ok) {
+            ++unpacked;
+            for (const auto& e : fs::recursive_directory_iterator(root)) {
+                auto rel = fs::relative(e.path(), root).string();
+                EXPECT_TRUE(rel.rfind("storage", 0) == 0) << rel << " written outside the target";
+            }
+            SetUp(); // the next round starts from the old folder again
+        } else {
+            expectUntouched();
+        }
+    }
+    EXPECT_GT(unpacked, 0) << "changes in unchecked fields still unpack";
 }
 
 TEST(SafePath, KeepsNamesBelowTheirRoot) {

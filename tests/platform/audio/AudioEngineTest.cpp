@@ -158,6 +158,7 @@ TEST_F(AudioFixture, MusicStreamsFromAUrlPausesAndResumesByFetchingAgain) {
     std::string track = slurp(kFixtures / "track.mp3");
     test::LoopbackHttpServer server([&](const test::HttpTestRequest& r) {
         if (r.path == "/static/music/track.mp3") return test::HttpTestResponse{200, {}, track};
+        if (r.path == "/static/music/bad.mp3") return test::HttpTestResponse{200, {}, "not an mp3 at all"};
         return test::HttpTestResponse{404, {}, ""};
     });
     HttpClient http(UrlPolicy{kFixtures, false});
@@ -199,12 +200,52 @@ TEST_F(AudioFixture, MusicStreamsFromAUrlPausesAndResumesByFetchingAgain) {
     music.playUrl(http, server.url("/static/music/none.mp3"));
     ASSERT_TRUE(pump([&] { return !errors.empty(); }));
     EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
+    // An error handler may start the next track at once.
+    music.onError([&](const std::string& e) {
+        errors.push_back(e);
+        music.playUrl(http, server.url("/static/music/track.mp3"));
+    });
+    music.playUrl(http, server.url("/static/music/bad.mp3"));
+    ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
+    music.pause();
+    music.resume();
+    ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
+    EXPECT_EQ(server.requests().back().path, "/static/music/track.mp3") << "the URL of the track now playing";
+    music.onError([&](const std::string& e) { errors.push_back(e); });
     // A relative address is a file of the application folder.
     music.playUrl(http, "./track.mp3");
     ASSERT_TRUE(pump([&] { return music.state() == MusicPlayer::State::Playing; }));
     music.stop();
     EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+} // namespace
+} // namespace mrv
+
+namespace mrv {
+namespace {
+
+TEST(AudioEngineLifetime, ACompletionHandlerMayCloseTheEngine) {
+    auto engine = std::make_unique<AudioEngine>(AudioOptions{4, 44100, true});
+    auto beep = Sound::fromBytes(sineWav(0.05, 440));
+    ASSERT_TRUE(beep);
+    SoundChannel first = engine->play(*beep);
+    SoundChannel second = engine->play(*beep);
+    int completions = 0;
+    first.onComplete([&] {
+        ++completions;
+        engine.reset();
+    });
+    second.onComplete([&] { ++completions; });
+    ASSERT_TRUE(test::pumpUntil([&] { return engine == nullptr; },
+                                [&] {
+                                    if (engine) engine->poll();
+                                }));
+    EXPECT_EQ(completions, 1) << "nothing runs after the engine closed";
+    EXPECT_FALSE(second.playing());
+    auto again = std::make_unique<AudioEngine>(AudioOptions{4, 44100, true});
+    EXPECT_TRUE(again->available()) << "a new engine opens after the old one closed";
 }
 
 } // namespace

@@ -45,6 +45,17 @@ TEST(Zlib, RefusesBadStreamsAndOversizedOutput) {
     EXPECT_FALSE(zlibUncompress(corrupt)) << "checksum";
     EXPECT_FALSE(zlibUncompress(bytes("not zlib at all")));
     EXPECT_FALSE(zlibUncompress({}));
+
+    // Any changed byte: refused (the checksum sees it) or, never, more than the cap.
+    auto small = zlibCompress(std::string("Привет, мир! ") + std::string(2000, '-'));
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        auto changed = small;
+        changed[i] ^= 0x41;
+        auto out = zlibUncompress(changed, 4096);
+        if (out) {
+            EXPECT_LE(out->size(), 4096u);
+        }
+    }
 }
 
 TEST(Digest, KnownVectors) {

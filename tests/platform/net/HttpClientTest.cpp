@@ -167,6 +167,24 @@ TEST_F(HttpFixture, CancelStopsATransferAndItsCallbacks) {
     EXPECT_FALSE(completed);
 }
 
+TEST(HttpClientLifetime, ACallbackMayDestroyTheClient) {
+    LoopbackHttpServer server([](const HttpTestRequest& r) { return HttpTestResponse{200, {}, r.path}; });
+    auto client = std::make_unique<HttpClient>(UrlPolicy{});
+    int completions = 0;
+    std::vector<HttpHandle> handles;
+    for (const char* path : {"/a", "/b", "/c"})
+        handles.push_back(client->get(server.url(path), [&](HttpResponse&) {
+            ++completions;
+            client.reset();
+        }));
+    ASSERT_TRUE(pumpUntil([&] { return client == nullptr; },
+                          [&] {
+                              if (client) client->poll();
+                          }));
+    EXPECT_EQ(completions, 1);
+    handles.clear(); // handles outliving their client cancel nothing and do no harm
+}
+
 TEST_F(HttpFixture, RedirectsKeepTheirSchemeAndPassThePolicy) {
     LoopbackHttpServer server([&](const HttpTestRequest& r) -> HttpTestResponse {
         if (r.path == "/hop") return {302, {{"Location", "/final"}}, ""};

@@ -11,9 +11,12 @@ namespace {
 using test::HttpTestRequest;
 using test::HttpTestResponse;
 
+// The answer's body (larger than the monitor reads) does not matter, only its status.
 TEST(ReachabilityMonitor, PollsOnTheIntervalAndReportsEachAnswer) {
     std::atomic<int> status{200};
-    test::LoopbackHttpServer server([&](const HttpTestRequest&) { return HttpTestResponse{status.load(), {}, ""}; });
+    test::LoopbackHttpServer server([&](const HttpTestRequest&) {
+        return HttpTestResponse{status.load(), {}, std::string(100000, 'b')};
+    });
     HttpClient http(UrlPolicy{});
     std::int64_t now = 0;
     ReachabilityMonitor monitor(http, server.url("/ping"), [&] { return now; });
@@ -27,7 +30,7 @@ TEST(ReachabilityMonitor, PollsOnTheIntervalAndReportsEachAnswer) {
     EXPECT_FALSE(monitor.available());
     ASSERT_TRUE(test::pumpUntil([&] { return reports.size() == 1; }, tick));
     EXPECT_TRUE(monitor.available());
-    EXPECT_EQ(server.requests().back().method, "HEAD");
+    EXPECT_EQ(server.requests().back().method, "GET");
 
     test::pumpFor(30, tick);
     EXPECT_EQ(reports.size(), 1u) << "nothing before the interval has passed";

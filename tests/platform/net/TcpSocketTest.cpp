@@ -60,13 +60,20 @@ TEST(TcpSocket, ExchangesBytesAndReportsThePeerClosing) {
         ::send(c, buf, 3, MSG_NOSIGNAL);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ::send(c, buf + 3, got - 3, MSG_NOSIGNAL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ::close(c);
     });
     TcpService service;
     TcpSocket socket(service);
     Recorder rec;
-    socket.setEvents(rec.events());
+    std::vector<std::uint8_t> received;
+    TcpEvents events = rec.events();
+    // As the game reads: every byte inside the data event, the last ones just before the close.
+    events.onData = [&] {
+        ++rec.data;
+        while (socket.bytesAvailable() > 0)
+            received.push_back(socket.readByte());
+    };
+    socket.setEvents(events);
     EXPECT_EQ(socket.bytesAvailable(), 0u);
     socket.connect("127.0.0.1", listener.port);
     EXPECT_FALSE(socket.connected()) << "connecting is asynchronous";
@@ -76,19 +83,13 @@ TEST(TcpSocket, ExchangesBytesAndReportsThePeerClosing) {
     const std::uint8_t tail[] = {5, 6, 7, 8};
     socket.writeBytes(tail);
     socket.flush();
-    std::vector<std::uint8_t> received;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            while (socket.bytesAvailable() > 0)
-                received.push_back(socket.readByte());
-            return rec.closed == 1;
-        },
-        [&] { service.poll(); }));
+    ASSERT_TRUE(pumpUntil([&] { return rec.closed == 1; }, [&] { service.poll(); }));
     peer.join();
     EXPECT_EQ(received, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_GE(rec.data, 1);
     EXPECT_EQ(rec.errors, 0);
     EXPECT_FALSE(socket.connected());
+    EXPECT_EQ(socket.bytesAvailable(), 0u) << "nothing is available without a connection";
     EXPECT_THROW(socket.readByte(), ByteBufferError);
     socket.writeInt32(1);
     EXPECT_NO_THROW(socket.flush()) << "dropped without a connection";

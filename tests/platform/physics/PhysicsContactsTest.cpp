@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 
 namespace mrv {
 namespace {
@@ -185,6 +186,49 @@ TEST(PhysicsContacts, ListenersMayDestroyWhatLaterContactsName) {
     space.add(*ground.body);
     space.step(0.025);
     EXPECT_EQ(heard.events.size(), 1u) << "nothing is told of destroyed bodies";
+}
+
+TEST(PhysicsContacts, WhatLeavesDuringADeliveryAndDiesBeforeTheNextStepIsForgotten) {
+    PhysicsSpace space;
+    RecordingListener heard;
+    space.setContactListener(&heard);
+    Thing ground = makeGround({{-200, 0, 400, 40}});
+    space.add(*ground.body);
+    auto crate = std::make_unique<Thing>(Thing{std::make_unique<PhysicsBody>(), {}});
+    crate->body->setPosition({0, -10.4});
+    crate->add(PhysicsShape::makeBox({-10, -10, 20, 20}), {});
+    space.add(*crate->body);
+    space.step(0.025);
+    ASSERT_EQ(heard.count(ContactPhase::begin), 1);
+    heard.hook = [&](const ContactEvent& e) {
+        if (e.phase == ContactPhase::ongoing && crate) space.remove(*crate->body);
+    };
+    space.step(0.025);
+    heard.hook = nullptr;
+    crate.reset();
+    heard.events.clear();
+    space.step(0.025);
+    EXPECT_TRUE(heard.events.empty()) << "no end for a body that is gone";
+}
+
+TEST(PhysicsContacts, AFailingListenerLeavesTheSpaceWorking) {
+    PhysicsSpace space;
+    RecordingListener heard;
+    space.setContactListener(&heard);
+    Thing ground = makeGround({{-200, 0, 400, 40}});
+    space.add(*ground.body);
+    Thing fighter = makeFighter({0, -10.4});
+    fighter.body->setPreSolveWithShapes(true);
+    space.add(*fighter.body);
+    heard.preSolve = [](const PreSolveContact&) -> bool { throw std::runtime_error("pre-solve"); };
+    heard.hook = [](const ContactEvent&) { throw std::runtime_error("contact"); };
+    EXPECT_THROW(space.step(0.025), std::runtime_error);
+    EXPECT_FALSE(space.isLocked());
+    heard.hook = nullptr;
+    heard.events.clear();
+    EXPECT_DOUBLE_EQ(space.step(0.025), 0.025);
+    EXPECT_EQ(heard.count(ContactPhase::ongoing), 1);
+    EXPECT_LT(fighter.body->position().y, 0) << "the contact was kept";
 }
 
 struct FilterCase {

@@ -142,6 +142,7 @@ TEST(PhysicsSpace, RaysHitTheNearestAdmittedShapeButNotOneHoldingTheirOrigin) {
 
     EXPECT_FALSE(space.rayCast({0, 0}, {1, 0}, 99));
     EXPECT_FALSE(space.rayCast({0, 0}, {0, 0}, 500));
+    EXPECT_FALSE(space.rayCast({1e7, 0}, {1, 0}, 0.01)) << "shorter than the engine's floats can tell";
     EXPECT_FALSE(space.rayCast({0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}, 500));
 
     // From inside a shape the ray leaves it unhit, also across the seams of its pieces.

@@ -64,6 +64,15 @@ TEST(VideoPlayer, SkipEndsAtOnce) {
     player.advance(0.5);
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(ends, 1);
+
+    // Skipped from inside the frame callback, at the last frame: still one end.
+    ASSERT_TRUE(player.open(kClip));
+    player.onFrame([&](const VideoFrame& f) {
+        if (frameIndexOf(f) == 9) player.skip();
+    });
+    player.advance(1.5); // past the end: frame 9 is shown and skipped in one step
+    EXPECT_TRUE(player.ended());
+    EXPECT_EQ(ends, 2);
 }
 
 TEST(VideoPlayer, MissingModuleFileOrBadDataFailsAtOnce) {

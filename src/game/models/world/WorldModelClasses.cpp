@@ -1,6 +1,8 @@
 #include "game/models/world/WorldModelClasses.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/joint/JointModel.hpp"
 #include "game/models/world/shape/mapItem/MapItemShapeModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 
@@ -30,6 +32,21 @@ void registerWorldModelClasses() {
     addWithRecord<VertexModel, VertexDataVo>("models.world.vertex.VertexModel");
     addWithRecord<ShapeModel, ShapeDataVo>("models.world.shape.ShapeModel");
     addWithRecord<MapItemShapeModel, ShapeDataVo>("models.world.shape.mapItem.MapItemShapeModel");
+    addWithRecord<BodyModel, BodyDataVo>("models.world.body.BodyModel");
+    addWithRecord<JointModel, JointDataVo>("models.world.joint.JointModel");
+    // The ground also takes the map's list of disabled ground shape ids: a JSON list of texts, or nothing.
+    ClassRegistry::instance().add<GroundBodyModel>("models.world.body.ground.GroundBodyModel").createWithArgs =
+        [](const ConstructorArgs& args) {
+            std::optional<std::vector<std::string>> disabled;
+            if (args.size() > 1 && args[1].isJson() && args[1].asJson().is_array()) {
+                disabled.emplace();
+                for (const Json& id : args[1].asJson()) {
+                    if (id.is_string()) disabled->push_back(id.get<std::string>());
+                }
+            }
+            return std::make_shared<GroundBodyModel>(recordArgument<BodyDataVo>(args, "GroundBodyModel"),
+                                                     std::move(disabled));
+        };
 }
 
 } // namespace mrv

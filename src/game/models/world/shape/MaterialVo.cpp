@@ -12,6 +12,17 @@ MaterialVo::MaterialVo(const Json& json)
     , rollingFriction_(levelNumber(json, "rollingFriction", 0.001))
     , isDefault_(false) {}
 
+MaterialVo MaterialVo::with(double elasticity, double dynamicFriction, double staticFriction, double density,
+                            double rollingFriction) {
+    MaterialVo vo(Json::object());
+    vo.elasticity_ = elasticity;
+    vo.dynamicFriction_ = dynamicFriction;
+    vo.staticFriction_ = staticFriction;
+    vo.density_ = density;
+    vo.rollingFriction_ = rollingFriction;
+    return vo;
+}
+
 MaterialVo MaterialVo::of(const Json& owner) {
     const JsonReader r(owner);
     return r.has("material") ? MaterialVo(r.at("material")) : MaterialVo();

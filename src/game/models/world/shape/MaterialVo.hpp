@@ -24,6 +24,9 @@ public:
     /// angular damping, static friction has no counterpart.
     PhysicsMaterial toPhysics() const { return {elasticity_, dynamicFriction_, density_}; }
 
+    /// A record of its own with these values, for the materials the code fixes.
+    static MaterialVo with(double elasticity, double dynamicFriction, double staticFriction, double density,
+                           double rollingFriction);
     /// The record of the "material" member of `owner`: default when the member is absent.
     static MaterialVo of(const Json& owner);
 

@@ -1,0 +1,27 @@
+#include "game/commands/net/LoginToSocketServerCommand.hpp"
+
+#include "game/enums/Mod.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
+#include "platform/data/Digest.hpp"
+#include "platform/net/CapabilityString.hpp"
+#include "platform/runtime/Platform.hpp"
+
+namespace mrv {
+
+void LoginToSocketServerCommand::execute() {
+    const std::string device = systemData->empty() ? capabilityString(hostCapabilities()) : *systemData;
+    const std::string clientIP = socketServers ? socketServers->clientIP() : std::string();
+    auto& vo = *communicatorVoPoolFactory->singleton<LoginVo>();
+    vo.accountId = userModel->accountId();
+    const bool phonePassword = currentPlatform() == PlatformKind::Android && !userModel->password().empty();
+    vo.password = phonePassword ? userModel->password() : *socketLoginPassword;
+    vo.networkId = 1;
+    vo.nickname = userModel->nickname();
+    vo.mod = appModel->selectedMod() ? appModel->selectedMod() : &Mod::ARENA_SP;
+    vo.systemData = device;
+    vo.hash = md5Hex(device + clientIP);
+    sendJsonRequest(SocketAction::LOGIN.id(), vo.json());
+}
+
+} // namespace mrv

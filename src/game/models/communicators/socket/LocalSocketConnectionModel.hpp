@@ -1,0 +1,56 @@
+#pragma once
+
+#include "devkit/primitives/ByteArrayEx.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/SocketConnectionModel.hpp"
+
+#include <memory>
+
+namespace mrv {
+
+class AbstractSocketServerContext;
+
+/// The game socket without a network, to the game server that runs inside the client for the offline modes.
+/// Requests are the same bytes as online; each flush hands the server a buffer of its own. Binary answers are
+/// read byte by byte from the server's answer buffer, JSON answers are handed over as objects. Without a server
+/// (none could be made) a connection attempt fails with an I/O error.
+class LocalSocketConnectionModel : public AbstractSocketConnectionModel {
+public:
+    LocalSocketConnectionModel();
+    ~LocalSocketConnectionModel() override;
+
+    LocalSocketConnectionModel& flush() override;
+    LocalSocketConnectionModel& connect(const std::string& host, int port) override;
+    LocalSocketConnectionModel& close() override;
+    std::size_t bytesAvailable() const override;
+    std::uint8_t readByte() override;
+    const Json& readResponseJson() override;
+    LocalSocketConnectionModel& writeInt(std::int32_t value) override;
+    LocalSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;
+
+    /// The in-process server, or null when none could be made.
+    AbstractSocketServerContext* server() const { return server_.get(); }
+
+    void init() override;
+    void dispose() override;
+    void disposeWithAllChildren() override { dispose(); }
+
+protected:
+    /// Makes the server context from the server's own factory, which holds the four values it is given.
+    virtual std::shared_ptr<AbstractSocketServerContext> createServer(AppFactory& serverFactory);
+
+private:
+    void onServerConnect() { announce(SocketConnectionModelMessage::CONNECTED); }
+    void onServerResponse() { announce(SocketConnectionModelMessage::DATA_RECEIVED); }
+    void onServerJsonResponse() { announce(SocketConnectionModelMessage::JSON_DATA_RECEIVED); }
+    void onServerDisconnect() { announce(SocketConnectionModelMessage::DISCONNECTED); }
+
+    Autowired<IAppModelImmutable> appModel_{this};
+    Autowired<std::string> baseAssetsPath_{this, "baseAssetsPath", orElse(std::string("./assets/"))};
+
+    ByteArrayEx bytes_;
+    std::shared_ptr<AppFactory> serverFactory_;
+    std::shared_ptr<AbstractSocketServerContext> server_;
+};
+
+} // namespace mrv
