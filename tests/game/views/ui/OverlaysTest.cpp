@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace mrv {
 namespace {
@@ -68,6 +69,60 @@ TEST_F(Overlays, BusyOverlayDimsOnlyAfterItsDelays) {
     EXPECT_TRUE(disabler->overlay()->visible());
     EXPECT_LT(disabler->overlay()->alpha(), 0.01);
     EXPECT_TRUE(logged("no \"loading\" symbol")) << "the missing animation is reported";
+    disabler->dispose();
+}
+
+TEST_F(Overlays, BusyOverlayShowsItsLoopingAnimationLast) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/ui/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (zip.empty()) GTEST_SKIP() << "the asset build made no interface bundle";
+    auto bundle = factory.get<IClipBundle>();
+    bool loaded = false;
+    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
+    bundle->loadBundle(zip);
+    for (int i = 0; i < 100 && !loaded; ++i)
+        driver->frames(1);
+    ASSERT_TRUE(loaded);
+    factory.mapObject<IClipBundle>(bundle, "uiBundle");
+    auto layer = std::make_shared<Sprite>();
+    driver->stage().addChild(layer);
+    auto disabler = std::make_shared<DisablerUI>(layer);
+    factory.injectDependencies(*disabler);
+    disabler->init();
+    ASSERT_NE(disabler->animation(), nullptr);
+    const TimelineClip& clip = *disabler->animation();
+    const DisplayObject& animation = clip.canvas();
+
+    disabler->setOverlayVisible(true);
+    disabler->show();
+    EXPECT_TRUE(clip.playing()) << "it plays hidden from the start";
+    disabler->hideAnimations(); // before it appeared: remembers nothing
+    driver->advance(1.1);
+    EXPECT_FALSE(animation.visible());
+    driver->advance(0.2);
+    EXPECT_TRUE(animation.visible()) << "shown 1.2 s after show";
+    disabler->showAnimations();
+    EXPECT_TRUE(animation.visible());
+    driver->advance(3);
+    EXPECT_TRUE(clip.playing()) << "it loops";
+
+    disabler->hideAnimations();
+    EXPECT_FALSE(animation.visible());
+    disabler->showAnimations();
+    EXPECT_TRUE(animation.visible());
+    disabler->hideAnimations();
+    disabler->showAnimations();
+    disabler->showAnimations();
+    EXPECT_TRUE(animation.visible()) << "a second showAnimations does nothing";
+
+    // Showing again while dimmed starts the sequence over.
+    disabler->show();
+    EXPECT_FALSE(animation.visible());
+    driver->advance(1.3);
+    EXPECT_TRUE(animation.visible());
+    disabler->hide();
+    EXPECT_FALSE(animation.visible());
+    EXPECT_FALSE(clip.playing());
     disabler->dispose();
 }
 

@@ -5,27 +5,8 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Tween.hpp"
 #include "platform/runtime/Log.hpp"
-#include "platform/timeline/TimelineLibrary.hpp"
-#include "platform/timeline/TimelineMovie.hpp"
 
 namespace mrv {
-
-/// Plays the loading movie round and round on the animation clock.
-class DisablerUI::Loop final : public Animatable {
-public:
-    explicit Loop(TimelineMovie& movie)
-        : movie_(movie) {}
-    void advanceTime(double seconds) override {
-        movie_.advanceTime(seconds);
-        if (!movie_.isPlaying()) {
-            movie_.gotoFrame(0);
-            movie_.play();
-        }
-    }
-
-private:
-    TimelineMovie& movie_;
-};
 
 DisablerUI::DisablerUI(std::shared_ptr<DisplayObjectContainer> container)
     : container_(std::move(container)) {}
@@ -35,11 +16,14 @@ DisablerUI::~DisablerUI() = default;
 void DisablerUI::init() {
     AbstractUIComponent::init();
     sprite_ = std::make_shared<Sprite>();
-    if (bundle && bundle->hasMovie("loading")) {
-        animation_ = bundle->createMovie("loading");
-        animation_->setVisible(false);
-        sprite_->addChild(animation_);
-        loop_ = std::make_unique<Loop>(*animation_);
+    try {
+        if (bundle) animation_ = bundle->getNewClip("loading");
+    } catch (const std::exception& e) {
+        log("DisablerUI", "no loading animation: {}", e.what());
+    }
+    if (animation_) {
+        animation_->canvas().setVisible(false);
+        sprite_->addChild(animation_->canvasPtr());
     } else {
         log("DisablerUI", "the interface bundle has no \"loading\" symbol; the busy overlay shows no animation");
     }
@@ -57,15 +41,12 @@ void DisablerUI::init() {
 }
 
 DisablerUI& DisablerUI::show() {
-    if (loop_ && !loop_->isOnClock()) {
-        animation_->play();
-        animationClock().add(*loop_);
-    }
+    if (animation_ && !animation_->playing()) animation_->play(true);
     if (DisplayObjectContainer* root = sprite_->parent()) root->setChildIndex(sprite_.get(), root->numChildren() - 1);
     if (overlay_) overlay_->setVisible(true);
     sprite_->setVisible(true);
     if (overlayVisible_) {
-        if (animation_) animation_->setVisible(false);
+        if (animation_) animation_->canvas().setVisible(false);
         appearTween_->reset(overlay_, 0.2).setDelay(0.5).fadeTo(0.5).onComplete([this] { fadeDone(); });
     }
     animationClock().add(*appearTween_);
@@ -78,17 +59,16 @@ void DisablerUI::fadeDone() {
 }
 
 void DisablerUI::waitDone() {
-    if (animation_) animation_->setVisible(true);
+    if (animation_) animation_->canvas().setVisible(true);
 }
 
 DisablerUI& DisablerUI::hide() {
     if (!appearTween_) return *this;
     appearTween_->stop();
     if (animation_) {
-        animation_->setVisible(false);
-        animation_->stop();
+        animation_->canvas().setVisible(false);
+        if (animation_->playing()) animation_->stop();
     }
-    if (loop_) loop_->stop();
     if (overlay_) overlay_->setVisible(false);
     sprite_->setVisible(false);
     appearTween_->reset(overlay_, 0.2).fadeTo(0);
@@ -97,25 +77,26 @@ DisablerUI& DisablerUI::hide() {
 }
 
 void DisablerUI::hideAnimations() {
-    animationWasVisible_ = animation_ && animation_->visible();
-    if (animation_) animation_->setVisible(false);
+    animationWasVisible_ = animation_ && animation_->canvas().visible();
+    if (animation_) animation_->canvas().setVisible(false);
 }
 
 void DisablerUI::showAnimations() {
     if (!animationWasVisible_) return;
     animationWasVisible_ = false;
-    if (animation_) animation_->setVisible(true);
+    if (animation_) animation_->canvas().setVisible(true);
 }
 
 void DisablerUI::dispose() {
     hide();
+    if (animation_) animation_->dispose();
+    animation_.reset();
     PopUpManager::shared().removePopUp(sprite_.get(), true);
     if (overlay_) {
         overlay_->removeFromParent();
         overlay_->dispose();
     }
     appearTween_.reset();
-    loop_.reset();
     AbstractUIComponent::dispose();
 }
 

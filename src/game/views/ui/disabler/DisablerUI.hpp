@@ -4,6 +4,7 @@
 // later. Its holder is a modal, centred pop-up of the main layer, which it makes the pop-up root, so every
 // pop-up opened later lies above the veil and stays usable.
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/views/ui/base/AbstractUIComponent.hpp"
 
 #include <memory>
@@ -13,8 +14,6 @@ namespace mrv {
 class DisplayObjectContainer;
 class Quad;
 class Sprite;
-class TimelineLibrary;
-class TimelineMovie;
 class Tween;
 
 class DisablerUI final : public AbstractLobbyUIComponent {
@@ -36,26 +35,24 @@ public:
     void showAnimations();
 
     /// The interface's animation bundle, whose "loading" symbol is the animation.
-    Autowired<const TimelineLibrary> bundle{this, "uiBundle", orElse()};
+    Autowired<IClipBundle> bundle{this, "uiBundle", orElse()};
 
     // For tests and the views: what is on screen.
     const Quad* overlay() const { return overlay_.get(); }
     const Sprite* holder() const { return sprite_.get(); }
-    const TimelineMovie* animation() const { return animation_.get(); }
+    const TimelineClip* animation() const { return animation_.get(); }
 
 protected:
     void localize() override {}
 
 private:
-    class Loop;
     void fadeDone();
     void waitDone();
 
     std::shared_ptr<DisplayObjectContainer> container_;
     std::shared_ptr<Quad> overlay_;
     std::shared_ptr<Sprite> sprite_;
-    std::shared_ptr<TimelineMovie> animation_;
-    std::unique_ptr<Loop> loop_;
+    std::shared_ptr<TimelineClip> animation_;
     std::unique_ptr<Tween> appearTween_;
     bool animationWasVisible_ = false;
     bool overlayVisible_ = false;

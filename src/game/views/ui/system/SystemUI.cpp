@@ -1,5 +1,6 @@
 #include "game/views/ui/system/SystemUI.hpp"
 
+#include "devkit/timer/GlobalTimer.hpp"
 #include "devkit/timer/Timer.hpp"
 #include "devkit/utils/TimeFormatUtils.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
@@ -8,6 +9,10 @@
 #include "platform/controls/LayoutGroup.hpp"
 
 namespace mrv {
+
+SystemUI::~SystemUI() {
+    if (auto timer = timer_.lock()) timer->remove(this);
+}
 
 void SystemUI::init() {
     AbstractUIComponent::init();
@@ -53,13 +58,15 @@ void SystemUI::resetTimer() {
 SystemUI& SystemUI::show() {
     AbstractUIComponent::show();
     refresh();
-    tick_ = Timer::global().add([this] { tick(); });
+    auto timer = Timer::globalPtr();
+    timer->add(this, [this] { tick(); });
+    timer_ = timer;
     return *this;
 }
 
 SystemUI& SystemUI::hide() {
     AbstractUIComponent::hide();
-    tick_.reset();
+    if (auto timer = timer_.lock()) timer->remove(this);
     dispatchMessage(SystemUIMessage::HIDDEN);
     return *this;
 }

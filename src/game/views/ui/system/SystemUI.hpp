@@ -11,6 +11,7 @@
 
 namespace mrv {
 
+class GlobalTimer;
 class Label;
 
 struct SystemUIMessage {
@@ -22,6 +23,7 @@ struct SystemUIMessage {
 
 class SystemUI final : public AbstractUIComponent {
 public:
+    ~SystemUI() override;
     void init() override;
     SystemUI& show() override;
     SystemUI& hide() override;
@@ -46,7 +48,8 @@ private:
     std::int32_t delay_ = 0;
     std::shared_ptr<Label> timerLabel_;
     std::string restartLabelText_;
-    Listener tick_;
+    /// The shared tick while counting; it may end before the bar (a new frame clock replaces it).
+    std::weak_ptr<GlobalTimer> timer_;
 };
 
 using ISystemUI = SystemUI;
