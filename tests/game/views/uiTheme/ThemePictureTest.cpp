@@ -1,3 +1,5 @@
+#include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
+#include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -11,7 +13,9 @@
 #include "platform/text/TextField.hpp"
 #include "support/UIFixture.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace mrv {
 namespace {
@@ -111,6 +115,44 @@ TEST_F(ThemePicture, StyledControls) {
     ASSERT_TRUE(driver->savePng(path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
     EXPECT_TRUE(theme->imageFromTexture().missing().contains("Main/arena-icon.png"));
+}
+
+TEST_F(ThemePicture, BusyOverlayAndRestartBarOverTheMainLayer) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/ui/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (zip.empty()) GTEST_SKIP() << "the asset build made no interface bundle";
+    auto bundle = factory.get<IClipBundle>();
+    bool loaded = false;
+    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
+    bundle->loadBundle(zip);
+    for (int i = 0; i < 100 && !loaded; ++i)
+        driver->frames(1);
+    ASSERT_TRUE(loaded);
+    factory.mapObject<IClipBundle>(bundle, "uiBundle");
+
+    // Something of the lobby below, the busy overlay's layer above it, the restart bar in the design area.
+    button(ButtonStyleName::POPUP_GREEN, "Play", 270, 160);
+    auto layer = std::make_shared<LayoutGroup>();
+    layer->setLayout(std::make_shared<AnchorLayout>());
+    layer->setSizeToStage(true);
+    driver->stage().addChild(layer);
+    auto disabler = std::make_shared<DisablerUI>(layer);
+    factory.injectDependencies(*disabler);
+    disabler->init();
+    auto container = factory.get<ConstantSizeUIContainer>();
+    layer->addChild(container->canvasPtr());
+    auto bar = factory.get<SystemUI>();
+    container->canvas().addChild(bar->canvasPtr());
+    bar->showTimer(65);
+    disabler->setOverlayVisible(true);
+    disabler->show();
+    driver->advance(1.4);
+    ASSERT_TRUE(disabler->animation()->canvas().visible());
+
+    auto path = test::PlatformDriver::picturesFolder() / "theme_busy_overlay.png";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(driver->savePng(path));
+    disabler->dispose();
 }
 
 } // namespace
