@@ -15,10 +15,11 @@ import build_bundles  # noqa: E402
 import build_catalogue  # noqa: E402
 import build_locale  # noqa: E402
 import build_maps  # noqa: E402
+import build_ui  # noqa: E402
 from assetlib import SourceError  # noqa: E402
 
 # Steps run in this order after the app folder has been copied; each skips itself when its inputs are unchanged.
-STEPS = (build_catalogue.run, build_maps.run, build_locale.run, build_bundles.run)
+STEPS = (build_catalogue.run, build_maps.run, build_locale.run, build_bundles.run, build_ui.run)
 
 
 def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:

@@ -46,9 +46,10 @@ def view_box(svg_text: str, path) -> tuple:
     return tuple(values)
 
 
-def render_svg(svg_text: str, scale: float, path="svg"):
+def render_svg(svg_text: str, scale: float, path="svg", trim=True):
     """Renders a drawing at `scale` pixels per unit; returns the trimmed image and the pixel
-    position of the drawing's (0, 0) inside it, or (None, origin) for a blank drawing."""
+    position of the drawing's (0, 0) inside it, or (None, origin) for a blank drawing. Untrimmed,
+    the image covers the whole view box (interface pictures keep their size and slice grid)."""
     min_x, min_y, width, height = view_box(svg_text, path)
     # Widen the view box to whole pixels so that the scale stays exact.
     px_w, px_h = math.ceil(width * scale - 1e-6), math.ceil(height * scale - 1e-6)
@@ -60,6 +61,8 @@ def render_svg(svg_text: str, scale: float, path="svg"):
     png = cairosvg.svg2png(bytestring=text.encode("utf-8"), output_width=px_w, output_height=px_h)
     image = Image.open(io.BytesIO(png)).convert("RGBA")
     origin = (-min_x * scale, -min_y * scale)
+    if not trim:
+        return image, origin
     box = image.getchannel("A").getbbox()
     if box is None:
         return None, origin

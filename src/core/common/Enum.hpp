@@ -15,8 +15,9 @@ public:
         : name_(name) {}
     /// Data-driven members own their name (they are read from files).
     explicit Enum(std::string name)
-        : owned_(std::move(name))
-        , name_(owned_) {}
+        : owned_(new std::string(std::move(name)))
+        , name_(*owned_) {}
+    constexpr ~Enum() { delete owned_; }
     Enum(const Enum&) = delete;
     Enum& operator=(const Enum&) = delete;
 
@@ -26,7 +27,8 @@ public:
     friend bool operator==(const Enum& a, const Enum& b) { return &a == &b; }
 
 private:
-    std::string owned_;
+    // Held by pointer, so that constants stay constant-initialised with every standard library.
+    const std::string* owned_ = nullptr;
     std::string_view name_;
 };
 

@@ -9,7 +9,8 @@ namespace mrv {
 
 MRVGame::MRVGame(Runtime& runtime, HttpClient& http)
     : AbstractGame(http, runtime.frameClock())
-    , runtime_(runtime) {
+    , runtime_(runtime)
+    , http_(http) {
     // The six faces the game's texts name, registered before anything is laid out.
     registerGameFaces(TextEngine::shared().fonts());
 }
@@ -18,6 +19,8 @@ MRVGame::~MRVGame() = default;
 
 void MRVGame::launch() {
     engineFactory().mapToValue(typeKey<Runtime>(), Value::ref(runtime_), "nativeStage");
+    // The services that load from the network (asset updates, the network monitor) share the game's client.
+    contextFactory().mapToValue(typeKey<HttpClient>(), Value::ref(http_));
     engine_ = engineFactory().get<IEngine>();
 }
 

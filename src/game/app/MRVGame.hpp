@@ -20,6 +20,7 @@ protected:
 
 private:
     Runtime& runtime_;
+    HttpClient& http_;
     std::shared_ptr<Engine> engine_;
 };
 

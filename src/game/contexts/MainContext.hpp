@@ -5,6 +5,9 @@
 
 #include "core/mvc/context/AbstractContext.hpp"
 
+#include <memory>
+#include <vector>
+
 namespace mrv {
 
 class Runtime;
@@ -12,6 +15,22 @@ class AppModel;
 class StateModel;
 class ContextViewContainer;
 class GameItemsSpecModel;
+class HttpClient;
+class Listener;
+class GameAnalyticsService;
+class OneSignalService;
+class NetworkMonitorModel;
+class MainResourceModel;
+class SettingsModel;
+class PermissionCheckerModel;
+class PreloaderModel;
+class GameServicesModel;
+class SaveModel;
+class SocialModel;
+class EngineConfigModel;
+class SocialConfigModel;
+class AdsModel;
+class CommandDataListVo;
 
 class MainContext final : public AbstractContext {
 public:
@@ -22,6 +41,10 @@ public:
 
 private:
     void onUncaughtError(const std::string& message, const std::string& stack);
+    void mainResourcesModelInitialized();
+    void createModels();
+    void mapValues();
+    void showVisualsChanged();
 
     Autowired<std::string> privacyPolicyURL{this, "privacyPolicyURL"};
     Autowired<bool> reportException{this, "reportException", orElse(false)};
@@ -34,10 +57,26 @@ private:
     Autowired<IAppFactory> viewFactory{this, "viewFactory"};
     Autowired<IAppFactory> modelFactory{this, "modelFactory"};
     Autowired<IAppFactory> contextFactory{this, "contextFactory"};
+    Autowired<HttpClient> http{this, orElse()};
 
+    std::shared_ptr<GameAnalyticsService> analytics_;
+    std::shared_ptr<OneSignalService> push_;
+    std::shared_ptr<NetworkMonitorModel> networkMonitor_;
     std::shared_ptr<AppModel> appModel_;
+    std::shared_ptr<MainResourceModel> mainResourceModel_;
+    std::shared_ptr<SettingsModel> settingsModel_;
+    std::shared_ptr<PermissionCheckerModel> permissionChecker_;
     std::shared_ptr<StateModel> mainStateModel_;
     std::shared_ptr<GameItemsSpecModel> gameItemsSpecModel_;
+    std::shared_ptr<PreloaderModel> preloaderModel_;
+    std::shared_ptr<GameServicesModel> gameServices_;
+    std::shared_ptr<SaveModel> localSave_;
+    std::shared_ptr<SocialModel> social_;
+    std::shared_ptr<EngineConfigModel> engineConfig_;
+    std::shared_ptr<SocialConfigModel> socialConfig_;
+    std::shared_ptr<AdsModel> ads_;
+    std::shared_ptr<const CommandDataListVo> commandDataListVo_;
+    std::vector<Listener> runtimeListeners_;
     bool uncaughtErrorHandled_ = false;
 };
 

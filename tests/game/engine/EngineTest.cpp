@@ -4,7 +4,10 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Random.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +31,8 @@ TEST(Engine, BringsUpTheLayersAndTheMainContext) {
         "Boolean$useMovementJoystickInput": {"value": false}, "Boolean$useAimingJoystickInput": {"value": false}})"));
     model.appendMappingConfig(Json::parse(R"({"int$idleTimeoutSeconds": {"value": 180000000},
         "Boolean$forceUpdate": {"value": false}, "Boolean$wizardEnabled": {"value": true},
-        "Boolean$gdprEnabled": {"value": false}, "String$engineStaticBaseURL": {"value": "."}})"));
+        "Boolean$gdprEnabled": {"value": false}, "String$engineStaticBaseURL": {"value": "."},
+        "String$gameAnalytics_androidKey": {"value": ""}, "String$gameAnalytics_androidSecret": {"value": ""}})"));
     context.appendMappingConfig(Json::parse(R"({"String$privacyPolicyURL": {"value": "https://example.org/p"}})"));
 
     auto engine = engineFactory.get<IEngine>();
@@ -48,6 +52,8 @@ TEST(Engine, BringsUpTheLayersAndTheMainContext) {
     EXPECT_FALSE(lobby->isShown());
     EXPECT_TRUE(model.hasValueMappingForType(typeKey<const AppModel>()));
     EXPECT_TRUE(view.hasValueMappingForType(typeKey<const StateModel>(), "mainStateModel"));
+    for (TypeKey runtimePart : {typeKey<FrameClock>(), typeKey<Clock>(), typeKey<Random>()})
+        EXPECT_TRUE(model.hasValueMappingForType(runtimePart)) << "models count time and draw on the runtime's own";
     engine->mainContext()->dispose();
     for (AppFactory* f : {&engineFactory, &ui, &view, &model, &context})
         f->clear();

@@ -1,3 +1,4 @@
+#include "core/factory/ClassRegistry.hpp"
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
@@ -213,7 +214,7 @@ TEST_F(SocketsFixture, ProxyFollowsTheModeAtConnectOnly) {
 }
 
 TEST_F(SocketsFixture, AssemblyBuildsTheProxyTheConfigurationNames) {
-    registerNetClasses();
+    registerNetClasses(ClassRegistry::instance());
     factory->appendMappingConfig(Json::parse(R"({"com.tarvo.mrv.models.communicators.socket.ISocketCommunicatorModel":
         {"implementation": "com.tarvo.mrv.models.communicators.socket.SocketCommunicatorProxyModel"}})"));
     auto socket = createSocketProxyModel(*factory);

@@ -215,7 +215,14 @@ bool CommandMapper::run(TypeKey command, const Value& data, const Value& overlay
         mustAllow = row->hasGuardList ? &row->guardList : nullptr;
         mustRefuse = row->hasOppositeGuardList ? &row->oppositeGuardList : nullptr;
     }
-    AbstractCommand* instance = commandInstance(command);
+    AbstractCommand* instance = nullptr;
+    if (!factory_->hasPoolForType(command) || factory_->getPoolInstanceCount(command) == 0) {
+        // A command made at its first run is injected as it is created, so it must see that run's values.
+        ScopedValues first(*this, data, overlay);
+        instance = commandInstance(command);
+    } else {
+        instance = commandInstance(command);
+    }
     const bool logFail = verbose_ && instance->logExecutionFail();
     const bool logSuccess = verbose_ && instance->logExecutionSuccess();
     if ((mustAllow || mustRefuse) && logFail) {
@@ -244,7 +251,13 @@ bool CommandMapper::guardsAllow(const TypeList& guards, const Value& data, const
                                 bool opposite) {
     bool answer = true;
     for (TypeKey guard : guards) {
-        Value v = factory_->getSingleton(guard);
+        Value v;
+        if (!factory_->hasPoolForType(guard) || factory_->getPoolInstanceCount(guard) == 0) {
+            ScopedValues first(*this, data, overlay);
+            v = factory_->getSingleton(guard);
+        } else {
+            v = factory_->getSingleton(guard);
+        }
         auto* instance = v.isObject() && guard->complete
                              ? dynamic_cast<AbstractGuards*>(guard->toInjectable(v.asObject().pointer.get()))
                              : nullptr;

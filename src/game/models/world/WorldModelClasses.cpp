@@ -20,22 +20,23 @@ std::shared_ptr<const Record> recordArgument(const ConstructorArgs& args, const 
 }
 
 template <typename Model, typename Record>
-void addWithRecord(const char* qualifiedName) {
-    ClassRegistry::instance().add<Model>(qualifiedName).createWithArgs = [qualifiedName](const ConstructorArgs& args) {
+void addWithRecord(ClassRegistry& registry, const char* qualifiedName) {
+    registry.add<Model>(qualifiedName).createWithArgs = [qualifiedName](const ConstructorArgs& args) {
         return std::make_shared<Model>(recordArgument<Record>(args, qualifiedName));
     };
 }
 
 } // namespace
 
-void registerWorldModelClasses() {
-    addWithRecord<VertexModel, VertexDataVo>("models.world.vertex.VertexModel");
-    addWithRecord<ShapeModel, ShapeDataVo>("models.world.shape.ShapeModel");
-    addWithRecord<MapItemShapeModel, ShapeDataVo>("models.world.shape.mapItem.MapItemShapeModel");
-    addWithRecord<BodyModel, BodyDataVo>("models.world.body.BodyModel");
-    addWithRecord<JointModel, JointDataVo>("models.world.joint.JointModel");
+void registerWorldModelClasses(ClassRegistry& registry) {
+    addWithRecord<VertexModel, VertexDataVo>(registry, "com.tarvo.mrv.models.world.vertex.VertexModel");
+    addWithRecord<ShapeModel, ShapeDataVo>(registry, "com.tarvo.mrv.models.world.shape.ShapeModel");
+    addWithRecord<MapItemShapeModel, ShapeDataVo>(registry,
+                                                  "com.tarvo.mrv.models.world.shape.mapItem.MapItemShapeModel");
+    addWithRecord<BodyModel, BodyDataVo>(registry, "com.tarvo.mrv.models.world.body.BodyModel");
+    addWithRecord<JointModel, JointDataVo>(registry, "com.tarvo.mrv.models.world.joint.JointModel");
     // The ground also takes the map's list of disabled ground shape ids: a JSON list of texts, or nothing.
-    ClassRegistry::instance().add<GroundBodyModel>("models.world.body.ground.GroundBodyModel").createWithArgs =
+    registry.add<GroundBodyModel>("com.tarvo.mrv.models.world.body.ground.GroundBodyModel").createWithArgs =
         [](const ConstructorArgs& args) {
             std::optional<std::vector<std::string>> disabled;
             if (args.size() > 1 && args[1].isJson() && args[1].asJson().is_array()) {

@@ -3,6 +3,8 @@
 
 namespace mrv {
 
-void registerWorldModelClasses();
+class ClassRegistry;
+
+void registerWorldModelClasses(ClassRegistry& registry);
 
 } // namespace mrv

@@ -1,4 +1,5 @@
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "platform/physics/PhysicsBody.hpp"
@@ -15,7 +16,7 @@ namespace {
 class WorldBodies : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerWorldModelClasses();
+        registerWorldModelClasses(ClassRegistry::instance());
         // By reference: a factory that held itself would never be freed.
         factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
                             "modelFactory");

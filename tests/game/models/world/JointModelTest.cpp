@@ -1,5 +1,6 @@
 #include "game/models/world/joint/JointModel.hpp"
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsJoint.hpp"
@@ -14,7 +15,7 @@ namespace {
 class JointModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerWorldModelClasses();
+        registerWorldModelClasses(ClassRegistry::instance());
         // By reference: a factory that held itself would never be freed.
         factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
                             "modelFactory");

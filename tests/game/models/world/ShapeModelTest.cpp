@@ -1,4 +1,5 @@
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/shape/mapItem/MapItemShapeModel.hpp"
 #include "platform/physics/PhysicsShape.hpp"
@@ -15,7 +16,7 @@ namespace {
 class ShapeModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerWorldModelClasses();
+        registerWorldModelClasses(ClassRegistry::instance());
         // By reference: a factory that held itself would never be freed.
         factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
                             "modelFactory");

@@ -1,5 +1,6 @@
 #include "game/models/world/vec/Vector2.hpp"
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 
@@ -32,7 +33,7 @@ TEST(Vector2, TurnsScalesAndKeepsZeroAndNaN) {
 }
 
 TEST(VertexModel, ClonesAreNewModelsOfTheSameRecord) {
-    registerWorldModelClasses();
+    registerWorldModelClasses(ClassRegistry::instance());
     auto factory = std::make_shared<AppFactory>();
     // By reference: a factory that held itself would never be freed.
     factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory), "modelFactory");

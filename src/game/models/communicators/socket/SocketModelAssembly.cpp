@@ -21,13 +21,13 @@ std::shared_ptr<ISocketCommunicatorModel> createSocketProxyModel(AppFactory& mod
     return modelFactory.get<ISocketCommunicatorModel>();
 }
 
-void registerNetClasses() {
-    ClassRegistry& registry = ClassRegistry::instance();
+void registerNetClasses(ClassRegistry& registry) {
     constexpr std::string_view package = "com.tarvo.mrv.models.communicators";
     registry.addType(typeKey<ISocketCommunicatorModel>(), std::string(package) + ".socket.ISocketCommunicatorModel");
     registry.add<SocketCommunicatorProxyModel>(std::string(package) + ".socket.SocketCommunicatorProxyModel");
     registry.add<SocketCommunicatorModel>(std::string(package) + ".socket.SocketCommunicatorModel");
     registry.add<HTTPCommunicatorModel>(std::string(package) + ".http.HTTPCommunicatorModel");
+    registry.add<HTTPCommunicatorModel>(std::string(package) + ".http.IHTTPCommunicatorModel");
 }
 
 } // namespace mrv

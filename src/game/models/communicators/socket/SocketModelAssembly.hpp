@@ -8,6 +8,8 @@
 
 namespace mrv {
 
+class ClassRegistry;
+
 /// In the model factory: a communicator over the TCP connection mapped as "remoteSocketCommunicator", one over
 /// the in-process connection mapped as "localSocketCommunicator" (the connection type stays mapped to the
 /// in-process one), then the unnamed socket model, which the configuration resolves to the mode proxy (the
@@ -15,6 +17,6 @@ namespace mrv {
 std::shared_ptr<ISocketCommunicatorModel> createSocketProxyModel(AppFactory& modelFactory);
 
 /// Enters the networking classes that the configuration names under their qualified names.
-void registerNetClasses();
+void registerNetClasses(ClassRegistry& registry);
 
 } // namespace mrv

@@ -1,0 +1,48 @@
+#include "game/commands/main/FailureCommands.hpp"
+
+#include "devkit/utils/PlatformUtils.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/data/Digest.hpp"
+#include "platform/data/Numbers.hpp"
+#include "platform/runtime/Log.hpp"
+
+namespace mrv {
+
+void HandleSocketDisconnectCommand::execute() {
+    if (userModel) userModel->setAccountId("");
+    clearLoginState(*appModel);
+}
+
+void HandlePrepareForMaintenanceCommand::execute() {
+    JsonReader r(*response);
+    std::string result = r.str("result");
+    // An announcement carries no result; "OK" is treated the same. Only "ERROR" is ignored.
+    if (result == "ERROR") return;
+    std::int32_t seconds = toInt32(r.num("delaySeconds", 0));
+    // A count-down from nothing would never end: no band for it.
+    if (seconds <= 0) {
+        log("HandlePrepareForMaintenanceCommand", "Maintenance announced without a delay; ignored.");
+        return;
+    }
+    appModel->setSocketServerRestartInSec(seconds);
+}
+
+Json supportReportJson(const SupportReport& report) {
+    std::string hash = sha1Hex(std::string_view(report.stackTrace));
+    logd("ReportUnhandledErrorCommand", "Exception hash: {}", hash);
+    std::string os = PlatformUtils::isDesktop()   ? "Desktop"
+                     : PlatformUtils::isAndroid() ? "Android"
+                     : PlatformUtils::isIOS()     ? "iOS"
+                                                  : "undefined";
+    std::string version = PlatformUtils::appVersion();
+    return Json{{"userId", report.userId},
+                {"bugType", 5},
+                {"description", report.stackTrace},
+                {"clientVersion", version.empty() ? std::string("undefined") : version},
+                {"profileId", report.profileId},
+                {"mod", report.modId},
+                {"hash", hash},
+                {"os", os}};
+}
+
+} // namespace mrv

@@ -1,0 +1,469 @@
+#include "game/commands/main/LoadMainResourcesCommand.hpp"
+
+#include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
+#include "devkit/permission/PermissionCheckerModel.hpp"
+#include "game/commands/main/AssetVersion.hpp"
+#include "game/enums/Armor.hpp"
+#include "game/enums/Artifact.hpp"
+#include "game/enums/AttackType.hpp"
+#include "game/enums/Skin.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecVo.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/models/preloader/PreloaderModel.hpp"
+#include "game/models/resources/ResourceModels.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "platform/archive/ZipArchive.hpp"
+#include "platform/archive/ZipUnpacker.hpp"
+#include "platform/data/SafePath.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/runtime/Log.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/TaskQueue.hpp"
+
+#include <chrono>
+#include <fstream>
+
+namespace mrv {
+
+struct AssetLoadHolder {
+    AssetManager::Load load;
+};
+
+namespace {
+
+constexpr const char* kOwner = "LoadMainResourcesCommand";
+constexpr int kSteps = 5;
+
+/// A version file's version, or nullopt when it is missing, too large or not valid.
+std::optional<std::string> readVersionFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(4096, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.gcount() <= 0 || !in.eof()) return std::nullopt;
+    text.resize(static_cast<size_t>(in.gcount()));
+    return versionOfFile(text);
+}
+
+std::int64_t wallNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+/// The enumeration files in the order they are filled: weapons name attack types and categories.
+struct EnumFile {
+    const char* name;
+    void (*populate)(const Json&);
+};
+constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
+                               {"Armor", &Armor::populate},
+                               {"Artifact", &Artifact::populate},
+                               {"AttackType", &AttackType::populate},
+                               {"WeaponCategory", &WeaponCategory::populate},
+                               {"Weapon", &Weapon::populate}};
+constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
+                                  "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
+
+} // namespace
+
+// ---- base
+
+AbstractLoadGameItemsCommand::AbstractLoadGameItemsCommand() = default;
+AbstractLoadGameItemsCommand::~AbstractLoadGameItemsCommand() = default;
+
+TaskQueue* AbstractLoadGameItemsCommand::eventThread() const {
+    if (tasks_) return tasks_.get();
+    return stage_ ? &stage_->tasks() : nullptr;
+}
+
+void AbstractLoadGameItemsCommand::execute() {
+    TaskQueue* events = eventThread();
+    if (!events) throw std::runtime_error("Loading needs the event thread's task queue");
+    assetManager_ = std::make_shared<AssetManager>(*events);
+}
+
+std::string AbstractLoadGameItemsCommand::assetPath(const std::string& file) const {
+    std::string path = appModel ? appModel->getFilePath(*baseAssetsPath + file).string()
+                                : (Runtime::appFolder() / (*baseAssetsPath + file)).string();
+    return path;
+}
+
+void AbstractLoadGameItemsCommand::enqueueGameItems() {
+    assetManager_->enqueueFile(assetPath("offline_maps.json"), "offlineMapsJson");
+    assetManager_->enqueueFile(assetPath("maps.json"), "mapsJson");
+    assetManager_->enqueueFile(assetPath("data.json"), "dataJson");
+}
+
+// ---- main loading
+
+LoadMainResourcesCommand::LoadMainResourcesCommand() = default;
+LoadMainResourcesCommand::~LoadMainResourcesCommand() { stopPermissionWait(); }
+
+bool LoadMainResourcesCommand::readsFromStorage() const { return app_ && app_->loadAssetsFromStorage(); }
+
+void LoadMainResourcesCommand::execute() {
+    if (!appModel) throw std::runtime_error("LoadMainResourcesCommand needs the app model");
+    AbstractLoadGameItemsCommand::execute();
+    latest_ = *latestAssetsVersion;
+    staticBase_ = *engineStaticBaseURL;
+    basePath_ = *baseAssetsPath;
+    app_ = appModel.get();
+    preloader_ = preloaderModel.get();
+    permissions_ = permissionCheckerModel.get();
+    uiAssetManager_ = std::make_unique<AssetManager>(*eventThread(), 1.5);
+    load_ = std::make_unique<AssetLoadHolder>();
+    preloader_->setProgress(0);
+    checkVersion();
+}
+
+std::optional<std::filesystem::path> LoadMainResourcesCommand::assetsFolderIn(const std::filesystem::path& root) const {
+    // The configured folder must lie strictly below the root: the unpack replaces it whole.
+    return pathBelow(root, basePath_);
+}
+
+void LoadMainResourcesCommand::checkVersion() {
+    app_->setLoadAssetsFromStorage(true);
+    std::optional<std::string> stored = readVersionFile(app_->getFilePath(basePath_ + "version"));
+    if (!stored) {
+        log(kOwner, "Couldn't load assets version file from storage. Trying application directory...");
+        app_->setLoadAssetsFromStorage(false);
+        stored = readVersionFile(app_->getFilePath(basePath_ + "version"));
+        if (!stored) {
+            log(kOwner, "Couldn't load assets version file from application directory...Forcing to update app...");
+            bundleFailed();
+            return;
+        }
+    }
+    log(kOwner, "Assets version file loaded! {}", *stored);
+    // The files are read from the root whose version file was accepted, so an unpacked bundle is used from the
+    // next start on.
+    if (assetVersionIsOlder(*stored, latest_)) {
+        download();
+        return;
+    }
+    log(kOwner, "Current assets bundle is the latest. No need to update.");
+    loadEnums();
+}
+
+void LoadMainResourcesCommand::download() {
+    log(kOwner, "Need to download latest asset bundle: {}", latest_);
+    if (!isAssetVersion(latest_)) {
+        log(kOwner, "The latest assets version '{}' is no version number.", latest_);
+        bundleFailed();
+        return;
+    }
+    if (!http_ || staticBase_.empty()) {
+        log(kOwner, "No static content server to download from.");
+        bundleFailed();
+        return;
+    }
+    HttpRequest request;
+    request.url = staticBase_ + "/static/assets/" + latest_ + ".zip";
+    request.maxBytes = MAX_BUNDLE_BYTES;
+    request.onProgress = [this](const HttpProgress& p) {
+        if (!p.total || *p.total == 0) return;
+        double r = std::min(1.0, double(p.loaded) / double(*p.total));
+        preloader_->setMessage(fmt::format("{}{}%", DOWNLOAD_TEXT, static_cast<int>(r * 100)));
+        preloader_->setProgress(r);
+    };
+    request.onComplete = [this](HttpResponse& r) { onDownloaded(r); };
+    download_ = std::make_unique<HttpHandle>(http_->send(std::move(request)));
+}
+
+void LoadMainResourcesCommand::onDownloaded(HttpResponse& response) {
+    bool answered = response.ok() && (response.status == 0 || (response.status >= 200 && response.status < 300));
+    if (!answered || response.body.empty()) {
+        log(kOwner, "Asset bundle download failed: {} {}", response.status, response.message);
+        bundleFailed();
+        return;
+    }
+    log(kOwner, "Latest asset bundle loaded!");
+    bundle_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(response.body));
+    if (!permissions_ || permissions_->storagePermissionGranted()) {
+        log(kOwner, "Storage permissions already GRANTED!");
+        app_->setLoadAssetsFromStorage(true);
+        unpack();
+        return;
+    }
+    log(kOwner, "Requesting storage permissions...");
+    waitingForPermission_ = true;
+    permissions_->addMessageListener(PermissionCheckerModelMessage::PERMISSION_GRANTED, this,
+                                     &LoadMainResourcesCommand::onPermissionGranted);
+    permissions_->addMessageListener(PermissionCheckerModelMessage::PERMISSION_DENIED, this,
+                                     &LoadMainResourcesCommand::onPermissionRefused);
+    permissions_->addMessageListener(PermissionCheckerModelMessage::PERMISSION_UNKNOWN, this,
+                                     &LoadMainResourcesCommand::onPermissionRefused);
+    permissions_->addMessageListener(PermissionCheckerModelMessage::PERMISSION_OS_ERR, this,
+                                     &LoadMainResourcesCommand::onPermissionRefused);
+    permissions_->checkStorage();
+}
+
+void LoadMainResourcesCommand::stopPermissionWait() {
+    if (!waitingForPermission_ || !permissions_) return;
+    waitingForPermission_ = false;
+    permissions_->removeMessageListener(PermissionCheckerModelMessage::PERMISSION_GRANTED, this,
+                                        &LoadMainResourcesCommand::onPermissionGranted);
+    permissions_->removeMessageListener(PermissionCheckerModelMessage::PERMISSION_DENIED, this,
+                                        &LoadMainResourcesCommand::onPermissionRefused);
+    permissions_->removeMessageListener(PermissionCheckerModelMessage::PERMISSION_UNKNOWN, this,
+                                        &LoadMainResourcesCommand::onPermissionRefused);
+    permissions_->removeMessageListener(PermissionCheckerModelMessage::PERMISSION_OS_ERR, this,
+                                        &LoadMainResourcesCommand::onPermissionRefused);
+}
+
+void LoadMainResourcesCommand::onPermissionGranted() {
+    stopPermissionWait();
+    log(kOwner, "Storage permission GRANTED!");
+    app_->setLoadAssetsFromStorage(true);
+    unpack();
+}
+
+void LoadMainResourcesCommand::onPermissionRefused() {
+    stopPermissionWait();
+    log(kOwner, "Storage permission DENIED or UNKNOWN!");
+    bundleFailed();
+}
+
+void LoadMainResourcesCommand::unpack() {
+    std::string why;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes = std::move(bundle_);
+    std::optional<ZipArchive> archive = ZipArchive::fromBytes(*bytes, &why);
+    bytes.reset();
+    if (!archive) {
+        log(kOwner, "The asset bundle is no readable archive: {}", why);
+        bundleFailed();
+        return;
+    }
+    std::optional<std::filesystem::path> target = assetsFolderIn(app_->getFilePath(""));
+    if (!target) {
+        log(kOwner, "Refusing to unpack into the assets path '{}': it is not a folder below the storage folder.",
+            basePath_);
+        bundleFailed();
+        return;
+    }
+    // Unpacked beside the stored assets; the folder takes their place only when every entry is written and
+    // checked, it holds a valid version file and the marker is written.
+    UnpackResult result =
+        unpackZip(*archive, *target, UnpackLimits{MAX_BUNDLE_BYTES, 20000}, [](const std::filesystem::path& unpacked) {
+            if (!readVersionFile(unpacked / "version")) {
+                log(kOwner, "The asset bundle has no valid version file.");
+                return false;
+            }
+            std::vector<unsigned char> marker = copySuccessMarker(wallNowMs());
+            std::ofstream out(unpacked / "copy_success", std::ios::binary);
+            out.write(reinterpret_cast<const char*>(marker.data()), static_cast<std::streamsize>(marker.size()));
+            return bool(out.flush());
+        });
+    for (const std::string& name : result.skipped)
+        log(kOwner, "Bundle entry not written: {}", name);
+    if (!result.ok) {
+        log(kOwner, "Unpacking the asset bundle failed: {}", result.error);
+        bundleFailed();
+        return;
+    }
+    log(kOwner, "Latest asset bundle successfully downloaded and unpacked!");
+    loadEnums();
+}
+
+void LoadMainResourcesCommand::bundleFailed() {
+    log(kOwner, "Fatal: Failed to load latest asset bundle!");
+    log(kOwner, "Forcing user to update the app...");
+    download_.reset();
+    bundle_.reset();
+    preloader_->setProgress(0);
+    assetManager_->clear();
+    app_->updateForceUpdateFlag(true);
+    app_->setLoadAssetsFromStorage(false);
+    loadEnums();
+}
+
+void LoadMainResourcesCommand::reportMissing(const std::string& name, const std::string& error) {
+    log(kOwner, "Could not load asset '{}': {}", name, error);
+}
+
+void LoadMainResourcesCommand::loadEnums() {
+    assetManager_->clear();
+    for (const EnumFile& e : kEnums)
+        assetManager_->enqueueFile(assetPath(std::string("enums/") + e.name + ".json"), std::string("enum_") + e.name);
+    AssetManager::Callbacks c;
+    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
+    c.onComplete = [this] {
+        preloader_->setProgress(1.0 / kSteps);
+        for (const EnumFile& e : kEnums) {
+            std::shared_ptr<const Json> file = assetManager_->json(std::string("enum_") + e.name);
+            if (!file) continue;
+            try {
+                e.populate(*file);
+            } catch (const std::exception& error) {
+                log(kOwner, "The enumeration file {}.json is invalid: {}", e.name, error.what());
+            }
+        }
+        loadCommandList();
+    };
+    load_->load = assetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::loadCommandList() {
+    assetManager_->enqueueFile(assetPath("command_list.json"), "command_list");
+    AssetManager::Callbacks c;
+    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
+    c.onComplete = [this] {
+        preloader_->setProgress(2.0 / kSteps);
+        std::shared_ptr<const Json> file = assetManager_->json("command_list");
+        commandList_ = std::make_shared<CommandDataListVo>(file ? *file : Json::object(), ClassRegistry::instance());
+        commandList_->registerAliases(ClassRegistry::instance());
+        loadFonts();
+    };
+    load_->load = assetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::loadFonts() {
+    // Always the application's own fonts, whatever root the version check chose.
+    bool storage = app_->loadAssetsFromStorage();
+    app_->setLoadAssetsFromStorage(false);
+    for (const char* font : kFonts) {
+        std::string base = std::string("fonts/") + font;
+        uiAssetManager_->enqueueFile(assetPath(base + ".png"), font);
+        uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
+    }
+    app_->setLoadAssetsFromStorage(storage);
+    AssetManager::Callbacks c;
+    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
+    c.onComplete = [this] {
+        preloader_->setProgress(3.0 / kSteps);
+        loadTheme();
+    };
+    load_->load = uiAssetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::loadTheme() {
+    for (const char* part : {"ui_part0", "ui_part1"})
+        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + part + ".png"),
+                                      assetPath(std::string("ui/") + part + ".xml"), part);
+    AssetManager::Callbacks c;
+    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
+    c.onComplete = [this] {
+        preloader_->setProgress(4.0 / kSteps);
+        loadMainFiles();
+    };
+    load_->load = uiAssetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::loadMainFiles() {
+    enqueueGameItems();
+    assetManager_->enqueueFile(assetPath("ui/hd/fla.zip"), "uiAssets");
+    assetManager_->enqueueFile(assetPath("interObjects/hd/fla.zip"), "interObjectsSkins");
+    assetManager_->enqueueFile(assetPath("interObjects/phys.json"), "interObjectsPhys");
+    assetManager_->enqueueFile(assetPath("locale/texts_texts.csv"), "texts_texts");
+    bool storage = app_->loadAssetsFromStorage();
+    app_->setLoadAssetsFromStorage(false);
+    assetManager_->enqueueFile(assetPath("ui/bgs/main-bg.jpg"), "mainBgTexture");
+    app_->setLoadAssetsFromStorage(storage);
+    assetManager_->enqueueFile(assetPath("ui/bgs/gui-bg.jpg"), "guiBgTexture");
+    assetManager_->enqueueFile(assetPath("wizard/wizard.json"), "wizardJson");
+    AssetManager::Callbacks c;
+    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
+    c.onComplete = [this] {
+        preloader_->setProgress(0.97);
+        std::string csv;
+        if (auto bytes = assetManager_->bytes("texts_texts")) {
+            csv.assign(bytes->begin(), bytes->end());
+            if (csv.rfind("\xEF\xBB\xBF", 0) == 0) csv.erase(0, 3);
+        }
+        modelFactory->mapToValue(typeKey<std::string>(), csv, "csv");
+        handOver();
+    };
+    load_->load = assetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::handOver() {
+    AppFactory& models = *modelFactory;
+    std::shared_ptr<LocaleModel> locale = models.get<ILocaleModel>();
+    locale->setCurrentLocaleCode(settingsModel->localeCode());
+
+    if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
+        try {
+            if (auto data = assetManager_->json("dataJson"))
+                items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+            if (auto maps = assetManager_->json("mapsJson"))
+                items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
+            if (auto maps = assetManager_->json("offlineMapsJson"))
+                items->populateSinglePlayerMapsMap(JsonReader(*maps).at("singlePlayerMaps"));
+        } catch (const std::exception& e) {
+            log(kOwner, "The item catalogue could not be read: {}", e.what());
+        }
+    }
+
+    models.mapObject<const CommandDataListVo>(commandList_, "commandDataListVo");
+    models.mapObject<ILocaleModel>(locale, "localeModel");
+    models.mapObject<AssetManager>(assetManager_, "assetManager");
+    std::shared_ptr<const Json> phys = assetManager_->json("interObjectsPhys");
+    models.mapToValue(typeKey<JsonKind>(), phys ? *phys : Json::object(), "interObjectsPhysJson");
+    models.injectDependencies(*mainResourceModel);
+}
+
+} // namespace mrv
+
+#include "game/particles/emitters/SimLoaderShort.hpp"
+#include "platform/display/EventDispatcher.hpp"
+
+namespace mrv {
+
+LoadAdditionalMainResourcesCommand::LoadAdditionalMainResourcesCommand() = default;
+LoadAdditionalMainResourcesCommand::~LoadAdditionalMainResourcesCommand() = default;
+
+void LoadAdditionalMainResourcesCommand::execute() {
+    models_ = modelFactory.get();
+    holder_ = mainResourceModel.get();
+    AssetManager* assets = holder_->assetManager();
+    if (!assets) throw std::runtime_error("The particle project needs the main asset manager");
+    // Always the application's own particle project.
+    bool storage = appModel->loadAssetsFromStorage();
+    appModel->setLoadAssetsFromStorage(false);
+    std::string path = appModel->getFilePath(*baseAssetsPath + "particles/sde/project.sde").string();
+    appModel->setLoadAssetsFromStorage(storage);
+    assets->enqueueFile(path, "sdeProject");
+    load_ = std::make_unique<AssetLoadHolder>();
+    AssetManager::Callbacks c;
+    c.onError = [](const std::string&, const std::string& e) {
+        log(kOwner, "Could not load the particle project: {}", e);
+    };
+    c.onComplete = [this, path] { particlesLoaded(path); };
+    load_->load = assets->load(std::move(c));
+}
+
+void LoadAdditionalMainResourcesCommand::particlesLoaded(const std::string& path) {
+    loader_ = std::make_shared<SimLoaderShort>();
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes = holder_->assetManager()->bytes("sdeProject");
+    if (!bytes) {
+        // The round still starts, without effects, rather than waiting for ever behind the preloader.
+        log(kOwner, "Missing particle project {}: rounds run without particle effects.", path);
+        handOver();
+        return;
+    }
+    complete_ = std::make_unique<Listener>(loader_->on(events::Complete, [this](Event&) { handOver(); }));
+    try {
+        loader_->loadSim(*bytes);
+    } catch (const std::exception& e) {
+        log(kOwner, "The particle project {} is invalid ({}): rounds run without particle effects.", path, e.what());
+        complete_.reset();
+        handOver();
+    }
+}
+
+void LoadAdditionalMainResourcesCommand::handOver() {
+    if (!loader_) return;
+    complete_.reset();
+    std::shared_ptr<SimLoaderShort> loader = std::move(loader_);
+    models_->mapObject<SimLoaderShort>(loader, "particleSystem");
+    models_->injectDependencies(*holder_);
+}
+
+} // namespace mrv

@@ -1,0 +1,164 @@
+// The interface atlases as the asset build wrote them, read by the game's atlas reader: every drawn
+// texture is there under its path, once, and sliced textures are as large as their names say.
+#include "platform/data/Json.hpp"
+#include "platform/display/ImageCodec.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace mrv {
+namespace {
+
+const std::filesystem::path appFolder{MRV_BINARY_DIR};
+const std::filesystem::path uiSources = std::filesystem::path{MRV_SOURCE_DIR} / "content" / "ui";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<PixelImage> readImage(const std::filesystem::path& path) {
+    std::string bytes = readFile(path);
+    return decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::optional<TextureAtlas> loadAtlas(const std::string& base) {
+    std::string xml = readFile(appFolder / "assets" / "ui" / (base + ".xml"));
+    auto header = TextureAtlas::readHeader(xml);
+    if (!header) {
+        return std::nullopt;
+    }
+    auto pixels = readImage(appFolder / "assets" / "ui" / header->image);
+    if (!pixels) {
+        return std::nullopt;
+    }
+    return TextureAtlas::parse(Texture::fromPixels(std::move(*pixels), header->scale), xml);
+}
+
+// Every texture path that has a drawing: the kit's entries and the SVG files under art/.
+std::set<std::string> drawnPaths() {
+    std::set<std::string> paths;
+    auto kit = parseJson(readFile(uiSources / "kit.json"));
+    if (kit) {
+        for (const auto& [name, entry] : (*kit)["textures"].items()) {
+            paths.insert(name);
+        }
+    }
+    const auto art = uiSources / "art";
+    if (std::filesystem::exists(art)) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+            if (file.path().extension() == ".svg") {
+                auto relative = std::filesystem::relative(file.path(), art).replace_extension(".png");
+                paths.insert(relative.generic_string());
+            }
+        }
+    }
+    return paths;
+}
+
+bool assetsBuilt() { return std::filesystem::exists(appFolder / "assets" / "ui" / "ui_part0.xml"); }
+
+TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    auto part0 = loadAtlas("ui_part0");
+    auto part1 = loadAtlas("ui_part1");
+    ASSERT_TRUE(part0);
+    ASSERT_TRUE(part1);
+    const auto drawn = drawnPaths();
+    ASSERT_GT(drawn.size(), 200u);
+    for (const std::string& path : drawn) {
+        EXPECT_NE(part0->has(path), part1->has(path)) << path << " should be in exactly one atlas";
+    }
+    EXPECT_EQ(static_cast<std::size_t>(part0->size() + part1->size()), drawn.size());
+}
+
+TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
+    const auto list = std::filesystem::path{MRV_SOURCE_DIR} / "content" / "app" / "assets" / "ui" / "textures.txt";
+    if (!assetsBuilt() || !std::filesystem::exists(list)) {
+        GTEST_SKIP() << "no texture list or no asset build";
+    }
+    auto part0 = loadAtlas("ui_part0");
+    auto part1 = loadAtlas("ui_part1");
+    ASSERT_TRUE(part0);
+    ASSERT_TRUE(part1);
+    std::istringstream lines{readFile(list)};
+    int listed = 0;
+    for (std::string path; std::getline(lines, path);) {
+        if (path.empty()) {
+            continue;
+        }
+        ++listed;
+        EXPECT_TRUE(part0->has(path) || part1->has(path)) << path << " is listed but not drawn";
+    }
+    EXPECT_GT(listed, 0);
+}
+
+TEST(InterfaceAtlases, SlicedTexturesAreAsLargeAsTheirGrid) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    // "-a-b-cxd.png": the centre cell starts at (a/2, b/2) and is c/2 by d/2 points; the corners
+    // on the far side mirror the near ones, so the picture is a + c/2 by b + d/2 points.
+    const std::regex suffix{R"(-(\d+)-(\d+)-(\d+)x(\d+)\.png$)"};
+    int sliced = 0;
+    for (const char* base : {"ui_part0", "ui_part1"}) {
+        auto atlas = loadAtlas(base);
+        ASSERT_TRUE(atlas);
+        for (const std::string& name : atlas->names()) {
+            std::smatch m;
+            if (!std::regex_search(name, m, suffix)) {
+                continue;
+            }
+            ++sliced;
+            const double width = std::stod(m[1]) + std::stod(m[3]) / 2;
+            const double height = std::stod(m[2]) + std::stod(m[4]) / 2;
+            auto texture = atlas->texture(name);
+            // Rendering rounds up to whole pixels: at most one pixel more.
+            const double pixel = 1.0 / texture->scale();
+            EXPECT_GE(texture->width(), width - 1e-9) << name;
+            EXPECT_LE(texture->width(), width + pixel) << name;
+            EXPECT_GE(texture->height(), height - 1e-9) << name;
+            EXPECT_LE(texture->height(), height + pixel) << name;
+        }
+    }
+    EXPECT_GT(sliced, 50);
+}
+
+TEST(InterfaceAtlases, LoosePicturesDecode) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    // The loading screen's four pictures and the two backdrops are needed before anything else.
+    for (const char* path : {"assets/preloader/preloader-bg.jpg", "assets/preloader/splash-screen-logo.png",
+                             "assets/preloader/preloader-bar-bg.png", "assets/preloader/bar-yellow.png",
+                             "assets/ui/bgs/main-bg.jpg", "assets/ui/bgs/gui-bg.jpg"}) {
+        EXPECT_TRUE(readImage(appFolder / path)) << path;
+    }
+    auto spec = parseJson(readFile(uiSources / "ui.json"));
+    ASSERT_TRUE(spec);
+    int pictures = 0;
+    for (const auto& [target, source] : (*spec)["loose"].items()) {
+        auto image = readImage(appFolder / target);
+        ASSERT_TRUE(image) << target;
+        EXPECT_GT(image->width, 16) << target;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 6);
+    auto background = readImage(appFolder / "assets/preloader/preloader-bg.jpg");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->width * 9, background->height * 16) << "the loading screen is drawn for 16:9";
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,135 @@
+"""Asset build step: the interface pictures. Every texture of the two interface atlases is named by
+its path in the artwork tree ("Ingame/HUD/kill-icon.png"); its drawing is either an SVG under
+content/ui/art/ at that path (".svg" for ".png") or a kit description in content/ui/kit.json (see
+tools/ui_kit.py). Textures keep their whole view box (no trimming), so sizes and slice grids hold.
+The loose pictures (the loading screen's, the backgrounds) are rendered to their own files.
+"""
+import hashlib
+import io
+import json
+import pathlib
+
+from PIL import Image
+
+import timeline_pack
+import ui_kit
+from assetlib import SourceError
+
+
+def sources(root: pathlib.Path) -> list:
+    return sorted(p for p in root.rglob("*") if p.is_file())
+
+
+def stamp_key(root: pathlib.Path, palette_file: pathlib.Path) -> str:
+    h = hashlib.sha256()
+    tools = pathlib.Path(__file__).parent
+    # Kit pictures may show drawings of the bundles (weapons, hats).
+    bundles = sources(root.parent / "bundles") if (root.parent / "bundles").is_dir() else []
+    for path in sources(root) + bundles + [palette_file, tools / "ui_kit.py", tools / "build_ui.py", tools / "timeline_pack.py"]:
+        h.update(str(path).encode())
+        h.update(path.read_bytes())
+    return h.hexdigest()
+
+
+def drawings(root: pathlib.Path, palette: dict) -> dict:
+    """Texture path -> SVG text of every interface texture."""
+    out = {}
+    art = root / "art"
+    for svg in sorted(art.rglob("*.svg")):
+        out[svg.relative_to(art).with_suffix(".png").as_posix()] = svg.read_text()
+    glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}
+    kit = json.loads((root / "kit.json").read_text())
+    for name, entry in kit["textures"].items():
+        if name in out:
+            raise SourceError(f"{root}: {name} is both drawn and in kit.json")
+        try:
+            out[name] = ui_kit.make(name, entry, palette, glyphs, root.parent)
+        except ui_kit.KitError as error:
+            raise SourceError(f"{root / 'kit.json'}: {name}: {error}") from error
+    return out
+
+
+def render(name: str, svg: str, scale: float, palette: dict) -> Image.Image:
+    try:
+        timeline_pack.check_palette(svg, palette, name)
+        image, _ = timeline_pack.render_svg(svg, scale, name, trim=False)
+    except timeline_pack.BundleError as error:
+        raise SourceError(str(error)) from error
+    except Exception as error:  # the renderer's own complaints (malformed XML) name no file
+        raise SourceError(f"{name}: {error}") from error
+    return image
+
+
+def pack_atlas(images: dict, max_size: int) -> tuple:
+    sizes = {n: (im.size[0] + 2 * timeline_pack.PADDING, im.size[1] + 2 * timeline_pack.PADDING)
+             for n, im in images.items()}
+    pages = timeline_pack.pack_shelves(sizes, max_size) or [(1, 1, {})]
+    if len(pages) != 1:
+        raise SourceError(f"the textures of one interface atlas need {len(pages)} pages of {max_size} px")
+    width, height, placed = pages[0]
+    page = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    regions = []
+    for name in sorted(placed):
+        x, y = placed[name]
+        image = images[name]
+        timeline_pack.extrude(page, image, x + timeline_pack.PADDING, y + timeline_pack.PADDING)
+        regions.append((name, x + timeline_pack.PADDING, y + timeline_pack.PADDING, image.size[0], image.size[1]))
+    return page, regions
+
+
+def write_bytes(path: pathlib.Path, data: bytes) -> None:
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+
+
+def save(image: Image.Image, path: pathlib.Path) -> None:
+    data = io.BytesIO()
+    if path.suffix == ".jpg":
+        image.convert("RGB").save(data, "JPEG", quality=90, optimize=True)
+    else:
+        image.save(data, "PNG", optimize=True)
+    write_bytes(path, data.getvalue())
+
+
+def run(content: pathlib.Path, out: pathlib.Path) -> None:
+    root = content / "ui"
+    if not (root / "ui.json").exists():
+        return
+    palette_file = content / "art" / "palette.json"
+    palette = json.loads(palette_file.read_text())
+    spec = json.loads((root / "ui.json").read_text())
+    stamp = out / ".bundle-stamps" / "ui.sha256"
+    key = stamp_key(root, palette_file)
+    outputs = [out / (a + ".png") for a in spec["atlases"]] + [out / p for p in spec["loose"]]
+    if stamp.exists() and stamp.read_text() == key and all(p.exists() for p in outputs):
+        return
+
+    scale = float(spec.get("atlasScale", 1.5))
+    textures = drawings(root, palette)
+    folders = {folder: atlas for atlas, tops in spec["atlases"].items() for folder in tops}
+    groups = {atlas: {} for atlas in spec["atlases"]}
+    for name, svg in textures.items():
+        top = name.split("/", 1)[0]
+        if top not in folders:
+            raise SourceError(f"{root / 'ui.json'}: no atlas takes the folder {top} of {name}")
+        groups[folders[top]][name] = render(name, svg, scale, palette)
+    for atlas, images in groups.items():
+        page, regions = pack_atlas(images, int(spec.get("maxAtlasSize", 2048)))
+        base = out / atlas
+        save(page, base.with_suffix(".png"))
+        write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
+
+    glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}
+    for target, source in spec["loose"].items():
+        # Loose pictures are drawn in pixels (one unit of the view box is one pixel of the file)
+        # unless a scale says otherwise; a kit description works as in the atlases.
+        if "kit" in source:
+            try:
+                svg = ui_kit.make(target, source["kit"], palette, glyphs, content)
+            except ui_kit.KitError as error:
+                raise SourceError(f"{root / 'ui.json'}: {target}: {error}") from error
+        else:
+            svg = (root / source["svg"]).read_text()
+        save(render(target, svg, float(source.get("scale", 1)), palette), out / target)
+    stamp.parent.mkdir(parents=True, exist_ok=True)
+    stamp.write_text(key)
