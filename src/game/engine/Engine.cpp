@@ -93,6 +93,7 @@ void Engine::ready() {
     ui.mapToValue(typeKey<NumberKind>(), *clientWidth_, "clientWidth");
     ui.mapToValue(typeKey<NumberKind>(), *clientHeight_, "clientHeight");
     ui.mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
+    ui.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage_), "nativeStage");
 
     model.mapObject<const Rect>(std::make_shared<const Rect>(Rect{0, 0, stage.stageWidth() * stage.contentScale(),
                                                                   stage.stageHeight() * stage.contentScale()}),

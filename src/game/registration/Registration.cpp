@@ -28,6 +28,13 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
+#include "game/views/ui/disabler/DisablerUI.hpp"
+#include "game/views/ui/system/SystemUI.hpp"
+#include "game/views/ui/video/VideoUI.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+#include <stdexcept>
 
 namespace mrv {
 
@@ -108,6 +115,19 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<LoadAdditionalMainResourcesCommand>(name("main.LoadAdditionalMainResourcesCommand"));
 }
 
+/// The components and containers of the main layer, which the configuration names by their interfaces.
+void registerMainUIClasses(ClassRegistry& r) {
+    r.add<UIContainer>("com.tarvo.mrv.views.ui.containers.UIContainer");
+    r.add<ConstantSizeUIContainer>("com.tarvo.mrv.views.ui.containers.ConstantSizeUIContainer");
+    r.add<DisablerUI>("com.tarvo.mrv.views.ui.disabler.IDisablerUI").createWithArgs = [](const ConstructorArgs& args) {
+        auto container = args.empty() ? nullptr : args.front().get<DisplayObjectContainer>();
+        if (!container) throw std::invalid_argument("DisablerUI is made with the container of its pop-ups");
+        return std::make_shared<DisablerUI>(std::move(container));
+    };
+    r.add<SystemUI>("com.tarvo.mrv.views.ui.system.ISystemUI");
+    r.add<VideoUI>("com.tarvo.mrv.views.ui.video.IVideoUI");
+}
+
 } // namespace
 
 void registerClasses(ClassRegistry& registry) {
@@ -118,6 +138,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerMainUIClasses(registry);
 }
 
 } // namespace mrv

@@ -1,0 +1,75 @@
+#pragma once
+// The base of every display component of the interface: one layout group as its canvas, which a view places
+// in its container, and a message dispatcher on which the component reports what the user did (its own
+// message values, not bubbling). The component hears the stage's resizes from `init` to `dispose`, refreshes
+// its texts when the language changes while it is shown, and is torn down in a fixed order. Lobby and main
+// layer components derive from `AbstractLobbyUIComponent`, those over the game world from
+// `AbstractGameUIComponent`.
+
+#include "core/mvc/message/MessageDispatcher.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "platform/display/EventDispatcher.hpp"
+
+#include <memory>
+
+namespace mrv {
+
+class DisplayObject;
+class FrameClock;
+class LayoutGroup;
+class Runtime;
+class Stage;
+
+class AbstractUIComponent : public MessageDispatcher {
+public:
+    AbstractUIComponent();
+    ~AbstractUIComponent() override;
+
+    /// Takes the stage and listens to its resizes, creates the canvas, listens to language changes. It calls
+    /// neither `onStageResize` nor `update`; subclasses extend it, calling the base first.
+    void init() override;
+    /// Hides (the most derived `hide`), stops listening, removes and disposes the canvas, then the dispatcher.
+    void dispose() override;
+
+    DisplayObject& canvas() const;
+    std::shared_ptr<DisplayObject> canvasPtr() const;
+    /// Refreshes the texts; subclasses that show data refresh it too.
+    virtual AbstractUIComponent& update();
+    virtual AbstractUIComponent& show();
+    virtual AbstractUIComponent& hide();
+    /// Visible, with a parent that is visible (only the direct parent is looked at).
+    virtual bool isShown() const;
+
+    /// The text table; empty when the factory has none, and then the component is never re-localised.
+    Autowired<ILocaleModelImmutable> localeModel{this, orElse()};
+
+protected:
+    LayoutGroup& layoutGroup() const { return *layoutGroup_; }
+    /// Sets the texts. Every concrete component overrides it (with an empty body where it has none).
+    virtual void localize();
+    Stage& stage() const { return *stage_; }
+    /// The shared animation clock of tweens and delayed calls.
+    FrameClock& animationClock() const;
+    Runtime& runtime() const { return *nativeStage_; }
+    /// Runs on every resize of the stage from `init` to `dispose`.
+    virtual void onStageResize() {}
+    void localeChanged();
+
+private:
+    Autowired<Runtime> nativeStage_{this, "nativeStage"};
+    Stage* stage_ = nullptr;
+    std::shared_ptr<LayoutGroup> layoutGroup_;
+    Listener resize_;
+};
+
+using IUIComponent = AbstractUIComponent;
+
+/// The base of the components of the lobby and main layers (screens, popups, overlays).
+class AbstractLobbyUIComponent : public AbstractUIComponent {};
+using ILobbyUIComponent = AbstractLobbyUIComponent;
+
+/// The base of the components shown over the game world (HUD, grid, timers, round panels).
+class AbstractGameUIComponent : public AbstractUIComponent {};
+using IGameUIComponent = AbstractGameUIComponent;
+
+} // namespace mrv

@@ -1,0 +1,176 @@
+#include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
+#include "game/views/uiTheme/styleNames/StyleNames.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/ProgressBar.hpp"
+#include "platform/controls/Scroller.hpp"
+#include "platform/controls/ToggleButton.hpp"
+#include "platform/controls/ToggleSwitch.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/SlicedImage.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/UIFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class ThemeLooks : public test::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        installTheme();
+    }
+    template <typename T>
+    std::shared_ptr<T> styled(std::string_view name) {
+        auto c = std::make_shared<T>();
+        c->setStyleName(std::string(name));
+        driver->stage().addChild(c);
+        c->validate();
+        return c;
+    }
+    static const Texture* textureOf(const DisplayObject* o) {
+        if (auto* i = dynamic_cast<const Image*>(o)) return i->texture().get();
+        if (auto* n = dynamic_cast<const NineSliceImage*>(o)) return n->texture().get();
+        return nullptr;
+    }
+    const Texture* atlasTexture(std::string_view path) { return theme->imageFromTexture().getTexture(path).get(); }
+};
+
+TEST_F(ThemeLooks, ButtonsShrinkWhilePressedUnlessTheirLookSaysNot) {
+    struct Case {
+        std::string_view name;
+        double pressed;
+    };
+    const Case cases[] = {
+        {"", 0.9},
+        {ButtonStyleName::TOGGLE_SWITCH_STYLE_SMALL, 0.9}, // no look of its own: the default
+        {ButtonStyleName::POPUP_BLUE, 0.9},
+        {ButtonStyleName::GUI_SCREEN_BACK, 1},
+        {ButtonStyleName::POPUP_CLOSE, 1},
+        {ButtonStyleName::SKIP, 1},
+        {ButtonStyleName::PROFILE_LOCKED, 1},
+        {ButtonStyleName::CURRENCY_SILVER, 1},
+        {ButtonStyleName::SCORE_LIST_RED_NICKNAME, 1},
+        {ButtonStyleName::TOGGLE_SWITCH_STYLE, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(styled<Button>(c.name)->scaleWhenDown(), c.pressed) << c.name;
+}
+
+TEST_F(ThemeLooks, ActionButtonsSetPaddingAndEnabledFlag) {
+    auto locked = styled<Button>(ButtonStyleName::LOCKED);
+    EXPECT_FALSE(locked->enabled());
+    EXPECT_EQ(locked->padding().left, 10) << "padding 20 less 10 beside the lock icon";
+    EXPECT_EQ(locked->minWidth(), 100);
+    auto coin = styled<Button>(ButtonStyleName::LOCKED_WITH_COIN_PRICE);
+    EXPECT_TRUE(coin->enabled()) << "enabled although gray";
+    EXPECT_EQ(coin->padding().left, 40);
+    // Switching a name re-applies the look: a locked buy button becomes pressable again.
+    locked->setStyleName(std::string(ButtonStyleName::WITH_COIN_PRICE));
+    locked->validate();
+    EXPECT_TRUE(locked->enabled());
+    EXPECT_EQ(textureOf(locked->currentSkin()), atlasTexture("General/green-coin-btn-74-0-2x78.png"));
+}
+
+TEST_F(ThemeLooks, RestylingAButtonReplacesItsSkin) {
+    auto b = styled<Button>(ButtonStyleName::POPUP_BLUE);
+    EXPECT_NE(dynamic_cast<NineSliceImage*>(b->currentSkin()), nullptr) << "plates stretch on their grid";
+    EXPECT_EQ(textureOf(b->currentSkin()), atlasTexture("General/blue-btn-39-0-2x78.png"));
+    b->setStyleName(std::string(ButtonStyleName::POPUP_GREEN));
+    b->validate();
+    EXPECT_EQ(textureOf(b->currentSkin()), atlasTexture("General/green-btn-39-0-2x78.png"));
+}
+
+TEST_F(ThemeLooks, ToggleButtonsAndSwitches) {
+    auto unknown = styled<ToggleButton>(ToggleButtonStyleName::DEFAULT_PICKER_LIST);
+    EXPECT_EQ(unknown->scaleWhenDown(), 1) << "the toggle provider has no default look";
+    auto melee = styled<ToggleButton>("melee");
+    EXPECT_EQ(melee->scaleWhenDown(), 1);
+    auto tab = styled<ToggleButton>(ToggleButtonStyleName::W_CAT_ROCKET);
+    EXPECT_EQ(tab->scaleWhenDown(), 0.9);
+    EXPECT_TRUE(theme->imageFromTexture().missing().contains("Weapons/Categories/category-white-explosives.png"));
+
+    auto s = styled<ToggleSwitch>(ToggleSwitchStyleName::SETTINGS_SWITCH_ON);
+    s->thumb().validate();
+    s->track().validate();
+    EXPECT_EQ(textureOf(s->track().currentSkin()), atlasTexture("Settings/toggle-settings-on.png"));
+    EXPECT_EQ(textureOf(s->thumb().currentSkin()), atlasTexture("Settings/toggle-circle.png"));
+    s->setStyleName(std::string(ToggleSwitchStyleName::SETTINGS_SWITCH_OFF));
+    s->validate();
+    s->track().validate();
+    EXPECT_EQ(textureOf(s->track().currentSkin()), atlasTexture("Settings/toggle-settings-off.png"));
+}
+
+TEST_F(ThemeLooks, LabelsShareFormatsAndFollowTheirTable) {
+    const UIFonts& fonts = theme->uiFonts();
+    EXPECT_EQ(&fonts.getFont(UIFonts::futuraPTMedium, 26, 0xFFFFFF),
+              &fonts.getFont(UIFonts::futuraPTMedium, 26, 0xFFFFFF));
+    auto white = styled<Label>(LabelStyleName::SYSTEM_RESTART_TIMER_1);
+    auto red = styled<Label>(LabelStyleName::SYSTEM_RESTART_TIMER_2);
+    EXPECT_EQ(white->format().font, "Futura PT Medium");
+    EXPECT_EQ(white->format().size, 13) << "authored sizes are halved";
+    EXPECT_EQ(white->format().color, 0xFFFFFFu);
+    EXPECT_EQ(red->format().color, 0xFF0000u);
+    auto plain = styled<Label>("NO_SUCH_LOOK");
+    EXPECT_EQ(plain->format().font, "Futura PT Book");
+    EXPECT_EQ(plain->format().size, 6);
+    auto nick = styled<Label>(LabelStyleName::INGAME_NICK);
+    EXPECT_EQ(nick->format().font, "ingame_text-export");
+    auto cloud = styled<Label>(LabelStyleName::CHAT_CLOUD);
+    EXPECT_FALSE(cloud->textStyle().markup) << "other players' lines are plain text";
+    EXPECT_TRUE(cloud->textStyle().wordWrap);
+    EXPECT_EQ(cloud->explicitWidth(), 120);
+}
+
+TEST_F(ThemeLooks, LayoutGroupsTakeTheirLookOrTheirNameAsPicture) {
+    auto popup = styled<LayoutGroup>(LayoutGroupStyleName::POPUP);
+    EXPECT_EQ(textureOf(popup->backgroundSkin().get()), atlasTexture("General/popup-bg-16-16-2x2.png"));
+    auto avatar = styled<LayoutGroup>("Chat/chat-avatar-64.png");
+    EXPECT_EQ(textureOf(avatar->backgroundSkin().get()), atlasTexture("Chat/chat-avatar-64.png"));
+    EXPECT_NEAR(avatar->actualWidth(), 32, 0.5) << "a group with no size measures to its picture";
+    auto none = styled<LayoutGroup>("");
+    EXPECT_EQ(none->backgroundSkin(), nullptr);
+    auto grid = styled<LayoutGroup>(LayoutGroupStyleName::SCORE_LIST_CONTAINER);
+    EXPECT_EQ(grid->explicitHeight(), 185);
+    auto health = styled<LayoutGroup>(LayoutGroupStyleName::HEALTH_BLUE);
+    auto* fill = dynamic_cast<Quad*>(health->backgroundSkin().get());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->color(), 0x3695FFu);
+    health->setStyleName(std::string(LayoutGroupStyleName::HEALTH_RED));
+    health->validate();
+    EXPECT_EQ(dynamic_cast<Quad*>(health->backgroundSkin().get())->color(), 0xFF432Fu);
+    EXPECT_EQ(styled<LayoutGroup>(LayoutGroupStyleName::FLYING_LABEL_EXP)->scaleX(), 0.75);
+}
+
+TEST_F(ThemeLooks, AMissingTextureShowsAPlaceholderAndIsLoggedOnce) {
+    auto a = styled<LayoutGroup>("Main/no-such-picture.png");
+    auto b = styled<LayoutGroup>("Main/no-such-picture.png");
+    ASSERT_NE(a->backgroundSkin(), nullptr) << "shown, not thrown";
+    int lines = 0;
+    for (const auto& l : logLines)
+        lines += l.find("Texture not found: Main/no-such-picture.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    // A placeholder of a nine-slice name keeps the size its suffix implies, so layouts hold.
+    auto plate = theme->imageFromTexture().getTexture("General/no-btn-39-0-2x78.png");
+    EXPECT_NEAR(plate->width(), 40, 0.7);
+    EXPECT_NEAR(plate->height(), 39, 0.7);
+}
+
+TEST_F(ThemeLooks, ProgressBarsAndScrollContainers) {
+    auto achNo = styled<ProgressBar>(ProgressBarStyleName::ACH_PROGRESS_NO);
+    ASSERT_NE(achNo->fillSkin(), nullptr);
+    EXPECT_EQ(achNo->fillSkin()->alpha(), 0) << "no fill whatever the value";
+    auto armor = styled<ProgressBar>(ProgressBarStyleName::ARMOR_CONDITION_GOOD);
+    EXPECT_EQ(textureOf(armor->fillSkin()), atlasTexture("Clothes/Armor/armor-bar-green-2-0-2x8.png"));
+    armor->setStyleName(std::string(ProgressBarStyleName::ARMOR_CONDITION_BAD));
+    armor->validate();
+    EXPECT_EQ(textureOf(armor->fillSkin()), atlasTexture("Clothes/Armor/armor-bar-red-2-0-2x8.png"));
+    auto bar = styled<ProgressBar>("");
+    EXPECT_EQ(dynamic_cast<Quad*>(bar->fillSkin())->color(), 0x00CC00u);
+}
+
+} // namespace
+} // namespace mrv
