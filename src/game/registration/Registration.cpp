@@ -28,6 +28,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
@@ -139,6 +140,7 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
+    registerMediatorClasses(registry);
 }
 
 } // namespace mrv
