@@ -9,6 +9,7 @@
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "game/views/world/camera/Camera.hpp"
+#include "game/views/world/effects/ClipEffects.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -121,6 +122,54 @@ protected:
         driver->frames(1);
     }
 
+    /// Six fighters on the canyon, the camera on the first, written as a picture of that window size.
+    void roundPicture(int w, int h) {
+        open("canyon", w, h);
+        if (IsSkipped()) return;
+        const double pi = std::numbers::pi;
+        fighterView(1, "user_1", "ak47", -0.15);
+        fighterView(2, "user_2", "bazooka", -0.3);
+        fighterView(3, "user_3", "tt", 0.2);
+        fighterView(4, "user_4", "m40", 0.1);
+        fighterView(5, "user_3", "minigun", pi + 0.1).setHasFlag(true);
+        fighterView(6, "user_3", "machete", pi);
+        fighters[4]->rotatable().setIsRotatedLeft(true);
+        fighters[5]->rotatable().setIsRotatedLeft(true);
+        fighters[4]->setPositionXY(spawns.at("user_3").x + 60, spawns.at("user_3").y - 15);
+        fighters[5]->setPositionXY(spawns.at("user_3").x + 130, spawns.at("user_3").y - 15);
+        terrain->follow(fighters[0]);
+        for (int i = 0; i < 60; ++i)
+            frame();
+        // Shots from the first three fighters, a flash at each muzzle and an explosion ahead of the bazooka.
+        std::vector<std::unique_ptr<BulletUI>> tracers;
+        std::vector<std::unique_ptr<MuzzleClipEffect>> flashes;
+        for (std::size_t i = 0; i < 3; ++i) {
+            UserBodyUI& v = *bodyViews[i];
+            v.updateFirePointGlobalPosition();
+            const Point muzzle = v.firePointGlobalPosition();
+            const double aim = v.lastGunRotation();
+            auto tracer = std::make_unique<BulletUI>(skins->getNewClip("bullet_skin"));
+            effects->addChild(tracer->skinMovie().canvasPtr());
+            tracer->setInitX(muzzle.x).setInitY(muzzle.y).setHitX(muzzle.x + 900 * std::cos(aim));
+            tracer->setHitY(muzzle.y + 900 * std::sin(aim)).setAngle(aim).setCritical(i == 1).animate();
+            tracers.push_back(std::move(tracer));
+            auto flash = std::make_unique<MuzzleClipEffect>(skins->getNewClip("muzzle_flash"));
+            flash->init();
+            effects->addChild(flash->canvas().shared_from_this());
+            flash->setPosition(muzzle.x, muzzle.y);
+            flash->setAngle(aim);
+            flash->show();
+            flashes.push_back(std::move(flash));
+        }
+        ExplosionClipEffectUI explosion(skins->getNewClip("explosion"));
+        explosion.init();
+        effects->addChild(explosion.canvas().shared_from_this());
+        explosion.setPosition(spawns.at("user_2").x + 160, spawns.at("user_2").y - 30);
+        explosion.play();
+        driver->frames(2);
+        picture("round_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    }
+
     void picture(const std::string& name) {
         if (!driver->hasGl()) return;
         const fs::path path = PlatformDriver::picturesFolder() / name;
@@ -196,33 +245,8 @@ TEST_F(LevelViewTest, ExplosionsShakeByDistanceFromTheFocus) {
     }
 }
 
-TEST_F(LevelViewTest, PictureOfARoundAtBothSizes) {
-    for (auto [w, h] : {std::pair{960, 540}, std::pair{1920, 1080}}) {
-        bodyViews.clear();
-        fighters.clear();
-        if (terrain) {
-            views->removeView(*terrain, true);
-            terrain.reset();
-        }
-        world->clear();
-        open("canyon", w, h);
-        if (IsSkipped()) return;
-        const double pi = std::numbers::pi;
-        fighterView(1, "user_1", "ak47", -0.15);
-        fighterView(2, "user_2", "bazooka", -0.3);
-        fighterView(3, "user_3", "tt", 0.2);
-        fighterView(4, "user_4", "m40", 0.1);
-        fighterView(5, "user_2", "minigun", pi + 0.1).setHasFlag(true);
-        fighterView(6, "user_3", "machete", pi);
-        fighters[4]->rotatable().setIsRotatedLeft(true);
-        fighters[5]->rotatable().setIsRotatedLeft(true);
-        fighters[4]->setPositionXY(spawns.at("user_3").x + 90, spawns.at("user_3").y - 15);
-        terrain->follow(fighters[0]);
-        for (int i = 0; i < 60; ++i)
-            frame();
-        picture("round_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    }
-}
+TEST_F(LevelViewTest, PictureOfARoundAt960x540) { roundPicture(960, 540); }
+TEST_F(LevelViewTest, PictureOfARoundAt1920x1080) { roundPicture(1920, 1080); }
 
 } // namespace
 } // namespace mrv::test
