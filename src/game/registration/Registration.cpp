@@ -18,6 +18,7 @@
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -139,6 +140,7 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
+    registerMatchClasses(registry);
 }
 
 } // namespace mrv
