@@ -18,6 +18,7 @@
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
+#include "game/contexts/MainContextRegistration.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
@@ -140,6 +141,7 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
+    registerMainContextClasses(registry);
     registerMatchClasses(registry);
 }
 
