@@ -4,12 +4,29 @@
 // room record (as the room-data answer does) and steps the world.
 
 #include "core/factory/ClassRegistry.hpp"
+#include "devkit/gameAnalytics/GameAnalyticsService.hpp"
+#include "devkit/gameServices/GameServicesModel.hpp"
+#include "devkit/network/NetworkMonitorModel.hpp"
+#include "devkit/permission/PermissionCheckerModel.hpp"
+#include "devkit/save/SaveModel.hpp"
+#include "devkit/social/SocialModel.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/models/alert/AlertModel.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
+#include "game/models/config/ConfigModels.hpp"
+#include "game/models/latestResponse/LatestJSONResponseModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/models/ping/PingModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/models/video/VideoModel.hpp"
+#include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
@@ -72,20 +89,44 @@ protected:
         user->setId(1);
         selectedRoom = factory->get<LobbyRoomModel>();
 
-        own->mapToValue(typeKey<IAppFactory>(), Value::ref(*own));
-        own->mapToValue(typeKey<IAppFactory>(), Value::ref(*factory), "modelFactory");
-        own->mapToValue(typeKey<IAppModel>(), Value::ref(*app));
-        own->mapToValue(typeKey<IUserModel>(), Value::ref(*user));
-        own->mapToValue(typeKey<IGameItemsSpecModel>(), Value::ref(*catalogue));
-        own->mapToValue(typeKey<ILobbyRoomModel>(), Value::ref(*selectedRoom));
-        own->mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");
-        own->mapToValue(typeKey<JsonKind>(), Json::object(), "interObjectsPhysJson");
-        context = own->get<GameContext>();
+        // The context factory as the main context leaves it before it creates a module context.
+        contexts->mapObject<IAppFactory>(own);
+        contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
+        contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
+        contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
+        contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*pool), "communicatorVoPoolFactory");
+        contexts->mapToValue(typeKey<std::string>(), std::string("."), "engineStaticBaseURL");
+        contexts->mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");
+        contexts->mapToValue(typeKey<JsonKind>(), Json::object(), "interObjectsPhysJson");
+        put<IGameAnalyticsService>(std::make_shared<GameAnalyticsService>());
+        put<IPermissionCheckerModel>(std::make_shared<PermissionCheckerModel>());
+        put<IPingModel>(std::make_shared<PingModel>());
+        put<IHTTPCommunicatorModel>(std::make_shared<HTTPCommunicatorModel>());
+        put<ISocketCommunicatorModel>(std::make_shared<SocketCommunicatorModel>());
+        put<IGameItemsSpecModel>(catalogue);
+        put<ILatestJSONResponseModel>(std::make_shared<LatestJSONResponseModel>());
+        put<ILobbyRoomModel>(selectedRoom);
+        put<ISocketRequestPrefixModel>(std::make_shared<SocketRequestPrefixModel>());
+        put<ILocaleModel>(std::make_shared<LocaleModel>());
+        put<ISaveModel>(std::make_shared<LocalCacheSaveModel>(), "localSaveModel");
+        put<IGameServicesModel>(std::make_shared<DesktopGameServicesModel>());
+        put<ISocialModel>(std::make_shared<SocialModel>());
+        put<IVideoLimitModel>(std::make_shared<VideoLimitModel>());
+        put<INetworkMonitorModel>(std::make_shared<NetworkMonitorModel>());
+        put<IEngineConfigModel>(std::make_shared<EngineConfigModel>());
+        put<ISocialConfigModel>(std::make_shared<SocialConfigModel>());
+        put<IUserModel>(user);
+        put<ISettingsModel>(std::make_shared<SettingsModel>());
+        put<IAppModel>(app);
+        put<IAlertModel>(std::make_shared<AlertModel>());
+        put<IVideoModel>(std::make_shared<VideoModel>());
+        context = contexts->get<GameContext>();
         root = std::make_shared<ModelContainer>();
     }
     void TearDown() override {
         if (context && context->parent()) root->remove(*context);
-        own->clear();
+        for (auto& f : {own, contexts, views, ui})
+            f->clear();
         RoomFixture::TearDown();
     }
 
@@ -131,7 +172,14 @@ protected:
     WorldPhysicsModel& world() { return const_cast<WorldPhysicsModel&>(context->worldPhysicsModelImmutable()); }
 
     test::PlatformDriver driver;
-    std::shared_ptr<AppFactory> own = std::make_shared<AppFactory>();
+    template <typename T>
+    void put(std::shared_ptr<T> object, Name name = {}) {
+        contexts->mapObject<T>(std::move(object), name);
+    }
+
+    std::shared_ptr<AppFactory> own = std::make_shared<AppFactory>(), contexts = std::make_shared<AppFactory>(),
+                                views = std::make_shared<AppFactory>(), ui = std::make_shared<AppFactory>(),
+                                pool = std::make_shared<AppFactory>();
     std::shared_ptr<AppModel> app;
     std::shared_ptr<UserModel> user;
     std::shared_ptr<LobbyRoomModel> selectedRoom;

@@ -15,7 +15,6 @@
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
-#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/eventFeed/MapConsoleModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
@@ -44,7 +43,7 @@ GameContext::GameContext() = default;
 GameContext::~GameContext() = default;
 
 void GameContext::init() {
-    AbstractContext::init();
+    IGameContext::init();
     AppFactory& own = ownFactory();
     mapModuleValues();
     own.mapToValue(typeKey<JsonKind>(), *interObjectsPhysJson, "interObjectsPhysJson");
@@ -78,32 +77,19 @@ void GameContext::init() {
 }
 
 void GameContext::mapModuleValues() {
-    // What the commands and guards of the map need of the app-wide models, by the keys they are injected by.
+    // Beyond what the module base hands down: the clocks, the random source and the event thread the world,
+    // the rooms and the loaders run on, the runtime, and the factory as its read-only side.
     AppFactory& own = ownFactory();
-    own.mapToValue(typeKey<IAppFactory>(), Value::ref(*modelFactory), "modelFactory");
     own.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
-    if (uiFactory) own.mapToValue(typeKey<IAppFactory>(), Value::ref(*uiFactory), "uiFactory");
-    own.mapToValue(typeKey<IAppModel>(), Value::ref(*appModel));
     own.mapToValue(typeKey<IAppModelImmutable>(), Value::ref<IAppModelImmutable>(*appModel));
-    own.mapToValue(typeKey<IUserModel>(), Value::ref(*userModel));
-    own.mapToValue(typeKey<IGameItemsSpecModel>(), Value::ref(*gameItemsSpecModel));
-    own.mapToValue(typeKey<ILobbyRoomModel>(), Value::ref(*selectedRoomModel));
-    if (settingsModel) own.mapToValue(typeKey<ISettingsModel>(), Value::ref(*settingsModel));
     if (nativeStage) {
         own.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage), "nativeStage");
         own.mapToValue(typeKey<FrameClock>(), Value::ref(nativeStage->frameClock()));
     }
-    own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
-    // The clocks, the random source, the asset root and the communicators are handed down as they are mapped
-    // for the context.
-    for (TypeKey key : {typeKey<Clock>(), typeKey<Random>(), typeKey<FrameClock>(), typeKey<TaskQueue>(),
-                        typeKey<AbstractSocketCommunicatorModel>()}) {
+    for (TypeKey key : {typeKey<Clock>(), typeKey<Random>(), typeKey<FrameClock>(), typeKey<TaskQueue>()}) {
         Value v = modelFactory->hasValueMappingForType(key) ? modelFactory->getInstance(key) : Value();
         if (v.isObject() && !own.hasValueMappingForType(key)) own.mapToValue(key, v);
     }
-    Value assets = modelFactory->getInstance(typeKey<std::string>(), {}, "baseAssetsPath");
-    if (assets.isString() && !assets.asString().empty())
-        own.mapToValue(typeKey<std::string>(), assets, "baseAssetsPath");
 }
 
 void GameContext::createModels() {
@@ -135,7 +121,7 @@ void GameContext::createModels() {
     own.mapObject<IUserListModel>(userListModel_);
     own.mapObject<ICinematicModel>(cinematicModel_);
     own.mapToValue(typeKey<IAppFactory>(), Value::ref(own));
-    if (viewFactory) {
+    {
         AppFactory& views = *viewFactory;
         views.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
         views.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
@@ -147,17 +133,17 @@ void GameContext::createModels() {
         views.mapObject<IUserListModelImmutable>(userListModel_);
         views.mapObject<ICinematicModelImmutable>(cinematicModel_);
     }
-    if (uiFactory) uiFactory->mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
+    uiFactory->mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
 }
 
 void GameContext::addedToHierarchy() {
-    AbstractContext::addedToHierarchy();
+    IGameContext::addedToHierarchy();
     messagesToCommandsMapping_->setMainPlayerId(userModel->id());
     messagesToCommandsMapping_->mapBeforeContextReadyCommands();
     if (nativeStage) nativeStage->setFrameRate(MAP_FRAME_RATE);
 }
 
-GameContext& GameContext::loadLevelResources() {
+IGameContext& GameContext::loadLevelResources() {
     const Mod* mod = appModel->selectedMod();
     const std::shared_ptr<MapSpecVo> spec =
         mod ? gameItemsSpecModel->getMapSpecById(selectedRoomModel->mapId(), *mod) : nullptr;
@@ -308,7 +294,7 @@ void GameContext::removedFromHierarchy() {
     userListModel_->clear();
     running_ = false;
     if (nativeStage) nativeStage->setFrameRate(LOBBY_FRAME_RATE);
-    AbstractContext::removedFromHierarchy();
+    IGameContext::removedFromHierarchy();
 }
 
 void GameContext::failEntry(const std::string& why) {

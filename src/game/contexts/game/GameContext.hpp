@@ -5,7 +5,8 @@
 // entry: each entry loads (or reuses) the level's files, asks for the room data and, when the room is filled,
 // builds the world and installs the rest of the table; the return to the lobby clears what the entry made.
 
-#include "core/mvc/context/AbstractContext.hpp"
+#include "game/contexts/ContextMessage.hpp"
+#include "game/contexts/game/IGameContext.hpp"
 
 #include <cstdint>
 #include <map>
@@ -31,12 +32,7 @@ class UserModel;
 class WorldPhysicsModel;
 class WorldRoomModel;
 
-struct ContextMessage {
-    static constexpr MessageType READY{"READY"};
-    static constexpr MessageType EXIT{"EXIT"};
-};
-
-class GameContext final : public AbstractContext {
+class GameContext final : public IGameContext {
 public:
     static constexpr int TUTORIAL_MAP_ID = 100;
     static constexpr int MAP_FRAME_RATE = 40;
@@ -47,7 +43,7 @@ public:
 
     void init() override;
     /// Loads the selected room's level unless the loaded one has the same resource id, then asks for the room.
-    GameContext& loadLevelResources();
+    IGameContext& loadLevelResources() override;
 
     void addedToHierarchy() override;
     void removedFromHierarchy() override;
@@ -75,17 +71,8 @@ private:
     void appMapChanged();
     void failEntry(const std::string& why);
 
-    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
-    Autowired<IAppFactory> viewFactory{this, "viewFactory", orElse()};
-    Autowired<IAppFactory> uiFactory{this, "uiFactory", orElse()};
-    Autowired<AppModel> appModel{this};
-    Autowired<UserModel> userModel{this};
-    Autowired<SettingsModel> settingsModel{this, orElse()};
-    Autowired<GameItemsSpecModel> gameItemsSpecModel{this};
-    Autowired<LobbyRoomModel> selectedRoomModel{this};
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
     Autowired<Json> interObjectsPhysJson{this, "interObjectsPhysJson", orElse(Json::object())};
-    Autowired<std::string> engineStaticBaseURL{this, "engineStaticBaseURL", orElse(std::string())};
     Autowired<bool> useKeyboardInput{this, "useKeyboardInput", orElse(false)};
     Autowired<bool> useMouseInput{this, "useMouseInput", orElse(false)};
     Autowired<bool> useMovementJoystickInput{this, "useMovementJoystickInput", orElse(false)};
