@@ -19,6 +19,7 @@
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/MainContextRegistration.hpp"
+#include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -143,6 +144,7 @@ void registerClasses(ClassRegistry& registry) {
     registerMainUIClasses(registry);
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
+    registerMatchClasses(registry);
 }
 
 } // namespace mrv
