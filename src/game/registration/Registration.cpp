@@ -10,6 +10,7 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -145,6 +146,7 @@ void registerClasses(ClassRegistry& registry) {
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);
+    registerGuardClasses(registry);
 }
 
 } // namespace mrv
