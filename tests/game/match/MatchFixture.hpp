@@ -118,7 +118,7 @@ protected:
         put<IUserModel>(user);
         put<ISettingsModel>(std::make_shared<SettingsModel>());
         put<IAppModel>(app);
-        put<IAlertModel>(std::make_shared<AlertModel>());
+        put<IAlertModel>(alerts);
         put<IVideoModel>(std::make_shared<VideoModel>());
         context = contexts->get<GameContext>();
         root = std::make_shared<ModelContainer>();
@@ -184,6 +184,7 @@ protected:
     std::shared_ptr<UserModel> user;
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
+    std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
     std::shared_ptr<ModelContainer> root;
 };
 
