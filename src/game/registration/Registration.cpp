@@ -30,6 +30,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
@@ -142,6 +143,7 @@ void registerClasses(ClassRegistry& registry) {
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
     registerMainContextClasses(registry);
+    registerMediatorClasses(registry);
     registerMatchClasses(registry);
 }
 
