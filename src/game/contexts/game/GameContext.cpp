@@ -31,6 +31,8 @@
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/world/MapTerrainView.hpp"
+#include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
@@ -58,6 +60,7 @@ void GameContext::init() {
 
     mapExtensionFactory_ = std::make_shared<AppFactory>();
     createDisplayContainers();
+    createViews();
     AppFactory& ext = *mapExtensionFactory_;
     ext.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
     ext.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
@@ -118,6 +121,16 @@ void GameContext::createDisplayContainers() {
     if (gameViewContainer)
         mapExtensionFactory_->mapObject<DisplayObjectContainer>(
             std::static_pointer_cast<DisplayObjectContainer>(gameViewContainer->canvasPtr()), "gameViewContainer");
+}
+
+void GameContext::createViews() {
+    AppFactory& views = *viewFactory;
+    worldView_ = views.get<IWorldView>();
+    addView(worldView_);
+    mapTerrainView_ = views.get<MapTerrainView>();
+    addView(mapTerrainView_);
+    mapExtensionFactory_->mapObject<IWorldView>(worldView_);
+    mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
 }
 
 void GameContext::createModels() {
@@ -246,11 +259,14 @@ void GameContext::buildWorld() {
     executeCommand(classKey<CreateExplosiveBodyListCommand>());
     executeCommand(classKey<CreateUserBodyModelListCommand>());
     executeCommand(classKey<CreateRoutesCommand>());
+    if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
+        mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
     running_ = true;
     dispatchMessage(ContextMessage::READY, {}, true);
     const Mod* mod = appModel->selectedMod();
     if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
+    worldView_->start();
     startLevelExtension();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());

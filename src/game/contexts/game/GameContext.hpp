@@ -33,6 +33,8 @@ class SettingsModel;
 class UserListModel;
 class UserModel;
 class WorldPhysicsModel;
+class WorldView;
+class MapTerrainView;
 class WorldRoomModel;
 
 class GameContext final : public IGameContext {
@@ -75,6 +77,7 @@ private:
     void startLevelExtension();
     void createAchievementObservers();
     void createDisplayContainers();
+    void createViews();
     void roundStateChanged();
     void appMapChanged();
     void failEntry(const std::string& why);
@@ -95,6 +98,8 @@ private:
     std::shared_ptr<CinematicModel> cinematicModel_;
     std::shared_ptr<GameResourcesModel> levelResourcesModel_;
     std::shared_ptr<AbstractLevelExtension> mapExtension_;
+    std::shared_ptr<WorldView> worldView_;
+    std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;
     std::vector<std::shared_ptr<AbstractAchievementObserver>> achievementObserverList_;
     std::shared_ptr<DisplayObjectContainer> worldContainer_, mapObjectsContainer_, mapItemsContainer_,
