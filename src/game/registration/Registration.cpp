@@ -10,6 +10,7 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/player/ControlClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -138,6 +139,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerControlClasses(registry);
     registerMainUIClasses(registry);
 }
 
