@@ -11,6 +11,7 @@
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/guards/GuardClasses.hpp"
+#include "game/commands/game/player/ControlClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -142,6 +143,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerControlClasses(registry);
     registerMainUIClasses(registry);
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
