@@ -18,6 +18,8 @@
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
+#include "game/contexts/MainContextRegistration.hpp"
+#include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -140,7 +142,9 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
+    registerMainContextClasses(registry);
     registerMediatorClasses(registry);
+    registerMatchClasses(registry);
 }
 
 } // namespace mrv
