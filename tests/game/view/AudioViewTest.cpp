@@ -23,6 +23,7 @@ class TestAudioView final : public AudioView {
 public:
     TestAudioView()
         : AudioView("gameViewContainer") {}
+    using AudioView::init;
     using AudioView::isPlayingList;
 };
 
@@ -40,6 +41,7 @@ struct AudioViewTest : ::testing::Test {
         factory.mapToValue(typeKey<HttpClient>(), Value::ref(http));
         factory.mapToValue(typeKey<Random>(), Value::ref(random));
         factory.mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
         factory.mapToValue(typeKey<std::string>(), Value::fromJson(server.url("")), "engineStaticBaseURL");
         factory.mapToValue(typeKey<std::string>(), Value::fromJson((assets.string() + "/")), "baseAssetsPath");
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(factory)), "modelFactory");
@@ -47,6 +49,7 @@ struct AudioViewTest : ::testing::Test {
         factory.mapToValue(typeKey<const SettingsModel>(), Value::ref(std::as_const(*settings)));
         view = std::make_shared<TestAudioView>();
         factory.injectDependencies(*view);
+        view->init();
         views->addView(view);
         layer->show();
         // The context hands the settings' messages to its views.

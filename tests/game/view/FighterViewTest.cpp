@@ -199,6 +199,7 @@ TEST_F(FighterViewTest, WeaponFollowsTheAimAndTheHeadDropsAtMostAnEighthTurn) {
 
 TEST_F(FighterViewTest, FirePointIsTheMuzzleInWorldCoordinates) {
     auto fighter = this->fighter(7, Team::BLUE, 300, 200);
+    fighter->dying().setIsDead(false);
     UserBodyUI& v = view();
     v.setUserBodyModel(fighter.get());
     v.setArmedState("ak47", 0);

@@ -68,20 +68,13 @@ std::vector<std::string> AudioView::parsePlayList(std::string_view text) {
     return ids;
 }
 
-void AudioView::addedToHierarchy() {
-    AbstractView::addedToHierarchy();
-    if (initialised_) return;
-    initialised_ = true;
-    init();
+void AudioView::init() {
+    viewContainer = layer_.get();
+    AbstractAppView::init();
 }
 
-void AudioView::init() {
-    if (layer_) {
-        layerListeners_ +=
-            layer_->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { onContextViewContainerShown(); });
-        layerListeners_ +=
-            layer_->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) { onContextViewContainerHidden(); });
-    }
+void AudioView::initView() {
+    AbstractAppView::initView();
     addMessageListener(SettingsModelMessage::MUSIC_CHANGED, this, &AudioView::musicChanged);
     addMessageListener(SettingsModelMessage::SFX_CHANGED, this, &AudioView::sfxChanged);
     addMessageListener(SettingsModelMessage::SOUND_EFFECTS_CHANGED, this, &AudioView::soundEffectsChanged);
@@ -95,6 +88,7 @@ bool AudioView::setting(bool (SettingsModel::*getter)() const) const {
 }
 
 void AudioView::onContextViewContainerHidden() {
+    AbstractAppView::onContextViewContainerHidden();
     stopMusic();
     stopAllSoundEffects();
     // A play list still on its way would start round music in the lobby.
@@ -280,8 +274,7 @@ void AudioView::loadAndPlayMusic(const std::string& trackId, double startSeconds
 
 void AudioView::dispose() {
     onContextViewContainerHidden();
-    layerListeners_.clear();
-    AbstractView::dispose();
+    AbstractAppView::dispose();
 }
 
 } // namespace mrv

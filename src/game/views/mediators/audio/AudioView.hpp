@@ -5,8 +5,7 @@
 // play list of the rounds and obeys the three sound settings and the app's activation. It belongs to one
 // display layer: it answers activation only while that layer shows and falls silent when it is hidden.
 
-#include "core/factory/Injectable.hpp"
-#include "core/mvc/view/View.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/display/EventDispatcher.hpp"
@@ -27,7 +26,7 @@ class ContextViewContainer;
 class Random;
 class SettingsModel;
 
-class AudioView : public AbstractView {
+class AudioView : public AbstractAppView {
 public:
     /// A sound quieter than this is not played.
     static constexpr double minimumVolume = 0.1;
@@ -65,10 +64,9 @@ public:
 protected:
     /// `layerName` is the injection name of the display layer the view belongs to.
     explicit AudioView(Name layerName);
-    void addedToHierarchy() override;
-    virtual void init();
-    virtual void onContextViewContainerShown() {}
-    virtual void onContextViewContainerHidden();
+    void init() override;
+    void initView() override;
+    void onContextViewContainerHidden() override;
     virtual void musicChanged();
     bool isPlayingList() const { return playingList_; }
     AudioEngine* audio() const { return audioEngine_.get(); }
@@ -107,8 +105,6 @@ private:
     // Sounds found in the app's folder after the asset manager lacked them; a miss stays as silence.
     SoundLibrary appFolderSounds_;
     HttpHandle playListRequest_;
-    Listeners layerListeners_;
-    bool initialised_ = false;
 };
 
 using IAudioView = AudioView;

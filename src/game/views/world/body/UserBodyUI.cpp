@@ -3,8 +3,11 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Skin.hpp"
+#include "game/enums/Weapon.hpp"
 #include "game/models/room/user/SkinModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -157,8 +160,15 @@ void UserBodyUI::readPose() {
     pose_.leftDirection = m.movingImmutable().isLeftDirection();
     pose_.rotatedLeft = m.rotatableImmutable().isRotatedLeft();
     pose_.crouching = m.crouchingImmutable().isCrouching();
-    pose_.dead = m.isDead();
+    pose_.dead = m.dyingImmutable().isDead();
     pose_.velocityY = m.velocityY();
+    pose_.reloading = m.reloadingImmutable().isReloading();
+    pose_.weaponCoolingDown = m.attackableImmutable().isWeaponCoolingDown();
+    // A fighter that holds no weapon yet keeps what `setArmedState` gave.
+    if (const Weapon* weapon = m.armedImmutable().currentWeapon()) {
+        if (pose_.weapon != weapon->name()) pose_.weapon = std::string(weapon->name());
+        pose_.aimAngle = m.armedImmutable().aimAngle();
+    }
 }
 
 void UserBodyUI::update() {
