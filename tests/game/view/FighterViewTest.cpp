@@ -205,7 +205,7 @@ TEST_F(FighterViewTest, FirePointIsTheMuzzleInWorldCoordinates) {
     v.setArmedState("ak47", 0);
     v.update();
     v.updateFirePointGlobalPosition();
-    const Point right = v.firePointGlobalPosition();
+    const FirePoint right = v.firePointGlobalPosition();
     EXPECT_GT(right.x, fighter->positionX() + 15) << "the muzzle is ahead of a fighter facing right";
     EXPECT_LT(right.y, fighter->positionY()) << "and at shoulder height";
 

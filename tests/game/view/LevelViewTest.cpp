@@ -148,7 +148,7 @@ protected:
         for (std::size_t i = 0; i < 3; ++i) {
             UserBodyUI& v = *bodyViews[i];
             v.updateFirePointGlobalPosition();
-            const Point muzzle = v.firePointGlobalPosition();
+            const FirePoint muzzle = v.firePointGlobalPosition();
             const double aim = v.lastGunRotation();
             auto tracer = std::make_unique<BulletUI>(skins->getNewClip("bullet_skin"));
             effects->addChild(tracer->skinMovie().canvasPtr());

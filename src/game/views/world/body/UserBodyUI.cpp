@@ -448,7 +448,12 @@ UserBodyUI& UserBodyUI::reload() {
 }
 
 UserBodyUI& UserBodyUI::unarmedAttack() {
-    if (!punch_) return *this;
+    playUnarmedAnimation();
+    return *this;
+}
+
+void UserBodyUI::playUnarmedAnimation() {
+    if (!punch_) return;
     if (gun_) gun_->gotoAndStopFrameNumber(0);
     if (const auto* clips = gunHolder_->allClips())
         for (const auto& [name, clip] : *clips) {
@@ -460,7 +465,6 @@ UserBodyUI& UserBodyUI::unarmedAttack() {
     punch_->gotoAndStopFrameNumber(0);
     if (punch_->hasLabel("unarmed_attack_stop")) punch_->stopAt(std::string("unarmed_attack_stop"));
     updateBodyParts(pose_, punch_);
-    return *this;
 }
 
 void UserBodyUI::onPunchComplete() {
@@ -490,17 +494,23 @@ UserBodyUI& UserBodyUI::updateFirePointGlobalPosition() {
     updateDirection(pose_);
     updateAimingView(pose_);
     if (!gun_ || !skinMovie_) return *this;
+    calculateFirePointY();
+    if (auto p = muzzleInWorld()) {
+        firePoint_.x = p->x;
+        firePoint_.y = p->y;
+    }
+    return *this;
+}
+
+std::optional<Point> UserBodyUI::muzzleInWorld() const {
+    if (!gun_ || !skinMovie_) return std::nullopt;
     TimelineClip* muzzle = gun_->getClipByName("firePoint");
     DisplayObject* marker = muzzle ? &muzzle->canvas() : nullptr;
-    if (!marker) {
+    if (!marker)
         if (BundleDisplayObject* image = gun_->getImageByName("firePoint")) marker = &image->canvas();
-    }
-    if (!marker) return *this;
+    if (!marker) return std::nullopt;
     const DisplayObject* world = skinMovie_->canvas().parent();
-    const Point local{marker->x(), marker->y()};
-    const Matrix m = gun_->canvas().transformationMatrixTo(world);
-    firePoint_ = m.apply(local);
-    return *this;
+    return gun_->canvas().transformationMatrixTo(world).apply(Point{marker->x(), marker->y()});
 }
 
 void UserBodyUI::stopTweens() {
