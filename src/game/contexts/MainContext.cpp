@@ -47,6 +47,8 @@ void MainContext::init() {
     // Where relative asset paths lead: the application's folder, whatever the working directory, or storage.
     models.mapToValue(typeKey<std::string>(), Runtime::appFolder().string(), "applicationFolder");
     models.mapToValue(typeKey<std::string>(), stage->storageFolder().string(), "storageFolder");
+    // Views bind the back key on the runtime's stage.
+    viewFactory->mapToValue(typeKey<Runtime>(), Value::ref(*stage), "nativeStage");
     if (http) {
         models.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
         own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
@@ -115,7 +117,8 @@ void MainContext::init() {
     contextFactory->mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
     own.mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
 
-    // The one-second tick that every countdown follows.
+    // The one-second tick that every countdown follows runs on the runtime's frame clock.
+    Timer::setGlobalClock(&stage->frameClock());
     for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get(), contextFactory.get(), &own})
         f->mapObject<GlobalTimer>(Timer::globalPtr());
     // The runtime's frame clock, millisecond clock and random source, for the models that count or draw.

@@ -18,6 +18,8 @@
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
+#include "game/contexts/MainContextRegistration.hpp"
+#include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -28,6 +30,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
@@ -139,6 +142,9 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerMainUIClasses(registry);
+    registerMainContextClasses(registry);
+    registerMediatorClasses(registry);
+    registerMatchClasses(registry);
 }
 
 } // namespace mrv

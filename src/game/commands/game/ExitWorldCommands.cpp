@@ -1,0 +1,71 @@
+#include "game/commands/game/ExitWorldCommands.hpp"
+
+#include "game/commands/common/AdsCommands.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/runtime/Log.hpp"
+
+namespace mrv {
+
+namespace {
+constexpr int kTutorialMapId = 100;
+}
+
+void PromptToExitWorldCommand::execute() {
+    AppModel& app = *appModel;
+    WorldRoomModel& room = *worldRoomModel;
+    const int mapId = room.mapSpec() ? room.mapSpec()->id() : app.currentMapId();
+    if (const LobbyState* state = lobbyState.get()) {
+        app.setLobbyStateAfterPersonalDataPopulated(state);
+        if (!stateData->is_null()) app.setLobbyStateDataAfterPersonalDataPopulated(Value(*stateData));
+    }
+    const bool nextMission = *playNextMission;
+    if (nextMission) app.setNextMissionId(mapId + 1);
+    app.setChangeModToCareer(*changeModToCareer || mapId == kTutorialMapId);
+
+    const Mod* mod = app.selectedMod();
+    const bool leaveDirectly = (mod && mod->isOnline()) || app.selectedGameType() == &GameType::MISSION;
+    ICommandMapper& mapper = *commandMapper;
+    AbstractSocketCommunicatorModel* socket = socketCommunicatorModel.get();
+    auto leave = [&mapper, socket, leaveDirectly] {
+        if (leaveDirectly || !socket) {
+            mapper.execute<GotoLobbyCommand>();
+        } else {
+            // Offline practice closes the in-process connection; the main table's disconnect rows go to the lobby.
+            socket->disconnect(false);
+        }
+    };
+
+    const bool finished = room.roundModelImmutable().currentState() == &RoundState::FINISHED;
+    if (*dontAlert || (finished && (nextMission || app.returnPlayerToLobbyOnRoundComplete() || room.isContest()))) {
+        leave();
+        return;
+    }
+    // The confirmation alert belongs to the alert service; until a map exit can ask, it leaves.
+    log("PromptToExitWorldCommand", "Leaving the map");
+    leave();
+}
+
+void GotoLobbyCommand::execute() {
+    AppModel& app = *appModel;
+    if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
+    ICommandMapper& mapper = *commandMapper;
+    mapper.execute<HideAdsBannerCommand>();
+    app.setIsCreatingContest(false);
+    LobbyRoomModel* selectedRoom = selectedRoomModel.get();
+    app.clearCurrentMap();
+    if (selectedRoom) selectedRoom->setId(0);
+    const Mod* mod = app.selectedMod();
+    if (mod == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
+}
+
+} // namespace mrv
