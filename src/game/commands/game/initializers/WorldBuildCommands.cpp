@@ -186,7 +186,7 @@ void CreateUserBodyModelCommand::execute() {
     body->setPositionXY(transform.x(), transform.y());
     body->setVelocityXY(transform.vx(), transform.vy());
     body->rotatable().setIsRotatedLeft(transform.direction() == 0);
-    body->setDead(condition.isDead());
+    body->dying().setIsDead(condition.isDead());
     body->setTeam(roomUser->identityModelImmutable().team());
 
     if (world.playerBodyObjectByUserId(id)) {
