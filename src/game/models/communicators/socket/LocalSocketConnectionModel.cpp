@@ -10,7 +10,8 @@ LocalSocketConnectionModel::~LocalSocketConnectionModel() = default;
 
 void LocalSocketConnectionModel::init() {
     serverFactory_ = std::make_shared<AppFactory>();
-    serverFactory_->mapObject<IAppFactory>(serverFactory_);
+    // Mapped without ownership: the model owns the factory, and a factory holding itself would never be freed.
+    serverFactory_->mapToValue(typeKey<AppFactory>(), Value::ref(*serverFactory_));
     serverFactory_->mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
     serverFactory_->mapToValue(typeKey<bool>(), appModel_->loadAssetsFromStorage(), "loadAssetsFromStorage");
     try {
