@@ -13,6 +13,7 @@
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
@@ -151,6 +152,7 @@ protected:
         world->addPlayerBodyObject(body);
         body->setTeam(&team);
         body->setPositionXY(x, y);
+        body->dying().setIsDead(false);
         world->addBodyObjectToSpace(*body);
         auto userModel = build<UserModel>();
         userModel->setId(userId);
