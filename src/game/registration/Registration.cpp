@@ -28,6 +28,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/server/ServerRegistration.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
@@ -138,6 +139,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerServerClasses(registry);
     registerMainUIClasses(registry);
 }
 
