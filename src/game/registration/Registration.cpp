@@ -10,6 +10,8 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/player/ControlClasses.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -18,6 +20,8 @@
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
+#include "game/contexts/MainContextRegistration.hpp"
+#include "game/contexts/game/MatchClasses.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -29,6 +33,7 @@
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/server/ServerRegistration.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
@@ -140,7 +145,12 @@ void registerClasses(ClassRegistry& registry) {
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
     registerServerClasses(registry);
+    registerControlClasses(registry);
     registerMainUIClasses(registry);
+    registerMainContextClasses(registry);
+    registerMediatorClasses(registry);
+    registerMatchClasses(registry);
+    registerGuardClasses(registry);
 }
 
 } // namespace mrv

@@ -85,7 +85,7 @@ TEST_F(WorldTest, ComponentsLeaveWithTheirFighterAndCrouchingEndsThen) {
     EXPECT_DOUBLE_EQ(hero->positionX(), 0);
     world->addUserBodyObject(hero);
     EXPECT_EQ(hero->moving().parent(), hero.get());
-    EXPECT_EQ(hero->controllableComponentsImmutable().size(), 5u);
+    EXPECT_EQ(hero->controllableComponentsImmutable().size(), 12u);
 }
 
 } // namespace

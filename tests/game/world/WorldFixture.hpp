@@ -10,6 +10,9 @@
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
+#include "platform/data/Numbers.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,8 @@ protected:
         // By reference: a factory that held itself would never be freed.
         factory->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*factory),
                             "modelFactory");
+        factory->mapToValue(typeKey<FrameClock>(), Value::ref(frameClock));
+        factory->mapToValue(typeKey<Clock>(), Value::ref<Clock>(clock));
         world = factory
                     ->getInstance(classKey<WorldPhysicsModel>(), {Value::of(std::make_shared<const WorldPhysicsDataVo>(
                                                                      WorldPhysicsDataVo::withGravity(0, 980)))})
@@ -121,8 +126,16 @@ protected:
         }
         f->setTeam(&team);
         f->setPositionXY(x, y);
+        f->dying().setIsDead(false);
+        f->dying().stopRecentlyRespawned();
         world->addBodyObjectToSpace(*f);
         return f;
+    }
+    /// One frame: the world's step, then the frame clock and the runtime's clock by the same time.
+    void frame(double seconds) {
+        world->interact(seconds);
+        clock.advanceUs(toInt64(seconds * 1e6));
+        frameClock.advanceTime(seconds);
     }
     std::shared_ptr<InteractiveBodyModel> crate(const char* id, double x, double y) {
         Json record{{"id", id},
@@ -137,6 +150,8 @@ protected:
         return prop;
     }
 
+    FrameClock frameClock;
+    ManualClock clock;
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<WorldPhysicsModel> world;
 };

@@ -152,7 +152,7 @@ TEST_F(WorldTest, EnemiesAreOtherLivingFightersOfOtherTeamsThenProps) {
     auto red = fighter(3, Team::RED, 300, 0);
     auto teamless = fighter(4, Team::NOT_SPECIFIED, 400, 0);
     auto deadRed = fighter(5, Team::RED, 50, 0);
-    deadRed->setDead(true);
+    deadRed->dying().setIsDead(true);
     auto prop = crate("crate", 399.5, 0);
     world->removeInteractiveBodyObjectFromSpace(prop);
 

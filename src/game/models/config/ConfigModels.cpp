@@ -22,4 +22,9 @@ SocialConfigModel& SocialConfigModel::setSnapshot(const Json& snapshot) {
     return *this;
 }
 
+AdsConfigModel& AdsConfigModel::setSnapshot(const Json& snapshot) {
+    if (snapshot.is_object()) enabled_ = JsonReader(snapshot).boolean("enabled", enabled_);
+    return *this;
+}
+
 } // namespace mrv

@@ -1,6 +1,6 @@
 #pragma once
-// Two configuration records: the addresses of the game's community and store pages, and the optional server
-// base addresses of the engine configuration.
+// Configuration records: the addresses of the game's community and store pages, the optional server base
+// addresses of the engine configuration, and the switch that decides at start-up whether there is an ads service.
 
 #include "core/factory/Injectable.hpp"
 #include "game/models/base/AppModelBases.hpp"
@@ -51,5 +51,21 @@ private:
 
 using IEngineConfigModel = EngineConfigModel;
 using IEngineConfigModelImmutable = const EngineConfigModel;
+
+class AdsConfigModel final : public AbstractSnapshotObjectModelImmutable {
+public:
+    bool enabled() const { return enabled_; }
+
+    Json snapshot() const override { return Json{{"enabled", enabled_}}; }
+    AdsConfigModel& setSnapshot(const Json& snapshot) override;
+    void onInjected() override { enabled_ = *adsEnabled_; }
+
+private:
+    Autowired<bool> adsEnabled_{this, "adsEnabled", orElse(false)};
+    bool enabled_ = false;
+};
+
+using IAdsConfigModel = AdsConfigModel;
+using IAdsConfigModelImmutable = const AdsConfigModel;
 
 } // namespace mrv

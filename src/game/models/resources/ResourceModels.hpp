@@ -10,7 +10,7 @@
 namespace mrv {
 
 class AssetManager;
-class ClipBundle;
+class TimelineClipBundle;
 class SimLoaderShort;
 class WizardModel;
 class LocaleModel;
@@ -26,11 +26,11 @@ struct MainResourceModelMessage {
 
 class ContextResourcesModel : public ModelContainer {
 public:
-    ClipBundle* assetsBundle() const { return assetsBundle_.get(); }
+    TimelineClipBundle* assetsBundle() const { return assetsBundle_.get(); }
     AssetManager* assetManager() const { return assetManager_.get(); }
 
 private:
-    Autowired<ClipBundle> assetsBundle_{this, "assetsBundle", orElse()};
+    Autowired<TimelineClipBundle> assetsBundle_{this, "assetsBundle", orElse()};
     Autowired<AssetManager> assetManager_{this, "assetManager", orElse()};
 };
 
@@ -40,7 +40,7 @@ using IAssetsResourceModel = ContextResourcesModel;
 class MainResourceModel final : public ContextResourcesModel {
 public:
     const CommandDataListVo* commandDataListVo() const { return commandDataListVo_.get(); }
-    ClipBundle* uiBundle() const { return uiBundle_.get(); }
+    TimelineClipBundle* uiBundle() const { return uiBundle_.get(); }
     SimLoaderShort* particleSystem() const { return particleSystem_.get(); }
     const Json& interObjectsPhysJson() const { return *interObjectsPhysJson_; }
     bool allDependenciesInjected() const { return particleSystem_.get() != nullptr; }
@@ -54,7 +54,7 @@ public:
 private:
     Autowired<Json> interObjectsPhysJson_{this, "interObjectsPhysJson", orElse(Json())};
     Autowired<SimLoaderShort> particleSystem_{this, "particleSystem", orElse()};
-    Autowired<ClipBundle> uiBundle_{this, "uiBundle", orElse()};
+    Autowired<TimelineClipBundle> uiBundle_{this, "uiBundle", orElse()};
     Autowired<const CommandDataListVo> commandDataListVo_{this, "commandDataListVo", orElse()};
     Autowired<LocaleModel> localeModel_{this, "localeModel", orElse()};
     Autowired<WizardModel> wizardModel_{this, "wizardModel", orElse()};

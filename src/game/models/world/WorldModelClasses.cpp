@@ -5,6 +5,7 @@
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveExplosive.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/joint/JointModel.hpp"
@@ -65,6 +66,15 @@ void registerWorldModelClasses(ClassRegistry& registry) {
             return std::make_shared<GroundBodyModel>(recordArgument<BodyDataVo>(args, "GroundBodyModel"),
                                                      std::move(disabled));
         };
+    // A prop's explosive behaviour is made with its prop and its settings object.
+    registry.add<InteractiveExplosive>("com.tarvo.mrv.models.world.body.interactive.component.InteractiveExplosive")
+        .createWithArgs = [](const ConstructorArgs& args) -> std::shared_ptr<Injectable> {
+        auto prop = args.empty() ? nullptr : args.front().get<InteractiveBodyModel>();
+        if (!prop) throw std::invalid_argument("InteractiveExplosive is made with its prop");
+        const Json settings = args.size() > 1 && args[1].isJson() ? args[1].asJson() : Json();
+        return std::make_shared<InteractiveExplosive>(*prop, settings);
+    };
+    registry.alias<InteractiveExplosive>(InteractiveExplosive::ALIAS);
 }
 
 } // namespace mrv

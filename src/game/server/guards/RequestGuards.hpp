@@ -1,14 +1,11 @@
 #pragma once
 // The in-process server's guards. It sends one message for every request it handles, so its table tells the
-// requests apart by guards on the current request's action; the others ask whether the room has a map, whether
-// its round is running and which mode the room was made in (the server has no app model of its own).
+// requests apart by guards on the current request's action; another asks whether its room has a map. Whether its
+// round is running and which mode its room was made in, the application's own guards decide.
 
 #include "game/commands/AbstractAppCommand.hpp"
-#include "game/enums/Mod.hpp"
-#include "game/enums/RoundEnums.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
-#include "game/models/round/RoundModel.hpp"
 #include "game/server/socket/ServerModels.hpp"
 
 namespace mrv {
@@ -68,32 +65,5 @@ public:
 private:
     Autowired<IWorldRoomModel> roomModel{this};
 };
-
-/// The server's round is started or warming up.
-class ServerRoundStartedOrWarmUpGuards final : public AbstractAppGuards {
-public:
-    bool allows() const override {
-        const RoundState* state = roomModel->roundModelImmutable().currentState();
-        return state == &RoundState::STARTED || state == &RoundState::WARM_UP;
-    }
-
-private:
-    Autowired<IWorldRoomModel> roomModel{this};
-};
-
-/// The mode of the server's room, as login set it.
-template <bool Single>
-class ServerRoomModGuards final : public AbstractAppGuards {
-public:
-    bool allows() const override {
-        const Mod* mod = roomModel->selectedMod();
-        return mod && (Single ? mod->isSingle() : mod->isArena());
-    }
-
-private:
-    Autowired<IWorldRoomModel> roomModel{this};
-};
-using ServerModIsSingleGuards = ServerRoomModGuards<true>;
-using ServerModIsArenaGuards = ServerRoomModGuards<false>;
 
 } // namespace mrv

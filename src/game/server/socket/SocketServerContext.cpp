@@ -3,6 +3,8 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
 #include "devkit/timer/Timer.hpp"
+#include "game/commands/guards/mod/ModGuards.hpp"
+#include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
@@ -37,7 +39,7 @@ public:
     void mapMessagesToCommands() override {
         const MessageType& request = RequestModelMessage::BYTES_UPDATED;
         const Json player{{"userId", UserIDModel::PLAYER_USER_ID}};
-        using Round = ServerRoundStartedOrWarmUpGuards;
+        using Round = RoundStartedOrWarmUpGuards;
 
         // clang-format off
         map<HandleBulletShotMissRequestCommand>(request).addGuards<BulletShotMissRequestGuards, Round, IsOnMapGuards>();
@@ -53,12 +55,12 @@ public:
         map<HandleUnarmedAttackStartRequestCommand>(request).addGuards<UnarmedAttackStartRequestGuards, Round, IsOnMapGuards>();
         map<HandleUnarmedAttackFinishRequestCommand>(request).addGuards<UnarmedAttackFinishRequestGuards, Round, IsOnMapGuards>();
 
-        map1<RemoveUserModelCommand, RemoveRoomUserCommand, BotLeftCommand>(RoomExtensionMessage::REMOVE_USER).addGuards<IsOnMapGuards, ServerModIsSingleGuards>();
+        map1<RemoveUserModelCommand, RemoveRoomUserCommand, BotLeftCommand>(RoomExtensionMessage::REMOVE_USER).addGuards<IsOnMapGuards, SelectedGameModIsSingleGuards>();
         map<RespawnUserCommand>(RoomExtensionMessage::RESPAWN_USER).addGuards<IsOnMapGuards>();
         map<RespawnUserToSpecificPointCommand>(RoomExtensionMessage::RESPAWN_USER_TO_SPECIFIC_POINT).addGuards<IsOnMapGuards>();
-        map<GameFinishCommand>(RoomExtensionMessage::TIME_LIMIT_REACHED).addGuards<ServerModIsArenaGuards, IsOnMapGuards>();
-        map<GameFinishCommand>(RoomExtensionMessage::SCORE_LIMIT_REACHED).addGuards<ServerModIsArenaGuards, IsOnMapGuards>();
-        map<MissionFinishCommand>(MissionRoomExtensionMessage::MISSION_FINISHED).addGuards<ServerModIsSingleGuards, IsOnMapGuards>();
+        map<GameFinishCommand>(RoomExtensionMessage::TIME_LIMIT_REACHED).addGuards<SelectedGameModIsArenaGuards, IsOnMapGuards>();
+        map<GameFinishCommand>(RoomExtensionMessage::SCORE_LIMIT_REACHED).addGuards<SelectedGameModIsArenaGuards, IsOnMapGuards>();
+        map<MissionFinishCommand>(MissionRoomExtensionMessage::MISSION_FINISHED).addGuards<SelectedGameModIsSingleGuards, IsOnMapGuards>();
 
         map1<CreateBotModelCommand, CreateRoomUserCommand, HandleCreateBotRequestCommand, BotJoinedCommand>(request).addGuards<CreateBotRequestGuards, IsOnMapGuards, Round>();
         map<HandleLoginRequestCommand>(request, player).addGuards<LoginRequestGuards>();

@@ -2,7 +2,9 @@
 // A body that does its work through behaviour components: it keeps them in a fixed order, hands them its
 // contact callbacks and a per-frame update, resets them with itself and can switch its gravity off.
 
+#include "core/factory/Injectable.hpp"
 #include "game/models/world/body/BodyModel.hpp"
+#include "platform/display/FrameClock.hpp"
 
 #include <memory>
 #include <vector>
@@ -19,6 +21,8 @@ public:
     ~ControllableBodyModel() override;
 
     bool zeroGravity() const;
+    /// The frame clock that runs the components' timers; null where the factory maps none.
+    FrameClock* frameClock() const { return frameClock_.get(); }
     const std::vector<Component>& controllableComponentsImmutable() const { return components_; }
     bool containsControllableComponent(const AbstractPhysControllable& component) const;
     ControllableBodyModel& setZeroGravity(bool value);
@@ -55,6 +59,7 @@ protected:
 private:
     std::vector<Component> components_;
     bool collisionJustEnded_ = true;
+    Autowired<FrameClock> frameClock_{this, orElse()};
 };
 
 using IControllableBodyModel = ControllableBodyModel;

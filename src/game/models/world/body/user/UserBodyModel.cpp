@@ -1,9 +1,13 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 
 #include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsShape.hpp"
+#include "platform/runtime/Clock.hpp"
 
 #include <cmath>
 
@@ -30,15 +34,30 @@ void UserBodyModel::init() {
     for (const auto* shape : {&head_, &torsoStay_, &torsoCrouch_}) {
         if (*shape) (*shape)->setInteractionFilter(BODY_INTERACTION_GROUP, BODY_INTERACTION_MASK);
     }
+    armed_ = getArmed();
     jumping_ = std::make_shared<Jumping>(*this, 500);
     climbing_ = getClimbable();
     moving_ = std::make_shared<Moving>(*this, 75);
     rotating_ = std::make_shared<Rotating>(*this);
+    attacking_ = getAttackable();
+    dying_ = getDying();
+    reloading_ = getReloading();
+    suffering_ = std::make_shared<Suffering>(*this);
     crouching_ = std::make_shared<Crouching>(*this);
-    setControllableComponents({moving_, jumping_, rotating_, climbing_, crouching_});
+    chatting_ = std::make_shared<Chatting>(*this);
+    collecting_ = getCollecting();
+    setControllableComponents({armed_, moving_, jumping_, rotating_, climbing_, attacking_, dying_, reloading_,
+                               suffering_, crouching_, chatting_, collecting_});
 }
 
+std::shared_ptr<Armed> UserBodyModel::getArmed() { return std::make_shared<Armed>(*this); }
 std::shared_ptr<Climbing> UserBodyModel::getClimbable() { return std::make_shared<Climbing>(*this, 100); }
+std::shared_ptr<Attacking> UserBodyModel::getAttackable() { return std::make_shared<Attacking>(*this); }
+std::shared_ptr<Collecting> UserBodyModel::getCollecting() { return std::make_shared<Collecting>(*this); }
+std::shared_ptr<Reloading> UserBodyModel::getReloading() { return std::make_shared<Reloading>(*this); }
+std::shared_ptr<Dying> UserBodyModel::getDying() { return std::make_shared<Dying>(*this); }
+
+bool UserBodyModel::isDead() const { return dying_->isDead(); }
 
 BodyModel& UserBodyModel::addShapeModel(const std::shared_ptr<ShapeModel>& shape) {
     const std::string& id = shape->id();

@@ -4,18 +4,27 @@
 // the on-legs and head tests, a cap on falling speed and a rest state that keeps a standing fighter from
 // sliding.
 
+#include "core/factory/Injectable.hpp"
 #include "game/models/world/body/controllable/ControllableBodyModel.hpp"
+#include "platform/runtime/Clock.hpp"
 
 #include <array>
 #include <cstdint>
 
 namespace mrv {
 
+class Armed;
+class Attacking;
+class Chatting;
 class Climbing;
+class Collecting;
 class Crouching;
+class Dying;
 class Jumping;
 class Moving;
+class Reloading;
 class Rotating;
+class Suffering;
 class Team;
 
 class UserBodyModel : public ControllableBodyModel {
@@ -46,7 +55,8 @@ public:
     /// Null until the first `setTeam`.
     const Team* team() const { return team_; }
     bool isCrouched() const { return crouched_; }
-    bool isDead() const { return dead_; }
+    /// The dying component's flag: a fighter is dead until it is first made alive.
+    bool isDead() const;
     bool isInPreCollisionState() const { return inPreCollision_; }
     /// The solid torso of the current posture.
     std::shared_ptr<const ShapeModel> torsoShapeImmutable() const { return crouched_ ? torsoCrouch_ : torsoStay_; }
@@ -55,11 +65,27 @@ public:
     const Rotating& rotatableImmutable() const { return *rotating_; }
     const Climbing& climbableImmutable() const { return *climbing_; }
     const Crouching& crouchingImmutable() const { return *crouching_; }
+    const Armed& armedImmutable() const { return *armed_; }
+    const Attacking& attackableImmutable() const { return *attacking_; }
+    const Dying& dyingImmutable() const { return *dying_; }
+    const Reloading& reloadingImmutable() const { return *reloading_; }
+    const Suffering& sufferingImmutable() const { return *suffering_; }
+    const Chatting& chattingImmutable() const { return *chatting_; }
+    const Collecting& collectingImmutable() const { return *collecting_; }
     Moving& moving() const { return *moving_; }
     Jumping& jumpable() const { return *jumping_; }
     Rotating& rotatable() const { return *rotating_; }
     Climbing& climbable() const { return *climbing_; }
     Crouching& crouching() const { return *crouching_; }
+    Armed& armed() const { return *armed_; }
+    Attacking& attackable() const { return *attacking_; }
+    Dying& dying() const { return *dying_; }
+    Reloading& reloading() const { return *reloading_; }
+    Suffering& suffering() const { return *suffering_; }
+    Chatting& chatting() const { return *chatting_; }
+    Collecting& collecting() const { return *collecting_; }
+    /// The runtime's millisecond clock; null where the factory maps none.
+    const Clock* runtimeClock() const { return runtimeClock_.get(); }
     /// In a world: the pools' busy test.
     bool isBusy() const { return parent() != nullptr; }
 
@@ -69,10 +95,6 @@ public:
     }
     /// Gives the five hit areas of both postures the team's filter; null gives them none.
     UserBodyModel& setTeam(const Team* value);
-    UserBodyModel& setDead(bool value) {
-        dead_ = value;
-        return *this;
-    }
     UserBodyModel& crouch();
     UserBodyModel& stay();
     UserBodyModel& computeIsOnLegs();
@@ -85,8 +107,13 @@ public:
                             PhysicsBody* otherBody = nullptr) override;
 
 protected:
-    /// The climbing component; a fighter this client drives gets the player variant.
+    // The component hooks; a fighter this client drives gets the player variants.
+    virtual std::shared_ptr<Armed> getArmed();
     virtual std::shared_ptr<Climbing> getClimbable();
+    virtual std::shared_ptr<Attacking> getAttackable();
+    virtual std::shared_ptr<Collecting> getCollecting();
+    virtual std::shared_ptr<Reloading> getReloading();
+    virtual std::shared_ptr<Dying> getDying();
     void handleBeginCollision() override;
     void handleOnGoingCollision() override;
     void handleEndCollision() override;
@@ -110,7 +137,6 @@ private:
     bool isCollidedWithHead_ = false;
     bool inPreCollision_ = false;
     bool crouched_ = false;
-    bool dead_ = false;
     MaterialVo moveMaterial_;
     MaterialVo stayMaterial_ = MaterialVo::with(0, 200, 400, 1, 10);
     std::shared_ptr<ShapeModel> head_, torsoStay_, torsoCrouch_;
@@ -121,6 +147,14 @@ private:
     std::shared_ptr<Rotating> rotating_;
     std::shared_ptr<Climbing> climbing_;
     std::shared_ptr<Crouching> crouching_;
+    std::shared_ptr<Armed> armed_;
+    std::shared_ptr<Attacking> attacking_;
+    std::shared_ptr<Dying> dying_;
+    std::shared_ptr<Reloading> reloading_;
+    std::shared_ptr<Suffering> suffering_;
+    std::shared_ptr<Chatting> chatting_;
+    std::shared_ptr<Collecting> collecting_;
+    Autowired<Clock> runtimeClock_{this, orElse()};
 };
 
 using IUserBodyModel = UserBodyModel;

@@ -1,0 +1,105 @@
+#include "game/commands/game/ExitWorldCommands.hpp"
+
+#include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/main/AlertCommands.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/runtime/Log.hpp"
+
+namespace mrv {
+
+namespace {
+constexpr int kTutorialMapId = 100;
+
+std::string text(const LocaleModel* locale, const std::string& key) { return locale ? locale->get(key) : key; }
+} // namespace
+
+void showMapErrorAlert(ICommandMapper& mapper, const LocaleModel* locale) {
+    AlertVoBuilder builder;
+    builder.type = &AlertType::WARNING;
+    builder.title = text(locale, "alert_common_error_title");
+    builder.text = text(locale, "alert_server_error");
+    builder.okLabel = text(locale, "alert_common_ok");
+    builder.commandMapper = &mapper;
+    try {
+        mapper.execute<ShowAlertCommand>(ShowAlertCommand::data(builder.build()));
+    } catch (const std::exception& e) {
+        log("GameContext", "The error alert cannot be shown: {}", e.what());
+    }
+}
+
+void PromptToExitWorldCommand::execute() {
+    AppModel& app = *appModel;
+    WorldRoomModel& room = *worldRoomModel;
+    const int mapId = room.mapSpec() ? room.mapSpec()->id() : app.currentMapId();
+    if (const LobbyState* state = lobbyState.get()) {
+        app.setLobbyStateAfterPersonalDataPopulated(state);
+        if (!stateData->is_null()) app.setLobbyStateDataAfterPersonalDataPopulated(Value(*stateData));
+    }
+    const bool nextMission = *playNextMission;
+    if (nextMission) app.setNextMissionId(mapId + 1);
+    app.setChangeModToCareer(*changeModToCareer || mapId == kTutorialMapId);
+
+    const Mod* mod = app.selectedMod();
+    const bool leaveDirectly = (mod && mod->isOnline()) || app.selectedGameType() == &GameType::MISSION;
+    ICommandMapper& mapper = *commandMapper;
+    AbstractSocketCommunicatorModel* socket = socketCommunicatorModel.get();
+    auto leave = [&mapper, socket, leaveDirectly] {
+        if (leaveDirectly || !socket) {
+            mapper.execute<GotoLobbyCommand>();
+        } else {
+            // Offline practice closes the in-process connection; the main table's disconnect rows go to the lobby.
+            socket->disconnect(false);
+        }
+    };
+
+    const bool finished = room.roundModelImmutable().currentState() == &RoundState::FINISHED;
+    if (*dontAlert || (finished && (nextMission || app.returnPlayerToLobbyOnRoundComplete() || room.isContest()))) {
+        leave();
+        return;
+    }
+    AlertModel* alerts = alertModel.get();
+    // An exit asked for while another alert is up is dropped; without the alert service there is no one to ask.
+    if (alerts && alerts->isShown()) return;
+    if (!alerts) {
+        leave();
+        return;
+    }
+    const LocaleModel* locale = localeModel.get();
+    AlertVoBuilder builder;
+    builder.type = &AlertType::WARNING;
+    builder.title = text(locale, "alert_common_warning_title");
+    builder.text = text(locale, "alert_exit_map_text");
+    builder.okLabel = text(locale, "alert_common_ok");
+    builder.cancelLabel = text(locale, "alert_common_cancel");
+    builder.okFunc = leave;
+    builder.commandMapper = &mapper;
+    mapper.execute<ShowAlertCommand>(ShowAlertCommand::data(builder.build()));
+}
+
+void GotoLobbyCommand::execute() {
+    AppModel& app = *appModel;
+    if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
+    ICommandMapper& mapper = *commandMapper;
+    mapper.execute<HideAdsBannerCommand>();
+    app.setIsCreatingContest(false);
+    LobbyRoomModel* selectedRoom = selectedRoomModel.get();
+    app.clearCurrentMap();
+    if (selectedRoom) selectedRoom->setId(0);
+    const Mod* mod = app.selectedMod();
+    if (mod == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
+}
+
+} // namespace mrv

@@ -1,0 +1,59 @@
+#include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
+
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <stdexcept>
+
+namespace mrv {
+
+AbstractDelayedCommand::~AbstractDelayedCommand() { stopDelayedCalls(); }
+
+const MapCommandVoList* AbstractDelayedCommand::getCommandList() { throw std::logic_error("override"); }
+
+void AbstractDelayedCommand::execute() {
+    const MapCommandVoList* list = getCommandList();
+    if (!list) return;
+    // Copies first: running a record re-injects this runner, and a record may replace the list being run.
+    const MapCommandVoList records = *list;
+    const std::int32_t defaultUser = *userId;
+    mapper_ = commandMapper.get();
+    FrameClock* clock = frameClock.get();
+    for (const auto& record : records) {
+        if (!record) continue;
+        Json params = record->params();
+        if (!params.contains("userId")) params["userId"] = defaultUser;
+        const std::optional<double> delay = record->delaySec();
+        if (delay && *delay > 0) {
+            pendingClock_ = clock;
+            clock->delayCall(this, *delay, [this, record, params = std::move(params)] { runRecord(*record, params); });
+        } else {
+            runRecord(*record, params);
+        }
+    }
+}
+
+void AbstractDelayedCommand::runRecord(const MapCommandVo& record, const Json& params) {
+    if (!record.runnable()) {
+        log("MapCommand", "Skipping '{}': no command or guard is registered for it", record.alias());
+        return;
+    }
+    if (!mapper_) return;
+    try {
+        const auto& guards = record.guardClassList();
+        mapper_->executeCommand(record.clazz(), Value(params), guards ? &*guards : nullptr);
+    } catch (const std::exception& e) {
+        // A missing or mistyped parameter, or an alias that names something other than a command.
+        log("MapCommand", "Skipping '{}': {}", record.alias(), e.what());
+    }
+}
+
+void AbstractDelayedCommand::stopDelayedCalls() {
+    if (pendingClock_) pendingClock_->cancel(this);
+}
+
+int AbstractDelayedCommand::pendingDelayedCalls() const {
+    return pendingClock_ ? pendingClock_->pendingCalls(this) : 0;
+}
+
+} // namespace mrv

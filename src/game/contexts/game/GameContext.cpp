@@ -1,0 +1,378 @@
+#include "game/contexts/game/GameContext.hpp"
+
+#include "core/factory/ClassRegistry.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/achievementObservers/AchievementObservers.hpp"
+#include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
+#include "game/commands/game/LoadGameResourcesCommand.hpp"
+#include "game/commands/game/initializers/WorldBuildCommands.hpp"
+#include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
+#include "game/commands/game/map/MapScriptCommands.hpp"
+#include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
+#include "game/enums/ClientTrustedAchievement.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/levelExtensions/AbstractLevelExtension.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/eventFeed/MapConsoleModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
+#include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/resources/ResourceModels.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/world/WorldPhysicsDataVo.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/world/MapTerrainView.hpp"
+#include "game/views/mediators/world/WorldView.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/Log.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace mrv {
+
+namespace {
+constexpr const char* kOwner = "GameContext";
+/// The world's gravity when no pool supplies the world (y grows downwards).
+constexpr double kGravityY = 980;
+} // namespace
+
+GameContext::GameContext() = default;
+GameContext::~GameContext() = default;
+
+void GameContext::init() {
+    IGameContext::init();
+    AppFactory& own = ownFactory();
+    mapModuleValues();
+    own.mapToValue(typeKey<JsonKind>(), *interObjectsPhysJson, "interObjectsPhysJson");
+    messagesToCommandsMapping_ = GameContextMessagesToCommandsMapping::create(*this);
+    own.mapType<IClipBundle, TimelineClipBundle>();
+    createModels();
+
+    mapExtensionFactory_ = std::make_shared<AppFactory>();
+    createDisplayContainers();
+    createViews();
+    AppFactory& ext = *mapExtensionFactory_;
+    ext.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
+    ext.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
+    ext.mapObject<IMapConsoleModelImmutable>(mapConsoleModel_);
+    ext.mapObject<IUserListModelImmutable>(userListModel_);
+    ext.mapObject<ICinematicModelImmutable>(cinematicModel_);
+    ext.mapToValue(typeKey<IUserModelImmutable>(), Value::ref<IUserModelImmutable>(*userModel));
+    if (settingsModel)
+        ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
+    if (uiFactory)
+        ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*uiFactory), "uiFactory");
+    ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
+    if (nativeStage)
+        ext.mapToValue(typeKey<FrameClock>(), Value::ref(nativeStage->frameClock()));
+    else if (Value clock = own.getInstance(typeKey<FrameClock>()); clock.isObject())
+        ext.mapToValue(typeKey<FrameClock>(), clock);
+
+    // Listened on the models themselves: they fire while the context is out of the hierarchy too.
+    appModel->addMessageListener(AppModelMessage::APP_MAP_CHANGED, this, &GameContext::appMapChanged);
+    addMessageListener(ResourcesModelMessage::INITIALIZED, this, &GameContext::levelFilesIn);
+    addMessageListener(WorldRoomModelMessage::POPULATED, this, &GameContext::roomPopulated);
+    addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameContext::roundStateChanged);
+}
+
+void GameContext::mapModuleValues() {
+    // Beyond what the module base hands down: the clocks, the random source and the event thread the world,
+    // the rooms and the loaders run on, the runtime, and the factory as its read-only side.
+    AppFactory& own = ownFactory();
+    own.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
+    own.mapToValue(typeKey<IAppModelImmutable>(), Value::ref<IAppModelImmutable>(*appModel));
+    if (nativeStage) {
+        own.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage), "nativeStage");
+        own.mapToValue(typeKey<FrameClock>(), Value::ref(nativeStage->frameClock()));
+    }
+    for (TypeKey key : {typeKey<Clock>(), typeKey<Random>(), typeKey<FrameClock>(), typeKey<TaskQueue>()}) {
+        Value v = modelFactory->hasValueMappingForType(key) ? modelFactory->getInstance(key) : Value();
+        if (v.isObject() && !own.hasValueMappingForType(key)) own.mapToValue(key, v);
+    }
+}
+
+void GameContext::createDisplayContainers() {
+    // The world's layers; none takes touches. The terrain view stacks them in the world container.
+    worldContainer_ = std::make_shared<DisplayObjectContainer>();
+    mapObjectsContainer_ = std::make_shared<DisplayObjectContainer>();
+    mapItemsContainer_ = std::make_shared<DisplayObjectContainer>();
+    effectsContainer_ = std::make_shared<DisplayObjectContainer>();
+    const std::pair<const char*, std::shared_ptr<DisplayObjectContainer>*> named[] = {
+        {"worldContainer", &worldContainer_},
+        {"mapObjectsContainer", &mapObjectsContainer_},
+        {"mapItemsContainer", &mapItemsContainer_},
+        {"effectsContainer", &effectsContainer_}};
+    for (const auto& [name, container] : named) {
+        (*container)->setTouchable(false);
+        viewFactory->mapObject<DisplayObjectContainer>(*container, name);
+        // The extensions place things in world coordinates, but never among the map items.
+        if (container != &mapItemsContainer_) mapExtensionFactory_->mapObject<DisplayObjectContainer>(*container, name);
+    }
+    if (gameViewContainer)
+        mapExtensionFactory_->mapObject<DisplayObjectContainer>(
+            std::static_pointer_cast<DisplayObjectContainer>(gameViewContainer->canvasPtr()), "gameViewContainer");
+}
+
+void GameContext::createViews() {
+    AppFactory& views = *viewFactory;
+    worldView_ = views.get<IWorldView>();
+    addView(worldView_);
+    mapTerrainView_ = views.get<MapTerrainView>();
+    addView(mapTerrainView_);
+    mapExtensionFactory_->mapObject<IWorldView>(worldView_);
+    mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
+}
+
+void GameContext::createModels() {
+    AppFactory& models = *modelFactory;
+    AppFactory& own = ownFactory();
+    const TypeKey worldKey = classKey<IWorldPhysicsModel>();
+    if (models.hasPoolForType(worldKey))
+        worldPhysicsModel_ = models.getInstanceFromPool(worldKey).get<IWorldPhysicsModel>();
+    else
+        worldPhysicsModel_ = models
+                                 .getInstance(worldKey, {Value::of(std::make_shared<const WorldPhysicsDataVo>(
+                                                            WorldPhysicsDataVo::withGravity(0, kGravityY)))})
+                                 .get<IWorldPhysicsModel>();
+    worldRoomModel_ = models.get<IWorldRoomModel>();
+    mapConsoleModel_ = models.get<IMapConsoleModel>();
+    userListModel_ = models.get<IUserListModel>();
+    cinematicModel_ = models.get<ICinematicModel>();
+    addModel(worldPhysicsModel_);
+    addModel(worldRoomModel_);
+    addModel(mapConsoleModel_);
+    addModel(userListModel_);
+    addModel(cinematicModel_);
+
+    own.mapObject<IWorldPhysicsModel>(worldPhysicsModel_);
+    own.mapObject<IWorldRoomModel>(worldRoomModel_);
+    own.mapToValue(typeKey<IRoundModel>(), Value::ref(worldRoomModel_->roundModel()));
+    own.mapToValue(typeKey<ISubRoundModel>(), Value::ref(worldRoomModel_->subRoundModel()));
+    own.mapObject<IMapConsoleModel>(mapConsoleModel_);
+    own.mapObject<IUserListModel>(userListModel_);
+    own.mapObject<ICinematicModel>(cinematicModel_);
+    own.mapToValue(typeKey<IAppFactory>(), Value::ref(own));
+    {
+        AppFactory& views = *viewFactory;
+        views.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
+        views.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
+        views.mapToValue(typeKey<IRoundModelImmutable>(),
+                         Value::ref<IRoundModelImmutable>(worldRoomModel_->roundModelImmutable()));
+        views.mapToValue(typeKey<ISubRoundModelImmutable>(),
+                         Value::ref<ISubRoundModelImmutable>(worldRoomModel_->subRoundModelImmutable()));
+        views.mapObject<IMapConsoleModelImmutable>(mapConsoleModel_);
+        views.mapObject<IUserListModelImmutable>(userListModel_);
+        views.mapObject<ICinematicModelImmutable>(cinematicModel_);
+    }
+    uiFactory->mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
+}
+
+void GameContext::addedToHierarchy() {
+    IGameContext::addedToHierarchy();
+    messagesToCommandsMapping_->setMainPlayerId(userModel->id());
+    messagesToCommandsMapping_->mapBeforeContextReadyCommands();
+    if (nativeStage) nativeStage->setFrameRate(MAP_FRAME_RATE);
+}
+
+IGameContext& GameContext::loadLevelResources() {
+    const Mod* mod = appModel->selectedMod();
+    const std::shared_ptr<MapSpecVo> spec =
+        mod ? gameItemsSpecModel->getMapSpecById(selectedRoomModel->mapId(), *mod) : nullptr;
+    if (!spec) {
+        failEntry("the catalogue has no map " + std::to_string(selectedRoomModel->mapId()));
+        return *this;
+    }
+    if (levelResourcesModel_ && levelResourcesModel_->isDisposed()) levelResourcesModel_.reset();
+    if (levelResourcesModel_ && levelResourcesModel_->mapResourceId() == spec->resourceId() &&
+        levelResourcesModel_->assetsBundle()) {
+        requestRoomData();
+        return *this;
+    }
+    if (levelResourcesModel_) {
+        removeModel(*levelResourcesModel_, false);
+        levelResourcesModel_->disposeWithAllChildren();
+        levelResourcesModel_.reset();
+    }
+    AppFactory& models = *modelFactory;
+    // Injected only when its files are in: its injection is what announces them.
+    models.autoInjectDependencies(false);
+    levelResourcesModel_ = models.get<IGameResourcesModel>();
+    models.autoInjectDependencies(true);
+    addModel(levelResourcesModel_);
+    ownFactory().mapObject<IGameResourcesModel>(levelResourcesModel_);
+    executeCommand(classKey<LoadGameResourcesCommand>());
+    return *this;
+}
+
+void GameContext::requestRoomData() {
+    const TypeKey request = ClassRegistry::instance().findByAlias("room_data_get");
+    if (request) {
+        executeCommand(request);
+        return;
+    }
+    log(kOwner, "No room-data request is registered; the room waits for its data");
+}
+
+void GameContext::levelFilesIn() {
+    if (!levelResourcesModel_ || levelResourcesModel_->isDisposed()) return;
+    ownFactory().mapToValue(typeKey<JsonKind>(), levelResourcesModel_->levelPhysJson(), "levelPhysJson");
+    // A load that finishes after the map was left asks for nothing.
+    if (appModel->currentMapId() == 0) return;
+    requestRoomData();
+}
+
+void GameContext::roomPopulated() {
+    // A second room-data answer within one entry would build over the live world.
+    if (running_ || building_) {
+        log(kOwner, "The room was filled again while its world stands; the answer is ignored");
+        return;
+    }
+    if (appModel->currentMapId() == 0) return;
+    building_ = true;
+    try {
+        buildWorld();
+    } catch (const std::exception& e) {
+        building_ = false;
+        failEntry(std::string("the world cannot be built: ") + e.what());
+        return;
+    }
+    building_ = false;
+}
+
+void GameContext::buildWorld() {
+    UserModel& user = *userModel;
+    userListModel_->add(std::static_pointer_cast<UserModel>(user.shared_from_this()));
+    executeCommand(classKey<CreateLevelPointsCommand>());
+    executeCommand(classKey<CreateGroundBodyCommand>());
+    executeCommand(classKey<CreateItemShapeListCommand>());
+    executeCommand(classKey<AddGroundBodyToPhysicsSpaceCommand>());
+    executeCommand(classKey<CreateExplosiveBodyListCommand>());
+    executeCommand(classKey<CreateUserBodyModelListCommand>());
+    executeCommand(classKey<CreateRoutesCommand>());
+    if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
+        mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
+    running_ = true;
+    dispatchMessage(ContextMessage::READY, {}, true);
+    const Mod* mod = appModel->selectedMod();
+    if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
+    messagesToCommandsMapping_->mapAfterContextReadyCommands();
+    worldView_->start();
+    startLevelExtension();
+    createAchievementObservers();
+    executeCommand(classKey<ShowAdsBannerCommand>());
+}
+
+void GameContext::startLevelExtension() {
+    const auto& spec = worldRoomModel_->mapSpec();
+    if (!spec || !spec->extensionClassAlias()) return;
+    const std::string& alias = *spec->extensionClassAlias();
+    const TypeKey type = ClassRegistry::instance().findByAlias(alias);
+    if (!type) {
+        log(kOwner, "No level extension is registered as '{}'; the map runs without one", alias);
+        return;
+    }
+    AppFactory& ext = *mapExtensionFactory_;
+    if (levelResourcesModel_) {
+        if (AssetManager* assets = levelResourcesModel_->assetManager())
+            ext.mapToValue(typeKey<AssetManager>(), Value::ref(*assets));
+        if (IClipBundle* bundle = levelResourcesModel_->assetsBundle())
+            ext.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle));
+    }
+    std::shared_ptr<AbstractLevelExtension> extension;
+    try {
+        Value made = ext.getInstance(type);
+        if (made.isObject() && type->complete)
+            if (Injectable* object = type->toInjectable(made.asObject().pointer.get()))
+                extension = std::dynamic_pointer_cast<AbstractLevelExtension>(object->shared_from_this());
+    } catch (const std::exception& e) {
+        log(kOwner, "The level extension '{}' cannot be made: {}", alias, e.what());
+    }
+    ext.unmapValue(typeKey<IClipBundle>());
+    if (!extension) {
+        log(kOwner, "'{}' names no level extension; the map runs without one", alias);
+        return;
+    }
+    mapExtension_ = extension;
+    addView(mapExtension_);
+}
+
+void GameContext::createAchievementObservers() {
+    for (const auto& achievement : userModel->achievementListImmutable()) {
+        if (!achievement || achievement->isUnlocked() || !achievement->spec() || !achievement->spec()->clientTrusted())
+            continue;
+        std::shared_ptr<AbstractAchievementObserver> observer;
+        try {
+            const ClientTrustedAchievement& kind = ClientTrustedAchievement::fromId(achievement->achievementId());
+            if (&kind == &ClientTrustedAchievement::AV_JUMPS_PER_ROUND)
+                observer = viewFactory->get<AvJumpsPerRound>();
+            else if (&kind == &ClientTrustedAchievement::AV_LAST_BULLET_KILL)
+                observer = viewFactory->get<AvLastBulletKill>();
+        } catch (const std::exception& e) {
+            // One unknown achievement must not keep the others from being watched.
+            log(kOwner, "Achievement {} is not watched: {}", achievement->achievementId(), e.what());
+            continue;
+        }
+        if (!observer) continue;
+        observer->setAchievementModel(achievement.get());
+        addView(observer);
+        achievementObserverList_.push_back(std::move(observer));
+    }
+}
+
+void GameContext::roundStateChanged() {
+    // The fighters' and props' layering for missions belongs to the map views.
+}
+
+void GameContext::appMapChanged() {
+    if (appModel->currentMapId() != 0) return;
+    running_ = false;
+    if (mapExtension_) {
+        // Removed only once its disposal has run: the tutorial reports its statistics from there.
+        std::shared_ptr<AbstractLevelExtension> extension = std::move(mapExtension_);
+        extension->dispose();
+        if (containsView(*extension)) removeView(*extension, false);
+    }
+    messagesToCommandsMapping_->clear();
+    // Records waiting on a delay would otherwise fire in the lobby or in the next map.
+    AppFactory& own = ownFactory();
+    for (TypeKey runner : {classKey<ExecuteMapInitialCommandsCommand>(), classKey<ExecutePlayerLevelConfigCommand>(),
+                           classKey<ExecuteCinematicOnCompleteCommandListCommand>()}) {
+        if (!own.hasPoolForType(runner) || own.getPoolInstanceCount(runner) == 0) continue;
+        Value v = own.getSingleton(runner);
+        if (v.isObject())
+            if (auto* command = dynamic_cast<AbstractDelayedCommand*>(runner->toInjectable(v.asObject().pointer.get())))
+                command->stopDelayedCalls();
+    }
+}
+
+void GameContext::removedFromHierarchy() {
+    for (const auto& observer : achievementObserverList_)
+        if (containsView(*observer)) removeView(*observer, true);
+    achievementObserverList_.clear();
+    if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
+    worldPhysicsModel_->clear();
+    worldRoomModel_->clear();
+    userListModel_->clear();
+    running_ = false;
+    if (nativeStage) nativeStage->setFrameRate(LOBBY_FRAME_RATE);
+    IGameContext::removedFromHierarchy();
+}
+
+void GameContext::failEntry(const std::string& why) {
+    log(kOwner, "The map cannot be played: {}; back to the lobby", why);
+    if (appModel->currentMapId() == 0) return;
+    showMapErrorAlert(*this, localeModel.get());
+    executeCommand(classKey<GotoLobbyCommand>());
+}
+
+} // namespace mrv

@@ -1,0 +1,14 @@
+#pragma once
+// The lobby as the main context sees it: a module context with no operations of its own. The main context asks
+// the context factory for this interface; the class registry supplies the implementation.
+
+#include "game/contexts/AbstractModuleContext.hpp"
+
+namespace mrv {
+
+class ILobbyContext : public AbstractModuleContext {
+protected:
+    using AbstractModuleContext::AbstractModuleContext;
+};
+
+} // namespace mrv

@@ -1,0 +1,54 @@
+#include "game/models/world/body/interactive/InteractiveBodyVo.hpp"
+
+#include "platform/data/Numbers.hpp"
+#include "platform/runtime/Log.hpp"
+
+namespace mrv {
+
+InteractiveBodyVo::InteractiveBodyVo(Json json)
+    : BodyDataVo(std::move(json))
+    , components_(nullptr)
+    , skinToBottom_(false) {
+    const Json& j = this->json();
+    if (!j.is_object()) return;
+    if (auto it = j.find("componentAliasList"); it != j.end() && it->is_array()) components_ = *it;
+    if (auto it = j.find("skinToBottom"); it != j.end() && it->is_boolean()) skinToBottom_ = it->get<bool>();
+    if (auto it = j.find("onAttack"); it != j.end()) onAttack_ = commandList(*it);
+    if (onAttack_.is_null()) onAttack_ = Json::array();
+    onCollisionBegan_ = commandMap("onCollisionBegan");
+    onSensorBegan_ = commandMap("onSensorBegan");
+    onSensorOnGoing_ = commandMap("onSensorOnGoing");
+}
+
+Json InteractiveBodyVo::commandList(const Json& list) const {
+    Json out = Json::array();
+    if (!list.is_array()) return out;
+    for (const Json& command : list) {
+        if (!command.is_object()) {
+            log("InteractiveBodyVo", "prop '{}': a command that is no object is skipped", id());
+            continue;
+        }
+        Json c = command;
+        if (!c.contains("id")) c["id"] = id();
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+InteractiveBodyVo::CommandMap InteractiveBodyVo::commandMap(const char* key) const {
+    CommandMap out;
+    const Json& j = json();
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const Json& entry : *it) {
+        if (!entry.is_object() || !entry.contains("withUserId") || !entry["withUserId"].is_number()) {
+            log("InteractiveBodyVo", "prop '{}': an entry of \"{}\" without \"withUserId\" is skipped", id(), key);
+            continue;
+        }
+        const Json* commands = entry.contains("commandList") ? &entry["commandList"] : nullptr;
+        out[toInt32(entry["withUserId"].get<double>())] = commandList(commands ? *commands : Json());
+    }
+    return out;
+}
+
+} // namespace mrv

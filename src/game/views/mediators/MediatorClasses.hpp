@@ -1,0 +1,10 @@
+#pragma once
+// Enters the world's mediators that the configuration names into the class registry.
+
+namespace mrv {
+
+class ClassRegistry;
+
+void registerMediatorClasses(ClassRegistry& registry);
+
+} // namespace mrv

@@ -1,0 +1,150 @@
+// The game context's life on a map: entering builds the world from the level file and the room, the world steps,
+// leaving clears the table at once and the world when the context is removed; the faults of a broken entry
+// (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
+#include "MatchFixture.hpp"
+
+#include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/route/RouteModel.hpp"
+#include "game/models/world/vertex/VertexModel.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv::testing_match {
+namespace {
+
+using testing_room::userRecord;
+
+struct GameContextTest : MatchFixture {
+    int readies = 0;
+    void SetUp() override {
+        MatchFixture::SetUp();
+        root->addMessageListener(ContextMessage::READY, [this](IMessage&) { ++readies; });
+    }
+};
+
+TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsIt) {
+    enter(Mod::ARENA_SP, 1);
+    Json dead = userRecord(2, 2);
+    dead["dead"] = true;
+    Json climber = userRecord(3, 1);
+    climber["transform"] = {{"x", 300}, {"y", 400}, {"direction", 0}, {"isClimbing", true}, {"isCrouching", true}};
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), dead, climber}));
+
+    EXPECT_EQ(readies, 1);
+    EXPECT_TRUE(context->running());
+    WorldPhysicsModel& w = world();
+    ASSERT_TRUE(w.groundBodyObject());
+    EXPECT_TRUE(w.groundBodyObject()->isInSpace());
+    EXPECT_TRUE(w.userRespawnPointById("user_6"));
+    EXPECT_TRUE(w.itemRespawnPointById("item_30"));
+    ASSERT_EQ(w.routeModelList().size(), 1u);
+    EXPECT_EQ(w.explosiveBodyObjectList().size(), 6u) << "the whole projectile pool";
+
+    ASSERT_TRUE(w.playerBodyObjectByUserId(1)) << "the main user drives a player body";
+    EXPECT_FALSE(w.playerBodyObjectByUserId(2)) << "a remote user gets a plain body";
+    auto remote = w.userBodyObjectByUserId(2);
+    ASSERT_TRUE(remote);
+    EXPECT_TRUE(remote->isDead());
+    EXPECT_FALSE(remote->isInSpace()) << "a dead user stays out of the space";
+    auto third = w.userBodyObjectByUserId(3);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->rotatableImmutable().isRotatedLeft());
+    EXPECT_FALSE(third->crouchingImmutable().isCrouching()) << "a climbing user only climbs";
+    EXPECT_EQ(w.ragDollCompoundMap().size(), 3u);
+
+    // The world view drives the step on every frame; the body falls.
+    const double y0 = w.playerBodyObjectByUserId(1)->positionY();
+    driver.frames(10);
+    EXPECT_GT(w.playerBodyObjectByUserId(1)->positionY(), y0);
+
+    // Leaving: the table goes at once, the world when the lobby is back and the context is removed.
+    app->clearCurrentMap();
+    EXPECT_FALSE(context->running());
+    EXPECT_FALSE(context->hasMapping(CinematicModelMessage::START));
+    EXPECT_TRUE(w.userBodyObjectByUserId(1)) << "the world stands until the context leaves the hierarchy";
+    const double y1 = w.playerBodyObjectByUserId(1)->positionY();
+    driver.frames(5);
+    EXPECT_EQ(w.playerBodyObjectByUserId(1)->positionY(), y1) << "nothing steps the world once the map is left";
+    root->remove(*context);
+    EXPECT_FALSE(w.userBodyObjectByUserId(1));
+    EXPECT_FALSE(w.groundBodyObject());
+    EXPECT_EQ(room().userCount(), 0);
+    EXPECT_FALSE(context->userListModelImmutable().contains(1));
+}
+
+TEST_F(GameContextTest, SecondEntryBuildsAgainFromTheStart) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2)}));
+        EXPECT_EQ(world().userBodyModelMapImmutable().size(), 2u);
+        EXPECT_TRUE(context->hasMapping(CinematicModelMessage::START));
+        app->clearCurrentMap();
+        root->remove(*context);
+    }
+    EXPECT_EQ(readies, 2);
+}
+
+TEST_F(GameContextTest, ASecondRoomDataAnswerLeavesTheLiveWorldAlone) {
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2)}));
+    auto body = world().userBodyObjectByUserId(2);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2), userRecord(3, 2)}));
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(world().userBodyObjectByUserId(2), body);
+    EXPECT_FALSE(world().userBodyObjectByUserId(3));
+}
+
+TEST_F(GameContextTest, ALevelWithoutGroundReturnsToTheLobby) {
+    enter(Mod::ARENA_SP, 1);
+    Json level = smallLevel();
+    level["bodies"].erase(0);
+    buildWith(level, Json::array({userRecord(1, 1)}));
+    EXPECT_EQ(readies, 0);
+    EXPECT_FALSE(context->running());
+    EXPECT_EQ(app->currentMapId(), 0);
+}
+
+TEST_F(GameContextTest, UsersBeyondThePoolsGetNoBodyAndNothingBreaks) {
+    enter(Mod::ARENA_SP, 1);
+    Json users = Json::array({userRecord(1, 1)});
+    for (int id = 2; id <= 8; ++id)
+        users.push_back(userRecord(id, 2));
+    buildWith(smallLevel(), users);
+    EXPECT_TRUE(context->running());
+    EXPECT_EQ(world().userBodyModelMapImmutable().size(), 6u) << "six ragdolls: one for every fighter";
+    EXPECT_FALSE(world().userBodyObjectByUserId(7));
+    EXPECT_FALSE(world().userBodyObjectByUserId(8));
+}
+
+TEST_F(GameContextTest, ItemAndFlagSensorsStandOnTheirPointsAndMissingPointsAreSkipped) {
+    enter(Mod::ARENA_SP, 1);
+    own->mapToValue(typeKey<JsonKind>(), smallLevel(), "levelPhysJson");
+    Json record{{"id", 7},
+                {"mapId", 1},
+                {"gameType", 1},
+                {"maxUserCount", 6},
+                {"roomUsers", Json::array({userRecord(1, 1)})},
+                {"roomItems", testing_room::parse(R"([{"pointId": 10, "type": 2}, {"pointId": 11, "type": 2}])")}};
+    Json level = smallLevel();
+    // Point 11 is gone from this level.
+    auto& points = level["points"];
+    for (auto it = points.begin(); it != points.end(); ++it)
+        if ((*it)["id"] == "item_11") {
+            points.erase(it);
+            break;
+        }
+    own->mapToValue(typeKey<JsonKind>(), level, "levelPhysJson");
+    room().setSelectedMod(app->selectedMod());
+    room().setData(WorldRoomVo(record), 1);
+    ASSERT_TRUE(context->running());
+    const auto& ground = *world().groundBodyObject();
+    ASSERT_TRUE(ground.getMapItemShapeByPointId(10));
+    EXPECT_FALSE(ground.getMapItemShapeByPointId(11));
+}
+
+} // namespace
+} // namespace mrv::testing_match
