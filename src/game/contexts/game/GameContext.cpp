@@ -73,10 +73,12 @@ void GameContext::init() {
     if (uiFactory)
         ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*uiFactory), "uiFactory");
     ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
+    if (own.hasValueMappingForType(typeKey<Clock>()))
+        ext.mapToValue(typeKey<Clock>(), own.getInstance(typeKey<Clock>()));
     if (nativeStage)
         ext.mapToValue(typeKey<FrameClock>(), Value::ref(nativeStage->frameClock()));
-    else if (Value clock = own.getInstance(typeKey<FrameClock>()); clock.isObject())
-        ext.mapToValue(typeKey<FrameClock>(), clock);
+    else if (own.hasValueMappingForType(typeKey<FrameClock>()))
+        ext.mapToValue(typeKey<FrameClock>(), own.getInstance(typeKey<FrameClock>()));
 
     // Listened on the models themselves: they fire while the context is out of the hierarchy too.
     appModel->addMessageListener(AppModelMessage::APP_MAP_CHANGED, this, &GameContext::appMapChanged);
