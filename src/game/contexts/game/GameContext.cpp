@@ -8,6 +8,7 @@
 #include "game/commands/game/LoadGameResourcesCommand.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
+#include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
@@ -346,9 +347,14 @@ void GameContext::appMapChanged() {
     }
     messagesToCommandsMapping_->clear();
     // Records waiting on a delay would otherwise fire in the lobby or in the next map.
+    stopDelayedCommands();
+}
+
+void GameContext::stopDelayedCommands() {
     AppFactory& own = ownFactory();
-    for (TypeKey runner : {classKey<ExecuteMapInitialCommandsCommand>(), classKey<ExecutePlayerLevelConfigCommand>(),
-                           classKey<ExecuteCinematicOnCompleteCommandListCommand>()}) {
+    for (TypeKey runner :
+         {classKey<ExecuteMapInitialCommandsCommand>(), classKey<HandleInteractiveObjectEventCommand>(),
+          classKey<ExecutePlayerLevelConfigCommand>(), classKey<ExecuteCinematicOnCompleteCommandListCommand>()}) {
         if (!own.hasPoolForType(runner) || own.getPoolInstanceCount(runner) == 0) continue;
         Value v = own.getSingleton(runner);
         if (v.isObject())
@@ -358,6 +364,8 @@ void GameContext::appMapChanged() {
 }
 
 void GameContext::removedFromHierarchy() {
+    // The level's delayed commands stop with the map (also stopped when the map id went to 0).
+    stopDelayedCommands();
     for (const auto& observer : achievementObserverList_)
         if (containsView(*observer)) removeView(*observer, true);
     achievementObserverList_.clear();

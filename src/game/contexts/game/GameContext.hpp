@@ -80,6 +80,7 @@ private:
     void createViews();
     void roundStateChanged();
     void appMapChanged();
+    void stopDelayedCommands();
     void failEntry(const std::string& why);
 
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};

@@ -3,12 +3,14 @@
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
+#include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/room/item/RoomItemModels.hpp"
 #include "game/models/world/body/explosive/ExplosiveComponents.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
@@ -22,6 +24,7 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     // World and frame.
     map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);
     map<RemoveExplosiveFromSpaceCommand>(ExplosiveMessage::READY_TO_EXPLODE);
+    map<HandleInteractiveObjectEventCommand>(InteractiveBodyModelMessage::EVENT);
     map<ExecutePlayerLevelConfigCommand>(PlayerDyingMessage::IS_DEAD_CHANGED);
     map<AddInteractiveObjectToSpaceCommand>(RoomInteractiveObjectModelMessage::RESPAWN_TIMEOUT_COMPLETE);
 
