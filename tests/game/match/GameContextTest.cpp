@@ -146,6 +146,28 @@ TEST_F(GameContextTest, ItemAndFlagSensorsStandOnTheirPointsAndMissingPointsAreS
     const auto& ground = *world().groundBodyObject();
     ASSERT_TRUE(ground.getMapItemShapeByPointId(10));
     EXPECT_FALSE(ground.getMapItemShapeByPointId(11));
+    EXPECT_FALSE(ground.blueFlagShape()) << "a deathmatch has no flags";
+}
+
+TEST_F(GameContextTest, ACaptureTheFlagRoomSensesBothFlagsAfterItsItems) {
+    enter(Mod::ARENA_SP, 1);
+    own->mapToValue(typeKey<JsonKind>(), smallLevel(), "levelPhysJson");
+    Json record{{"id", 7},
+                {"mapId", 1},
+                {"gameType", 3},
+                {"maxUserCount", 6},
+                {"roomUsers", Json::array({userRecord(1, 1)})},
+                {"roomItems", testing_room::parse(R"([{"pointId": 10, "type": 2}])")}};
+    room().setSelectedMod(app->selectedMod());
+    room().setData(WorldRoomVo(record), 1);
+    ASSERT_TRUE(context->running());
+    const auto& ground = *world().groundBodyObject();
+    ASSERT_TRUE(ground.blueFlagShape());
+    ASSERT_TRUE(ground.redFlagShape());
+    EXPECT_EQ(ground.blueFlagShape()->respawnPointId(), 20);
+    EXPECT_EQ(ground.redFlagShape()->respawnPointId(), 21);
+    ASSERT_EQ(ground.mapItemShapeObjectListImmutable().size(), 3u);
+    EXPECT_EQ(ground.mapItemShapeObjectListImmutable()[0]->respawnPointId(), 10) << "items first, then blue, red";
 }
 
 } // namespace
