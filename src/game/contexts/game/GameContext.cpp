@@ -121,9 +121,15 @@ void GameContext::createDisplayContainers() {
         // The extensions place things in world coordinates, but never among the map items.
         if (container != &mapItemsContainer_) mapExtensionFactory_->mapObject<DisplayObjectContainer>(*container, name);
     }
-    if (gameViewContainer)
+    // The game layer every game view draws into, as the view factory holds it.
+    ContextViewContainer* layer = gameViewContainer.get();
+    if (!layer && viewFactory->hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
+        layer = viewFactory->getInstance(typeKey<ContextViewContainer>(), {}, "gameViewContainer")
+                    .get<ContextViewContainer>()
+                    .get();
+    if (layer)
         mapExtensionFactory_->mapObject<DisplayObjectContainer>(
-            std::static_pointer_cast<DisplayObjectContainer>(gameViewContainer->canvasPtr()), "gameViewContainer");
+            std::static_pointer_cast<DisplayObjectContainer>(layer->canvasPtr()), "gameViewContainer");
 }
 
 void GameContext::createViews() {
