@@ -10,6 +10,7 @@
 #include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
 #include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
 #include "game/enums/GameType.hpp"
@@ -31,6 +32,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
@@ -86,6 +88,7 @@ void GameContext::init() {
     addMessageListener(ResourcesModelMessage::INITIALIZED, this, &GameContext::levelFilesIn);
     addMessageListener(WorldRoomModelMessage::POPULATED, this, &GameContext::roomPopulated);
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameContext::roundStateChanged);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
 }
 
 void GameContext::mapModuleValues() {
@@ -223,14 +226,7 @@ IGameContext& GameContext::loadLevelResources() {
     return *this;
 }
 
-void GameContext::requestRoomData() {
-    const TypeKey request = ClassRegistry::instance().findByAlias("room_data_get");
-    if (request) {
-        executeCommand(request);
-        return;
-    }
-    log(kOwner, "No room-data request is registered; the room waits for its data");
-}
+void GameContext::requestRoomData() { executeCommand(classKey<GetRoomDataCommand>()); }
 
 void GameContext::levelFilesIn() {
     if (!levelResourcesModel_ || levelResourcesModel_->isDisposed()) return;
@@ -275,6 +271,8 @@ void GameContext::buildWorld() {
     const Mod* mod = appModel->selectedMod();
     if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
+    // The server chooses the side.
+    if (!user.isSpectator()) executeCommand(classKey<SelectTeamCommand>(), Json{{"userId", user.id()}});
     worldView_->start();
     startLevelExtension();
     createAchievementObservers();
@@ -336,6 +334,14 @@ void GameContext::createAchievementObservers() {
         addView(observer);
         achievementObserverList_.push_back(std::move(observer));
     }
+}
+
+void GameContext::playerAdded() {
+    auto body = worldPhysicsModel_->latestPlayerAdded();
+    if (!body || body->userId() == userModel->id()) return;
+    // A bot this client drives: its side is asked for with the id the team request reads.
+    ownFactory().mapToValue(typeKey<NumberKind>(), body->userId(), "userId");
+    executeCommand(classKey<SelectTeamCommand>());
 }
 
 void GameContext::roundStateChanged() {

@@ -78,6 +78,7 @@ private:
     void createAchievementObservers();
     void createDisplayContainers();
     void createViews();
+    void playerAdded();
     void roundStateChanged();
     void appMapChanged();
     void stopDelayedCommands();
