@@ -11,6 +11,7 @@
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/game/player/ControlClasses.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -147,6 +148,7 @@ void registerClasses(ClassRegistry& registry) {
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);
+    registerGuardClasses(registry);
 }
 
 } // namespace mrv
