@@ -1,4 +1,4 @@
-#include "../world/WorldFixture.hpp"
+#include "RagdollFixture.hpp"
 
 #include "core/mvc/view/View.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
@@ -7,6 +7,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "game/views/world/camera/Camera.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
@@ -163,6 +164,14 @@ protected:
             flash->show();
             flashes.push_back(std::move(flash));
         }
+        // A fallen fighter in front of the ladder.
+        const Point fallen = spawns.at("user_3");
+        auto ragdoll = makeRagdoll(*factory, *world, 9, fallen.x - 80, fallen.y + 2);
+        RagdollUI ragdollView(*skins);
+        ragdollView.setModel(ragdoll.get()).setSkinNames("cap_red", "casual_blue", "pants_gray", "");
+        for (const auto& part : ragdollView.bodyPartSkinList())
+            objects->addChildAt(part, 0);
+        ragdollView.update();
         ExplosionClipEffectUI explosion(skins->getNewClip("explosion"));
         explosion.init();
         effects->addChild(explosion.canvas().shared_from_this());
