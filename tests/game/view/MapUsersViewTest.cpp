@@ -7,11 +7,13 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
+#include "game/views/world/effects/ClipEffects.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -50,7 +52,7 @@ protected:
         factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
         factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
-        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "effectsContainer");
+        factory->mapObject<DisplayObjectContainer>(effects, "effectsContainer");
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
         factory->mapToValue(typeKey<const TimelineClipBundle>(), Value::ref(std::as_const(*bundle)),
                             "interObjectsSkinsBundle");
@@ -62,6 +64,8 @@ protected:
         context->addView(view);
         ragdolls = factory->getInstance(classKey<MapRagDollsView>()).get<MapRagDollsView>();
         context->addView(ragdolls);
+        effectsView = factory->getInstance(classKey<MapEffectsView>()).get<MapEffectsView>();
+        context->addView(effectsView);
         view->addMessageListener(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE,
                                  [this](IMessage& m) { refills.push_back(m.data().asJson().value("userId", 0)); });
     }
@@ -69,6 +73,7 @@ protected:
         if (context) {
             context->removeView(*view, true);
             context->removeView(*ragdolls, true);
+            context->removeView(*effectsView, true);
             context->removeModel(*world, false);
         }
         contexts->clear();
@@ -85,6 +90,8 @@ protected:
     std::shared_ptr<UsersTestContext> context;
     std::shared_ptr<MapUsersView> view;
     std::shared_ptr<MapRagDollsView> ragdolls;
+    std::shared_ptr<MapEffectsView> effectsView;
+    std::shared_ptr<DisplayObjectContainer> effects = std::make_shared<DisplayObjectContainer>();
     std::vector<int> refills;
 };
 
@@ -169,6 +176,29 @@ TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {
     EXPECT_TRUE(ragdolls->ragdollUIList().empty());
     EXPECT_FALSE(a.isBusy());
     (void)second;
+}
+
+TEST_F(MapUsersViewTest, AShotDrawsATracerPerBulletAndOneMuzzleFlash) {
+    stage->addChild(effects);
+    auto shooter = fighter<PlayerBodyModel>(2, Team::RED, 300, 250);
+    shooter->dying().setIsDead(false);
+    for (double dy : {-20.0, 0.0, 20.0})
+        shooter->attackable().pushAttack(700, 240 + dy, dy / 400);
+    shooter->attackable().implementAttack();
+    ASSERT_EQ(effectsView->bulletUIList().size(), 3u);
+    ASSERT_EQ(effectsView->muzzleEffectUIList().size(), 1u);
+    EXPECT_TRUE(effectsView->muzzleEffectUIList()[0]->canvas().visible());
+    EXPECT_EQ(effects->numChildren(), 4);
+
+    // Eleven more bullets take over the oldest tracers: never more than ten.
+    for (int i = 0; i < 11; ++i)
+        shooter->attackable().pushAttack(700, 240, 0);
+    shooter->attackable().implementAttack();
+    EXPECT_EQ(effectsView->bulletUIList().size(), std::size_t(MapEffectsView::tracerCount));
+
+    layer->hide();
+    EXPECT_TRUE(effectsView->bulletUIList().empty());
+    EXPECT_EQ(effects->numChildren(), 0);
 }
 
 } // namespace
