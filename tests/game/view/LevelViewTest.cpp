@@ -209,6 +209,7 @@ protected:
 
 TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStage) {
     open("canyon");
+    if (IsSkipped()) return;
     // Back terrain, items, objects, effects, front terrain.
     ASSERT_EQ(worldContainer->numChildren(), 5);
     EXPECT_EQ(worldContainer->childAt(1), items.get());
@@ -241,19 +242,22 @@ TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStag
 
 TEST_F(LevelViewTest, ExplosionsShakeByDistanceFromTheFocus) {
     open("canyon");
+    if (IsSkipped()) return;
     fighterView(1, "user_1", "tt", 0);
     terrain->follow(fighters.back());
     const double x = fighters.back()->positionX(), y = fighters.back()->positionY();
     struct Row {
         double dx;
-        bool shakes;
+        int amplitude;
     };
-    for (const Row& r : {Row{0, true}, Row{250, true}, Row{600, false}}) {
-        for (int i = 0; i < 20; ++i)
-            driver->frames(1); // let a previous shake end
+    for (const Row& r : {Row{0, 30}, Row{250, 15}, Row{600, 0}}) {
         terrain->explosionAt(x + r.dx, y);
         EXPECT_TRUE(terrain->camera()->isShaking());
+        EXPECT_EQ(terrain->camera()->shakeAmplitude(), r.amplitude) << r.dx;
     }
+    terrain->follow(nullptr);
+    terrain->explosionAt(x, y);
+    EXPECT_EQ(terrain->camera()->shakeAmplitude(), 30) << "with nothing followed";
 }
 
 TEST_F(LevelViewTest, PictureOfARoundAt960x540) { roundPicture(960, 540); }
