@@ -178,6 +178,19 @@ TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {
     (void)second;
 }
 
+TEST_F(MapUsersViewTest, ASeventhFighterOfAKindGetsNoViewAndTheNextRoundReusesThem) {
+    for (int id = 1; id <= 7; ++id)
+        fighter(id, Team::BLUE, 50.0 * id, 250);
+    EXPECT_EQ(view->userUIList().size(), std::size_t(MapUsersView::viewsOfAKind));
+    const UserBodyUI* first = view->userUIList().front().get();
+    layer->hide();
+    EXPECT_TRUE(view->userUIList().empty());
+    world->removeUserBodyObject(world->userBodyObjectByUserId(1));
+    fighter(1, Team::BLUE, 50, 250);
+    ASSERT_EQ(view->userUIList().size(), 1u);
+    EXPECT_EQ(view->userUIList().front().get(), first) << "a freed view serves the next fighter";
+}
+
 TEST_F(MapUsersViewTest, AShotDrawsATracerPerBulletAndOneMuzzleFlash) {
     stage->addChild(effects);
     auto shooter = fighter<PlayerBodyModel>(2, Team::RED, 300, 250);
