@@ -1,4 +1,6 @@
 #pragma once
+
+#include "game/views/ContextViewContainer.hpp"
 // A game context on the test runtime: the room fixture's catalogue, an app, a user and a selected room, the
 // fighters' pools, and the shipped levels beside the test binaries. A test enters a map, fills the room from a
 // room record (as the room-data answer does) and steps the world.
@@ -34,6 +36,7 @@
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/world/WorldFixture.hpp"
+#include "platform/controls/Control.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "support/PlatformDriver.hpp"
 
@@ -71,6 +74,8 @@ class MatchFixture : public testing_room::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        // The world view beats on the interface clock, which the runtime's frames advance.
+        setUiClock(&driver.clock());
         registerWorldModelClasses(ClassRegistry::instance());
         registerMatchClasses(ClassRegistry::instance());
         // The runtime's clocks in place of the room fixture's, so that the world and the rooms share them.
@@ -94,6 +99,9 @@ protected:
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
+        // The view factory as the engine leaves it: the interface factory and the game layer.
+        views->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*ui)), "uiFactory");
+        views->mapObject<IContextViewContainer>(views->get<IContextViewContainer>(), "gameViewContainer");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*pool), "communicatorVoPoolFactory");
         contexts->mapToValue(typeKey<std::string>(), std::string("."), "engineStaticBaseURL");
         contexts->mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");
@@ -118,7 +126,7 @@ protected:
         put<IUserModel>(user);
         put<ISettingsModel>(std::make_shared<SettingsModel>());
         put<IAppModel>(app);
-        put<IAlertModel>(std::make_shared<AlertModel>());
+        put<IAlertModel>(alerts);
         put<IVideoModel>(std::make_shared<VideoModel>());
         context = contexts->get<GameContext>();
         root = std::make_shared<ModelContainer>();
@@ -128,6 +136,7 @@ protected:
         for (auto& f : {own, contexts, views, ui})
             f->clear();
         RoomFixture::TearDown();
+        setUiClock(nullptr);
     }
 
     void registerPools() {
@@ -184,6 +193,7 @@ protected:
     std::shared_ptr<UserModel> user;
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
+    std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
     std::shared_ptr<ModelContainer> root;
 };
 

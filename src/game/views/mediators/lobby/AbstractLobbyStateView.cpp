@@ -1,0 +1,124 @@
+#include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+
+#include "devkit/utils/PlatformUtils.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace mrv {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kPhoneBack = 16777238;
+
+} // namespace
+
+AbstractLobbyStateView::~AbstractLobbyStateView() = default;
+
+void AbstractLobbyStateView::addedToHierarchy() {
+    if (set_) {
+        checkState();
+        return;
+    }
+    set_ = true;
+    ui_ = createUI();
+    if (lobbyViewContainer) lobbyViewContainer->addChild(ui_->canvasPtr());
+    ui_->addMessageListener(LobbyUIComponentMessage::BACK_CLICKED, this, &AbstractLobbyStateView::backPressed);
+    ui_->addMessageListener(LobbyUIComponentMessage::ADD_SILVER_CLICKED, [this](IMessage&) {
+        clearMappingData()["stateName"] = "SHOP_SILVER";
+        notify(LobbyStateViewMessage::ADD_SILVER_CLICKED, mappingData());
+    });
+    ui_->addMessageListener(LobbyUIComponentMessage::ADD_GOLD_CLICKED, [this](IMessage&) {
+        clearMappingData()["stateName"] = "SHOP_GOLD";
+        notify(LobbyStateViewMessage::ADD_GOLD_CLICKED, mappingData());
+    });
+    ui_->addMessageListener(LobbyUIComponentMessage::CHAT_CLICKED, [this](IMessage&) {
+        clearMappingData()["stateName"] = "CHAT";
+        notify(LobbyStateViewMessage::CHAT_CLICKED, mappingData());
+    });
+    hide();
+    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &AbstractLobbyStateView::checkState);
+    appModel->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
+                                 &AbstractLobbyStateView::selectedModChanged);
+    if (userModel) {
+        userModel->addMessageListener(UserModelMessage::PERSONAL_DATA_POPULATED, this,
+                                      &AbstractLobbyStateView::personalDataUpdated);
+        userModel->addMessageListener(UserModelMessage::CURRENT_PROFILE_SPECIFIED, this,
+                                      &AbstractLobbyStateView::personalDataUpdated);
+        userModel->addMessageListener(UserModelMessage::SILVER_AMOUNT_CHANGED, this,
+                                      &AbstractLobbyStateView::moneyChanged);
+        userModel->addMessageListener(UserModelMessage::GOLD_AMOUNT_CHANGED, this,
+                                      &AbstractLobbyStateView::moneyChanged);
+    }
+    if (lobbyViewContainer)
+        listeners_.push_back(
+            lobbyViewContainer->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { checkState(); }));
+    if (nativeStage) listeners_.push_back(nativeStage->stage().on(events::KeyDown, [this](Event& e) { onKey(e); }));
+    setUp();
+    checkState();
+}
+
+void AbstractLobbyStateView::dispose() {
+    listeners_.clear();
+    if (set_) {
+        stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this, &AbstractLobbyStateView::checkState);
+        appModel->removeMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
+                                        &AbstractLobbyStateView::selectedModChanged);
+        if (userModel) {
+            userModel->removeMessageListener(UserModelMessage::PERSONAL_DATA_POPULATED, this,
+                                             &AbstractLobbyStateView::personalDataUpdated);
+            userModel->removeMessageListener(UserModelMessage::CURRENT_PROFILE_SPECIFIED, this,
+                                             &AbstractLobbyStateView::personalDataUpdated);
+            userModel->removeMessageListener(UserModelMessage::SILVER_AMOUNT_CHANGED, this,
+                                             &AbstractLobbyStateView::moneyChanged);
+            userModel->removeMessageListener(UserModelMessage::GOLD_AMOUNT_CHANGED, this,
+                                             &AbstractLobbyStateView::moneyChanged);
+        }
+    }
+    if (ui_) {
+        ui_->dispose();
+        ui_.reset();
+    }
+    AbstractView::dispose();
+}
+
+void AbstractLobbyStateView::show() {
+    shown_ = true;
+    ui_->show();
+    ui_->update();
+    notify(LobbyStateViewMessage::SHOWN);
+}
+
+void AbstractLobbyStateView::hide() {
+    shown_ = false;
+    if (ui_) ui_->hide();
+}
+
+void AbstractLobbyStateView::checkState() {
+    if (!ui_) return;
+    const bool own = isOwnState(stateModel->currentState()) && (!lobbyViewContainer || lobbyViewContainer->isShown());
+    if (own)
+        show();
+    else if (shown_)
+        hide();
+}
+
+void AbstractLobbyStateView::refreshIfShown() {
+    if (shown_) ui_->update();
+}
+
+void AbstractLobbyStateView::moneyChanged() {
+    if (shown_) ui_->update();
+}
+
+void AbstractLobbyStateView::onKey(Event& event) {
+    auto* key = dynamic_cast<KeyboardEvent*>(&event);
+    if (!key || !shown_ || !ui_->isShown()) return;
+    const int backKey = PlatformUtils::isMobile() ? kPhoneBack : kEscape;
+    if (key->keyCode() == backKey) backPressed();
+}
+
+} // namespace mrv

@@ -1,0 +1,76 @@
+#pragma once
+// The base of every lobby screen's mediator. It places its screen component in the lobby layer, shows it while
+// the lobby state is its own and hides it otherwise, turns the frame's buttons and the back key into lobby
+// messages, and refreshes the screen when the player's data, money or the selected mode change.
+
+#include "core/mvc/view/View.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/state/StateModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/display/EventDispatcher.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace mrv {
+
+class ContextViewContainer;
+class LobbyScreenUI;
+class NetworkMonitorModel;
+class Runtime;
+
+struct LobbyStateViewMessage {
+    static constexpr MessageType SHOW_PREV_STATE{"SHOW_PREV_STATE"};
+    static constexpr MessageType ADD_SILVER_CLICKED{"ADD_SILVER_CLICKED"};
+    static constexpr MessageType ADD_GOLD_CLICKED{"ADD_GOLD_CLICKED"};
+    static constexpr MessageType SHOWN{"SHOWN"};
+    static constexpr MessageType CHAT_CLICKED{"CHAT_CLICKED"};
+};
+
+class AbstractLobbyStateView : public AbstractView {
+public:
+    ~AbstractLobbyStateView() override;
+    void addedToHierarchy() override;
+    void dispose() override;
+
+    virtual void show();
+    virtual void hide();
+    bool isShown() const { return shown_; }
+    /// Shows the screen when the lobby state is this screen's, hides it otherwise.
+    void checkState();
+
+protected:
+    /// Makes the screen component (from the UI factory); called once.
+    virtual std::shared_ptr<LobbyScreenUI> createUI() = 0;
+    /// The lobby state whose screen this is.
+    virtual bool isOwnState(const AbstractState* state) const = 0;
+    virtual void setUp() {}
+    virtual void personalDataUpdated() { refreshIfShown(); }
+    virtual void selectedModChanged() { refreshIfShown(); }
+    /// The back key or the frame's back button.
+    virtual void backPressed() { notify(LobbyStateViewMessage::SHOW_PREV_STATE); }
+    void refreshIfShown();
+    LobbyScreenUI& ui() const { return *ui_; }
+    /// The reused record of named values that goes with a message: emptied before each use.
+    Json& clearMappingData() { return mappingData_ = Json::object(); }
+    Json& mappingData() { return mappingData_; }
+
+    Autowired<IStateModelImmutable> stateModel{this, "lobbyStateModel"};
+    Autowired<IAppModelImmutable> appModel{this};
+    Autowired<IUserModelImmutable> userModel{this, orElse()};
+    Autowired<ContextViewContainer> lobbyViewContainer{this, "lobbyViewContainer", orElse()};
+    Autowired<IAppFactory> uiFactory{this, "uiFactory"};
+    Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
+
+private:
+    void onKey(Event& event);
+    void moneyChanged();
+
+    std::shared_ptr<LobbyScreenUI> ui_;
+    std::vector<Listener> listeners_;
+    Json mappingData_ = Json::object();
+    bool shown_ = false;
+    bool set_ = false;
+};
+
+} // namespace mrv

@@ -1,0 +1,119 @@
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+
+#include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/views/ui/lobby/MainScreenUI.hpp"
+
+namespace mrv {
+
+std::shared_ptr<LobbyScreenUI> MainScreenView::createUI() { return uiFactory->get<MainScreenUI>(); }
+
+MainScreenUI& MainScreenView::screen() const { return static_cast<MainScreenUI&>(ui()); }
+
+bool MainScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::MAIN_MENU; }
+
+void MainScreenView::setUp() {
+    MainScreenUI& menu = screen();
+    using UI = MainScreenUIMessage;
+    using V = MainScreenViewMessage;
+    menu.addMessageListener(UI::PLAY_CAREER_CLICKED,
+                            [this](IMessage&) { sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id()); });
+    menu.addMessageListener(UI::PLAY_ARENA_SP_CLICKED,
+                            [this](IMessage&) { sendMode(V::PLAY_ARENA_SP_CLICKED, "PLAY", Mod::ARENA_SP.id()); });
+    menu.addMessageListener(UI::PLAY_MISSIONS_CLICKED, [this](IMessage&) {
+        sendMode(V::PLAY_MISSIONS_CLICKED, "MISSION_SELECTION", Mod::SINGLE.id());
+    });
+    menu.addMessageListener(UI::SETTINGS_CLICKED, [this](IMessage&) {
+        clearMappingData()["stateName"] = "SETTINGS";
+        notify(V::SETTINGS_CLICKED, mappingData());
+    });
+    for (auto [from, to] :
+         {std::pair{&UI::RATE_CLICKED, &V::RATE_CLICKED}, std::pair{&UI::SHARE_CLICKED, &V::SHARE_CLICKED},
+          std::pair{&UI::VK_CLICKED, &V::VK_CLICKED}, std::pair{&UI::FB_CLICKED, &V::FB_CLICKED},
+          std::pair{&UI::UPDATE_GAME_CLICKED, &V::UPDATE_GAME_CLICKED}})
+        menu.addMessageListener(*from, [this, to](IMessage&) { notify(*to); });
+    menu.addMessageListener(UI::SELECTED_SOCKET_SERVER_CHANGED, [this](IMessage&) {
+        clearMappingData()["id"] = screen().selectedSocketServerId();
+        notify(V::SELECTED_SOCKET_SERVER_CHANGED, mappingData());
+    });
+    menu.addMessageListener(UI::SELECTED_API_SERVER_CHANGED, [this](IMessage&) {
+        clearMappingData()["id"] = screen().selectedAPIServerId();
+        notify(V::SELECTED_API_SERVER_CHANGED, mappingData());
+    });
+    if (socketServerDataListModel)
+        socketServerDataListModel->addMessageListener(SocketServerDataListModelMessage::POPULATED, this,
+                                                      &MainScreenView::serverListPopulated);
+    if (networkMonitorModel) {
+        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::ONLINE, this,
+                                                &MainScreenView::networkChanged);
+        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                                &MainScreenView::networkChanged);
+    }
+    appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
+    appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
+                                 &MainScreenView::socketLoginChanged);
+    menu.updateAPIServerList();
+}
+
+void MainScreenView::dispose() {
+    appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
+    appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
+                                    &MainScreenView::socketLoginChanged);
+    if (socketServerDataListModel)
+        socketServerDataListModel->removeMessageListener(SocketServerDataListModelMessage::POPULATED, this,
+                                                         &MainScreenView::serverListPopulated);
+    if (networkMonitorModel) {
+        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::ONLINE, this,
+                                                   &MainScreenView::networkChanged);
+        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                                   &MainScreenView::networkChanged);
+    }
+    AbstractLobbyStateView::dispose();
+}
+
+void MainScreenView::show() {
+    AbstractLobbyStateView::show();
+    if (appModel->isPresentationMode()) {
+        sendMode(MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, "PLAY", Mod::ARENA_MP.id());
+        return;
+    }
+    // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
+    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !careerAttemptPending_) {
+        hide();
+        if (!settingsModel->initialLaunch()) {
+            careerAttemptPending_ = true;
+            sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+        }
+    }
+}
+
+void MainScreenView::lockChanged() {
+    // The road to career ended unlocked on the main menu without a login: the menu comes back.
+    if (careerAttemptPending_ && !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
+        isOwnState(stateModel->currentState()))
+        show();
+}
+
+void MainScreenView::socketLoginChanged() {
+    if (appModel->isLoggedInToSocket()) careerAttemptPending_ = false;
+}
+
+void MainScreenView::backPressed() {
+    AbstractLobbyStateView::backPressed();
+    notify(MainScreenViewMessage::EXIT_CLICKED);
+}
+
+void MainScreenView::sendMode(const MessageType& message, std::string_view stateName, int modId) {
+    Json& data = clearMappingData();
+    data["stateName"] = stateName;
+    data["modId"] = modId;
+    notify(message, data);
+}
+
+void MainScreenView::networkChanged() { refreshIfShown(); }
+
+void MainScreenView::serverListPopulated() { screen().updateSocketServerList(); }
+
+} // namespace mrv

@@ -1,0 +1,59 @@
+#pragma once
+// The main menu's mediator: shows the menu while the lobby is on it, turns its buttons into lobby messages, asks
+// before the app closes, and relays the server pickers. Online, with the pickers off, the menu is skipped: it
+// hides at once and starts career by itself (not on the very first launch).
+
+#include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+
+namespace mrv {
+
+class MainScreenUI;
+class NetworkMonitorModel;
+class SettingsModel;
+class SocketServerDataListModel;
+
+struct MainScreenViewMessage {
+    static constexpr MessageType EXIT_CLICKED{"EXIT_CLICKED"};
+    static constexpr MessageType FB_CLICKED{"FB_CLICKED"};
+    static constexpr MessageType PLAY_ARENA_MP_CLICKED{"PLAY_ARENA_MP_CLICKED"};
+    static constexpr MessageType PLAY_ARENA_SP_CLICKED{"PLAY_ARENA_SP_CLICKED"};
+    static constexpr MessageType PLAY_CAREER_CLICKED{"PLAY_CAREER_CLICKED"};
+    static constexpr MessageType PLAY_MISSIONS_CLICKED{"PLAY_MISSIONS_CLICKED"};
+    static constexpr MessageType RATE_CLICKED{"RATE_CLICKED"};
+    static constexpr MessageType SELECTED_API_SERVER_CHANGED{"SELECTED_API_SERVER_CHANGED"};
+    static constexpr MessageType SELECTED_SOCKET_SERVER_CHANGED{"SELECTED_SOCKET_SERVER_CHANGED"};
+    static constexpr MessageType SETTINGS_CLICKED{"SETTINGS_CLICKED"};
+    static constexpr MessageType SHARE_CLICKED{"SHARE_CLICKED"};
+    static constexpr MessageType UPDATE_GAME_CLICKED{"UPDATE_GAME_CLICKED"};
+    static constexpr MessageType VK_CLICKED{"VK_CLICKED"};
+};
+
+class MainScreenView final : public AbstractLobbyStateView {
+public:
+    void show() override;
+    void dispose() override;
+    MainScreenUI& screen() const;
+
+protected:
+    std::shared_ptr<LobbyScreenUI> createUI() override;
+    bool isOwnState(const AbstractState* state) const override;
+    void setUp() override;
+    void backPressed() override;
+
+private:
+    void sendMode(const MessageType& message, std::string_view stateName, int modId);
+    void networkChanged();
+    void serverListPopulated();
+    void lockChanged();
+    void socketLoginChanged();
+
+    Autowired<const SettingsModel> settingsModel{this};
+    Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
+    Autowired<const SocketServerDataListModel> socketServerDataListModel{this, orElse()};
+    Autowired<bool> showServers{this, "mainScreenShowServers", orElse(false)};
+    // Set once the menu has started career by itself and no login has followed: the road ended without a
+    // login (form closed, registration or connection failed, maintenance), so the menu stays to be used.
+    bool careerAttemptPending_ = false;
+};
+
+} // namespace mrv

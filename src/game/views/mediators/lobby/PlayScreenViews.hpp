@@ -1,0 +1,54 @@
+#pragma once
+// The mediators of the practice road's screens after the main menu: the game type choice and the map choice.
+// Each shows its screen while the lobby is on it and turns the player's touches into lobby messages with the
+// named values the lobby table reads.
+
+#include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+
+namespace mrv {
+
+class MapSelectionScreenUI;
+class PlayScreenUI;
+class SettingsModel;
+
+struct PlayScreenViewMessage {
+    static constexpr MessageType FAST_START{"FAST_START"};
+    static constexpr MessageType GAME_TYPE_SELECTED{"GAME_TYPE_SELECTED"};
+    static constexpr MessageType PLAY_TUTORIAL{"PLAY_TUTORIAL"};
+    static constexpr MessageType PLAY_MISSIONS{"PLAY_MISSIONS"};
+    static constexpr MessageType ENABLE_BOTS_CHANGED{"ENABLE_BOTS_CHANGED"};
+};
+
+class PlayScreenView final : public AbstractLobbyStateView {
+public:
+    void dispose() override;
+    PlayScreenUI& screen() const;
+
+protected:
+    std::shared_ptr<LobbyScreenUI> createUI() override;
+    bool isOwnState(const AbstractState* state) const override;
+    void setUp() override;
+
+private:
+    void botsChanged();
+
+    Autowired<const SettingsModel> settingsModel{this};
+};
+
+struct MapSelectionViewMessage {
+    static constexpr MessageType PLAY_CLICKED{"PLAY_CLICKED"};
+    static constexpr MessageType MAP_SELECTED{"MAP_SELECTED"};
+};
+
+class MapSelectionScreenView final : public AbstractLobbyStateView {
+public:
+    void show() override;
+    MapSelectionScreenUI& screen() const;
+
+protected:
+    std::shared_ptr<LobbyScreenUI> createUI() override;
+    bool isOwnState(const AbstractState* state) const override;
+    void setUp() override;
+};
+
+} // namespace mrv

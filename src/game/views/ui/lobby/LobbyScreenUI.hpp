@@ -1,0 +1,72 @@
+#pragma once
+// The base of the lobby's full-stage screens: a background picture that covers the stage and, for every screen
+// but the main menu, the frame along the top (back button, title, coin and cash amounts). The frame's buttons are
+// reported as component messages, which the screen's mediator turns into lobby messages.
+
+#include "game/views/ui/base/AbstractUIComponent.hpp"
+
+#include <memory>
+#include <string>
+
+namespace mrv {
+
+class AssetManager;
+class Button;
+class DisplayObject;
+class Image;
+class Label;
+class LayoutGroup;
+class UserModel;
+
+struct LobbyUIComponentMessage {
+    static constexpr MessageType BACK_CLICKED{"BACK_CLICKED"};
+    static constexpr MessageType ADD_SILVER_CLICKED{"ADD_SILVER_CLICKED"};
+    static constexpr MessageType ADD_GOLD_CLICKED{"ADD_GOLD_CLICKED"};
+    static constexpr MessageType CHAT_CLICKED{"CHAT_CLICKED"};
+};
+
+class LobbyScreenUI : public AbstractLobbyUIComponent {
+public:
+    void init() override;
+    void dispose() override;
+    AbstractUIComponent& update() override;
+
+    /// The text of a locale key; the key itself never reaches the screen, so a missing text is empty.
+    std::string text(const std::string& key) const;
+
+protected:
+    /// `withFrame` adds the top bar; `backgroundName` is the asset name of the background picture.
+    explicit LobbyScreenUI(bool withFrame, std::string backgroundName = "guiBgTexture");
+
+    /// The area under the frame, where a screen lays its content out (anchored).
+    LayoutGroup& content() const { return *content_; }
+    void setTitle(const std::string& title);
+    /// Shows the coin and cash amounts (career only).
+    void setMoneyShown(bool shown);
+    void updateMoney();
+    void onStageResize() override;
+
+    Autowired<AssetManager> assetManager{this, "assetManager", orElse()};
+    Autowired<const UserModel> userModel{this, orElse()};
+
+private:
+    void coverStage();
+
+    bool withFrame_;
+    std::string backgroundName_;
+    std::shared_ptr<Image> background_;
+    std::shared_ptr<LayoutGroup> content_;
+    std::shared_ptr<LayoutGroup> topBar_;
+    std::shared_ptr<Button> backButton_;
+    std::shared_ptr<Label> title_;
+    std::shared_ptr<LayoutGroup> money_;
+    std::shared_ptr<Label> silver_;
+    std::shared_ptr<Label> gold_;
+    std::vector<Listener> listeners_;
+};
+
+/// An anchor data record in one call.
+std::shared_ptr<class AnchorLayoutData> anchored(std::optional<double> top, std::optional<double> right,
+                                                 std::optional<double> bottom, std::optional<double> left);
+
+} // namespace mrv

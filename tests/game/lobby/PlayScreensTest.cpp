@@ -1,0 +1,124 @@
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/lobby/LobbyScreenFixture.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
+#include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/ToggleSwitch.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class PlayScreens : public test::LobbyScreenFixture {
+protected:
+    void SetUp() override {
+        LobbyScreenFixture::SetUp();
+        catalogue = factory.get<GameItemsSpecModel>();
+        const auto maps = parseJson(test::readWholeFile(test::builtAssets() / "maps.json"));
+        if (maps && maps->contains("multiPlayerMaps"))
+            catalogue->populateMultiPlayerMapsMap((*maps)["multiPlayerMaps"]);
+        factory.mapObject<IGameItemsSpecModelImmutable>(catalogue);
+        factory.mapObject<const TexturesNames>(
+            std::shared_ptr<const TexturesNames>(&test::shippedTextureNames(), [](auto*) {}));
+    }
+    template <typename T>
+    std::shared_ptr<T> open() {
+        auto screen = factory.get<T>();
+        driver->stage().addChild(screen->canvasPtr());
+        screen->show();
+        screen->update();
+        return screen;
+    }
+    std::shared_ptr<GameItemsSpecModel> catalogue;
+};
+
+TEST_F(PlayScreens, PracticeOffersTutorialDeathmatchAndTeamDeathmatchUnlocked) {
+    app->setSelectedMod(&Mod::ARENA_SP);
+    auto play = open<PlayScreenUI>();
+    EXPECT_TRUE(play->tutorialBtn().visible());
+    EXPECT_FALSE(play->missionsBtn().visible());
+    EXPECT_FALSE(play->fastMatchButton().visible());
+    EXPECT_FALSE(play->tdmBtn().isLocked());
+    int selected = 0, botsChanged = 0;
+    play->addMessageListener(PlayScreenUIMessage::GAME_TYPE_SELECTED, [&](IMessage&) { ++selected; });
+    play->addMessageListener(PlayScreenUIMessage::ENABLE_BOTS_CHANGED, [&](IMessage&) { ++botsChanged; });
+    play->tdmBtn().button().trigger();
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(play->selectedGameType(), &GameType::TEAM_DEATHMATCH);
+    EXPECT_EQ(play->contestMaxUserCount(), 4);
+    EXPECT_FALSE(play->fastStart());
+    // The switch follows the setting without reporting a change: only the player's touch does.
+    settings->setEnabledBots(false);
+    play->update();
+    EXPECT_FALSE(play->botsSwitch().isSelected());
+    EXPECT_EQ(botsChanged, 0);
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        play->update();
+        picture(std::string("lobby_play_practice_") + code);
+    }
+}
+
+TEST_F(PlayScreens, MapChecksNeverLeaveTheSelectionEmpty) {
+    app->setSelectedMod(&Mod::ARENA_SP);
+    auto screen = open<MapSelectionScreenUI>();
+    ASSERT_GE(screen->mapItemList().size(), 2u);
+    const auto& items = screen->mapItemList();
+    std::vector<int> all;
+    for (const auto& item : items)
+        all.push_back(item->id());
+    EXPECT_EQ(screen->mapIdList(), all) << "the all-maps card stands for every listed map";
+
+    std::vector<std::vector<int>> sent;
+    screen->addMessageListener(MapSelectionScreenUIMessage::MAP_SELECTED,
+                               [&](IMessage&) { sent.push_back(screen->mapIdList()); });
+    items[0]->check().trigger();
+    items[1]->check().trigger();
+    items[0]->check().trigger();
+    items[1]->check().trigger();
+    const std::vector<std::vector<int>> expected = {
+        {items[0]->id()}, {items[0]->id(), items[1]->id()}, {items[1]->id()}, {items[1]->id()}};
+    EXPECT_EQ(sent, expected) << "the last checked map stays checked";
+    items[0]->thumb().trigger();
+    EXPECT_EQ(sent.back(), std::vector<int>{items[0]->id()});
+
+    // A refresh while shown keeps the player's choice.
+    screen->update();
+    EXPECT_EQ(screen->mapIdList(), std::vector<int>{items[0]->id()});
+    screen->resetSelection();
+    screen->update();
+    EXPECT_EQ(screen->mapIdList(), all);
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        screen->update();
+        picture(std::string("lobby_map_selection_") + code);
+    }
+}
+
+class PlayScreensLarge : public PlayScreens {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        PlayScreens::SetUp();
+    }
+};
+
+TEST_F(PlayScreensLarge, PicturesAtFullHd) {
+    app->setSelectedMod(&Mod::ARENA_SP);
+    auto play = open<PlayScreenUI>();
+    setLocale("de");
+    play->update();
+    picture("lobby_play_practice_de_1920");
+    play->hide();
+    auto maps = open<MapSelectionScreenUI>();
+    maps->update();
+    picture("lobby_map_selection_de_1920");
+}
+
+} // namespace
+} // namespace mrv
