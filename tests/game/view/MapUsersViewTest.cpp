@@ -54,8 +54,7 @@ protected:
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
         factory->mapObject<DisplayObjectContainer>(effects, "effectsContainer");
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
-        factory->mapToValue(typeKey<const TimelineClipBundle>(), Value::ref(std::as_const(*bundle)),
-                            "interObjectsSkinsBundle");
+        factory->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
         contexts->mapObject<IAppFactory>(contexts);
         context = contexts->get<UsersTestContext>();
