@@ -1,6 +1,8 @@
 #include "game/contexts/MainContext.hpp"
 
+#include "core/factory/ClassRegistry.hpp"
 #include "devkit/ads/AdsModel.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "devkit/gameAnalytics/GameAnalyticsService.hpp"
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
@@ -10,29 +12,74 @@
 #include "devkit/social/SocialModel.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
 #include "devkit/timer/Timer.hpp"
+#include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
+#include "game/commands/main/LoadMainResourcesCommand.hpp"
+#include "game/commands/main/NetworkCommands.hpp"
+#include "game/commands/main/PoolCommands.hpp"
+#include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/ServiceInitCommands.hpp"
+#include "game/commands/main/VideoLimitSnapshotCommands.hpp"
+#include "game/contexts/ContextMessage.hpp"
+#include "game/contexts/MainContextMessagesToCommandsMapping.hpp"
+#include "game/contexts/game/IGameContext.hpp"
+#include "game/contexts/lobby/ILobbyContext.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketModelAssembly.hpp"
+#include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/config/ConfigModels.hpp"
+#include "game/models/config/payments/PaymentsConfigModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/latestResponse/LatestJSONResponseModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
+#include "game/models/ping/PingModel.hpp"
+#include "game/models/pool/PoolManagerModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/video/VideoModel.hpp"
+#include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/particles/emitters/SimLoaderShort.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/mediators/main/MainOverlayViews.hpp"
+#include "game/views/ui/fade/FadeUI.hpp"
+#include "game/views/ui/preloader/PreloaderUI.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/TcpSocket.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/WallTimers.hpp"
 
 namespace mrv {
+
+namespace {
+
+constexpr const char* kOwner = "MainContext";
+constexpr std::string_view kExitGameCommand = "com.tarvo.mrv.commands.lobby.ExitGameCommand";
+constexpr std::string_view kReportCommand = "com.tarvo.mrv.commands.main.ReportUnhandledErrorCommand";
+
+/// A view from the view factory, as the framework's view type.
+template <typename T>
+std::shared_ptr<AbstractView> makeView(AppFactory& views) {
+    return views.get<T>();
+}
+
+} // namespace
 
 MainContext::MainContext()
     : AbstractContext(ContextConfigVo(true, true, true, true)) {}
@@ -43,15 +90,35 @@ void MainContext::init() {
     AppFactory& own = ownFactory();
     AppFactory& models = *modelFactory;
     AppFactory& contexts = *contextFactory;
+    AppFactory& views = *viewFactory;
+    communicatorVoPoolFactory_ = std::make_shared<AppFactory>();
 
     // Where relative asset paths lead: the application's folder, whatever the working directory, or storage.
     models.mapToValue(typeKey<std::string>(), Runtime::appFolder().string(), "applicationFolder");
     models.mapToValue(typeKey<std::string>(), stage->storageFolder().string(), "storageFolder");
     // Views bind the back key on the runtime's stage.
-    viewFactory->mapToValue(typeKey<Runtime>(), Value::ref(*stage), "nativeStage");
+    views.mapToValue(typeKey<Runtime>(), Value::ref(*stage), "nativeStage");
     if (http) {
         models.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
         own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
+    }
+    TcpService* sockets = tcp.get();
+    if (!sockets) {
+        ownTcp_ = std::make_unique<TcpService>();
+        sockets = ownTcp_.get();
+        runtimeListeners_.push_back(stage->frameClock().onFrame([sockets](double) { sockets->poll(); }));
+    }
+    models.mapToValue(typeKey<TcpService>(), Value::ref(*sockets));
+    // The one-second tick that every countdown follows runs on the runtime's frame clock.
+    Timer::setGlobalClock(&stage->frameClock());
+    for (AppFactory* f : {&models, &views, uiFactory.get(), &contexts, &own})
+        f->mapObject<GlobalTimer>(Timer::globalPtr());
+    // The runtime's frame clock, millisecond clock, timers and random source, for the models that count or draw.
+    for (AppFactory* f : {&models, &contexts, &own, uiFactory.get()}) {
+        f->mapToValue(typeKey<FrameClock>(), Value::ref(stage->frameClock()));
+        f->mapToValue(typeKey<Clock>(), Value::ref(stage->clock()));
+        f->mapToValue(typeKey<Random>(), Value::ref(stage->random()));
+        f->mapToValue(typeKey<WallTimers>(), Value::ref(stage->timers()));
     }
 
     analytics_ = models.get<IGameAnalyticsService>();
@@ -63,7 +130,7 @@ void MainContext::init() {
     executeCommand(classKey<InitOneSignalServiceCommand>());
 
     networkMonitor_ = models.get<INetworkMonitorModel>();
-    for (AppFactory* f : {&models, viewFactory.get(), uiFactory.get()})
+    for (AppFactory* f : {&models, &views, uiFactory.get()})
         f->mapObject<INetworkMonitorModelImmutable>(networkMonitor_);
     contexts.mapObject<INetworkMonitorModel>(networkMonitor_);
     own.mapObject<INetworkMonitorModel>(networkMonitor_);
@@ -78,6 +145,7 @@ void MainContext::init() {
     models.autoInjectDependencies(true);
 
     settingsModel_ = models.get<ISettingsModel>();
+    pingModel_ = models.get<IPingModel>();
     permissionChecker_ = models.get<IPermissionCheckerModel>();
     for (AppFactory* f : {&models, uiFactory.get(), &contexts})
         f->mapObject<IPermissionCheckerModel>(permissionChecker_);
@@ -85,8 +153,10 @@ void MainContext::init() {
     addModel(appModel_);
     addModel(mainResourceModel_);
     addModel(settingsModel_);
+    addModel(pingModel_);
 
     own.mapObject<IAppModel>(appModel_);
+    own.mapObject<IAppModelImmutable>(appModel_);
     own.mapToValue(typeKey<AppFactory>(), Value::ref(*modelFactory), "modelFactory");
     own.mapToValue(typeKey<AppFactory>(), Value::ref(*uiFactory), "uiFactory");
     own.mapObject<IMainResourceModel>(mainResourceModel_);
@@ -96,124 +166,201 @@ void MainContext::init() {
     own.mapToValue(typeKey<Runtime>(), Value::ref(*stage), "nativeStage");
     own.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*gameViewContainer), "gameViewContainer");
     own.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*lobbyViewContainer), "lobbyViewContainer");
+    own.mapObject<IPingModel>(pingModel_);
     own.mapToValue(typeKey<std::string>(), *latestAssetsVersion, "latestAssetsVersion");
     own.mapToValue(typeKey<std::string>(), models.getInstance(typeKey<std::string>(), {}, "engineStaticBaseURL"),
                    "engineStaticBaseURL");
     own.mapObject<IPermissionCheckerModel>(permissionChecker_);
     own.mapToValue(typeKey<std::string>(), *privacyPolicyURL, "privacyPolicyURL");
 
+    table_ = AbstractMessagesToCommandsMapping::build<MainContextMessagesToCommandsMapping>(*this);
+    // The main layer's components, by the interfaces their views ask for.
+    uiFactory->mapType<IPreloaderUI, PreloaderUI>();
+    uiFactory->mapType<IFadeUI, FadeUI>();
+
     addMessageListener(ResourcesModelMessage::INITIALIZED, this, &MainContext::mainResourcesModelInitialized);
+    addMessageListener(MainResourceModelMessage::SECOND_INJECTION, this,
+                       &MainContext::mainResourcesModelSecondInjection);
 
     stage->setUncaughtErrorHandler(
         [this](const std::string& message, const std::string& trace) { onUncaughtError(message, trace); });
 
     mainStateModel_ = models.get<IStateModel>();
-    viewFactory->mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");
+    views.mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");
     own.mapObject<IStateModel>(mainStateModel_);
 
     gameItemsSpecModel_ = models.get<IGameItemsSpecModel>();
-    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get()})
+    for (AppFactory* f : {&models, &views, uiFactory.get()})
         f->mapObject<IGameItemsSpecModelImmutable>(gameItemsSpecModel_);
-    contextFactory->mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
+    contexts.mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
     own.mapObject<IGameItemsSpecModel>(gameItemsSpecModel_);
-
-    // The one-second tick that every countdown follows runs on the runtime's frame clock.
-    Timer::setGlobalClock(&stage->frameClock());
-    for (AppFactory* f : {modelFactory.get(), viewFactory.get(), uiFactory.get(), contextFactory.get(), &own})
-        f->mapObject<GlobalTimer>(Timer::globalPtr());
-    // The runtime's frame clock, millisecond clock and random source, for the models that count or draw.
-    for (AppFactory* f : {modelFactory.get(), contextFactory.get(), &own}) {
-        f->mapToValue(typeKey<FrameClock>(), Value::ref(stage->frameClock()));
-        f->mapToValue(typeKey<Clock>(), Value::ref(stage->clock()));
-        f->mapToValue(typeKey<Random>(), Value::ref(stage->random()));
-    }
 
     preloaderModel_ = models.get<IPreloaderModel>();
     addModel(preloaderModel_);
-    viewFactory->mapObject<IPreloaderModelImmutable>(preloaderModel_);
+    views.mapObject<IPreloaderModelImmutable>(preloaderModel_);
     own.mapObject<IPreloaderModel>(preloaderModel_);
     models.mapObject<IPreloaderModel>(preloaderModel_);
+    preloaderView_ = makeView<IPreloaderView>(views);
+    addMainView(preloaderView_);
+
+    poolManager_ = models.get<IPoolManagerModel>();
+    own.mapObject<IPoolManagerModel>(poolManager_);
 
     addMessageListener(SettingsModelMessage::SHOW_VISUALS_CHANGED, this, &MainContext::showVisualsChanged);
+    addMessageListener(PoolManagerModelMessage::MODELS_CREATED, this, &MainContext::createSocketProxyModel);
+    addMessageListener(PoolManagerModelMessage::MODELS_CREATED, this, &MainContext::createIdleTimeoutView);
+    addMessageListener(FadeViewMessage::FADE_IN_COMPLETE, this, &MainContext::fadeInComplete);
+    addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &MainContext::fadeOutComplete);
+    addMessageListener(AppModelMessage::APP_MAP_CHANGED, this, &MainContext::appLevelChanged);
+    addMessageListener(PoolManagerModelMessage::ALL_USER_SKINS_CREATED, this, &MainContext::allUserSkinsCreated);
+    addMessageListener(ContextMessage::READY, this, &MainContext::contextReady);
     runtimeListeners_.push_back(
         stage->events().on(events::Activate, [this](Event&) { executeCommand(classKey<ActivateCommand>()); }));
     runtimeListeners_.push_back(
         stage->events().on(events::Deactivate, [this](Event&) { executeCommand(classKey<DeactivateCommand>()); }));
+    log(kOwner, "First stage done: waiting for the preloader's pictures");
 }
+
+void MainContext::addMainView(std::shared_ptr<AbstractView> view) { addView(std::move(view)); }
 
 void MainContext::mainResourcesModelInitialized() {
     AppFactory& models = *modelFactory;
     AppFactory& contexts = *contextFactory;
     AppFactory& own = ownFactory();
+    log(kOwner, "Main resources are in: second stage");
     if (const CommandDataListVo* list = mainResourceModel_->commandDataListVo())
         commandDataListVo_ = std::shared_ptr<const CommandDataListVo>(mainResourceModel_, list);
 
+    if (IClipBundle* skins = mainResourceModel_->assetsBundle())
+        models.mapToValue(typeKey<IClipBundle>(), Value::ref(*skins), "interObjectsSkinsBundle");
     models.mapToValue(typeKey<JsonKind>(), mainResourceModel_->interObjectsPhysJson(), "interObjectsPhysJson");
-    contexts.mapToValue(typeKey<JsonKind>(), mainResourceModel_->interObjectsPhysJson(), "interObjectsPhysJson");
     if (AssetManager* assets = mainResourceModel_->assetManager()) {
-        for (AppFactory* f : {&models, viewFactory.get(), uiFactory.get(), &own})
+        models.mapToValue(typeKey<AssetManager>(), Value::ref(*assets), "assetManager");
+        for (AppFactory* f : {viewFactory.get(), uiFactory.get(), &own})
             f->mapToValue(typeKey<AssetManager>(), Value::ref(*assets), "assetManager");
     }
+    contexts.mapToValue(typeKey<JsonKind>(), mainResourceModel_->interObjectsPhysJson(), "interObjectsPhysJson");
+    models.injectDependencies(*poolManager_);
 
     createModels();
     mapValues();
+    createViews();
 
+    executeCommand(classKey<LoadVideoLimitSnapshotCommand>());
+    executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
     if (appModel_->isDebugMode()) executeCommand(classKey<ShowOrHideVisualsCommand>(), Json{{"show", "false"}});
+}
+
+void MainContext::mainResourcesModelSecondInjection() {
+    AppFactory& models = *modelFactory;
+    if (SimLoaderShort* particles = mainResourceModel_->particleSystem())
+        models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+    models.injectDependencies(*poolManager_);
+    executeCommand(classKey<AddParticlesToPoolCommand>());
+    executeCommand(classKey<LoadInGameSoundPacksToPoolCommand>());
 }
 
 void MainContext::createModels() {
     AppFactory& models = *modelFactory;
     AppFactory& own = ownFactory();
+    latestResponse_ = models.get<ILatestJSONResponseModel>();
+    selectedRoom_ = models.get<ILobbyRoomModel>();
+    requestPrefix_ = models.get<ISocketRequestPrefixModel>();
+    userModel_ = models.get<IUserModel>();
+    httpModel_ = models.get<IHTTPCommunicatorModel>();
     gameServices_ = models.get<IGameServicesModel>();
     models.mapObject<IGameServicesModelImmutable>(gameServices_);
     // Always the local store, whatever the configuration maps.
     localSave_ = models.get<LocalCacheSaveModel>();
     social_ = models.get<ISocialModel>();
+    videoLimit_ = models.get<IVideoLimitModel>();
     engineConfig_ = models.get<IEngineConfigModel>();
+    adsConfig_ = models.get<IAdsConfigModel>();
     socialConfig_ = models.get<ISocialConfigModel>();
+    paymentsConfig_ = models.get<IPaymentsConfigModel>();
+    videoModel_ = models.get<IVideoModel>();
 
-    Value adsEnabled = models.getInstance(typeKey<bool>(), {}, "adsEnabled");
-    if (adsEnabled.isBool() && adsEnabled.asBool()) {
+    if (adsConfig_->enabled()) {
         ads_ = models.get<IAdsModel>();
         addModel(ads_);
         contextFactory->mapObject<IAdsModel>(ads_);
         own.mapObject<IAdsModel>(ads_);
     }
+    addModel(poolManager_);
     addModel(gameItemsSpecModel_);
+    addModel(latestResponse_);
+    addModel(selectedRoom_);
+    addModel(requestPrefix_);
+    addModel(userModel_);
+    addModel(videoLimit_);
+    addModel(httpModel_);
+    addModel(adsConfig_);
     addModel(socialConfig_);
+    addModel(paymentsConfig_);
     addModel(mainStateModel_);
     addModel(social_);
     addModel(gameServices_);
     addModel(localSave_);
+    addModel(videoModel_);
 }
 
 void MainContext::mapValues() {
     AppFactory& models = *modelFactory;
     AppFactory& contexts = *contextFactory;
     AppFactory& own = ownFactory();
+    AppFactory& ui = *uiFactory;
+    AppFactory& views = *viewFactory;
     std::shared_ptr<LocaleModel> locale;
     if (LocaleModel* l = mainResourceModel_->localeModel())
         locale = std::static_pointer_cast<LocaleModel>(std::shared_ptr<Injectable>(l->shared_from_this()));
     Value staticBase = models.getInstance(typeKey<std::string>(), {}, "engineStaticBaseURL");
+    IClipBundle* skins = mainResourceModel_->assetsBundle();
+    IClipBundle* uiBundle = mainResourceModel_->uiBundle();
 
     models.mapObject<ISettingsModelImmutable>(settingsModel_);
+    models.mapObject<IPaymentsConfigModel>(paymentsConfig_);
     if (commandDataListVo_) models.mapObject<const CommandDataListVo>(commandDataListVo_);
     if (locale) models.mapObject<ILocaleModelImmutable>(locale);
     models.mapObject<ISaveModel>(localSave_, "localSaveModel");
 
-    for (AppFactory* f : {uiFactory.get(), viewFactory.get()}) {
-        f->mapObject<IGameServicesModelImmutable>(gameServices_);
-        f->mapObject<IEngineConfigModelImmutable>(engineConfig_);
-        f->mapObject<ISocialConfigModelImmutable>(socialConfig_);
-        f->mapObject<IAppModelImmutable>(appModel_);
-        f->mapObject<ISettingsModelImmutable>(settingsModel_);
-        if (locale) f->mapObject<ILocaleModelImmutable>(locale);
-        if (ads_) f->mapObject<IAdsModel>(ads_);
+    ui.mapObject<IGameServicesModelImmutable>(gameServices_);
+    ui.mapObject<ISocialModel>(social_);
+    ui.mapObject<IEngineConfigModelImmutable>(engineConfig_);
+    ui.mapObject<ISocialConfigModelImmutable>(socialConfig_);
+    ui.mapObject<IAdsConfigModelImmutable>(adsConfig_);
+    ui.mapObject<IPaymentsConfigModelImmutable>(paymentsConfig_);
+    ui.mapObject<IAppModelImmutable>(appModel_);
+    ui.mapObject<ISettingsModelImmutable>(settingsModel_);
+    if (skins) ui.mapToValue(typeKey<IClipBundle>(), Value::ref(*skins), "interObjectsSkinsBundle");
+    if (uiBundle) ui.mapToValue(typeKey<IClipBundle>(), Value::ref(*uiBundle), "uiBundle");
+    if (locale) ui.mapObject<ILocaleModelImmutable>(locale);
+    ui.mapObject<IUserModelImmutable>(userModel_);
+    ui.mapObject<ILobbyRoomModelImmutable>(selectedRoom_);
+    ui.mapObject<IVideoLimitModelImmutable>(videoLimit_);
+    ui.mapObject<IHTTPCommunicatorModelImmutable>(httpModel_);
+
+    views.mapObject<IGameServicesModelImmutable>(gameServices_);
+    views.mapObject<IPaymentsConfigModelImmutable>(paymentsConfig_);
+    views.mapObject<IEngineConfigModelImmutable>(engineConfig_);
+    views.mapObject<ISocialConfigModelImmutable>(socialConfig_);
+    views.mapObject<IAdsConfigModelImmutable>(adsConfig_);
+    views.mapObject<IAppModelImmutable>(appModel_);
+    views.mapObject<ISettingsModelImmutable>(settingsModel_);
+    if (skins) views.mapToValue(typeKey<IClipBundle>(), Value::ref(*skins), "interObjectsSkinsBundle");
+    if (uiBundle) views.mapToValue(typeKey<IClipBundle>(), Value::ref(*uiBundle), "uiBundle");
+    if (locale) views.mapObject<ILocaleModelImmutable>(locale);
+    views.mapObject<IUserModelImmutable>(userModel_);
+    views.mapObject<ILobbyRoomModelImmutable>(selectedRoom_);
+    views.mapObject<IVideoModelImmutable>(videoModel_);
+    views.mapObject<IHTTPCommunicatorModelImmutable>(httpModel_);
+    views.mapToValue(typeKey<std::string>(), staticBase, "engineStaticBaseURL");
+    if (ads_) {
+        views.mapObject<IAdsModel>(ads_);
+        ui.mapObject<IAdsModel>(ads_);
     }
-    uiFactory->mapObject<ISocialModel>(social_);
-    viewFactory->mapToValue(typeKey<std::string>(), staticBase, "engineStaticBaseURL");
 
     if (locale) contexts.mapObject<ILocaleModel>(locale);
+    contexts.mapObject<IHTTPCommunicatorModel>(httpModel_);
     contexts.mapObject<ISaveModel>(localSave_, "localSaveModel");
     contexts.mapObject<IGameServicesModel>(gameServices_);
     contexts.mapObject<ISocialModel>(social_);
@@ -221,15 +368,134 @@ void MainContext::mapValues() {
     contexts.mapObject<ISocialConfigModel>(socialConfig_);
     contexts.mapObject<ISettingsModel>(settingsModel_);
     contexts.mapObject<IAppModel>(appModel_);
+    contexts.mapObject<IAppFactory>(communicatorVoPoolFactory_, "communicatorVoPoolFactory");
+    contexts.mapObject<IUserModel>(userModel_);
+    contexts.mapObject<ISocketRequestPrefixModel>(requestPrefix_);
+    contexts.mapObject<ILobbyRoomModel>(selectedRoom_);
+    contexts.mapObject<ILatestJSONResponseModel>(latestResponse_);
+    contexts.mapObject<IVideoLimitModel>(videoLimit_);
+    contexts.mapObject<IVideoModel>(videoModel_);
+    contexts.mapObject<IPingModel>(pingModel_);
+    contexts.mapObject<IPaymentsConfigModel>(paymentsConfig_);
     contexts.mapObject<IStateModelImmutable>(mainStateModel_);
     contexts.mapToValue(typeKey<std::string>(), staticBase, "engineStaticBaseURL");
 
+    own.mapObject<IHTTPCommunicatorModel>(httpModel_);
+    own.mapObject<IUserModel>(userModel_);
     own.mapObject<ISaveModel>(localSave_, "localSaveModel");
     own.mapObject<IGameServicesModel>(gameServices_);
+    own.mapObject<IAppModel>(appModel_);
+    own.mapObject<IPaymentsConfigModel>(paymentsConfig_);
     if (commandDataListVo_) own.mapObject<const CommandDataListVo>(commandDataListVo_);
-    if (locale) own.mapObject<ILocaleModel>(locale);
+    if (locale) {
+        own.mapObject<ILocaleModel>(locale);
+        own.mapObject<ILocaleModelImmutable>(locale);
+    }
+    own.mapObject<IAppFactory>(communicatorVoPoolFactory_, "communicatorVoPoolFactory");
+    own.mapObject<ILatestJSONResponseModel>(latestResponse_);
+    own.mapObject<IVideoLimitModel>(videoLimit_);
+    own.mapObject<IVideoLimitModelImmutable>(videoLimit_);
+    own.mapObject<IVideoModel>(videoModel_);
     own.mapObject<ISocialConfigModel>(socialConfig_);
+    own.mapObject<ILobbyRoomModel>(selectedRoom_);
     own.mapObject<ISocialModel>(social_);
+}
+
+void MainContext::createViews() {
+    AppFactory& views = *viewFactory;
+    alertModel_ = modelFactory->get<IAlertModel>();
+    addModel(alertModel_);
+    views.mapObject<IAlertModelImmutable>(alertModel_);
+    contextFactory->mapObject<IAlertModel>(alertModel_);
+    ownFactory().mapObject<IAlertModel>(alertModel_);
+
+    auto fade = makeView<IMainFadeView>(views);
+    auto disabler = makeView<IDisablerView>(views);
+    auto video = makeView<IVideoView>(views);
+    auto system = makeView<ISystemView>(views);
+    addMainView(disabler);
+    addMainView(fade);
+    addMainView(video);
+    addMainView(system);
+}
+
+void MainContext::createSocketProxyModel() {
+    socketModel_ = mrv::createSocketProxyModel(*modelFactory);
+    viewFactory->mapObject<ISocketCommunicatorModelImmutable>(socketModel_);
+    contextFactory->mapObject<ISocketCommunicatorModel>(socketModel_);
+    ownFactory().mapObject<ISocketCommunicatorModel>(socketModel_);
+    addModel(socketModel_);
+}
+
+void MainContext::createIdleTimeoutView() {}
+
+void MainContext::appLevelChanged() {
+    if (appModel_->currentMapId() != 0) {
+        executeCommand(classKey<SetPreloaderStateCommand>());
+        return;
+    }
+    if (!lobbyContext_) {
+        createLobbyContext();
+        return;
+    }
+    lobbyContext_->dispatchMessage(ContextMessage::READY, {}, true);
+}
+
+void MainContext::createLobbyContext() {
+    // The lobby's class is entered by its own feature; until it is, the app stays on the loading screen.
+    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.lobby.LobbyContext")) {
+        if (!noLobbyLogged_) log(kOwner, "No lobby context is mapped: the app stays without a lobby");
+        noLobbyLogged_ = true;
+        return;
+    }
+    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    lobbyContext_ = contextFactory->get<ILobbyContext>();
+    log(kOwner, "Lobby context created");
+    addModel(lobbyContext_);
+}
+
+void MainContext::createGameContext() {
+    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.game.GameContext")) {
+        log(kOwner, "No game context is mapped: the map cannot be played");
+        return;
+    }
+    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    gameContext_ = contextFactory->get<IGameContext>();
+}
+
+void MainContext::allUserSkinsCreated() {
+    if (!gameContext_) createGameContext();
+    if (!gameContext_) return;
+    if (containsModel(*gameContext_)) {
+        removeModel(*gameContext_);
+        gameViewContainer->hide();
+    }
+    addModel(gameContext_);
+    gameContext_->loadLevelResources();
+}
+
+void MainContext::contextReady() {
+    if (appModel_->currentMapId() != 0 && !gameViewContainer->isShown()) gameViewContainer->show();
+}
+
+void MainContext::fadeInComplete() {
+    if (mainStateModel_->currentState() != &MainState::PRELOADER && preloaderView_) {
+        if (auto* view = dynamic_cast<AbstractAppView*>(preloaderView_.get())) view->hide();
+    }
+    if (appModel_->currentMapId() == 0 && !lobbyViewContainer->isShown()) {
+        lobbyViewContainer->show();
+        if (gameContext_ && containsModel(*gameContext_)) removeModel(*gameContext_);
+        gameViewContainer->hide();
+    }
+    if (appModel_->currentMapId() != 0 && lobbyViewContainer->isShown()) lobbyViewContainer->hide();
+}
+
+void MainContext::fadeOutComplete() {
+    if (mainStateModel_->currentState() != &MainState::PRELOADER) return;
+    if (mainResourceModel_->allDependenciesInjected())
+        executeCommand(classKey<AddUserSkinsToPoolCommand>());
+    else
+        executeCommand(classKey<LoadAdditionalMainResourcesCommand>());
 }
 
 void MainContext::showVisualsChanged() {
@@ -239,14 +505,42 @@ void MainContext::showVisualsChanged() {
 }
 
 void MainContext::onUncaughtError(const std::string& message, const std::string& trace) {
-    // Only the first uncaught error is handled here; the app runs on after it, and later ones are logged.
-    log("MainContext", "Uncaught error: {}\n{}", message, trace);
+    log(kOwner, "Uncaught error: {}\n{}", message, trace);
+    // Only the first uncaught error is handled; the app runs on after it, and later ones are only logged.
     if (uncaughtErrorHandled_) return;
     uncaughtErrorHandled_ = true;
-    // Before the second stage there are no texts, alerts or user to show or report the error with.
-    if (!mainResourceModel_ || !mainResourceModel_->localeModel()) {
-        log("MainContext", "The start-up failed before the main resources were in; exiting.");
+    // Before the second stage there are no texts or alerts to show the error with, and no user to report it for.
+    if (!alertModel_ || !mainResourceModel_ || !mainResourceModel_->localeModel()) {
+        log(kOwner, "The start-up failed before the main resources were in; exiting.");
         stage->quit(1);
+        return;
+    }
+    TypeKey exitCommand = ClassRegistry::instance().findByName(kExitGameCommand);
+    if (appModel_->isPresentationMode()) {
+        if (exitCommand)
+            executeCommand(exitCommand);
+        else
+            stage->quit(1);
+    } else if (!*reportException) {
+        const LocaleModel& locale = *mainResourceModel_->localeModel();
+        AlertVoBuilder b;
+        b.title = locale.get("alert_common_error_title");
+        b.text = message + "\n" + trace;
+        b.okLabel = locale.get("alert_common_ok");
+        b.smallText = true;
+        b.commandMapper = this;
+        if (exitCommand)
+            b.okCommand = exitCommand;
+        else
+            b.okFunc = [runtime = stage.get()] { runtime->quit(1); };
+        executeCommand(classKey<ShowAlertCommand>(), ShowAlertCommand::data(b.build()));
+        stage->setClipboard(trace);
+    }
+    if (*reportException) {
+        if (TypeKey report = ClassRegistry::instance().findByName(kReportCommand)) {
+            const TypeList online{classKey<AppIsOnlineGuards>()};
+            executeCommand(report, Json{{"stackTrace", trace}}, &online);
+        }
     }
 }
 

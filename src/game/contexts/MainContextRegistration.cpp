@@ -2,6 +2,8 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "game/commands/main/AlertCommands.hpp"
+#include "game/commands/main/PreloaderCommands.hpp"
+#include "game/commands/main/VideoLimitSnapshotCommands.hpp"
 #include "game/contexts/game/IGameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -9,6 +11,8 @@
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
 #include "game/models/video/VideoModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/views/ui/fade/FadeUI.hpp"
+#include "game/views/ui/preloader/PreloaderUI.hpp"
 
 namespace mrv {
 
@@ -29,6 +33,11 @@ void registerMainContextClasses(ClassRegistry& r) {
     r.add<VideoModel>("com.tarvo.mrv.models.video.IVideoModel");
     r.add<VideoModel>("com.tarvo.mrv.models.video.VideoModel");
 
+    r.add<IFadeUI>("com.tarvo.mrv.views.ui.fade.IFadeUI");
+    r.add<FadeUI>("com.tarvo.mrv.views.ui.fade.FadeUI");
+    r.add<IPreloaderUI>("com.tarvo.mrv.views.ui.preloader.IPreloaderUI");
+    r.add<PreloaderUI>("com.tarvo.mrv.views.ui.preloader.PreloaderUI");
+
     // Commands that the command list names by class path.
     constexpr std::string_view common = "com.tarvo.mrv.commands.common.";
     auto named = [](std::string_view package, std::string_view simple) {
@@ -39,6 +48,9 @@ void registerMainContextClasses(ClassRegistry& r) {
     r.add<AlertCloseCommand>(named(common, "AlertCloseCommand"));
     r.add<AlertHideCommand>(named(common, "AlertHideCommand"));
     r.add<ShowVideoAdsLimitInfoCommand>(named(common, "ShowVideoAdsLimitInfoCommand"));
+    constexpr std::string_view main = "com.tarvo.mrv.commands.main.";
+    r.add<LoadVideoLimitSnapshotCommand>(named(main, "LoadVideoLimitSnapshotCommand"));
+    r.add<SetLobbyOrGameStateCommand>(named(main, "SetLobbyOrGameStateCommand"));
 }
 
 } // namespace mrv

@@ -10,6 +10,8 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
+#include "game/commands/game/player/ControlClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -141,10 +143,12 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerControlClasses(registry);
     registerMainUIClasses(registry);
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);
+    registerGuardClasses(registry);
 }
 
 } // namespace mrv

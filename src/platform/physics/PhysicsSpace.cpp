@@ -154,7 +154,20 @@ private:
         };
         for (int32 i = 0; i < count; ++i) {
             if (b2Dot(polygon.m_normals[i], n) <= 0.9999f) continue;
-            if (inner(i)) contact.SetEnabled(false);
+            // Judged where the round shape meets the face, not at its middle: a block standing on a long
+            // floor covers the middle of the floor's top, which is no inner face for the rest of it.
+            const b2Vec2 a = polygon.m_vertices[i];
+            const b2Vec2 b = polygon.m_vertices[(i + 1) % count];
+            const b2Vec2 centre = b2MulT(frame, b2Mul(round->GetBody()->GetTransform(),
+                                                      static_cast<const b2CircleShape*>(round->GetShape())->m_p));
+            const b2Vec2 along = b - a;
+            const float length2 = b2Dot(along, along);
+            // Kept a pixel inside the face: at its very end the neighbouring piece of a seam begins.
+            const float margin = length2 > 0 ? std::min(0.5f, 2.0f * probe / std::sqrt(length2)) : 0.5f;
+            const float t = length2 > 0 ? b2Clamp(b2Dot(centre - a, along) / length2, margin, 1.0f - margin) : 0.5f;
+            const b2Vec2 touch = a + t * along;
+            if (covered(ground, round, b2Mul(frame, touch + 0.1f * probe * polygon.m_normals[i])))
+                contact.SetEnabled(false);
             return;
         }
 

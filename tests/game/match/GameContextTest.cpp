@@ -55,12 +55,9 @@ TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsI
     EXPECT_FALSE(third->crouchingImmutable().isCrouching()) << "a climbing user only climbs";
     EXPECT_EQ(w.ragDollCompoundMap().size(), 3u);
 
-    // The world steps; the body falls.
+    // The world view drives the step on every frame; the body falls.
     const double y0 = w.playerBodyObjectByUserId(1)->positionY();
-    for (int i = 0; i < 10; ++i) {
-        driver.time().advanceMs(25);
-        context->executeCommand(classKey<UpdateWorldCommand>());
-    }
+    driver.frames(10);
     EXPECT_GT(w.playerBodyObjectByUserId(1)->positionY(), y0);
 
     // Leaving: the table goes at once, the world when the lobby is back and the context is removed.
@@ -68,6 +65,9 @@ TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsI
     EXPECT_FALSE(context->running());
     EXPECT_FALSE(context->hasMapping(CinematicModelMessage::START));
     EXPECT_TRUE(w.userBodyObjectByUserId(1)) << "the world stands until the context leaves the hierarchy";
+    const double y1 = w.playerBodyObjectByUserId(1)->positionY();
+    driver.frames(5);
+    EXPECT_EQ(w.playerBodyObjectByUserId(1)->positionY(), y1) << "nothing steps the world once the map is left";
     root->remove(*context);
     EXPECT_FALSE(w.userBodyObjectByUserId(1));
     EXPECT_FALSE(w.groundBodyObject());

@@ -34,6 +34,7 @@
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/world/WorldFixture.hpp"
+#include "platform/controls/Control.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "support/PlatformDriver.hpp"
 
@@ -71,6 +72,8 @@ class MatchFixture : public testing_room::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        // The world view beats on the interface clock, which the runtime's frames advance.
+        setUiClock(&driver.clock());
         registerWorldModelClasses(ClassRegistry::instance());
         registerMatchClasses(ClassRegistry::instance());
         // The runtime's clocks in place of the room fixture's, so that the world and the rooms share them.
@@ -118,7 +121,7 @@ protected:
         put<IUserModel>(user);
         put<ISettingsModel>(std::make_shared<SettingsModel>());
         put<IAppModel>(app);
-        put<IAlertModel>(std::make_shared<AlertModel>());
+        put<IAlertModel>(alerts);
         put<IVideoModel>(std::make_shared<VideoModel>());
         context = contexts->get<GameContext>();
         root = std::make_shared<ModelContainer>();
@@ -128,6 +131,7 @@ protected:
         for (auto& f : {own, contexts, views, ui})
             f->clear();
         RoomFixture::TearDown();
+        setUiClock(nullptr);
     }
 
     void registerPools() {
@@ -184,6 +188,7 @@ protected:
     std::shared_ptr<UserModel> user;
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
+    std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
     std::shared_ptr<ModelContainer> root;
 };
 

@@ -5,21 +5,31 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/timer/Timer.hpp"
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
+#include "game/commands/main/PoolCommands.hpp"
+#include "game/models/alert/AlertModel.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
+#include "game/models/pool/PoolManagerModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/registration/Registration.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "support/Pump.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace mrv {
 namespace {
@@ -34,7 +44,7 @@ struct MainContextFixture : testing::Test {
     std::shared_ptr<AppFactory> models = std::make_shared<AppFactory>(), views = std::make_shared<AppFactory>(),
                                 ui = std::make_shared<AppFactory>(), contexts = std::make_shared<AppFactory>(),
                                 own = std::make_shared<AppFactory>();
-    std::shared_ptr<ContextViewContainer> lobby, game;
+    std::shared_ptr<ContextViewContainer> lobby, game, mainLayer;
 
     void SetUp() override {
         registerClasses(ClassRegistry::instance());
@@ -45,23 +55,25 @@ struct MainContextFixture : testing::Test {
         runtime = std::make_unique<Runtime>(options);
         Timer::setGlobalClock(&runtime->frameClock()); // as the start-up does
         http = std::make_unique<HttpClient>(UrlPolicy{Runtime::appFolder()});
-        Json config = Json::parse(R"({
-            "modelFactory": {
-                "int$idleTimeoutSeconds": {"value": 180},
-                "Boolean$forceUpdate": {"value": false}, "Boolean$wizardEnabled": {"value": true},
-                "Boolean$gdprEnabled": {"value": false}, "String$snapshotName": {"value": "MRVGame"},
-                "String$gameAnalytics_androidKey": {"value": ""}, "String$gameAnalytics_androidSecret": {"value": ""},
-                "Boolean$socialEnabled": {"value": true}, "String$socialStoreLink": {"value": "https://x/store"},
-                "String$marketURL": {"value": "https://x/store"}, "String$engineStaticBaseURL": {"value": "."},
-                "Boolean$gameServicesModelEnabled": {"value": false}, "Boolean$adsEnabled": {"value": false},
-                "com.olven.devkit.gameServices.IGameServicesModel": {
-                    "implementation": "com.olven.devkit.gameServices.DesktopGameServicesModel"}
-            }})");
-        models->appendMappingConfig(config.at("modelFactory"));
+        // The shipped configuration: the common file, then the desktop one.
+        for (const char* file : {"factoriesConfig.json", "factoriesConfig_desktop.json"}) {
+            std::ifstream in(fs::path(MRV_SOURCE_DIR) / "content/app" / file);
+            Json config = Json::parse(in);
+            models->appendMappingConfig(config.at("modelFactory"));
+        }
         models->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*models)), "modelFactory");
         models->mapToValue(typeKey<Runtime>(), Value::ref(*runtime), "nativeStage");
         lobby = views->get<ContextViewContainer>();
         game = views->get<ContextViewContainer>();
+        mainLayer = views->get<ContextViewContainer>();
+        // What the engine maps for the views and their components.
+        views->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*ui)), "uiFactory");
+        views->mapObject<IContextViewContainer>(mainLayer, "mainViewContainer");
+        views->mapObject<IContextViewContainer>(lobby, "lobbyViewContainer");
+        views->mapObject<IContextViewContainer>(game, "gameViewContainer");
+        ui->mapToValue(typeKey<Runtime>(), Value::ref(*runtime), "nativeStage");
+        ui->mapObject<const Rect>(std::make_shared<const Rect>(Rect{0, 0, 800, 450}), "constantSize");
+        runtime->stage().addChild(mainLayer->canvasPtr());
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*own));
         contexts->mapToValue(typeKey<std::string>(), std::string("https://x/privacy"), "privacyPolicyURL");
         contexts->mapToValue(typeKey<Runtime>(), Value::ref(*runtime), "nativeStage");
@@ -108,6 +120,45 @@ TEST_F(MainContextFixture, FirstStageMapsTheServicesAndLoadingStartsTheSecond) {
     EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off";
     EXPECT_FALSE(holder->localeModel()->get("alert_common_ok").empty()) << "the shipped texts are in";
     EXPECT_TRUE(own->get<IGameItemsSpecModel>()->data()) << "the item catalogue is filled";
+}
+
+TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view owner, std::string_view text) {
+        lines.push_back(std::string(owner) + ": " + std::string(text));
+    });
+    auto context = contexts->get<IMainContext>();
+    auto holder = own->get<IMainResourceModel>();
+    context->executeCommand(classKey<LoadMainResourcesCommand>());
+    ASSERT_TRUE(test::pumpUntil([&] { return holder->localeModel() != nullptr; },
+                                [&] {
+                                    http->poll();
+                                    runtime->frameFor(0.001, false);
+                                }));
+    // The prop templates are content of their own; the pools need only the three records they are built from.
+    if (!contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>())) {
+        models->mapToValue(typeKey<JsonKind>(), Json::parse(R"({
+            "bodies": [{"id": "char", "type": "dynamic", "shapes": []}, {"id": "explosive", "type": "dynamic", "shapes": []}],
+            "compounds": [{"id": "ragdoll", "bodies": []}]})"),
+                           "interObjectsPhysJson");
+        models->injectDependencies(*own->get<IPoolManagerModel>());
+        context->executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
+    }
+    resetLogSink();
+    EXPECT_TRUE(contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>()))
+        << "the pools bring the socket communicator";
+    EXPECT_TRUE(models->hasPoolForType(classKey<IWorldPhysicsModel>()));
+    EXPECT_EQ(models->getPoolCapacity(classKey<IPlayerBodyModel>()), 6);
+    auto app = own->get<IAppModel>();
+    EXPECT_EQ(app->currentMapId(), 0);
+    EXPECT_EQ(context->lobbyContext(), nullptr);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "MainContext: No lobby context is mapped: the app stays without a lobby"),
+        lines.end())
+        << "the initial launch asked for the lobby";
+    EXPECT_TRUE(own->hasValueMappingForType(classKey<IAlertModel>()));
+    EXPECT_TRUE(contexts->hasValueMappingForType(classKey<IVideoLimitModel>()));
+    EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off on desktop";
 }
 
 } // namespace

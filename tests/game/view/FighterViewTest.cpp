@@ -199,12 +199,13 @@ TEST_F(FighterViewTest, WeaponFollowsTheAimAndTheHeadDropsAtMostAnEighthTurn) {
 
 TEST_F(FighterViewTest, FirePointIsTheMuzzleInWorldCoordinates) {
     auto fighter = this->fighter(7, Team::BLUE, 300, 200);
+    fighter->dying().setIsDead(false);
     UserBodyUI& v = view();
     v.setUserBodyModel(fighter.get());
     v.setArmedState("ak47", 0);
     v.update();
     v.updateFirePointGlobalPosition();
-    const Point right = v.firePointGlobalPosition();
+    const FirePoint right = v.firePointGlobalPosition();
     EXPECT_GT(right.x, fighter->positionX() + 15) << "the muzzle is ahead of a fighter facing right";
     EXPECT_LT(right.y, fighter->positionY()) << "and at shoulder height";
 

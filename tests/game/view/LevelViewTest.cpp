@@ -79,6 +79,7 @@ protected:
             *c = std::make_shared<DisplayObjectContainer>();
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
         factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
         factory->mapObject<DisplayObjectContainer>(worldContainer, "worldContainer");
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
         factory->mapObject<DisplayObjectContainer>(items, "mapItemsContainer");
@@ -102,6 +103,7 @@ protected:
     UserBodyUI& fighterView(std::int32_t id, const std::string& spawn, const char* weapon, double aim) {
         const Point at = spawns.at(spawn);
         auto body = fighter(id, id % 2 ? Team::BLUE : Team::RED, at.x, at.y - 15);
+        body->dying().setIsDead(false);
         auto v = std::make_unique<UserBodyUI>();
         v->setInterObjectsSkinsBundle(skins.get());
         v->setSkinMovie(skins->getNewClip("char"));
@@ -146,7 +148,7 @@ protected:
         for (std::size_t i = 0; i < 3; ++i) {
             UserBodyUI& v = *bodyViews[i];
             v.updateFirePointGlobalPosition();
-            const Point muzzle = v.firePointGlobalPosition();
+            const FirePoint muzzle = v.firePointGlobalPosition();
             const double aim = v.lastGunRotation();
             auto tracer = std::make_unique<BulletUI>(skins->getNewClip("bullet_skin"));
             effects->addChild(tracer->skinMovie().canvasPtr());

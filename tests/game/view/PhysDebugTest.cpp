@@ -71,6 +71,7 @@ TEST_F(PhysDebugTest, OverlayDrawsTheSpaceAndDragsOnlyDynamicBodies) {
     stage.addChild(std::make_shared<Quad>(640, 360)); // something to take the touches, as the game layer does
     factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
     factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
+    factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
     auto view = factory->getInstance(classKey<PhysDebugView>()).get<PhysDebugView>();
     ASSERT_EQ(view->drawing(), nullptr);
 

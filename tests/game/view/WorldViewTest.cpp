@@ -4,6 +4,7 @@
 #include "core/mvc/view/View.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "platform/controls/Control.hpp"
@@ -24,6 +25,8 @@ protected:
         r = room();
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
         factory->mapToValue(typeKey<const WorldRoomModel>(), Value::ref(std::as_const(*r)));
+        factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
         view = factory->getInstance(classKey<WorldView>()).get<WorldView>();
         views->addView(view);
         // The game context hands the room's messages to its views.
@@ -43,6 +46,7 @@ protected:
 
     std::shared_ptr<WorldPhysicsModel> world;
     std::shared_ptr<WorldRoomModel> r;
+    std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<ViewContainer> views = std::make_shared<ViewContainer>();
     std::shared_ptr<WorldView> view;
     int updates = 0, bots = 0;

@@ -41,6 +41,25 @@ TEST_P(StepSizes, FallingFighterNeverTunnelsThroughAThinSlab) {
     EXPECT_LT(deepest, 1.0) << "sinks into the slab";
 }
 
+TEST_P(StepSizes, ABlockStandingOnAFloorLeavesTheRestOfTheFloorSolid) {
+    // The block covers the middle of the floor's top face; a grenade landing anywhere else must rest.
+    for (double x : {-250.0, -40.0, 40.0, 250.0}) {
+        PhysicsSpace space;
+        Thing ground = makeGround({{-300, 0, 600, 20}, {-10, -40, 20, 40}});
+        space.add(*ground.body);
+        Thing grenade = makeRocket({x, -100}, {0, 0});
+        grenade.body->setBullet(false);
+        space.add(*grenade.body);
+        double deepest = -100;
+        for (double t = 0; t < 1.5; t += GetParam()) {
+            space.step(GetParam());
+            deepest = std::max(deepest, grenade.body->position().y);
+        }
+        EXPECT_LT(deepest, -4.0) << "sank into the floor at x " << x;
+        EXPECT_LT(grenade.body->position().y, -4.0) << "fell through at x " << x;
+    }
+}
+
 TEST_P(StepSizes, RocketNeverMissesAThinWallOrATorso) {
     const double dt = GetParam();
     int missedWall = 0, missedTorso = 0;

@@ -1,11 +1,15 @@
 #include "game/commands/game/ExitWorldCommands.hpp"
 
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/main/AlertCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
@@ -18,6 +22,22 @@ namespace mrv {
 
 namespace {
 constexpr int kTutorialMapId = 100;
+
+std::string text(const LocaleModel* locale, const std::string& key) { return locale ? locale->get(key) : key; }
+} // namespace
+
+void showMapErrorAlert(ICommandMapper& mapper, const LocaleModel* locale) {
+    AlertVoBuilder builder;
+    builder.type = &AlertType::WARNING;
+    builder.title = text(locale, "alert_common_error_title");
+    builder.text = text(locale, "alert_server_error");
+    builder.okLabel = text(locale, "alert_common_ok");
+    builder.commandMapper = &mapper;
+    try {
+        mapper.execute<ShowAlertCommand>(ShowAlertCommand::data(builder.build()));
+    } catch (const std::exception& e) {
+        log("GameContext", "The error alert cannot be shown: {}", e.what());
+    }
 }
 
 void PromptToExitWorldCommand::execute() {
@@ -50,9 +70,23 @@ void PromptToExitWorldCommand::execute() {
         leave();
         return;
     }
-    // The confirmation alert belongs to the alert service; until a map exit can ask, it leaves.
-    log("PromptToExitWorldCommand", "Leaving the map");
-    leave();
+    AlertModel* alerts = alertModel.get();
+    // An exit asked for while another alert is up is dropped; without the alert service there is no one to ask.
+    if (alerts && alerts->isShown()) return;
+    if (!alerts) {
+        leave();
+        return;
+    }
+    const LocaleModel* locale = localeModel.get();
+    AlertVoBuilder builder;
+    builder.type = &AlertType::WARNING;
+    builder.title = text(locale, "alert_common_warning_title");
+    builder.text = text(locale, "alert_exit_map_text");
+    builder.okLabel = text(locale, "alert_common_ok");
+    builder.cancelLabel = text(locale, "alert_common_cancel");
+    builder.okFunc = leave;
+    builder.commandMapper = &mapper;
+    mapper.execute<ShowAlertCommand>(ShowAlertCommand::data(builder.build()));
 }
 
 void GotoLobbyCommand::execute() {

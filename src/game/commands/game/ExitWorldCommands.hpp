@@ -13,6 +13,11 @@ class SettingsModel;
 class UserModel;
 class WorldRoomModel;
 class AbstractSocketCommunicatorModel;
+class AlertModel;
+class LocaleModel;
+
+/// Tells the player that the map cannot be played (shown while the game goes back to the lobby).
+void showMapErrorAlert(ICommandMapper& mapper, const LocaleModel* locale);
 
 /// Asks to leave the map: "dontAlert" leaves at once; "lobbyState" and "stateData" pick the lobby screen to open,
 /// "changeModToCareer" switches to the career, "playNextMission" goes on to the next mission.
@@ -25,6 +30,8 @@ private:
     Autowired<WorldRoomModel> worldRoomModel{this};
     Autowired<ICommandMapper> commandMapper{this};
     Autowired<AbstractSocketCommunicatorModel> socketCommunicatorModel{this, orElse()};
+    Autowired<AlertModel> alertModel{this, orElse()};
+    Autowired<LocaleModel> localeModel{this, orElse()};
     Autowired<bool> dontAlert{this, "dontAlert", orElse(false)};
     Autowired<const LobbyState> lobbyState{this, "lobbyState", orElse()};
     Autowired<Json> stateData{this, "stateData", orElse(Json())};

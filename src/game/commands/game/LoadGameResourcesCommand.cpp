@@ -6,6 +6,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "platform/audio/Sound.hpp"
@@ -155,7 +156,10 @@ void LoadGameResourcesCommand::fail(const std::string& why) {
             holder->disposeWithAllChildren();
     }
     assetManager_.reset();
-    if (app_ && app_->currentMapId() != 0 && mapper_) mapper_->execute<GotoLobbyCommand>();
+    if (app_ && app_->currentMapId() != 0 && mapper_) {
+        showMapErrorAlert(*mapper_, localeModel.get());
+        mapper_->execute<GotoLobbyCommand>();
+    }
 }
 
 } // namespace mrv

@@ -18,6 +18,7 @@ class AssetManager;
 class GameItemsSpecModel;
 class GameResourcesModel;
 class LobbyRoomModel;
+class LocaleModel;
 class MapSpecVo;
 class Runtime;
 class TaskQueue;
@@ -47,6 +48,7 @@ private:
     Autowired<GameResourcesModel> levelResourcesModel{this};
     Autowired<ICommandMapper> commandMapper{this};
     Autowired<TaskQueue> tasks_{this, orElse()};
+    Autowired<LocaleModel> localeModel{this, orElse()};
     Autowired<Runtime> stage_{this, "nativeStage", orElse()};
 
     // The run's progress, kept between the asynchronous steps.

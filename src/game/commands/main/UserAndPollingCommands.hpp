@@ -1,29 +1,13 @@
 #pragma once
-// The keep-alive poll of the game server while logged in, and the console's look at the current user.
+// The console's look at the current user; the keep-alive poll commands come with the ping commands.
 
 #include "game/commands/AbstractAppCommand.hpp"
-#include "game/models/ping/PingModel.hpp"
+#include "game/commands/net/PingCommands.hpp"
 
 namespace mrv {
 
 class UserModel;
 class Runtime;
-
-class StartPollingCommand final : public AbstractAppCommand {
-public:
-    void execute() override { pingModel->startPolling(); }
-
-private:
-    Autowired<IPingModel> pingModel{this};
-};
-
-class StopPollingCommand final : public AbstractAppCommand {
-public:
-    void execute() override { pingModel->stopPolling(); }
-
-private:
-    Autowired<IPingModel> pingModel{this};
-};
 
 /// Prints the current user's ids and copies the user's data to the clipboard, without the account id: on desktop
 /// that id is the only credential.

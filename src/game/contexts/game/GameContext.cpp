@@ -2,6 +2,7 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/LoadGameResourcesCommand.hpp"
@@ -9,6 +10,7 @@
 #include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
+#include "game/enums/ClientTrustedAchievement.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
@@ -17,6 +19,7 @@
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/eventFeed/MapConsoleModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -27,7 +30,11 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/world/MapTerrainView.hpp"
+#include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -52,6 +59,8 @@ void GameContext::init() {
     createModels();
 
     mapExtensionFactory_ = std::make_shared<AppFactory>();
+    createDisplayContainers();
+    createViews();
     AppFactory& ext = *mapExtensionFactory_;
     ext.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
     ext.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
@@ -90,6 +99,38 @@ void GameContext::mapModuleValues() {
         Value v = modelFactory->hasValueMappingForType(key) ? modelFactory->getInstance(key) : Value();
         if (v.isObject() && !own.hasValueMappingForType(key)) own.mapToValue(key, v);
     }
+}
+
+void GameContext::createDisplayContainers() {
+    // The world's layers; none takes touches. The terrain view stacks them in the world container.
+    worldContainer_ = std::make_shared<DisplayObjectContainer>();
+    mapObjectsContainer_ = std::make_shared<DisplayObjectContainer>();
+    mapItemsContainer_ = std::make_shared<DisplayObjectContainer>();
+    effectsContainer_ = std::make_shared<DisplayObjectContainer>();
+    const std::pair<const char*, std::shared_ptr<DisplayObjectContainer>*> named[] = {
+        {"worldContainer", &worldContainer_},
+        {"mapObjectsContainer", &mapObjectsContainer_},
+        {"mapItemsContainer", &mapItemsContainer_},
+        {"effectsContainer", &effectsContainer_}};
+    for (const auto& [name, container] : named) {
+        (*container)->setTouchable(false);
+        viewFactory->mapObject<DisplayObjectContainer>(*container, name);
+        // The extensions place things in world coordinates, but never among the map items.
+        if (container != &mapItemsContainer_) mapExtensionFactory_->mapObject<DisplayObjectContainer>(*container, name);
+    }
+    if (gameViewContainer)
+        mapExtensionFactory_->mapObject<DisplayObjectContainer>(
+            std::static_pointer_cast<DisplayObjectContainer>(gameViewContainer->canvasPtr()), "gameViewContainer");
+}
+
+void GameContext::createViews() {
+    AppFactory& views = *viewFactory;
+    worldView_ = views.get<IWorldView>();
+    addView(worldView_);
+    mapTerrainView_ = views.get<MapTerrainView>();
+    addView(mapTerrainView_);
+    mapExtensionFactory_->mapObject<IWorldView>(worldView_);
+    mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
 }
 
 void GameContext::createModels() {
@@ -218,12 +259,16 @@ void GameContext::buildWorld() {
     executeCommand(classKey<CreateExplosiveBodyListCommand>());
     executeCommand(classKey<CreateUserBodyModelListCommand>());
     executeCommand(classKey<CreateRoutesCommand>());
+    if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
+        mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
     running_ = true;
     dispatchMessage(ContextMessage::READY, {}, true);
     const Mod* mod = appModel->selectedMod();
     if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
+    worldView_->start();
     startLevelExtension();
+    createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
 }
 
@@ -261,6 +306,29 @@ void GameContext::startLevelExtension() {
     addView(mapExtension_);
 }
 
+void GameContext::createAchievementObservers() {
+    for (const auto& achievement : userModel->achievementListImmutable()) {
+        if (!achievement || achievement->isUnlocked() || !achievement->spec() || !achievement->spec()->clientTrusted())
+            continue;
+        std::shared_ptr<AbstractAchievementObserver> observer;
+        try {
+            const ClientTrustedAchievement& kind = ClientTrustedAchievement::fromId(achievement->achievementId());
+            if (&kind == &ClientTrustedAchievement::AV_JUMPS_PER_ROUND)
+                observer = viewFactory->get<AvJumpsPerRound>();
+            else if (&kind == &ClientTrustedAchievement::AV_LAST_BULLET_KILL)
+                observer = viewFactory->get<AvLastBulletKill>();
+        } catch (const std::exception& e) {
+            // One unknown achievement must not keep the others from being watched.
+            log(kOwner, "Achievement {} is not watched: {}", achievement->achievementId(), e.what());
+            continue;
+        }
+        if (!observer) continue;
+        observer->setAchievementModel(achievement.get());
+        addView(observer);
+        achievementObserverList_.push_back(std::move(observer));
+    }
+}
+
 void GameContext::roundStateChanged() {
     // The fighters' and props' layering for missions belongs to the map views.
 }
@@ -288,6 +356,9 @@ void GameContext::appMapChanged() {
 }
 
 void GameContext::removedFromHierarchy() {
+    for (const auto& observer : achievementObserverList_)
+        if (containsView(*observer)) removeView(*observer, true);
+    achievementObserverList_.clear();
     if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
     worldPhysicsModel_->clear();
     worldRoomModel_->clear();
@@ -299,7 +370,9 @@ void GameContext::removedFromHierarchy() {
 
 void GameContext::failEntry(const std::string& why) {
     log(kOwner, "The map cannot be played: {}; back to the lobby", why);
-    if (appModel->currentMapId() != 0) executeCommand(classKey<GotoLobbyCommand>());
+    if (appModel->currentMapId() == 0) return;
+    showMapErrorAlert(*this, localeModel.get());
+    executeCommand(classKey<GotoLobbyCommand>());
 }
 
 } // namespace mrv

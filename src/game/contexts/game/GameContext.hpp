@@ -15,7 +15,10 @@
 
 namespace mrv {
 
+class AbstractAchievementObserver;
 class AbstractLevelExtension;
+class ContextViewContainer;
+class DisplayObjectContainer;
 class AppModel;
 class CinematicModel;
 class FrameClock;
@@ -30,6 +33,8 @@ class SettingsModel;
 class UserListModel;
 class UserModel;
 class WorldPhysicsModel;
+class WorldView;
+class MapTerrainView;
 class WorldRoomModel;
 
 class GameContext final : public IGameContext {
@@ -58,6 +63,9 @@ public:
     const AbstractLevelExtension* mapExtension() const { return mapExtension_.get(); }
     /// Whether the world was built for the current entry (and not left since).
     bool running() const { return running_; }
+    const std::vector<std::shared_ptr<AbstractAchievementObserver>>& achievementObservers() const {
+        return achievementObserverList_;
+    }
 
 private:
     void mapModuleValues();
@@ -67,11 +75,15 @@ private:
     void roomPopulated();
     void buildWorld();
     void startLevelExtension();
+    void createAchievementObservers();
+    void createDisplayContainers();
+    void createViews();
     void roundStateChanged();
     void appMapChanged();
     void failEntry(const std::string& why);
 
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
+    Autowired<ContextViewContainer> gameViewContainer{this, "gameViewContainer", orElse()};
     Autowired<Json> interObjectsPhysJson{this, "interObjectsPhysJson", orElse(Json::object())};
     Autowired<bool> useKeyboardInput{this, "useKeyboardInput", orElse(false)};
     Autowired<bool> useMouseInput{this, "useMouseInput", orElse(false)};
@@ -86,7 +98,12 @@ private:
     std::shared_ptr<CinematicModel> cinematicModel_;
     std::shared_ptr<GameResourcesModel> levelResourcesModel_;
     std::shared_ptr<AbstractLevelExtension> mapExtension_;
+    std::shared_ptr<WorldView> worldView_;
+    std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;
+    std::vector<std::shared_ptr<AbstractAchievementObserver>> achievementObserverList_;
+    std::shared_ptr<DisplayObjectContainer> worldContainer_, mapObjectsContainer_, mapItemsContainer_,
+        effectsContainer_;
     bool running_ = false;
     bool building_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
+#include "game/commands/game/video/VideoCommands.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/levelExtensions/missions/MissionLevelExtension.hpp"
 
@@ -16,6 +17,10 @@ void registerMatchClasses(ClassRegistry& r) {
     r.alias<GotoLobbyCommand>(GotoLobbyCommand::ALIAS);
     r.add<PlayCinematicCommand>(name("game.cinematic.PlayCinematicCommand"));
     r.alias<PlayCinematicCommand>(PlayCinematicCommand::ALIAS);
+    r.add<PlayVideoCommand>(name("game.video.PlayVideoCommand"));
+    r.alias<PlayVideoCommand>(PlayVideoCommand::ALIAS);
+    r.add<StopVideoCommand>(name("game.video.StopVideoCommand"));
+    r.alias<StopVideoCommand>(StopVideoCommand::ALIAS);
     r.add<MissionLevelExtension>("com.tarvo.mrv.levelExtensions.missions.MissionLevelExtension");
     r.alias<MissionLevelExtension>(MissionLevelExtension::ALIAS);
 }

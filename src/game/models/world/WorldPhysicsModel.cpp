@@ -229,6 +229,11 @@ void WorldPhysicsModel::onContact(const ContactEvent& event) {
     PhysicsShape* const otherShape = event.otherShape;
     PhysicsBody* const ownerOfShape = event.otherShape != nullptr ? nullptr : event.otherBody;
     const bool sensor = event.kind == ContactKind::sensor;
+    // A prop's shapes report to the bodies they touch, and the prop itself also hears the contact as a
+    // pair of bodies: the shape's report is then for the toucher alone, so the prop is told once.
+    if (!sensor && event.otherShape != nullptr && event.body->reportsContacts() && event.otherBody != nullptr &&
+        event.otherBody->reportsContacts())
+        po2 = nullptr;
     switch (event.phase) {
     case ContactPhase::begin:
         if (sensor) {

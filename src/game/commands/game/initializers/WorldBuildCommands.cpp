@@ -1,7 +1,9 @@
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 
+#include "game/enums/Weapon.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/item/RoomItemModels.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
@@ -16,6 +18,8 @@
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/joint/JointDataVo.hpp"
@@ -185,12 +189,18 @@ void CreateUserBodyModelCommand::execute() {
     const ConditionModel& condition = roomUser->conditionModelImmutable();
     body->setPositionXY(transform.x(), transform.y());
     body->setVelocityXY(transform.vx(), transform.vy());
+    body->armed().setCurrentWeapon(Weapon::fromId(condition.currentWeaponId()));
+    body->armed().setAimAngle(transform.armRotation());
     body->rotatable().setIsRotatedLeft(transform.direction() == 0);
     body->dying().setIsDead(condition.isDead());
+    body->dying().stopRecentlyRespawned();
     body->setTeam(roomUser->identityModelImmutable().team());
 
-    if (world.playerBodyObjectByUserId(id)) {
+    if (auto player = world.playerBodyObjectByUserId(id)) {
         if (UserModel* user = users.get(id)) {
+            if (const ProfileModel* profile = user->currentProfileImmutable())
+                if (const ProfileWeaponModel* weapon = profile->selectedWeaponModelImmutable())
+                    player->playerArmed().setMinAccuracyValue(profile->getWeaponFullSpread(*weapon));
             ConditionModel& own = roomUser->conditionModel();
             own.setSilver(user->silver(), false);
             own.setGold(user->gold(), false);

@@ -3,6 +3,9 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/runtime/Clock.hpp"
 
 namespace mrv {
@@ -11,7 +14,19 @@ void UpdateWorldCommand::execute() {
     const std::int64_t now = clock->sinceStartMs();
     const double step = lastUpdateTimeMs_ ? static_cast<double>(now - *lastUpdateTimeMs_) / 1000.0 : FIRST_STEP_SEC;
     lastUpdateTimeMs_ = now;
-    worldPhysicsModel->interact(step);
+    WorldPhysicsModel& world = *worldPhysicsModel;
+    world.interact(step);
+    const UserModel& user = *userModel;
+    if (user.isSpectator()) return;
+    PlayerBodyModel* player = world.playerBodyObjectByUserId(user.id()).get();
+    if (!player) return;
+    const bool moving = player->movingImmutable().isMoving();
+    const bool jumping = player->jumpableImmutable().isJumping();
+    const bool climbing = player->climbableImmutable().isClimbing();
+    if (!moving && !jumping && !climbing && !player->attackableImmutable().isWeaponCoolingDown())
+        player->playerArmed().restoreAccuracy();
+    else if (moving || jumping || climbing)
+        player->playerArmed().weaponAccuracyDrop();
 }
 
 void RemoveExplosiveFromSpaceCommand::execute() {

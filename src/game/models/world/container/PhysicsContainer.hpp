@@ -25,6 +25,7 @@ public:
     const std::shared_ptr<const PhysicsContainerDataVo>& data() const { return data_; }
     std::shared_ptr<const BodyModel> bodyObjectByIdImmutable(const std::string& id) const;
     const std::vector<std::shared_ptr<const BodyModel>>& bodyObjectListImmutable() const { return bodiesImmutable_; }
+    const std::vector<std::shared_ptr<JointModel>>& jointObjectListImmutable() const { return joints_; }
 
     /// Steps every registered body, in registration order.
     virtual void interact(double timePassed);

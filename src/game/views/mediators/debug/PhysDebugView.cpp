@@ -125,17 +125,16 @@ private:
 PhysDebugView::PhysDebugView() = default;
 PhysDebugView::~PhysDebugView() = default;
 
-void PhysDebugView::addedToHierarchy() {
-    AbstractView::addedToHierarchy();
-    if (!initialised_) initialise();
+void PhysDebugView::initView() {
+    GameView::initView();
+    initialise();
 }
 
 void PhysDebugView::initialise() {
-    initialised_ = true;
     space_ = &worldPhysicsModel_->space();
     debug_ = std::make_shared<Drawer>();
     debug_->setTouchable(false);
-    if (gameViewContainer_) stage_ = gameViewContainer_->canvas().stage();
+    if (gameViewContainer) stage_ = gameViewContainer->canvas().stage();
     if (stage_) {
         // World units are device pixels here, as on the native stage.
         debug_->setScale(1.0 / stage_->contentScale());
@@ -221,7 +220,7 @@ void PhysDebugView::dispose() {
     stage_ = nullptr;
     handJoint_ = {};
     removeMessageListener(WorldViewMessage::UPDATE_WORLD, this, &PhysDebugView::onUpdateWorld);
-    AbstractView::dispose();
+    GameView::dispose();
 }
 
 } // namespace mrv

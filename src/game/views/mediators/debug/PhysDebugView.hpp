@@ -3,8 +3,7 @@
 // mouse drag that pulls a dynamic body about. It draws in world units at scale 1 without the camera, so it
 // lines up with the world only while the world container stands at the origin unscaled.
 
-#include "core/factory/Injectable.hpp"
-#include "core/mvc/view/View.hpp"
+#include "game/views/GameView.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/physics/PhysicsTypes.hpp"
 
@@ -21,7 +20,7 @@ class Stage;
 class TouchEvent;
 class WorldPhysicsModel;
 
-class PhysDebugView : public AbstractView {
+class PhysDebugView : public GameView {
 public:
     /// Side of the square drawing area, in pixels.
     static constexpr double drawerSize = 3000;
@@ -39,7 +38,7 @@ public:
     class Drawer;
 
 protected:
-    void addedToHierarchy() override;
+    void initView() override;
 
 private:
     void initialise();
@@ -50,7 +49,6 @@ private:
     void pullGrabbed();
 
     Autowired<const WorldPhysicsModel> worldPhysicsModel_{this};
-    Autowired<ContextViewContainer> gameViewContainer_{this, "gameViewContainer", orElse()};
 
     std::shared_ptr<Drawer> debug_;
     PhysicsSpace* space_ = nullptr;
@@ -63,7 +61,6 @@ private:
         PhysicsVec target;
         bool active = false;
     } handJoint_;
-    bool initialised_ = false;
 };
 
 using IPhysDebugView = PhysDebugView;

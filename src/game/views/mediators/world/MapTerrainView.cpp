@@ -16,6 +16,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/debug/PhysDebugUtils.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/world/camera/Camera.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -28,24 +29,12 @@
 
 namespace mrv {
 
-MapTerrainView::MapTerrainView()
-    : container_(std::make_shared<DisplayObjectContainer>()) {
-    container_->setTouchable(false);
-}
+MapTerrainView::MapTerrainView() = default;
 
 MapTerrainView::~MapTerrainView() = default;
 
-void MapTerrainView::addedToHierarchy() {
-    AbstractView::addedToHierarchy();
-    if (initialised_) return;
-    initialised_ = true;
-    if (gameViewContainer_) {
-        gameViewContainer_->addChild(container_);
-        layerListeners_ +=
-            gameViewContainer_->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { onShown(); });
-        layerListeners_ +=
-            gameViewContainer_->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) { clear(); });
-    }
+void MapTerrainView::initView() {
+    GameView::initView();
     addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &MapTerrainView::onUpdateWorld);
     addMessageListener(WorldPhysicsModelMessage::USER_ADDED, this, &MapTerrainView::onBodyAdded);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &MapTerrainView::onBodyAdded);
@@ -85,7 +74,7 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
          {mapBackCanvas_, std::shared_ptr<DisplayObject>(mapItemsContainer_->shared_from_this()),
           mapObjectsContainer_->shared_from_this(), effectsContainer_->shared_from_this(), mapFrontCanvas_})
         world.addChild(child);
-    container_->addChild(mapBgCanvas_);
+    container().canvas().addChild(mapBgCanvas_);
 
     if (skins && ground) {
         for (const auto& shape : ground->shapeObjectListImmutable()) {
@@ -121,11 +110,11 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
             parallaxElementList_.push_back(layer);
             parallaxCameraList_.push_back(
                 std::make_unique<Camera>(layer->canvasPtr(), cameraTransitionTime, nullptr, true));
-            container_->addChild(layer->canvasPtr());
+            container().canvas().addChild(layer->canvasPtr());
         }
         parallaxHolder_ = parallax; // holds the layers' clips and disposes them with itself
     }
-    container_->addChild(worldContainer_->shared_from_this());
+    container().canvas().addChild(worldContainer_->shared_from_this());
     mainCamera_ =
         std::make_unique<Camera>(worldContainer_->shared_from_this(), cameraTransitionTime, mapBackCanvas_, true);
     onStageResize();
@@ -138,15 +127,15 @@ Rect MapTerrainView::worldBounds() const {
 }
 
 void MapTerrainView::onStageResize() {
-    const Stage* stage = container_->stage();
-    const double width = stage ? stage->stageWidth() : *clientWidth_;
-    const double height = stage ? stage->stageHeight() : *clientHeight_;
-    const double sx = width / *clientWidth_, sy = height / *clientHeight_;
+    const Stage* stage = container().canvas().stage();
+    const double width = stage ? stage->stageWidth() : double(*clientWidth);
+    const double height = stage ? stage->stageHeight() : double(*clientHeight);
+    const double sx = width / double(*clientWidth), sy = height / double(*clientHeight);
     const double scale = sy > sx ? sy : sx;
     worldContainer_->setScale(scale);
     if (mapBgCanvas_) {
-        mapBgCanvas_->setWidth(*clientWidth_ * scale);
-        mapBgCanvas_->setHeight(*clientHeight_ * scale);
+        mapBgCanvas_->setWidth(double(*clientWidth) * scale);
+        mapBgCanvas_->setHeight(double(*clientHeight) * scale);
     }
     for (auto& camera : parallaxCameraList_) {
         camera->container()->setScale(scale);
@@ -164,9 +153,9 @@ void MapTerrainView::setViewDistance(int percent) {
 
 void MapTerrainView::updateOverviewEllipseSize() {
     if (!focused_ || !viewDistanceKnown_) return;
-    const Stage* stage = container_->stage();
-    const double width = stage ? stage->stageWidth() : *clientWidth_;
-    const double height = stage ? stage->stageHeight() : *clientHeight_;
+    const Stage* stage = container().canvas().stage();
+    const double width = stage ? stage->stageWidth() : double(*clientWidth);
+    const double height = stage ? stage->stageHeight() : double(*clientHeight);
     overviewEllipse_.setWidth(width / worldContainer_->scaleX() * viewDistance_ / 100);
     overviewEllipse_.setHeight(height / worldContainer_->scaleY() * viewDistance_ / 100);
 }
@@ -218,8 +207,8 @@ void MapTerrainView::explosionAt(double x, double y) {
     mainCamera_->shake(amplitude, 0.4, 0.05);
 }
 
-void MapTerrainView::onShown() {
-    if (Stage* stage = container_->stage())
+void MapTerrainView::onContextViewContainerShown() {
+    if (Stage* stage = container().canvas().stage())
         resizeListener_ = stage->on(events::Resize, [this](Event&) { onStageResize(); });
     if (userModel_ && !userModel_->isSpectator())
         follow(worldPhysicsModel_->playerBodyObjectByUserId(userModel_->id()));
@@ -299,13 +288,9 @@ void MapTerrainView::clear() {
     for (auto& camera : parallaxCameraList_)
         camera->dispose();
     parallaxCameraList_.clear();
+    GameView::clear();
 }
 
-void MapTerrainView::dispose() {
-    clear();
-    layerListeners_.clear();
-    if (container_) container_->removeFromParent();
-    AbstractView::dispose();
-}
+void MapTerrainView::dispose() { GameView::dispose(); }
 
 } // namespace mrv

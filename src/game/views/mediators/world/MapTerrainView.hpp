@@ -5,9 +5,8 @@
 // dead. It owns the main camera over the world container and one camera per parallax layer, and shakes the
 // main camera when something explodes near the focus.
 
-#include "core/factory/Injectable.hpp"
-#include "core/mvc/view/View.hpp"
 #include "devkit/geom/Ellipse.hpp"
+#include "game/views/GameView.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Geometry.hpp"
@@ -32,7 +31,7 @@ class UserModel;
 class WorldPhysicsModel;
 class WorldRoomModel;
 
-class MapTerrainView : public AbstractView {
+class MapTerrainView : public GameView {
 public:
     /// Time the camera takes to ease toward a new focus; also that of every parallax layer.
     static constexpr double cameraTransitionTime = 0.3;
@@ -64,17 +63,16 @@ public:
         aimKnown_ = true;
     }
     const geom::Ellipse& overviewEllipse() const { return overviewEllipse_; }
-    DisplayObjectContainer& container() const { return *container_; }
     const std::vector<std::unique_ptr<Camera>>& parallaxCameras() const { return parallaxCameraList_; }
 
-    void clear();
+    void clear() override;
     void dispose() override;
 
 protected:
-    void addedToHierarchy() override;
+    void initView() override;
+    void onContextViewContainerShown() override;
 
 private:
-    void onShown();
     void changeFocusedUser();
     void updateRagDollTorsoRef();
     void updateOverviewEllipseSize();
@@ -91,11 +89,7 @@ private:
     Autowired<DisplayObjectContainer> mapObjectsContainer_{this, "mapObjectsContainer"};
     Autowired<DisplayObjectContainer> mapItemsContainer_{this, "mapItemsContainer"};
     Autowired<DisplayObjectContainer> effectsContainer_{this, "effectsContainer"};
-    Autowired<ContextViewContainer> gameViewContainer_{this, "gameViewContainer", orElse()};
-    Autowired<double> clientWidth_{this, "clientWidth", orElse(800.0)};
-    Autowired<double> clientHeight_{this, "clientHeight", orElse(450.0)};
 
-    std::shared_ptr<DisplayObjectContainer> container_;
     std::shared_ptr<TimelineClip> mapFront_, mapBack_;
     std::shared_ptr<DisplayObject> mapFrontCanvas_, mapBackCanvas_, mapBgCanvas_;
     std::unique_ptr<Camera> mainCamera_;
@@ -110,8 +104,6 @@ private:
     double aimAngle_ = 0;
     bool aimKnown_ = false;
     Listener resizeListener_;
-    Listeners layerListeners_;
-    bool initialised_ = false;
 };
 
 using IMapTerrainView = MapTerrainView;

@@ -15,10 +15,8 @@ WorldView::WorldView()
 
 WorldView::~WorldView() { stop(); }
 
-void WorldView::addedToHierarchy() {
-    AbstractView::addedToHierarchy();
-    if (initialised_) return;
-    initialised_ = true;
+void WorldView::initView() {
+    GameView::initView();
     for (const MessageType* type :
          {&WorldRoomModelMessage::POPULATED, &WorldRoomModelMessage::BOT_ADDED, &WorldRoomModelMessage::BOT_REMOVED,
           &WorldRoomModelMessage::USER_ADDED, &WorldRoomModelMessage::USER_REMOVED})
@@ -42,7 +40,10 @@ void WorldView::stop() {
     }
 }
 
-void WorldView::clear() { stop(); }
+void WorldView::clear() {
+    stop();
+    GameView::clear();
+}
 
 void WorldView::advanceTime(double time) {
     if (!(time > 0)) return;
@@ -73,10 +74,5 @@ void WorldView::onRoomChanged() {
 }
 
 void WorldView::createBot() { notify(WorldViewMessage::CREATE_BOT); }
-
-void WorldView::dispose() {
-    clear();
-    AbstractView::dispose();
-}
 
 } // namespace mrv

@@ -4,8 +4,7 @@
 // re-sends the state of this client's fighters to the game server, one fighter a frame after every 80
 // frames, and asks for another bot two seconds after the room last changed with room to spare.
 
-#include "core/factory/Injectable.hpp"
-#include "core/mvc/view/View.hpp"
+#include "game/views/GameView.hpp"
 #include "platform/display/FrameClock.hpp"
 
 #include <cstdint>
@@ -16,7 +15,7 @@ namespace mrv {
 class WorldPhysicsModel;
 class WorldRoomModel;
 
-class WorldView : public AbstractView, public Animatable {
+class WorldView : public GameView, public Animatable {
 public:
     static constexpr int WORLD_STEPS_BEFORE_SENDING_PLAYER_SYNC_POSITION = 80;
     /// The id of the server's NOTIFY action, which carries a re-sent fighter state.
@@ -30,17 +29,17 @@ public:
     WorldView& start();
     /// Takes the beat and a pending bot request off the clock.
     void stop();
-    /// Run when the game layer is hidden: the round's beat ends.
-    void clear();
     void advanceTime(double time) override;
-    void dispose() override;
 
     bool isStarted() const;
     int worldStepsCount() const { return worldStepsCount_; }
     int syncPlayerIndex() const { return syncPlayerIndex_; }
 
+    /// Run when the game layer is hidden and on dispose: the round's beat ends.
+    void clear() override;
+
 protected:
-    void addedToHierarchy() override;
+    void initView() override;
 
 private:
     void onRoomChanged();
@@ -52,7 +51,6 @@ private:
     int worldStepsCount_ = 0;
     int syncPlayerIndex_ = 0;
     DelayedCall createBotDelayedCall_;
-    bool initialised_ = false;
 };
 
 using IWorldView = WorldView;

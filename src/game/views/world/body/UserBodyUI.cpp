@@ -3,8 +3,11 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Skin.hpp"
+#include "game/enums/Weapon.hpp"
 #include "game/models/room/user/SkinModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -157,8 +160,15 @@ void UserBodyUI::readPose() {
     pose_.leftDirection = m.movingImmutable().isLeftDirection();
     pose_.rotatedLeft = m.rotatableImmutable().isRotatedLeft();
     pose_.crouching = m.crouchingImmutable().isCrouching();
-    pose_.dead = m.isDead();
+    pose_.dead = m.dyingImmutable().isDead();
     pose_.velocityY = m.velocityY();
+    pose_.reloading = m.reloadingImmutable().isReloading();
+    pose_.weaponCoolingDown = m.attackableImmutable().isWeaponCoolingDown();
+    // A fighter that holds no weapon yet keeps what `setArmedState` gave.
+    if (const Weapon* weapon = m.armedImmutable().currentWeapon()) {
+        if (pose_.weapon != weapon->name()) pose_.weapon = std::string(weapon->name());
+        pose_.aimAngle = m.armedImmutable().aimAngle();
+    }
 }
 
 void UserBodyUI::update() {
@@ -438,7 +448,12 @@ UserBodyUI& UserBodyUI::reload() {
 }
 
 UserBodyUI& UserBodyUI::unarmedAttack() {
-    if (!punch_) return *this;
+    playUnarmedAnimation();
+    return *this;
+}
+
+void UserBodyUI::playUnarmedAnimation() {
+    if (!punch_) return;
     if (gun_) gun_->gotoAndStopFrameNumber(0);
     if (const auto* clips = gunHolder_->allClips())
         for (const auto& [name, clip] : *clips) {
@@ -450,7 +465,6 @@ UserBodyUI& UserBodyUI::unarmedAttack() {
     punch_->gotoAndStopFrameNumber(0);
     if (punch_->hasLabel("unarmed_attack_stop")) punch_->stopAt(std::string("unarmed_attack_stop"));
     updateBodyParts(pose_, punch_);
-    return *this;
 }
 
 void UserBodyUI::onPunchComplete() {
@@ -480,17 +494,23 @@ UserBodyUI& UserBodyUI::updateFirePointGlobalPosition() {
     updateDirection(pose_);
     updateAimingView(pose_);
     if (!gun_ || !skinMovie_) return *this;
+    calculateFirePointY();
+    if (auto p = muzzleInWorld()) {
+        firePoint_.x = p->x;
+        firePoint_.y = p->y;
+    }
+    return *this;
+}
+
+std::optional<Point> UserBodyUI::muzzleInWorld() const {
+    if (!gun_ || !skinMovie_) return std::nullopt;
     TimelineClip* muzzle = gun_->getClipByName("firePoint");
     DisplayObject* marker = muzzle ? &muzzle->canvas() : nullptr;
-    if (!marker) {
+    if (!marker)
         if (BundleDisplayObject* image = gun_->getImageByName("firePoint")) marker = &image->canvas();
-    }
-    if (!marker) return *this;
+    if (!marker) return std::nullopt;
     const DisplayObject* world = skinMovie_->canvas().parent();
-    const Point local{marker->x(), marker->y()};
-    const Matrix m = gun_->canvas().transformationMatrixTo(world);
-    firePoint_ = m.apply(local);
-    return *this;
+    return gun_->canvas().transformationMatrixTo(world).apply(Point{marker->x(), marker->y()});
 }
 
 void UserBodyUI::stopTweens() {

@@ -4,11 +4,13 @@
 // the weapon and the head toward the aim, dresses every part in the fighter's skins, plays the weapon's
 // attack and reload, the punch and the hit kick, and finds the fire point where shots and tracers start.
 
+#include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/views/world/body/BodyUI.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Tween.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mrv {
@@ -84,7 +86,10 @@ public:
     UserBodyUI& damaged(bool attackerOnTheLeft);
     UserBodyUI& setHasFlag(bool value);
     /// The muzzle in the coordinates of the skin's parent (the world), the same object for the view's life.
-    const Point& firePointGlobalPosition() const { return firePoint_; }
+    const FirePoint& firePointGlobalPosition() const { return firePoint_; }
+    /// The muzzle as if the weapon pointed straight ahead; 0 in views of fighters of other clients.
+    double firePointGlobalX() const { return firePointX_; }
+    double firePointGlobalY() const { return firePointY_; }
     UserBodyUI& updateFirePointGlobalPosition();
 
     void setPositionTransformTweenDuration(double seconds) { positionTweenTime_ = seconds; }
@@ -98,7 +103,7 @@ public:
     double lastGunRotation() const { return lastGunRotation_; }
 
 protected:
-    void addedToStage();
+    virtual void addedToStage();
     void clear() override;
     void setPositionX(double value) override { positionX_ = value; }
     void setPositionY(double value) override { positionY_ = value; }
@@ -148,8 +153,19 @@ private:
     double positionTweenTime_ = 0.05;
     double aimTweenTime_ = 0.05;
     double positionX_ = 0, positionY_ = 0, rotation_ = 0;
-    Point firePoint_;
+    FirePoint firePoint_;
 
+protected:
+    /// The unrotated muzzle, which only a player's view computes.
+    virtual void calculateFirePointY() {}
+    /// The muzzle marker's position in the coordinates of the skin's parent (the world).
+    std::optional<Point> muzzleInWorld() const;
+    virtual void playUnarmedAnimation();
+    TimelineClip* punch() const { return punch_; }
+    TimelineClip* upperBody() const { return body_; }
+    double firePointX_ = 0, firePointY_ = 0;
+
+private:
     Tween rotationTween_{0.1};
     Tween positionTween_{0.05};
     Tween gunTween_{0.05};

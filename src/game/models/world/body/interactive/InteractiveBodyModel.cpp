@@ -3,6 +3,7 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/body/controllable/AbstractPhysControllable.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "platform/physics/PhysicsBody.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
@@ -24,6 +25,8 @@ InteractiveBodyModel::~InteractiveBodyModel() = default;
 
 void InteractiveBodyModel::init() {
     ControllableBodyModel::init();
+    // Static props are told of their contacts too, and others are told which of the prop's shapes they touch.
+    body().setReportsContacts(true);
     skinToBottom_ = record_->skinToBottom();
     const Json& list = record_->componentList();
     if (!list.is_array()) return;

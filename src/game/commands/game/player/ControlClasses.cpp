@@ -1,0 +1,21 @@
+#include "game/commands/game/player/ControlClasses.hpp"
+
+#include "core/factory/ClassRegistry.hpp"
+#include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/models/commandList/CommandDataListVo.hpp"
+
+#include <string>
+
+namespace mrv {
+
+void registerControlClasses(ClassRegistry& r) {
+    const std::string p(CommandDataVo::PACKAGE);
+    r.add<PlayerCrouchCommand>(p + "game.requests.player.PlayerCrouchCommand");
+    r.add<CreateBotCommand>(p + "game.requests.CreateBotCommand");
+    r.add<PlayerRespawnCommand>(p + "game.requests.player.PlayerRespawnCommand");
+    r.add<PlayerRespawnSpecificCommand>(p + "game.requests.player.PlayerRespawnSpecificCommand");
+    r.add<PlayerQuitMapCommand>(p + "game.requests.player.PlayerQuitMapCommand");
+}
+
+} // namespace mrv

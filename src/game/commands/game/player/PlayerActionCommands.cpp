@@ -1,0 +1,220 @@
+#include "game/commands/game/player/PlayerActionCommands.hpp"
+
+#include "game/enums/Mod.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <numbers>
+
+namespace mrv {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+} // namespace
+
+void populateMovementVo(MovementVo& vo, const PlayerBodyModel& body) {
+    vo.direction = body.rotatableImmutable().isRotatedLeft() ? 0 : 1;
+    vo.armRotation = 0;
+    vo.x = body.positionX();
+    vo.y = body.positionY();
+    vo.vx = body.velocityX();
+    vo.vy = body.velocityY();
+    vo.isClimbing = body.climbableImmutable().isClimbing();
+    vo.isCrouching = body.crouchingImmutable().isCrouching();
+}
+
+std::shared_ptr<PlayerBodyModel> AbstractPlayerActionCommand::playerBodyModel() const {
+    return worldPhysicsModel->playerBodyObjectByUserId(*userId);
+}
+
+void AbstractPlayerActionCommand::sendAction(const SocketAction& action) {
+    mappingData["userId"] = *userId;
+    mappingData["actionId"] = action.id();
+    run<PlayerMovementCommand>();
+}
+
+std::shared_ptr<PlayerBodyModel> AbstractPlayerCommunicatorCommand::playerBodyModel() const {
+    return worldPhysicsModel->playerBodyObjectByUserId(*userId);
+}
+
+IUserModel* AbstractPlayerCommunicatorCommand::userModel() const { return userListModel->get(*userId); }
+
+void PlayerMovementCommand::execute() {
+    userModel = userListModel->get(*userId);
+    playerBodyObject = worldPhysicsModel->playerBodyObjectByUserId(*userId);
+    if (userModel == nullptr) logcmd("PlayerMovementCommand", "IUserModel is null!");
+    if (!playerBodyObject) logcmd("PlayerMovementCommand", "IPlayerBodyModel is null!");
+    if (userModel == nullptr || !playerBodyObject) return;
+    MovementVo& vo = createVo();
+    populateVoWithData(vo, *playerBodyObject);
+    const bool stamp = usePrefix();
+    const double prefix = stamp ? socketRequestPrefixModel->prefix() : 0.0;
+    const std::int32_t user = *userId;
+    const std::int32_t action = getActionId();
+    // The body is written in one go, so a command that another one runs while this one fills its record
+    // cannot interleave its bytes with these.
+    sendBody(action, [&](ByteArrayEx& body) {
+        if (stamp) body.writeFloat64(prefix);
+        body.writeInt32(user);
+        body.writeBytes(voBytes(vo).bytes());
+    });
+    playerBodyObject.reset();
+    userModel = nullptr;
+}
+
+MovementVo& PlayerMovementCommand::createVo() { return *communicatorVoPoolFactory->singleton<MovementVo>(); }
+
+void PlayerMovementCommand::populateVoWithData(MovementVo& vo, PlayerBodyModel& body) { populateMovementVo(vo, body); }
+
+const ByteArrayEx& PlayerMovementCommand::voBytes(MovementVo& vo) { return vo.bytes(); }
+
+bool PlayerMovementCommand::actionAllows() const {
+    const Mod* mod = appModel->selectedMod();
+    return mod != nullptr && mod->isOnline();
+}
+
+namespace {
+
+/// The run commands' shared steps, mirrored by `right`.
+template <typename Command>
+void runTowards(Command& command, PlayerBodyModel& body, bool right, Json& mappingData) {
+    (void)command;
+    (void)mappingData;
+    Moving& moving = body.moving();
+    if (moving.isMoving() && moving.isLeftDirection() != right) return;
+    if (!moving.canMoveHorizontally()) {
+        log("PlayerMoveCommand", "Cannot move horizontally...");
+        return;
+    }
+    const bool crouching = body.crouchingImmutable().isCrouching();
+    if (right) {
+        crouching ? moving.crouchRight() : moving.runRight();
+    } else {
+        crouching ? moving.crouchLeft() : moving.runLeft();
+    }
+}
+
+} // namespace
+
+void PlayerMoveRightCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    if (body->rotatableImmutable().isRotatedLeft()) {
+        mappingData["userId"] = *userId;
+        mappingData["angle"] = 2 * pi;
+        run<PlayerRotateCommand>();
+    }
+    Moving& moving = body->moving();
+    if (moving.isMoving() && !moving.isLeftDirection()) return;
+    runTowards(*this, *body, true, mappingData);
+    sendAction(body->crouchingImmutable().isCrouching() ? SocketAction::CROUCH_RIGHT : SocketAction::RUN_RIGHT);
+}
+
+void PlayerMoveLeftCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    if (!body->rotatableImmutable().isRotatedLeft()) {
+        mappingData["userId"] = *userId;
+        mappingData["angle"] = pi;
+        run<PlayerRotateCommand>();
+    }
+    Moving& moving = body->moving();
+    if (moving.isMoving() && moving.isLeftDirection()) return;
+    runTowards(*this, *body, false, mappingData);
+    sendAction(body->crouchingImmutable().isCrouching() ? SocketAction::CROUCH_LEFT : SocketAction::RUN_LEFT);
+}
+
+void PlayerStopHorizontalCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->movingImmutable().isMoving()) return;
+    body->moving().stopHorizontal();
+    Crouching& crouching = body->crouching();
+    const bool crouched = crouching.isCrouching();
+    // Stopping and starting again puts the crouching stance on the stopped body.
+    crouching.stop();
+    if (crouched) crouching.start();
+    sendAction(crouching.isCrouching() ? SocketAction::CROUCH : SocketAction::STAY);
+}
+
+void PlayerStopVerticalCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->climbableImmutable().isClimbing()) return;
+    body->climbable().stopVertical();
+    sendAction(SocketAction::CLIMB);
+}
+
+void PlayerStayCommand::execute() {
+    if (*joystickCrouch && !settingsModel->crouchWithJoystick()) return;
+    const auto body = playerBodyModel();
+    if (!body || body->climbableImmutable().isClimbing() || !body->crouchingImmutable().isCrouching()) return;
+    body->moving().stopHorizontal();
+    body->crouching().stop();
+    sendAction(SocketAction::STAY);
+}
+
+void PlayerJumpCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || body->climbableImmutable().isClimbing() || body->jumpableImmutable().isJumping() ||
+        body->zeroGravity())
+        return;
+    body->jumpable().jump();
+    // After the jump's push, so the jump starts straight up; a held run key moves the fighter next frame.
+    body->moving().stopHorizontal();
+    body->crouching().stop();
+    sendAction(SocketAction::JUMP);
+}
+
+void PlayerCrouchCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->isOnLegs() || body->jumpableImmutable().isJumping() ||
+        body->climbableImmutable().isClimbing() || body->crouchingImmutable().isCrouching())
+        return;
+    body->moving().stopHorizontal();
+    body->crouching().start();
+    sendAction(SocketAction::CROUCH);
+}
+
+void PlayerToggleCrouchCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    if (body->crouchingImmutable().isCrouching())
+        commandMapper->execute<PlayerStayCommand>();
+    else
+        commandMapper->execute<PlayerCrouchCommand>();
+}
+
+void PlayerClimbCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->playerClimbableImmutable().canStartClimb()) return;
+    body->crouching().stop();
+    body->climbable().startClimbing();
+    sendAction(SocketAction::CLIMB);
+}
+
+void PlayerClimbUpCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->climbableImmutable().isClimbing()) return;
+    body->climbable().climbUp();
+    sendAction(SocketAction::CLIMB_UP);
+}
+
+void PlayerClimbDownCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body || !body->climbableImmutable().isClimbing()) return;
+    body->climbable().climbDown();
+    sendAction(SocketAction::CLIMB_DOWN);
+}
+
+void PlayerRotateCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    const double a = *angle;
+    body->rotatable().setIsRotatedLeft(a > pi / 2 && a < 3 * pi / 2);
+}
+
+} // namespace mrv

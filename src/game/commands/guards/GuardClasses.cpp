@@ -1,0 +1,14 @@
+#include "game/commands/guards/GuardClasses.hpp"
+
+#include "core/factory/ClassRegistry.hpp"
+#include "game/commands/guards/room/RoomGuards.hpp"
+
+namespace mrv {
+
+void registerGuardClasses(ClassRegistry& r) {
+    r.alias<CheckTotalUserCountGuards>(CheckTotalUserCountGuards::ALIAS);
+    r.alias<CheckAliveUserCountGuards>(CheckAliveUserCountGuards::ALIAS);
+    r.alias<CheckPlayerEquippedWeaponCountGuards>(CheckPlayerEquippedWeaponCountGuards::ALIAS);
+}
+
+} // namespace mrv

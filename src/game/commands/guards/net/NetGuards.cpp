@@ -1,0 +1,57 @@
+#include "game/commands/guards/net/NetGuards.hpp"
+
+#include "core/common/EnumError.hpp"
+#include "game/commands/common/AppLockCommands.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/alert/AlertVo.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "platform/runtime/Log.hpp"
+
+namespace mrv {
+
+bool RequestSocketActionLocksAppGuards::allows() const {
+    return SocketAction::fromId(socketModel->requestActionId()).lockApp();
+}
+
+bool RequestHTTPActionLocksAppGuards::allows() const {
+    try {
+        return HTTPService::fromURL(httpModel->url()).lockApp();
+    } catch (const EnumError& e) {
+        log("RequestHTTPActionLocksAppGuards", "{}", e.what());
+        return false;
+    }
+}
+
+bool SocketServerListIsPopulatedGuards::allows() const { return socketServerDataListModel->populated(); }
+
+// The lobby's mode change, which the maintenance alert's OK runs; the lobby registers it with its table.
+class UpdateSelectedModCommand;
+
+void AbstractMaintenanceGuards::showMaintenanceAlert() const {
+    AlertVoBuilder builder;
+    builder.type = &AlertType::INFO;
+    builder.title = text("alert_socket_maintenance_title");
+    builder.text = text("alert_socket_maintenance");
+    builder.okLabel = text("play_screen_title_practice");
+    builder.okButtonType = &AlertOkButtonType::HIGHLIGHTED;
+    builder.okCommand = typeKey<UpdateSelectedModCommand>();
+    builder.okParams = Json{{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}};
+    builder.closeCommand = classKey<UnLockAppCommand>();
+    showAlert(builder);
+}
+
+bool SocketServerIsUnderMaintenanceGuards::allows() const {
+    if (!socketModel->underMaintenance()) return false;
+    showMaintenanceAlert();
+    return true;
+}
+
+bool HTTPServerIsUnderMaintenanceGuards::allows() const {
+    if (!httpModel->underMaintenance()) return false;
+    showMaintenanceAlert();
+    return true;
+}
+
+} // namespace mrv

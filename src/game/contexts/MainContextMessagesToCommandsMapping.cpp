@@ -1,0 +1,74 @@
+#include "game/contexts/MainContextMessagesToCommandsMapping.hpp"
+
+#include "devkit/ads/AdsModel.hpp"
+#include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/main/AlertCommands.hpp"
+#include "game/commands/main/FailureCommands.hpp"
+#include "game/commands/main/LifecycleCommands.hpp"
+#include "game/commands/main/LoadMainResourcesCommand.hpp"
+#include "game/commands/main/PoolCommands.hpp"
+#include "game/commands/main/PreloaderCommands.hpp"
+#include "game/commands/main/PrivacyPolicyCommands.hpp"
+#include "game/commands/main/ServerErrorCommands.hpp"
+#include "game/commands/main/SettingsCommands.hpp"
+#include "game/commands/net/PingCommands.hpp"
+#include "game/contexts/ContextMessage.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/ping/PingModel.hpp"
+#include "game/models/pool/PoolManagerModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/video/VideoModel.hpp"
+#include "game/views/mediators/main/AlertViewMessage.hpp"
+#include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/mediators/main/MainOverlayViews.hpp"
+
+namespace mrv {
+
+void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
+    using Socket = SocketCommunicatorModelMessage;
+    using Http = HTTPCommunicatorModelMessage;
+    using Settings = SettingsModelMessage;
+    using Pools = PoolManagerModelMessage;
+
+    // The video plays with the app locked silently; its end unlocks.
+    map<LockAppCommand>(VideoModelMessage::PLAY, Json{{"silent", true}});
+    map<UnLockAppCommand>(VideoViewMessage::STOPPED);
+
+    map<LockAppCommand>(Socket::PRE_CONNECT);
+
+    map<LoadSettingsCommand>(Pools::MODELS_CREATED);
+    map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
+
+    // A lost connection: clear the login state, unlock, stop polling.
+    map1<HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(Socket::DISCONNECT, {}, false);
+    for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})
+        map1<HandleSocketServerErrorCommand, HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(
+            *error, {}, false);
+    map3<UnLockAppCommand, HandleAPIServerErrorCommand>({&Http::IO_ERROR, &Http::SECURITY_ERROR}, {}, false);
+
+    map1<AlertOkCommand, AlertHideOnOkCommand>(AlertViewMessage::OK);
+    map1<AlertCancelCommand, AlertHideOnCancelCommand>(AlertViewMessage::CANCEL);
+    map1<AlertCloseCommand, AlertHideCommand>(AlertViewMessage::CLOSE);
+
+    // The privacy gate, then the first lobby.
+    map<ShowPrivacyPolicyAlertCommand>(Settings::POPULATED).addGuardsNot<PrivacyPolicyAcceptedGuards>();
+    map<InitialLaunchCommand>(Settings::POPULATED).addGuards<PrivacyPolicyAcceptedGuards>();
+    map<InitialLaunchCommand>(Settings::PRIVACY_POLICY_ACCEPTED_CHANGED, {}, false)
+        .addGuards<PrivacyPolicyAcceptedGuards>();
+    map2<SaveSettingsCommand>({&Settings::INITIAL_LAUNCH_CHANGED, &Settings::SFX_CHANGED, &Settings::MUSIC_CHANGED,
+                               &Settings::SOUND_EFFECTS_CHANGED, &Settings::CROUCH_WITH_JOYSTICK_CHANGED,
+                               &Settings::ALTERNATIVE_CONTROLS_CHANGED, &Settings::SHOW_GAME_EVENTS_CHANGED,
+                               &Settings::LOCALE_CHANGED, &Settings::IS_SIGNED_IN_CHANGED,
+                               &Settings::IS_FIRST_SIGN_IN_CHANGED, &Settings::RATE_US_IS_SHOWN_CHANGED,
+                               &Settings::PRIVACY_POLICY_ACCEPTED_CHANGED, &Settings::ENABLED_BOTS_CHANGED});
+
+    map<SetLobbyOrGameStateCommand>(ContextMessage::READY);
+    map<CallGarbageCollector>(FadeViewMessage::FADE_IN_COMPLETE);
+    map<LoadMainResourcesCommand>(PreloaderViewMessage::PRELOADER_ASSETS_LOADED);
+    map2<UnLockAppCommand>({&AdsModelMessage::REWARDED_SHOWN, &AdsModelMessage::REWARDED_HIDDEN});
+    map<PingCommand>(PingModelMessage::PING);
+}
+
+} // namespace mrv

@@ -1,0 +1,156 @@
+#include "game/views/manipulators/DesktopInputViews.hpp"
+
+#include "game/enums/ManipulatorAction.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mrv {
+
+namespace {
+
+Stage* stageOf(ContextViewContainer* layer) { return layer ? layer->canvas().stage() : nullptr; }
+
+bool spectating(const UserModel* user) { return user != nullptr && user->isSpectator(); }
+
+} // namespace
+
+// Keyboard.
+
+void KeyboardView::onContextViewContainerShown() {
+    detach();
+    if (spectating(userModel.get())) return;
+    Stage* stage = stageOf(gameViewContainer.get());
+    if (stage == nullptr) return;
+    down_ = stage->on<KeyboardEvent>(events::KeyDown, [this](KeyboardEvent& e) { onKeyDown(e); });
+    up_ = stage->on<KeyboardEvent>(events::KeyUp, [this](KeyboardEvent& e) { onKeyUp(e); });
+}
+
+void KeyboardView::onContextViewContainerHidden() {
+    detach();
+    held_.clear();
+    AbstractManipulatorView::onContextViewContainerHidden();
+}
+
+void KeyboardView::detach() {
+    down_.reset();
+    up_.reset();
+}
+
+void KeyboardView::dispose() {
+    detach();
+    held_.clear();
+    AbstractManipulatorView::dispose();
+}
+
+bool KeyboardView::isHeld(unsigned key) const { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
+
+void KeyboardView::onKeyDown(KeyboardEvent& event) {
+    if (event.keyCode() < 0) return;
+    const auto key = static_cast<unsigned>(event.keyCode());
+    // Auto-repeat and a second press of a held key add nothing.
+    if (!isHeld(key)) held_.push_back(key);
+}
+
+void KeyboardView::onKeyUp(KeyboardEvent& event) {
+    if (event.keyCode() < 0) return;
+    const auto key = static_cast<unsigned>(event.keyCode());
+    if (!isHeld(key)) return;
+    held_.erase(std::remove(held_.begin(), held_.end(), key), held_.end());
+    pass(key, false);
+}
+
+void KeyboardView::onUpdateWorld() {
+    // By index: a rule's action may release keys (a lock empties the list).
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        pass(held_[i], true);
+}
+
+void KeyboardView::pass(unsigned key, bool held) {
+    if (!keysToAction.get()) return;
+    for (const KeysToActionMappingVo& rule : *keysToAction) {
+        const auto& keys = held ? rule.keysDown() : rule.keysUp();
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        const bool fires = std::all_of(keys.begin(), keys.end(), [&](unsigned k) { return isHeld(k) == held; });
+        if (fires) sendAction(rule.action());
+    }
+}
+
+// Mouse.
+
+MouseView::MouseView()
+    : surface_(std::make_shared<Quad>(1, 1, 0x000000)) {
+    surface_->setAlpha(0);
+}
+
+MouseView::~MouseView() = default;
+
+void MouseView::onContextViewContainerShown() {
+    detach();
+    if (spectating(userModel.get()) || !gameViewContainer.get()) return;
+    Stage* stage = stageOf(gameViewContainer.get());
+    if (stage == nullptr) return;
+    surface_->setSize(stage->stageWidth(), stage->stageHeight());
+    if (surface_->parent() == nullptr) gameViewContainer->canvas().addChildAt(surface_, 0);
+    surface_->setVisible(true);
+    touch_ = stage->on<TouchEvent>(events::Touch, [this](TouchEvent& e) { onTouch(e); });
+}
+
+void MouseView::onContextViewContainerHidden() {
+    detach();
+    surface_->setVisible(false);
+    AbstractManipulatorView::onContextViewContainerHidden();
+}
+
+void MouseView::detach() {
+    touch_.reset();
+    pressed_ = false;
+    pointer_.reset();
+}
+
+void MouseView::dispose() {
+    detach();
+    surface_->removeFromParent();
+    AbstractManipulatorView::dispose();
+}
+
+void MouseView::onTouch(TouchEvent& event) {
+    // Only a touch over the view's own surface counts; over another control the pointer is none.
+    if (event.hitObject() != surface_.get()) {
+        pointer_.reset();
+        if (event.phase() == TouchPhase::Ended) pressed_ = false;
+        return;
+    }
+    pointer_ = event.globalPosition();
+    if (event.phase() == TouchPhase::Began) {
+        pressed_ = true;
+    } else if (event.phase() == TouchPhase::Ended) {
+        pressed_ = false;
+        pass(true, false, false);
+    }
+}
+
+void MouseView::onUpdateWorld() {
+    pass(false, false, true);
+    if (pressed_) pass(false, true, false);
+}
+
+void MouseView::pass(bool up, bool down, bool move) {
+    if (!pointer_ || !player_ || !mouseToAction.get()) return;
+    const Point at = worldContainer.get() ? worldContainer->globalToLocal(*pointer_) : *pointer_;
+    const double angle = std::numbers::pi + std::atan2(player_->positionY() - at.y, player_->positionX() - at.x);
+    actionData["angle"] = realAngle(angle);
+    for (const MouseToActionMappingVo& rule : *mouseToAction) {
+        if (rule.mouseUp() == up && rule.mouseDown() == down && rule.mouseMove() == move) sendAction(rule.action());
+    }
+}
+
+} // namespace mrv

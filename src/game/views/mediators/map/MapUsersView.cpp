@@ -1,0 +1,179 @@
+#include "game/views/mediators/map/MapUsersView.hpp"
+
+#include "devkit/assets/bundles/TimelineClip.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/body/PlayerBodyUI.hpp"
+#include "game/views/world/body/UserBodyUI.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <algorithm>
+
+namespace mrv {
+
+MapUsersView::MapUsersView() = default;
+MapUsersView::~MapUsersView() = default;
+
+void MapUsersView::init() {
+    AbstractMapView::init();
+    addMessageListener(WorldPhysicsModelMessage::USER_ADDED, this, &MapUsersView::onUserAdded);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &MapUsersView::onPlayerAdded);
+    addMessageListener(WorldPhysicsModelMessage::USER_REMOVED, this, &MapUsersView::onUserRemoved);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &MapUsersView::onPlayerRemoved);
+    addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &MapUsersView::onUpdateWorld);
+    for (const MessageType* type :
+         {&SufferingMessage::DAMAGED, &AttackingMessage::UPDATE_FIRE_POINT, &AttackingMessage::ATTACK,
+          &AttackingMessage::UNARMED_ATTACK, &ReloadingMessage::RELOAD, &PlayerReloadingMessage::RELOAD_COMPLETE})
+        addMessageListener(*type, this, &MapUsersView::onComponent);
+    addMessageListener(ConditionModelMessage::HAS_FLAG_CHANGED, this, &MapUsersView::onConditionFlag);
+}
+
+template <typename View>
+std::shared_ptr<UserBodyUI> MapUsersView::getUserUI(const UserBodyModel& body, bool player) {
+    const RoomUserModel* record = nullptr;
+    if (worldRoomModel)
+        record = player ? worldRoomModel->getPlayerByIdImmutable(body.userId())
+                        : worldRoomModel->getUserByIdImmutable(body.userId());
+    auto view = uiFactory->getInstance(classKey<View>()).template get<View>();
+    if (!view || view->isBusy()) {
+        // Every view of the pool shows a fighter already.
+        log("MapUsersView", "No free fighter view for user {}", body.userId());
+        return nullptr;
+    }
+    if (!interObjectsSkinsBundle) {
+        log("MapUsersView", "No fighter clips to show user {}", body.userId());
+        return nullptr;
+    }
+    // A view keeps its own skin clip between fighters, so no clip is made during play after the first round.
+    auto& clip = skinClips_[view.get()];
+    if (!clip) clip = interObjectsSkinsBundle->getNewClip("char");
+    view->setInterObjectsSkinsBundle(interObjectsSkinsBundle.get());
+    view->setSkinMovie(clip);
+    view->setSkinModel(record ? &record->skinModelImmutable() : nullptr);
+    view->setUserBodyModel(&body);
+    view->setHasFlag(record && record->conditionModelImmutable().hasFlag());
+    mapObjectsContainer->addChildAt(clip->canvasPtr(), 0);
+    return view;
+}
+
+void MapUsersView::onUserAdded() {
+    auto body = worldPhysicsModel->latestUserAdded();
+    if (!body) return;
+    if (auto view = getUserUI<UserBodyUI>(*body, false)) userUIList_.push_back(std::move(view));
+}
+
+void MapUsersView::onPlayerAdded() {
+    auto body = worldPhysicsModel->latestPlayerAdded();
+    if (!body) return;
+    auto view = getUserUI<PlayerBodyUI>(*body, true);
+    if (!view) return;
+    // The own fighter's skin follows its body at once; other players' are smoothed.
+    const bool own = userModel_ && body->userId() == userModel_->id();
+    view->setPositionTransformTweenDuration(own ? 0 : playerTweenDuration);
+    view->setAimAngleTransformTweenDuration(own ? 0 : playerTweenDuration);
+    const std::int32_t id = body->userId();
+    view->addMessageListener(PlayerBodyUIMessage::UNARMED_HIT,
+                             [this, id](IMessage&) { send(MapUsersViewMessage::PLAYER_UNARMED_HIT, id); });
+    playerUIList_.push_back(std::move(view));
+}
+
+void MapUsersView::remove(std::vector<std::shared_ptr<UserBodyUI>>& list, const UserBodyModel* body) {
+    if (!body) return;
+    auto it = std::find_if(list.begin(), list.end(), [body](const auto& v) { return v->model() == body; });
+    if (it == list.end()) return;
+    auto view = *it;
+    list.erase(it);
+    view->removeAllMessageListeners();
+    // Taking the skin off the stage releases the view for the next fighter.
+    if (TimelineClip* clip = view->skinMovie()) clip->canvas().removeFromParent();
+}
+
+void MapUsersView::onUserRemoved() { remove(userUIList_, worldPhysicsModel->latestUserRemoved().get()); }
+
+void MapUsersView::onPlayerRemoved() { remove(playerUIList_, worldPhysicsModel->latestPlayerRemoved().get()); }
+
+void MapUsersView::onUpdateWorld() {
+    const std::size_t n = std::max(userUIList_.size(), playerUIList_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < userUIList_.size()) userUIList_[i]->update();
+        if (i < playerUIList_.size()) playerUIList_[i]->update();
+    }
+}
+
+UserBodyUI* MapUsersView::findUserUI(std::int32_t userId) const {
+    for (const auto* list : {&playerUIList_, &userUIList_})
+        for (const auto& view : *list)
+            if (view->userBodyModel() && view->userBodyModel()->userId() == userId) return view.get();
+    logd("MapUsersView", "User body UI not found: {}", userId);
+    return nullptr;
+}
+
+void MapUsersView::onComponent(IMessage& message) {
+    const auto* component = dynamic_cast<const AbstractUserControllable*>(message.target());
+    const UserBodyModel* body = component ? component->userObjectImmutable() : nullptr;
+    if (!body) return;
+    const MessageType& type = message.type();
+    if (type == PlayerReloadingMessage::RELOAD_COMPLETE) {
+        send(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE, body->userId());
+        return;
+    }
+    UserBodyUI* view = findUserUI(body->userId());
+    if (!view) return;
+    if (type == SufferingMessage::DAMAGED) {
+        const UserBodyModel* attacker = body->sufferingImmutable().sufferedBy();
+        if (attacker) view->damaged(attacker->positionX() < body->positionX());
+    } else if (type == AttackingMessage::UPDATE_FIRE_POINT) {
+        view->updateFirePointGlobalPosition();
+        const Attacking& attacking = body->attackableImmutable();
+        attacking.updateFirePoint(view->firePointGlobalPosition(), view->firePointGlobalX(), view->firePointGlobalY());
+        body->armedImmutable().updateAimPosition(*attacking.firePointGlobalPosition(), attacking.firePointGlobalX(),
+                                                 attacking.firePointGlobalY());
+    } else if (type == AttackingMessage::ATTACK) {
+        view->attack();
+    } else if (type == AttackingMessage::UNARMED_ATTACK) {
+        view->unarmedAttack();
+    } else if (type == ReloadingMessage::RELOAD) {
+        view->reload();
+    }
+}
+
+void MapUsersView::onConditionFlag(IMessage& message) {
+    const auto* condition = dynamic_cast<const ConditionModel*>(message.target());
+    const auto* record = condition ? dynamic_cast<const RoomUserModel*>(condition->parent()) : nullptr;
+    if (!record) return;
+    if (UserBodyUI* view = findUserUI(record->identityModelImmutable().id())) view->setHasFlag(condition->hasFlag());
+}
+
+void MapUsersView::send(const MessageType& type, std::int32_t userId) {
+    commandData_["userId"] = userId;
+    notify(type, Value::fromJson(commandData_));
+}
+
+void MapUsersView::toBottomLayer() {
+    for (const auto* list : {&userUIList_, &playerUIList_})
+        for (const auto& view : *list)
+            if (TimelineClip* clip = view->skinMovie()) mapObjectsContainer->addChildAt(clip->canvasPtr(), 0);
+}
+
+void MapUsersView::clear() {
+    for (auto* list : {&playerUIList_, &userUIList_}) {
+        auto views = std::exchange(*list, {});
+        for (const auto& view : views) {
+            view->removeAllMessageListeners();
+            if (TimelineClip* clip = view->skinMovie()) clip->canvas().removeFromParent();
+        }
+    }
+    AbstractMapView::clear();
+}
+
+} // namespace mrv

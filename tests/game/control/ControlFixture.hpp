@@ -1,0 +1,210 @@
+#pragma once
+// A round in miniature for the control and bot tests: the room world of the room tests, a physics world
+// with fighters this client drives, a socket whose written requests the test reads, the user list and a
+// context whose table maps the input messages to the player commands as the game table does.
+
+#include "core/factory/ClassRegistry.hpp"
+#include "core/mvc/context/AbstractContext.hpp"
+#include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/enums/Team.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
+#include "game/models/latestResponse/LatestJSONResponseModel.hpp"
+#include "game/models/world/WorldModelClasses.hpp"
+#include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/vertex/VertexModel.hpp"
+#include "game/room/RoomFixture.hpp"
+#include "game/views/manipulators/ManipulatorViewMessage.hpp"
+#include "game/world/WorldFixture.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "support/FakeSocketConnection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace mrv::testing_control {
+
+using testing_player::parse;
+
+class ControlTestContext final : public AbstractContext {};
+
+/// The movement rows of the game table, behind a dead-fighter guard of the test's own.
+class TestPlayerIsDeadGuards final : public AbstractAppGuards {
+public:
+    bool allows() const override {
+        const auto body = world->playerBodyObjectByUserId(*userId);
+        return !body || body->isDead();
+    }
+
+private:
+    Autowired<int> userId{this, "userId", orElse(0)};
+    Autowired<IWorldPhysicsModel> world{this};
+};
+
+class ControlTestTable final : public AbstractMessagesToCommandsMapping {
+public:
+    using AbstractMessagesToCommandsMapping::AbstractMessagesToCommandsMapping;
+
+protected:
+    void mapMessagesToCommands() override {
+        using M = ManipulatorViewMessage;
+        using Dead = TestPlayerIsDeadGuards;
+        map<PlayerMoveRightCommand>(M::LIGHTLY_RIGHT).addGuardsNot<Dead>();
+        map<PlayerMoveLeftCommand>(M::LIGHTLY_LEFT).addGuardsNot<Dead>();
+        map<PlayerJumpCommand>(M::UP).addGuardsNot<Dead>();
+        map1<PlayerClimbUpCommand, PlayerStayCommand>(M::LIGHTLY_UP, Json{{"joystickCrouch", true}})
+            .addGuardsNot<Dead>();
+        map<PlayerClimbDownCommand>(M::LIGHTLY_DOWN).addGuardsNot<Dead>();
+        map<PlayerCrouchCommand>(M::HEAVILY_DOWN).addGuardsNot<Dead>();
+        map<PlayerStopHorizontalCommand>(M::MOVEMENT_HORIZONTAL_BUTTON_RELEASED).addGuardsNot<Dead>();
+        map<PlayerStopVerticalCommand>(M::MOVEMENT_VERTICAL_BUTTON_RELEASED).addGuardsNot<Dead>();
+        map<PlayerStayCommand>(M::CROUCH_BUTTON_RELEASE).addGuardsNot<Dead>();
+        map<PlayerClimbCommand>(PlayerClimbingMessage::START_CLIMBING).addGuardsNot<Dead>();
+    }
+};
+
+inline const std::filesystem::path assetFolder = std::filesystem::path{MRV_BINARY_DIR} / "assets";
+
+class ControlFixture : public testing_room::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        registerWorldModelClasses(ClassRegistry::instance());
+        factory->mapObject<GlobalTimer>(globalTimer);
+        factory->mapObject<IAppFactory>(factory);
+        factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
+        factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
+        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
+            factory->mapToValue(typeKey<bool>(), false, flag);
+        app = factory->get<AppModel>();
+        app->setSelectedMod(&Mod::ARENA_MP);
+        factory->mapObject<IAppModel>(app);
+        factory->mapObject<IAppModelImmutable>(app);
+        factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
+        socket = factory->get<SocketCommunicatorModel>();
+        factory->mapObject<ISocketCommunicatorModel>(socket);
+        factory->mapObject<ISocketCommunicatorModelImmutable>(socket);
+        http = factory->get<HTTPCommunicatorModel>();
+        factory->mapObject<IHTTPCommunicatorModel>(http);
+        latest = factory->get<LatestJSONResponseModel>();
+        factory->mapObject<ILatestJSONResponseModel>(latest);
+        connection = dynamic_cast<test::FakeSocketConnection*>(&socket->connection());
+        socket->connect("", 0);
+        connection->peerConnects();
+        socket->addMessageListener(SocketCommunicatorModelMessage::PRE_REQUEST, [this](IMessage&) {
+            requests.emplace_back(socket->requestActionId(), socket->requestBytes().toVector());
+        });
+
+        prefix = factory->get<SocketRequestPrefixModel>();
+        prefix->setRandomSource([] { return 0.5; });
+        factory->mapObject<ISocketRequestPrefixModel>(prefix);
+        settings = factory->get<SettingsModel>();
+        factory->mapObject<ISettingsModel>(settings);
+        factory->mapObject<ISettingsModelImmutable>(settings);
+        users = factory->get<UserListModel>();
+        factory->mapObject<IUserListModel>(users);
+        factory->mapObject<IUserListModelImmutable>(users);
+
+        world = factory
+                    ->getInstance(classKey<WorldPhysicsModel>(), {Value::of(std::make_shared<const WorldPhysicsDataVo>(
+                                                                     WorldPhysicsDataVo::withGravity(0, 980)))})
+                    .get<WorldPhysicsModel>();
+        factory->mapObject<IWorldPhysicsModel>(world);
+        factory->mapObject<IWorldPhysicsModelImmutable>(world);
+        worldRoom = room();
+        factory->mapObject<IWorldRoomModel>(worldRoom);
+        factory->mapObject<IWorldRoomModelImmutable>(worldRoom);
+
+        context = factory->get<ControlTestContext>();
+        context->addModel(world);
+        factory->mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*context));
+        table = AbstractMessagesToCommandsMapping::build<ControlTestTable>(*context);
+    }
+    void TearDown() override {
+        table.reset();
+        world->disposeWithAllChildren();
+        RoomFixture::TearDown();
+    }
+
+    /// The requests written since the last call, as (action id, body) pairs.
+    std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> sent() { return std::exchange(requests, {}); }
+    std::vector<std::int32_t> sentActions() {
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, body] : sent())
+            ids.push_back(id);
+        return ids;
+    }
+
+    /// A fighter this client drives, in the world, the room and the user list, standing at (x, y).
+    std::shared_ptr<PlayerBodyModel> player(int userId, const Team& team, double x, double y) {
+        auto body = factory
+                        ->getInstance(classKey<PlayerBodyModel>(),
+                                      {Value::of(std::make_shared<const BodyDataVo>(test::fighterRecord()))})
+                        .get<PlayerBodyModel>();
+        body->setUserId(userId);
+        body->resetPositionToInitial();
+        world->addPlayerBodyObject(body);
+        body->setTeam(&team);
+        body->setPositionXY(x, y);
+        world->addBodyObjectToSpace(*body);
+        auto userModel = build<UserModel>();
+        userModel->setId(userId);
+        Json profileJson = parse(testing_player::profileRecord);
+        PopulateUserUtils::populateWithMissingItems(&profileJson, *catalogue);
+        userModel->setCurrentProfileData(std::make_shared<const ProfileVo>(profileJson));
+        users->add(userModel);
+        worldRoom->addPlayer(user(testing_room::userRecord(userId, team.id())));
+        return body;
+    }
+
+    /// Sends an input message for the user as the input views do: bubbling from a view of the context.
+    void input(const MessageType& type, int userId, std::optional<double> angle = std::nullopt) {
+        Json data{{"userId", userId}};
+        if (angle) data["angle"] = *angle;
+        Message m(type, Value(std::move(data)), true, context.get());
+        context->tryToExecuteCommand(m);
+    }
+
+    /// Steps the world and the frame clock together, `seconds` in frames of `dt`.
+    void step(double seconds, double dt = 0.025) {
+        const long n = std::lround(seconds / dt);
+        for (long i = 0; i < n; ++i) {
+            world->interact(dt);
+            frameClock.advanceTime(dt);
+        }
+    }
+
+    std::shared_ptr<GroundBodyModel> ground(Json shapes) {
+        shapes.push_back(test::slab("corner", 0, 0, 10, 10));
+        auto data = std::make_shared<const BodyDataVo>(
+            Json{{"id", "ground"}, {"type", "static"}, {"x", 0}, {"y", 0}, {"shapes", std::move(shapes)}});
+        auto g = factory->getInstance(classKey<GroundBodyModel>(), {Value::of(data), Value()}).get<GroundBodyModel>();
+        world->addGroundBodyObject(g);
+        world->addBodyObjectToSpace(*g);
+        return g;
+    }
+
+    std::shared_ptr<GlobalTimer> globalTimer = std::make_shared<GlobalTimer>();
+    std::shared_ptr<AppFactory> voFactory = std::make_shared<AppFactory>();
+    HttpClient client{UrlPolicy{".", false}};
+    std::shared_ptr<AppModel> app;
+    std::shared_ptr<SocketCommunicatorModel> socket;
+    std::shared_ptr<HTTPCommunicatorModel> http;
+    std::shared_ptr<LatestJSONResponseModel> latest;
+    test::FakeSocketConnection* connection = nullptr;
+    std::shared_ptr<SocketRequestPrefixModel> prefix;
+    std::shared_ptr<SettingsModel> settings;
+    std::shared_ptr<UserListModel> users;
+    std::shared_ptr<WorldPhysicsModel> world;
+    std::shared_ptr<WorldRoomModel> worldRoom;
+    std::shared_ptr<ControlTestContext> context;
+    std::unique_ptr<ControlTestTable> table;
+    std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> requests;
+};
+
+} // namespace mrv::testing_control

@@ -1,0 +1,169 @@
+#include "game/views/mediators/audio/AudioView.hpp"
+#include "core/factory/AppFactory.hpp"
+#include "core/mvc/view/View.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "platform/audio/MusicPlayer.hpp"
+#include "platform/runtime/Random.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/Pump.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An audio view of the game layer, as the game's own is.
+class TestAudioView final : public AudioView {
+public:
+    TestAudioView()
+        : AudioView("gameViewContainer") {}
+    using AudioView::init;
+    using AudioView::isPlayingList;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct AudioViewTest : ::testing::Test {
+    void SetUp() override {
+        if (!fs::exists(assets / "sounds/alert.mp3")) GTEST_SKIP() << "assets not built";
+        factory.mapToValue(typeKey<AudioEngine>(), Value::ref(audio));
+        factory.mapToValue(typeKey<HttpClient>(), Value::ref(http));
+        factory.mapToValue(typeKey<Random>(), Value::ref(random));
+        factory.mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
+        factory.mapToValue(typeKey<std::string>(), Value::fromJson(server.url("")), "engineStaticBaseURL");
+        factory.mapToValue(typeKey<std::string>(), Value::fromJson((assets.string() + "/")), "baseAssetsPath");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(factory)), "modelFactory");
+        settings = factory.getInstance(classKey<SettingsModel>()).get<SettingsModel>();
+        factory.mapToValue(typeKey<const SettingsModel>(), Value::ref(std::as_const(*settings)));
+        view = std::make_shared<TestAudioView>();
+        factory.injectDependencies(*view);
+        view->init();
+        views->addView(view);
+        layer->show();
+        // The context hands the settings' messages to its views.
+        for (const MessageType* type :
+             {&SettingsModelMessage::SFX_CHANGED, &SettingsModelMessage::SOUND_EFFECTS_CHANGED,
+              &SettingsModelMessage::MUSIC_CHANGED})
+            settings->addMessageListener(*type, [this, type](IMessage&) { view->dispatchMessage(*type); });
+    }
+    void TearDown() override {
+        if (view) views->removeView(*view, true);
+    }
+    void pump(int ms) {
+        test::pumpFor(ms, [&] {
+            http.poll();
+            audio.poll();
+        });
+    }
+    bool pumpUntil(const std::function<bool()>& done) {
+        return test::pumpUntil(done, [&] {
+            http.poll();
+            audio.poll();
+        });
+    }
+
+    const fs::path assets = fs::path(MRV_BINARY_DIR) / "assets";
+    const std::string track = slurp(fs::path(MRV_SOURCE_DIR) / "tests/platform/audio/fixtures/track.mp3");
+    std::string playList = "./harbour.mp3\r\n\r\nsteel.mp3\r\n./pursuit.mp3\r\n../../etc/passwd\r\n";
+    test::LoopbackHttpServer server{[this](const test::HttpTestRequest& r) {
+        if (r.path == "/static/music/soundtracks/filelist") return test::HttpTestResponse{200, {}, playList};
+        if (r.path.starts_with("/static/music/")) return test::HttpTestResponse{200, {}, track};
+        return test::HttpTestResponse{404, {}, ""};
+    }};
+    AudioEngine audio{AudioOptions{8, 44100, true}};
+    HttpClient http{UrlPolicy{fs::path(MRV_BINARY_DIR), false}};
+    Random random{11};
+    AppFactory factory;
+    std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
+    std::shared_ptr<SettingsModel> settings;
+    std::shared_ptr<ViewContainer> views = std::make_shared<ViewContainer>();
+    std::shared_ptr<TestAudioView> view;
+};
+
+TEST_F(AudioViewTest, PlayListLinesBecomeSafeTrackIds) {
+    // "../x" loses its first "./" like any other line and names ".x" in the folder; "d/e" names another folder.
+    EXPECT_EQ(AudioView::parsePlayList("./a.mp3\r\n\r\n \r\nb\nc.mp3\n\n../x\nd/e.mp3\n"),
+              (std::vector<std::string>{"a", "b", "c", ".x"}));
+    EXPECT_TRUE(AudioView::parsePlayList("").empty());
+    EXPECT_FALSE(AudioView::isSafeId("..\\boot"));
+    EXPECT_TRUE(AudioView::isSafeId("s_rifle_ak47_shot"));
+}
+
+TEST_F(AudioViewTest, SoundsObeyVolumeAndTheirSettingAndEffectsCanBeCut) {
+    view->playSound("alert", false, 0.09);
+    EXPECT_EQ(audio.playingCount(), 0) << "too quiet to play";
+    // The asset manager lacks it: the app folder's file plays, once, at full volume.
+    view->playSound("alert", false, 0.1);
+    EXPECT_EQ(audio.playingCount(), 1);
+    audio.stopAllSounds();
+
+    settings->setSfx(false);
+    view->playSound("alert");
+    EXPECT_EQ(audio.playingCount(), 0);
+    EXPECT_TRUE(view->playSoundEffect("alert", true));
+    EXPECT_EQ(view->soundEffectCount(), 1u);
+    settings->setSfx(true);
+    EXPECT_EQ(view->soundEffectCount(), 0u) << "toggling a sound setting cuts the effects";
+    EXPECT_EQ(audio.playingCount(), 0);
+
+    settings->setEffects(false);
+    EXPECT_FALSE(view->playSoundEffect("alert"));
+    settings->setEffects(true);
+
+    // An effect that ends by itself leaves the list; a missing sound is looked for once and then silent.
+    view->playSoundEffect("alert");
+    EXPECT_TRUE(pumpUntil([&] { return view->soundEffectCount() == 0; }));
+    view->playSound("no_such_sound");
+    view->playSound("../sounds/alert");
+    EXPECT_EQ(audio.playingCount(), 0);
+}
+
+TEST_F(AudioViewTest, PlayListShufflesLoopsAndStopsWhenTheLayerHides) {
+    view->playMusicPlayList(server.url("/static/music/soundtracks"));
+    ASSERT_TRUE(pumpUntil([&] { return view->isPlayingList(); }));
+    const auto order = view->musicPlayList();
+    ASSERT_EQ(order.size(), 3u) << "blank lines and paths are not tracks";
+    EXPECT_EQ(view->musicId(), order[0]);
+    EXPECT_NE(view->musicUrl().find("/static/music/soundtracks/" + order[0] + ".mp3"), std::string::npos);
+    ASSERT_TRUE(pumpUntil([&] { return audio.music().state() == MusicPlayer::State::Playing; }));
+
+    // The fixture track is short: it ends and the next one of the same order follows, then round again.
+    ASSERT_TRUE(pumpUntil([&] { return view->musicId() == order[1]; }));
+    EXPECT_EQ(view->musicPlayList(), order) << "not shuffled again";
+
+    // Music off pauses, on again resumes.
+    settings->setMusic(false);
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Paused);
+    settings->setMusic(true);
+    EXPECT_NE(audio.music().state(), MusicPlayer::State::Paused);
+
+    layer->hide();
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle);
+    EXPECT_FALSE(view->isPlayingList());
+    view->playMusic("main");
+    EXPECT_NE(view->musicUrl().find("/static/music/main.mp3"), std::string::npos) << "the plain folder again";
+    view->stopMusic();
+
+    // A play list that arrives after the layer was hidden starts nothing.
+    layer->show();
+    view->playMusicPlayList(server.url("/static/music/soundtracks"));
+    layer->hide();
+    pump(300);
+    EXPECT_FALSE(view->isPlayingList());
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle);
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,126 @@
+#include "../world/WorldFixture.hpp"
+
+#include "core/mvc/context/AbstractContext.hpp"
+#include "devkit/assets/bundles/TimelineClip.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/Team.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
+#include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/body/UserBodyUI.hpp"
+#include "platform/controls/Control.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace mrv::test {
+namespace {
+
+class UsersTestContext final : public AbstractContext {};
+
+class MapUsersViewTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        const auto file = std::filesystem::path(MRV_BINARY_DIR) / "assets/interObjects/hd/fla.zip";
+        if (!std::filesystem::exists(file)) GTEST_SKIP() << "assets not built";
+        setUiClock(&clock);
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        bundle = factory->get<IClipBundle>();
+        int loaded = 0;
+        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
+        bundle->loadBundle(bytes);
+        for (int i = 0; i < 100 && !loaded; ++i)
+            clock.advanceTime(0.01);
+        ASSERT_EQ(loaded, 1);
+
+        stage->addChild(layer->canvasPtr());
+        stage->addChild(objects);
+        objects->addChild(std::make_shared<Quad>(10, 10)); // a prop already on the layer
+        factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
+        factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
+        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "effectsContainer");
+        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
+        factory->mapToValue(typeKey<const TimelineClipBundle>(), Value::ref(std::as_const(*bundle)),
+                            "interObjectsSkinsBundle");
+        factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
+        contexts->mapObject<IAppFactory>(contexts);
+        context = contexts->get<UsersTestContext>();
+        context->addModel(world);
+        view = factory->getInstance(classKey<MapUsersView>()).get<MapUsersView>();
+        context->addView(view);
+        view->addMessageListener(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE,
+                                 [this](IMessage& m) { refills.push_back(m.data().asJson().value("userId", 0)); });
+    }
+    void TearDown() override {
+        if (context) {
+            context->removeView(*view, true);
+            context->removeModel(*world, false);
+        }
+        contexts->clear();
+        setUiClock(nullptr);
+        WorldTest::TearDown();
+    }
+
+    FrameClock clock;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 360);
+    std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
+    std::shared_ptr<DisplayObjectContainer> objects = std::make_shared<DisplayObjectContainer>();
+    std::shared_ptr<TimelineClipBundle> bundle;
+    std::shared_ptr<AppFactory> contexts = std::make_shared<AppFactory>();
+    std::shared_ptr<UsersTestContext> context;
+    std::shared_ptr<MapUsersView> view;
+    std::vector<int> refills;
+};
+
+TEST_F(MapUsersViewTest, FightersGetViewsThatFollowThemAndLeaveWithThem) {
+    ground({slab("floor", 0, 300, 600, 340)});
+    auto a = fighter(1, Team::BLUE, 100, 250);
+    auto p = fighter<PlayerBodyModel>(2, Team::RED, 300, 250);
+    ASSERT_EQ(view->userUIList().size(), 1u);
+    ASSERT_EQ(view->playerUIList().size(), 1u);
+    EXPECT_EQ(objects->numChildren(), 3) << "both skins go to the bottom of the layer";
+    EXPECT_EQ(objects->childAt(2)->width(), 10) << "the prop stays on top";
+
+    a->dying().setIsDead(false);
+    p->dying().setIsDead(false);
+    for (int i = 0; i < 20; ++i) {
+        world->interact(1.0 / 40);
+        view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+        clock.advanceTime(1.0 / 40);
+    }
+    UserBodyUI* av = view->findUserUI(1);
+    ASSERT_NE(av, nullptr);
+    EXPECT_NEAR(av->skinMovie()->canvas().x(), a->positionX(), 1.0);
+    EXPECT_TRUE(av->skinMovie()->canvas().visible());
+    EXPECT_EQ(view->findUserUI(99), nullptr);
+
+    // A finished reload of a player goes to the game context with its user id.
+    p->reloadingImmutable().dispatchMessage(PlayerReloadingMessage::RELOAD_COMPLETE, {}, true);
+    EXPECT_EQ(refills, std::vector<int>{2});
+
+    // The fire point asked for by a component comes back from the view.
+    p->armed().setAimAngle(0);
+    p->attackableImmutable().dispatchMessage(AttackingMessage::UPDATE_FIRE_POINT, {}, true);
+    ASSERT_NE(p->attackableImmutable().firePointGlobalPosition(), nullptr);
+
+    world->removeUserBodyObject(a);
+    EXPECT_TRUE(view->userUIList().empty());
+    EXPECT_EQ(av->skinMovie(), nullptr) << "the view is free again";
+
+    layer->hide();
+    EXPECT_TRUE(view->playerUIList().empty());
+    EXPECT_EQ(objects->numChildren(), 1);
+}
+
+} // namespace
+} // namespace mrv::test
