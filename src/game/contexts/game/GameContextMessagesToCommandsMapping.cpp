@@ -2,6 +2,7 @@
 
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
+#include "game/commands/game/events/GameEventRows.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
@@ -14,11 +15,14 @@
 
 namespace mrv {
 
-void GameContextMessagesToCommandsMapping::mapBeforeContextReadyCommands() {}
+void GameContextMessagesToCommandsMapping::mapBeforeContextReadyCommands() { mapGameEventRowsBeforeReady(cm()); }
 
-void GameContextMessagesToCommandsMapping::mapOnlineModMessages() {}
+void GameContextMessagesToCommandsMapping::mapOnlineModMessages() { mapGameEventRowsOnline(cm()); }
 
 void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
+    // Server answers: the game-event handlers behind their response guards.
+    mapGameEventRowsAfterReady(cm());
+
     // World and frame.
     map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);
     map<RemoveExplosiveFromSpaceCommand>(ExplosiveMessage::READY_TO_EXPLODE);

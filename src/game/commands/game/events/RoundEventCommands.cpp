@@ -1,11 +1,17 @@
 #include "game/commands/game/events/RoundEventCommands.hpp"
 
 #include "core/common/EnumError.hpp"
+#include "devkit/ads/AdsModel.hpp"
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/events/MovementEventCommands.hpp"
+#include "game/commands/game/initializers/WorldBuildCommands.hpp"
+#include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/ItemEnums.hpp"
+#include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
@@ -62,6 +68,61 @@ void HandleGamePrepareStartCommand::execute() {
         roundModel->setNextRoundStartDelaySec(readInt() / 1000);
     } catch (const ByteBufferError& e) {
         log("HandleGamePrepareStartCommand", "Short countdown frame: {}", e.what());
+    }
+}
+
+// The player commands a round start runs; the player-control feature maps them.
+class PlayerChangeWeaponCommand;
+
+void HandleGameStartResponseCommand::execute() {
+    WorldRoomModel& room = *worldRoomModel;
+    WorldPhysicsModel& world = *worldPhysicsModel;
+    appModel->setReturnPlayerToLobbyOnRoundComplete(false);
+    if (room.gameType() == &GameType::MISSION) {
+        ProfileModel* profile = userModel->currentProfile();
+        if (ProfileMissionModel* mission = profile ? profile->getMissionById(roomMapId(room)) : nullptr)
+            mission->clearLatestRewards();
+        socialModel->logEventFacebook("mission_started", Json{{"id", roomEventId(room)}});
+    } else {
+        socialModel->logEventFacebook("round_started", Json{{"id", roomEventId(room)}});
+    }
+    room.reset();
+    world.resetUsers();
+    world.hideRagDolls();
+    world.removeExplosiveBodyObjectsFromSpace();
+    world.removeInteractiveJointObjects();
+    world.removeInteractiveBodyObjects();
+    if (commandMapper) {
+        commandMapper->execute<CreateInteractiveBodiesCommand>();
+        commandMapper->execute<CreateJointsCommand>();
+    }
+    RoundModel& round = room.roundModel();
+    if (round.currentState() == &RoundState::STARTED) round.setCurrentState(&RoundState::FINISHED);
+    round.setCurrentState(&RoundState::STARTED);
+    round.setNextRoundStartDelaySec(0);
+
+    const Mod* mod = appModel->selectedMod();
+    if ((mod && mod->isSingle()) || !commandMapper) return;
+    std::vector<std::int32_t> players;
+    for (const auto& [id, player] : room.playerMap())
+        players.push_back(id);
+    for (std::int32_t id : players) {
+        UserModel* local = userListModel->get(id);
+        const auto player = room.getPlayerById(id);
+        if (!local || local->isSpectator() || !player) continue;
+        if (room.isContest()) player->setIsFirstContestRespawn(true);
+        if (ProfileModel* profile = local->currentProfile()) {
+            const bool removed = profile->removeCollectedOnMapWeapons();
+            profile->resetEquippedWeapons();
+            if (removed && profile->selectedWeaponModelImmutable())
+                runFeatureCommand(
+                    commandMapper.get(), typeKey<PlayerChangeWeaponCommand>(),
+                    Json{{"userId", id}, {"weaponId", profile->selectedWeaponModelImmutable()->id()}, {"force", true}});
+        }
+        if (adsModel && adsModel->isShowingVideo())
+            player->setDelayedRespawn(true);
+        else
+            runFeatureCommand(commandMapper.get(), classKey<PlayerRespawnCommand>(), Json{{"userId", id}});
     }
 }
 
