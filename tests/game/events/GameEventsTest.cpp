@@ -272,21 +272,19 @@ TEST_F(GameEvents, FlagEchoesTrackTheCarrier) {
     EXPECT_FALSE(worldRoom->flagBlueModelImmutable()->collectedByImmutable());
 }
 
-TEST_F(GameEvents, TheRowsRouteAnswersByActionIdAndUnlockAfterTheRoomData) {
-    mapGameEventRowsBeforeReady(*context);
+TEST_F(GameEvents, TheRowsRouteAnswersByActionId) {
     mapGameEventRowsAfterReady(*context);
     const auto deliver = [this] {
         Message m(SocketCommunicatorModelMessage::RESPONSE, {}, false, context.get());
         context->tryToExecuteCommand(m);
     };
-    app->setLocked(true);
-    frame(77, [](ByteBuffer& b) { b.writeInt32(4); });
+    frame(77, [](ByteBuffer& b) {
+        for (int v : {4, 5, 40, 0, 0})
+            b.writeInt32(v);
+        b.writeInt8(0);
+    });
     deliver();
-    EXPECT_TRUE(app->locked()) << "an action no row routes runs nothing";
-
-    answer(7, R"({"result": "ERROR"})");
-    deliver();
-    EXPECT_FALSE(app->locked()) << "the room-data row unlocks after a failure too";
+    EXPECT_EQ(condition(5).health(), 100) << "an action no row routes runs nothing";
 
     frame(57, [](ByteBuffer& b) {
         for (int v : {4, 5, 40, 0, 0})

@@ -2,6 +2,7 @@
 
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "devkit/utils/MathUtils.hpp"
+#include "game/commands/game/player/PlayerAttackCommands.hpp"
 #include "game/enums/AttackType.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/Mod.hpp"
@@ -28,9 +29,6 @@
 #include <algorithm>
 
 namespace mrv {
-
-// The weapon ray of a remote shooter, cast again on this client; the player-control feature maps it.
-class UserRayCastCommand;
 
 namespace {
 
@@ -173,7 +171,7 @@ void HandleBulletShotMissResponseCommand::readBulletShotResponseAndPushAttack(bo
     shotAngle_ = readFloat();
     if (isLocallyControlled) return;
     bool ragdollHit = false;
-    runFeatureCommand(commandMapper.get(), typeKey<UserRayCastCommand>(), Json{{"userId", userId_}});
+    runFeatureCommand(commandMapper.get(), classKey<UserRayCastCommand>(), Json{{"userId", userId_}});
     WorldPhysicsModel& world = *worldPhysicsModel;
     if (world.rayCastSuccess()) {
         if (const auto ragdollBody = world.collidedRagDollBodyModelByRay()) {

@@ -2,25 +2,16 @@
 
 #include "core/mvc/command/CommandMapper.hpp"
 #include "devkit/ads/AdsModel.hpp"
-#include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/events/AttackEventCommands.hpp"
 #include "game/commands/game/events/FlagAndPropEventCommands.hpp"
 #include "game/commands/game/events/MovementEventCommands.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
 #include "game/commands/game/events/RoundEventCommands.hpp"
-#include "game/commands/game/map/MapScriptCommands.hpp"
-#include "game/commands/game/player/PlayerActionCommands.hpp"
-#include "game/commands/game/player/RoomRequestCommands.hpp"
-#include "game/commands/guards/mod/ModGuards.hpp"
-#include "game/commands/guards/player/PlayerGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
-#include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/user/UserModel.hpp"
 
 namespace mrv {
-
-// The respawn request that follows a team answer; the player-control feature maps it with its own rows.
 
 namespace {
 
@@ -34,30 +25,13 @@ MappingConfig& answer(ICommandMapper& cm, bool stop = true) {
 
 } // namespace
 
-void mapGameEventRowsBeforeReady(ICommandMapper& cm) {
-    cm.map1(RESPONSE, {classKey<HandleRoomDataResponseCommand>(), classKey<UnLockAppCommand>()}, {}, false, true)
-        .addGuards<RoomDataResponseGuards>();
-}
-
 void mapGameEventRowsOnline(ICommandMapper& cm) {
     answer<HandleMovementCommand, MovementResponseGuards>(cm);
     answer<HandleBulletShotMissResponseCommand, BulletShotMissResponseGuards>(cm);
 }
 
 void mapGameEventRowsAfterReady(ICommandMapper& cm) {
-    answer<HandleGamePrepareStartCommand, GamePrepareStartResponseGuards>(cm);
-    // The team answer publishes "userId", which the two rows after it read.
-    answer<HandleSelectTeamResponseCommand, SelectTeamResponseGuards>(cm, false);
-    cm.map(RESPONSE, classKey<PlayerRespawnCommand>(), {}, false, true)
-        .addGuards<SelectTeamResponseGuards, UserIsPlayerGuards>()
-        .addGuardsNot<RoundFinishedGuards, PlayerIsSpectatorGuards, SelectedGameModIsSingleGuards>();
-    cm.map(RESPONSE, classKey<ExecuteMapInitialCommandsCommand>(), {}, false, true)
-        .addGuards<SelectTeamResponseGuards, UserIsMainPlayerGuards, SelectedGameModIsSingleGuards>()
-        .addGuardsNot<PlayerIsSpectatorGuards>();
-    answer<HandleGameFinishResponseCommand, GameFinishResponseGuards>(cm);
-    answer<HandleSubRoundFinishResponseCommand, SubRoundFinishResponseGuards>(cm);
     answer<HandleGameStartResponseCommand, GameStartResponseGuards>(cm);
-    answer<HandleSubRoundStartResponseCommand, SubRoundStartResponseGuards>(cm);
     answer<HandleMeleeAttackFinishResponseCommand, MeleeAttackFinishResponseGuards>(cm);
     answer<HandleExplosiveAttackFinishResponseCommand, AttackFinishResponseGuards>(cm);
     answer<HandleExplosiveAttackStartResponseCommand, AttackStartResponseGuards>(cm);
@@ -73,7 +47,6 @@ void mapGameEventRowsAfterReady(ICommandMapper& cm) {
     answer<HandleBotJoinedCommand, BotJoinedResponseGuards>(cm);
     answer<HandleBotLeftCommand, BotLeftResponseGuards>(cm);
     answer<HandleRespawnCommand, RespawnResponseGuards>(cm);
-    answer<HandleCreateBotResponseCommand, CreateBotResponseGuards>(cm);
     answer<HandleEnemyFlagPickedResponseCommand, EnemyFlagPickedResponseCommandGuards>(cm);
     answer<HandleEnemyFlagDeliveredResponseCommand, EnemyFlagDeliveredResponseGuards>(cm);
     answer<HandleEnemyFlagLostResponseCommand, EnemyFlagLostResponseGuards>(cm);
@@ -83,7 +56,6 @@ void mapGameEventRowsAfterReady(ICommandMapper& cm) {
     answer<HandleRemoveInteractiveBodyModelCommand, RemoveInteractiveObjectResponseGuards>(cm);
     answer<HandleEnableOrDisableInteractiveBodyModelCommand, EnableOrDisableInteractiveObjectResponseGuards>(cm);
     answer<HandleUpdateInteractiveObjectPhysicsCommand, InteractiveObjectUpdatePhysicsResponseGuards>(cm);
-    answer<HandleLevelUpResponseCommand, LevelUpGuards>(cm, false);
 
     cm.map(AdsModelMessage::REWARDED_HIDDEN, classKey<ImplementDelayedRespawnsCommand>(), {}, false, true);
     cm.map2({&UserModelMessage::SILVER_AMOUNT_CHANGED, &UserModelMessage::GOLD_AMOUNT_CHANGED},

@@ -1,17 +1,16 @@
 #pragma once
 // The game table's rows that route the server's answers to the game-event handlers, and the two app-wide
-// messages those handlers follow (a rewarded video closing, the account's money changing). The game table
-// installs them in its three steps: before the room data, the online rows, after the context is ready.
+// messages those handlers follow (a rewarded video closing, the account's money changing). The table installs
+// them with its own online rows and after-ready rows.
 
 namespace mrv {
 
 class ICommandMapper;
 
-/// The room-data answer, then the unlock, whether it succeeded or failed.
-void mapGameEventRowsBeforeReady(ICommandMapper& cm);
 /// Movement echoes and missed shots: online only.
 void mapGameEventRowsOnline(ICommandMapper& cm);
-/// Every other answer of a running map, the team answer's respawn and first commands included.
+/// The answers of a running map that the table's round and team rows leave: attacks, movement-family echoes,
+/// items, flags, props, the roster and chat; and the rewarded-video and money rows.
 void mapGameEventRowsAfterReady(ICommandMapper& cm);
 
 } // namespace mrv

@@ -3,6 +3,7 @@
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "game/commands/game/events/KillUserCommand.hpp"
 #include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/PlayerItemCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/GameType.hpp"
@@ -28,9 +29,6 @@
 #include <limits>
 
 namespace mrv {
-
-// The player commands that the echoes run; the player-control feature maps them.
-class PlayerChangeWeaponCommand;
 
 namespace {
 
@@ -211,7 +209,7 @@ void HandleRespawnCommand::execute() {
             profile->resetEquippedWeapons();
             const bool first = body && body->dyingImmutable().isFirstRespawn();
             if ((removed || first) && profile->selectedWeaponModelImmutable())
-                runForUser(commandMapper.get(), typeKey<PlayerChangeWeaponCommand>(), userId,
+                runForUser(commandMapper.get(), classKey<PlayerChangeWeaponCommand>(), userId,
                            Json{{"weaponId", profile->selectedWeaponModelImmutable()->id()}, {"force", true}});
         }
     }
@@ -394,7 +392,7 @@ void HandleMapItemPickedCommand::collectWeapon(ProfileModel& profile, std::int32
     const bool switchTo = !selected || selected->totalAmmo() == 0 || selected->type() == &Weapon::TT() ||
                           selected->type() == &Weapon::SCORPION();
     if (switchTo)
-        runForUser(commandMapper.get(), typeKey<PlayerChangeWeaponCommand>(), userId,
+        runForUser(commandMapper.get(), classKey<PlayerChangeWeaponCommand>(), userId,
                    Json{{"weaponId", collected->id()}});
 }
 

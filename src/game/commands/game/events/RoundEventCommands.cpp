@@ -8,7 +8,9 @@
 #include "game/commands/game/events/MovementEventCommands.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/PlayerItemCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
@@ -71,9 +73,6 @@ void HandleGamePrepareStartCommand::execute() {
     }
 }
 
-// The player commands a round start runs; the player-control feature maps them.
-class PlayerChangeWeaponCommand;
-
 void HandleGameStartResponseCommand::execute() {
     WorldRoomModel& room = *worldRoomModel;
     WorldPhysicsModel& world = *worldPhysicsModel;
@@ -116,7 +115,7 @@ void HandleGameStartResponseCommand::execute() {
             profile->resetEquippedWeapons();
             if (removed && profile->selectedWeaponModelImmutable())
                 runFeatureCommand(
-                    commandMapper.get(), typeKey<PlayerChangeWeaponCommand>(),
+                    commandMapper.get(), classKey<PlayerChangeWeaponCommand>(),
                     Json{{"userId", id}, {"weaponId", profile->selectedWeaponModelImmutable()->id()}, {"force", true}});
         }
         if (adsModel && adsModel->isShowingVideo())
@@ -146,6 +145,7 @@ void HandleGameFinishResponseCommand::finish() {
     }
     room.roundModel().setCurrentState(&RoundState::FINISHED);
     if (grant) grantItem(*grant);
+    runFeatureCommand(commandMapper.get(), classKey<SaveUserCommand>());
 }
 
 const MissionRewardType* HandleGameFinishResponseCommand::finishMission(const Json& data) {

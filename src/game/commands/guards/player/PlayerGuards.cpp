@@ -1,5 +1,6 @@
 #include "game/commands/guards/player/PlayerGuards.hpp"
 
+#include "game/commands/game/player/PlayerAttackCommands.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
@@ -32,17 +33,9 @@ bool UserIsPlayerGuards::allows() const {
     return id.is_number() && userListModel->contains(JsonReader(*json).int32("userId"));
 }
 
-// The ray cast of the player-control feature, which leaves its result in the world.
-class PlayerRayCastCommand;
-
 bool AbstractPlayerCloseRayCollisionGuards::closeRayCollidesGround() const {
     AbstractPlayerGuards::allows();
-    const TypeKey cast = typeKey<PlayerRayCastCommand>();
-    if (!cast->complete) {
-        log("AbstractPlayerCloseRayCollisionGuards", "No ray cast in this build; nothing is in front of the gun");
-        return false;
-    }
-    commandMapper->executeCommand(cast, Json{{"userId", *userId}, {"isCloseRay", true}});
+    commandMapper->execute<PlayerRayCastCommand>(Json{{"userId", *userId}, {"isCloseRay", true}});
     return worldPhysicsModel->collidedShapeModelByRay() != nullptr;
 }
 
