@@ -2,11 +2,14 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "game/commands/guards/attack/AttackGuards.hpp"
 #include "game/commands/guards/room/RoomGuards.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/room/RoomFixture.hpp"
+#include "game/world/WorldFixture.hpp"
 
 namespace mrv {
 namespace {
@@ -30,6 +33,7 @@ struct PlayerGuards : testing_room::RoomFixture {
         worldRoom = room(Mod::ARENA_MP);
         Json record{{"id", 9}, {"mapId", 1}, {"gameType", 3}};
         record["roomUsers"] = Json::array({userRecord(1, 1), userRecord(2, 1), userRecord(3, 2)});
+        record["roomItems"] = parse(R"([{"pointId": 10, "type": 1}, {"pointId": 11, "type": 9}])");
         worldRoom->setData(WorldRoomVo(record), 1);
         factory->mapObject<IWorldRoomModel>(worldRoom);
         users = build<UserListModel>();
@@ -184,6 +188,65 @@ TEST_F(PlayerGuards, LevelScriptCountsCompareExactly) {
     EXPECT_FALSE(forUser<CheckPlayerEquippedWeaponCountGuards>(1, {{"equippedWeaponCount", equipped + 1}}));
     EXPECT_FALSE(forUser<CheckPlayerEquippedWeaponCountGuards>(3, {{"equippedWeaponCount", 0}}))
         << "a user outside the user list refuses";
+}
+
+struct PickUpGuards : PlayerGuards {
+    std::shared_ptr<PlayerBodyModel> body;
+    std::vector<std::string> feedback;
+
+    void SetUp() override {
+        PlayerGuards::SetUp();
+        body = factory
+                   ->getInstance(classKey<PlayerBodyModel>(),
+                                 {Value::of(std::make_shared<const BodyDataVo>(test::fighterRecord()))})
+                   .get<PlayerBodyModel>();
+        body->setUserId(1);
+        world->addPlayerBodyObject(body);
+        body->dying().setIsDead(false);
+        for (const MessageType* type :
+             {&PlayerCollectingMessage::IS_FULL, &PlayerCollectingMessage::HAS_ACTIVE_POWER_UP})
+            world->addMessageListener(*type, [this, type](IMessage&) { feedback.emplace_back(type->name()); });
+    }
+    bool pickUp(int point) { return forUser<PlayerItemPickUpConditionGuards>(1, {{"pointId", point}}); }
+    ConditionModel& condition() { return worldRoom->getUserById(1)->conditionModel(); }
+};
+
+TEST_F(PickUpGuards, GrenadesAreFullAtExactlyFiveAndAMedkitAtFullHealth) {
+    for (auto [grenades, allowed] : {std::pair{4, true}, {5, false}, {6, true}}) {
+        condition().setTotalGrenades(grenades);
+        EXPECT_EQ(pickUp(10), allowed) << grenades;
+    }
+    EXPECT_EQ(feedback, std::vector<std::string>{"IS_FULL"});
+
+    worldRoom->getItemByPointId(10)->setItemType(&MapItemType::MEDKIT);
+    EXPECT_FALSE(pickUp(10));
+    condition().setHealth(condition().maxHealth() - 1);
+    EXPECT_TRUE(pickUp(10));
+}
+
+TEST_F(PickUpGuards, APowerUpWaitsForTheActiveOneAndAnItemForItsRespawn) {
+    condition().setActiveItemType(MapItemType::POWER_UP_DAMAGE, 5000);
+    EXPECT_FALSE(pickUp(11));
+    EXPECT_EQ(feedback, std::vector<std::string>{"HAS_ACTIVE_POWER_UP"});
+
+    worldRoom->getItemByPointId(10)->setRespawnTimeLeft(100);
+    feedback.clear();
+    EXPECT_FALSE(pickUp(10));
+    EXPECT_TRUE(feedback.empty()) << "an item that is not back refuses before any feedback";
+    EXPECT_FALSE(pickUp(20)) << "a flag is no item";
+}
+
+TEST_F(PickUpGuards, DeadAndCoolDownGuardsNeedAPlayerBody) {
+    EXPECT_FALSE(forUser<PlayerIsDeadGuards>(1));
+    EXPECT_TRUE(forUser<PlayerNotCoolingDownGuards>(1));
+    EXPECT_TRUE(forUser<PlayerNotReloadingGuards>(1));
+    body->dying().setIsDead(true);
+    EXPECT_TRUE(forUser<PlayerIsDeadGuards>(1));
+    for (int remote : {3, 77}) {
+        EXPECT_TRUE(forUser<PlayerIsDeadGuards>(remote)) << "no player body counts as dead";
+        EXPECT_FALSE(forUser<PlayerNotCoolingDownGuards>(remote));
+        EXPECT_FALSE(forUser<PlayerGrenadeNotCoolingDownGuards>(remote));
+    }
 }
 
 } // namespace

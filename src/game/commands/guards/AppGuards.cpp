@@ -38,7 +38,11 @@ bool RewardedVideoLimitReachedGuards::allows() const {
 
 bool AppMustBeUpdatedGuards::allows() const {
     if (!appModel->forceUpdate()) return false;
-    commandMapper->executeCommand(typeKey<UpdateGameCommand>());
+    const TypeKey update = typeKey<UpdateGameCommand>();
+    if (update->complete)
+        commandMapper->executeCommand(update);
+    else
+        log("AppMustBeUpdatedGuards", "The app must be updated, but no update alert is part of this build");
     return true;
 }
 

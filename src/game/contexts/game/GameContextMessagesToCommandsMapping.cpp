@@ -2,6 +2,7 @@
 
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
+#include "game/commands/game/events/GameEventRows.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
 #include "game/commands/game/events/RoundEventCommands.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
@@ -37,6 +38,7 @@ void GameContextMessagesToCommandsMapping::mapBeforeContextReadyCommands() {
 
 void GameContextMessagesToCommandsMapping::mapOnlineModMessages() {
     map<PlayerMovementCommand>(WorldViewMessage::SYNC_PLAYER_POSITION).addGuardsNot<PlayerIsSpectatorGuards>();
+    mapGameEventRowsOnline(cm());
 }
 
 void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
@@ -54,6 +56,7 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     map<HandleSubRoundStartResponseCommand>(RESPONSE).addGuards<SubRoundStartResponseGuards>();
     map<HandleCreateBotResponseCommand>(RESPONSE).addGuards<CreateBotResponseGuards>();
     map<HandleLevelUpResponseCommand>(RESPONSE, {}, false).addGuards<LevelUpGuards>();
+    mapGameEventRowsAfterReady(cm());
 
     // World and frame.
     map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);

@@ -7,9 +7,65 @@
 namespace mrv {
 
 class GameItemsSpecModel;
+class MapConsoleModel;
 class UserListModel;
 class WorldPhysicsModel;
 class WorldRoomModel;
+
+/// A user joined the room: its room user (a player when it is one of this client's users) and its body.
+/// A join of an id the room holds already is logged and ignored.
+class HandleOtherUserJoinedCommand : public AbstractHandleJSONResponseCommand {
+protected:
+    void handleUnknownResult() override;
+    /// After a successful join; bots count themselves here.
+    virtual void joined() {}
+
+    Autowired<WorldRoomModel> worldRoomModel{this};
+
+private:
+    Autowired<UserListModel> userListModel{this};
+    Autowired<MapConsoleModel> mapConsoleModel{this};
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
+    Json feedLine_ = Json::object();
+};
+
+class HandleBotJoinedCommand final : public HandleOtherUserJoinedCommand {
+protected:
+    void joined() override;
+};
+
+/// A user left: its projectiles, body, ragdoll and room user go.
+class HandleOtherUserLeftCommand : public AbstractCommunicatorCommand {
+public:
+    void execute() override;
+
+protected:
+    /// After the frame was read, whether or not the user had a body.
+    virtual void left() {}
+
+    Autowired<WorldRoomModel> worldRoomModel{this};
+
+private:
+    Autowired<WorldPhysicsModel> worldPhysicsModel{this};
+    Autowired<MapConsoleModel> mapConsoleModel{this};
+    Json feedLine_ = Json::object();
+};
+
+/// A bot left; the room's bot count falls whether or not its body was found.
+class HandleBotLeftCommand final : public HandleOtherUserLeftCommand {
+protected:
+    void left() override;
+};
+
+/// A chat line said by a fighter; a sender without a body is dropped.
+class HandleChatCommand final : public AbstractHandleJSONResponseCommand {
+protected:
+    void handleUnknownResult() override;
+    void handleSuccessResult() override { handleUnknownResult(); }
+
+private:
+    Autowired<WorldPhysicsModel> worldPhysicsModel{this};
+};
 
 /// A bot this client asked for: its user, completed from the catalogue, joins the user list; its room user
 /// and body come with the join frame that follows. A failed answer changes nothing.

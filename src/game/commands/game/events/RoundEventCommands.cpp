@@ -1,11 +1,19 @@
 #include "game/commands/game/events/RoundEventCommands.hpp"
 
 #include "core/common/EnumError.hpp"
+#include "devkit/ads/AdsModel.hpp"
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/events/MovementEventCommands.hpp"
+#include "game/commands/game/initializers/WorldBuildCommands.hpp"
+#include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/PlayerItemCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/ItemEnums.hpp"
+#include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
@@ -65,6 +73,58 @@ void HandleGamePrepareStartCommand::execute() {
     }
 }
 
+void HandleGameStartResponseCommand::execute() {
+    WorldRoomModel& room = *worldRoomModel;
+    WorldPhysicsModel& world = *worldPhysicsModel;
+    appModel->setReturnPlayerToLobbyOnRoundComplete(false);
+    if (room.gameType() == &GameType::MISSION) {
+        ProfileModel* profile = userModel->currentProfile();
+        if (ProfileMissionModel* mission = profile ? profile->getMissionById(roomMapId(room)) : nullptr)
+            mission->clearLatestRewards();
+        socialModel->logEventFacebook("mission_started", Json{{"id", roomEventId(room)}});
+    } else {
+        socialModel->logEventFacebook("round_started", Json{{"id", roomEventId(room)}});
+    }
+    room.reset();
+    world.resetUsers();
+    world.hideRagDolls();
+    world.removeExplosiveBodyObjectsFromSpace();
+    world.removeInteractiveJointObjects();
+    world.removeInteractiveBodyObjects();
+    if (commandMapper) {
+        commandMapper->execute<CreateInteractiveBodiesCommand>();
+        commandMapper->execute<CreateJointsCommand>();
+    }
+    RoundModel& round = room.roundModel();
+    if (round.currentState() == &RoundState::STARTED) round.setCurrentState(&RoundState::FINISHED);
+    round.setCurrentState(&RoundState::STARTED);
+    round.setNextRoundStartDelaySec(0);
+
+    const Mod* mod = appModel->selectedMod();
+    if ((mod && mod->isSingle()) || !commandMapper) return;
+    std::vector<std::int32_t> players;
+    for (const auto& [id, player] : room.playerMap())
+        players.push_back(id);
+    for (std::int32_t id : players) {
+        UserModel* local = userListModel->get(id);
+        const auto player = room.getPlayerById(id);
+        if (!local || local->isSpectator() || !player) continue;
+        if (room.isContest()) player->setIsFirstContestRespawn(true);
+        if (ProfileModel* profile = local->currentProfile()) {
+            const bool removed = profile->removeCollectedOnMapWeapons();
+            profile->resetEquippedWeapons();
+            if (removed && profile->selectedWeaponModelImmutable())
+                runFeatureCommand(
+                    commandMapper.get(), classKey<PlayerChangeWeaponCommand>(),
+                    Json{{"userId", id}, {"weaponId", profile->selectedWeaponModelImmutable()->id()}, {"force", true}});
+        }
+        if (adsModel && adsModel->isShowingVideo())
+            player->setDelayedRespawn(true);
+        else
+            runFeatureCommand(commandMapper.get(), classKey<PlayerRespawnCommand>(), Json{{"userId", id}});
+    }
+}
+
 void HandleGameFinishResponseCommand::finish() {
     const Json& data = responseData();
     WorldRoomModel& room = *worldRoomModel;
@@ -85,6 +145,7 @@ void HandleGameFinishResponseCommand::finish() {
     }
     room.roundModel().setCurrentState(&RoundState::FINISHED);
     if (grant) grantItem(*grant);
+    runFeatureCommand(commandMapper.get(), classKey<SaveUserCommand>());
 }
 
 const MissionRewardType* HandleGameFinishResponseCommand::finishMission(const Json& data) {

@@ -9,6 +9,7 @@
 
 namespace mrv {
 
+class AdsModel;
 class GameType;
 class MissionRewardType;
 class LobbyRoomModel;
@@ -44,6 +45,21 @@ public:
 
 private:
     Autowired<RoundModel> roundModel{this};
+};
+
+/// A round starts: the room, the world and its props anew, the round model STARTED (a restart shows as
+/// FINISHED first), and outside missions every player respawns, or waits for a rewarded video that is showing.
+class HandleGameStartResponseCommand final : public AbstractCommunicatorCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<WorldRoomModel> worldRoomModel{this};
+    Autowired<WorldPhysicsModel> worldPhysicsModel{this};
+    Autowired<UserListModel> userListModel{this};
+    Autowired<UserModel> userModel{this};
+    Autowired<SocialModel> socialModel{this};
+    Autowired<AdsModel> adsModel{this, orElse()};
 };
 
 /// The end of a round: the mission result and its reward, or the winner; every user's rewards; the user saved.

@@ -4,6 +4,7 @@
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 
 namespace mrv {
 
@@ -43,6 +44,31 @@ bool PlayerHasGrenadesGuards::allows() const {
     if (!user) return false;
     const ConditionModel& condition = user->conditionModelImmutable();
     return condition.totalGrenades() > 0 && !condition.isDead();
+}
+
+// Without a player body (no fighter this client drives) the cool-down and reload guards refuse.
+bool PlayerNotCoolingDownGuards::allows() const {
+    AbstractPlayerGuards::allows();
+    const auto& body = playerBodyModel();
+    return body && !body->attackableImmutable().isWeaponCoolingDown();
+}
+
+bool PlayerUnarmedNotCoolingDownGuards::allows() const {
+    AbstractPlayerGuards::allows();
+    const auto& body = playerBodyModel();
+    return body && !body->attackableImmutable().isUnarmedCoolingDown();
+}
+
+bool PlayerGrenadeNotCoolingDownGuards::allows() const {
+    AbstractPlayerGuards::allows();
+    const auto& body = playerBodyModel();
+    return body && !body->attackableImmutable().isGrenadeCoolingDown();
+}
+
+bool PlayerNotReloadingGuards::allows() const {
+    AbstractPlayerGuards::allows();
+    const auto& body = playerBodyModel();
+    return body && !body->reloadingImmutable().isReloading();
 }
 
 } // namespace mrv

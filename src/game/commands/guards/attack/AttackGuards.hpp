@@ -43,4 +43,28 @@ public:
     bool allows() const override;
 };
 
+/// The player body's weapon cool-down is not running.
+class PlayerNotCoolingDownGuards final : public AbstractPlayerGuards {
+public:
+    bool allows() const override;
+};
+
+/// The player body's unarmed cool-down (0.5 s) is not running.
+class PlayerUnarmedNotCoolingDownGuards final : public AbstractPlayerGuards {
+public:
+    bool allows() const override;
+};
+
+/// The player body's grenade cool-down (1 s) is not running.
+class PlayerGrenadeNotCoolingDownGuards final : public AbstractPlayerGuards {
+public:
+    bool allows() const override;
+};
+
+/// The player body is not reloading.
+class PlayerNotReloadingGuards final : public AbstractPlayerGuards {
+public:
+    bool allows() const override;
+};
+
 } // namespace mrv

@@ -2,6 +2,7 @@
 
 #include "core/common/EnumError.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
@@ -26,9 +27,6 @@ bool RequestHTTPActionLocksAppGuards::allows() const {
 
 bool SocketServerListIsPopulatedGuards::allows() const { return socketServerDataListModel->populated(); }
 
-// The lobby's mode change, which the maintenance alert's OK runs; the lobby registers it with its table.
-class UpdateSelectedModCommand;
-
 void AbstractMaintenanceGuards::showMaintenanceAlert() const {
     AlertVoBuilder builder;
     builder.type = &AlertType::INFO;
@@ -36,7 +34,7 @@ void AbstractMaintenanceGuards::showMaintenanceAlert() const {
     builder.text = text("alert_socket_maintenance");
     builder.okLabel = text("play_screen_title_practice");
     builder.okButtonType = &AlertOkButtonType::HIGHLIGHTED;
-    builder.okCommand = typeKey<UpdateSelectedModCommand>();
+    builder.okCommand = classKey<UpdateSelectedModCommand>();
     builder.okParams = Json{{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}};
     builder.closeCommand = classKey<UnLockAppCommand>();
     showAlert(builder);

@@ -4,6 +4,8 @@
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/guards/player/AbstractPlayerGuards.hpp"
+#include "game/commands/lobby/LobbyAccountCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
@@ -19,10 +21,6 @@
 
 namespace mrv {
 
-// Lobby commands that the alerts' buttons lead to; the lobby registers them with its table.
-class ChangeLobbyStateCommand;
-class SignInCommand;
-
 const ProfileModel* AbstractUserAlertGuards::profile() const { return userModel->currentProfileImmutable(); }
 
 bool PlayerHasEnoughMoneyGuards::allows() const {
@@ -35,7 +33,7 @@ bool PlayerHasEnoughMoneyGuards::allows() const {
     builder.text = text("alert_no_money");
     builder.okLabel = text("alert_common_ok");
     builder.cancelLabel = text("alert_common_cancel");
-    builder.okCommand = typeKey<ChangeLobbyStateCommand>();
+    builder.okCommand = classKey<ChangeLobbyStateCommand>();
     builder.okParams = Json{{"stateName", silverShort ? "SHOP_SILVER" : "SHOP_GOLD"}};
     showAlert(builder);
     return false;
@@ -151,7 +149,7 @@ bool GooglePlayServicesSignInGuards::allows() const {
     builder.title = text(*signInTitle);
     builder.text = text(*signInText);
     builder.okLabel = text("alert_sign_in_ok_label");
-    builder.okCommandList = {classKey<LockAppCommand>(), typeKey<SignInCommand>()};
+    builder.okCommandList = {classKey<LockAppCommand>(), classKey<SignInCommand>()};
     showAlert(builder);
     return false;
 }

@@ -7,6 +7,7 @@
 namespace mrv {
 
 class UserListModel;
+class WorldPhysicsModel;
 class WorldRoomModel;
 
 /// "check_total_user_count": the room holds exactly "totalUserCount" users, alive or dead, bots included.
@@ -29,6 +30,19 @@ public:
 private:
     Autowired<int> aliveUserCount{this, "aliveUserCount"};
     Autowired<WorldRoomModel> worldRoomModel{this};
+};
+
+/// "check_interacted_shape": the prop "objectId" has a shape of its own in its latest contact and its id is
+/// "shapeId". A prop the level lacks refuses.
+class CheckInteractedShapeIdGuards final : public AbstractAppGuards {
+public:
+    static constexpr std::string_view ALIAS = "check_interacted_shape";
+    bool allows() const override;
+
+private:
+    Autowired<std::string> objectId{this, "objectId"};
+    Autowired<std::string> shapeId{this, "shapeId"};
+    Autowired<WorldPhysicsModel> worldPhysicsModel{this};
 };
 
 /// "check_player_equipped_weapon_count": the current profile of "userId" has exactly "equippedWeaponCount"
