@@ -33,6 +33,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
@@ -135,6 +136,8 @@ void GameContext::createViews() {
     addView(mapTerrainView_);
     addView(views.get<MapEffectsView>());
     addView(views.get<MapUsersView>());
+    mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
+    addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
@@ -223,6 +226,8 @@ IGameContext& GameContext::loadLevelResources() {
 }
 
 void GameContext::requestRoomData() {
+    if (mapInteractiveBodiesView_ && levelResourcesModel_)
+        mapInteractiveBodiesView_->assetsBundle(levelResourcesModel_->assetsBundle());
     const TypeKey request = ClassRegistry::instance().findByAlias("room_data_get");
     if (request) {
         executeCommand(request);
