@@ -34,6 +34,7 @@
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
+#include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
@@ -134,6 +135,7 @@ void GameContext::createViews() {
     addView(worldView_);
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
+    addView(views.get<MapItemsView>());
     addView(views.get<MapEffectsView>());
     addView(views.get<MapUsersView>());
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
