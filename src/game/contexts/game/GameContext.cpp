@@ -37,6 +37,7 @@
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
+#include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -141,6 +142,8 @@ void GameContext::createViews() {
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
     addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
+    cinematicView_ = views.get<CinematicView>();
+    addView(cinematicView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
@@ -276,6 +279,7 @@ void GameContext::buildWorld() {
     executeCommand(classKey<CreateRoutesCommand>());
     if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
         mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
+    if (cinematicView_) cinematicView_->setCamera(mapTerrainView_->camera());
     running_ = true;
     dispatchMessage(ContextMessage::READY, {}, true);
     const Mod* mod = appModel->selectedMod();

@@ -2,6 +2,7 @@
 
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
+#include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
@@ -10,6 +11,7 @@
 #include "game/models/room/item/RoomItemModels.hpp"
 #include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
 namespace mrv {
@@ -28,6 +30,7 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     // Cinematics.
     map<LockAppCommand>(CinematicModelMessage::START, Json{{"silent", true}});
     map<ExecuteCinematicOnCompleteCommandListCommand>(CinematicModelMessage::COMPLETE, {}, false);
+    map<GotoNextCinematicPointCommand>(CinematicViewMessage::POINT_REACHED);
 
     // Level extension.
     map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);
