@@ -8,6 +8,7 @@
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
@@ -65,6 +66,8 @@ protected:
         context->addView(ragdolls);
         effectsView = factory->getInstance(classKey<MapEffectsView>()).get<MapEffectsView>();
         context->addView(effectsView);
+        props = factory->getInstance(classKey<MapInteractiveBodiesView>()).get<MapInteractiveBodiesView>();
+        context->addView(props);
         view->addMessageListener(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE,
                                  [this](IMessage& m) { refills.push_back(m.data().asJson().value("userId", 0)); });
     }
@@ -73,6 +76,7 @@ protected:
             context->removeView(*view, true);
             context->removeView(*ragdolls, true);
             context->removeView(*effectsView, true);
+            context->removeView(*props, true);
             context->removeModel(*world, false);
         }
         contexts->clear();
@@ -90,6 +94,7 @@ protected:
     std::shared_ptr<MapUsersView> view;
     std::shared_ptr<MapRagDollsView> ragdolls;
     std::shared_ptr<MapEffectsView> effectsView;
+    std::shared_ptr<MapInteractiveBodiesView> props;
     std::shared_ptr<DisplayObjectContainer> effects = std::make_shared<DisplayObjectContainer>();
     std::vector<int> refills;
 };
@@ -188,6 +193,33 @@ TEST_F(MapUsersViewTest, ASeventhFighterOfAKindGetsNoViewAndTheNextRoundReusesTh
     fighter(1, Team::BLUE, 50, 250);
     ASSERT_EQ(view->userUIList().size(), 1u);
     EXPECT_EQ(view->userUIList().front().get(), first) << "a freed view serves the next fighter";
+}
+
+TEST_F(MapUsersViewTest, PropsGetTheirSkinAtTheBottomAndFollowTheirBody) {
+    ground({slab("floor", 0, 300, 600, 340)});
+    auto plain = crate("plain", 200, 280);
+    Json record{{"id", "shell"}, {"type", "dynamic"},     {"x", 400},
+                {"y", 280},      {"skinId", "explosive"}, {"shapes", {slab("box", -5, -5, 5, 5)}}};
+    auto shell = make<InteractiveBodyModel>(record);
+    world->addInteractiveBodyObject(shell);
+    world->addInteractiveBodyObjectToSpace(shell);
+    ASSERT_EQ(props->bodyUIList().size(), 2u);
+    const DisplayObject* shellSkin = props->bodyUIList()[1]->skin();
+    ASSERT_NE(shellSkin, nullptr);
+    EXPECT_EQ(objects->childAt(0), shellSkin) << "a later prop lies under the earlier ones";
+    EXPECT_GT(shellSkin->bounds(shellSkin).width, 0) << "drawn with the shared bundle's clip";
+
+    for (int i = 0; i < 5; ++i) {
+        world->interact(1.0 / 40);
+        props->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+    }
+    EXPECT_DOUBLE_EQ(shellSkin->x(), shell->positionX());
+
+    world->removeInteractiveBodyObject(plain);
+    ASSERT_EQ(props->bodyUIList().size(), 1u);
+    EXPECT_EQ(props->bodyUIList()[0]->interactiveModel(), shell.get());
+    layer->hide();
+    EXPECT_TRUE(props->bodyUIList().empty());
 }
 
 TEST_F(MapUsersViewTest, AShotDrawsATracerPerBulletAndOneMuzzleFlash) {

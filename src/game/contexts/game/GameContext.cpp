@@ -36,8 +36,11 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
+#include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
+#include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -145,9 +148,14 @@ void GameContext::createViews() {
     addView(worldView_);
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
+    addView(views.get<MapItemsView>());
     addView(views.get<MapEffectsView>());
     addView(views.get<MapUsersView>());
+    mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
+    addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
+    cinematicView_ = views.get<CinematicView>();
+    addView(cinematicView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
@@ -234,7 +242,11 @@ IGameContext& GameContext::loadLevelResources() {
     return *this;
 }
 
-void GameContext::requestRoomData() { executeCommand(classKey<GetRoomDataCommand>()); }
+void GameContext::requestRoomData() {
+    if (mapInteractiveBodiesView_ && levelResourcesModel_)
+        mapInteractiveBodiesView_->assetsBundle(levelResourcesModel_->assetsBundle());
+    executeCommand(classKey<GetRoomDataCommand>());
+}
 
 void GameContext::levelFilesIn() {
     if (!levelResourcesModel_ || levelResourcesModel_->isDisposed()) return;
@@ -274,6 +286,7 @@ void GameContext::buildWorld() {
     executeCommand(classKey<CreateRoutesCommand>());
     if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
         mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
+    if (cinematicView_) cinematicView_->setCamera(mapTerrainView_->camera());
     running_ = true;
     dispatchMessage(ContextMessage::READY, {}, true);
     const Mod* mod = appModel->selectedMod();

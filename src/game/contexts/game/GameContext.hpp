@@ -25,6 +25,8 @@ class FrameClock;
 class GameContextMessagesToCommandsMapping;
 class GameItemsSpecModel;
 class GameResourcesModel;
+class CinematicView;
+class MapInteractiveBodiesView;
 class IdentityModel;
 class LobbyRoomModel;
 class MapConsoleModel;
@@ -102,6 +104,8 @@ private:
     std::shared_ptr<AbstractLevelExtension> mapExtension_;
     std::shared_ptr<WorldView> worldView_;
     std::shared_ptr<MapTerrainView> mapTerrainView_;
+    std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
+    std::shared_ptr<CinematicView> cinematicView_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;
     std::vector<std::shared_ptr<AbstractAchievementObserver>> achievementObserverList_;
     std::shared_ptr<DisplayObjectContainer> worldContainer_, mapObjectsContainer_, mapItemsContainer_,

@@ -3,6 +3,7 @@
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
 #include "game/commands/game/events/GameEventRows.hpp"
+#include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
 #include "game/commands/game/events/RoundEventCommands.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
@@ -23,6 +24,7 @@
 #include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
 namespace mrv {
@@ -69,6 +71,7 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     // Cinematics.
     map<LockAppCommand>(CinematicModelMessage::START, Json{{"silent", true}});
     map<ExecuteCinematicOnCompleteCommandListCommand>(CinematicModelMessage::COMPLETE, {}, false);
+    map<GotoNextCinematicPointCommand>(CinematicViewMessage::POINT_REACHED);
 
     // Level extension.
     map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);

@@ -2,6 +2,8 @@
 
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -11,6 +13,8 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/shape/ShapeModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
@@ -40,6 +44,7 @@ void MapTerrainView::initView() {
     addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &MapTerrainView::onBodyAdded);
     addMessageListener(WorldPhysicsModelMessage::USER_REMOVED, this, &MapTerrainView::onUserRemoved);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &MapTerrainView::onPlayerRemoved);
+    addMessageListener(PlayerArmedMessage::WEAPON_CHANGED, this, &MapTerrainView::updateOverviewEllipseSize);
 }
 
 MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelBundle,
@@ -152,7 +157,12 @@ void MapTerrainView::setViewDistance(int percent) {
 }
 
 void MapTerrainView::updateOverviewEllipseSize() {
-    if (!focused_ || !viewDistanceKnown_) return;
+    if (!focused_) return;
+    if (const Weapon* weapon = focused_->armedImmutable().currentWeapon()) {
+        viewDistance_ = weapon->category().viewDistance();
+        viewDistanceKnown_ = true;
+    }
+    if (!viewDistanceKnown_) return;
     const Stage* stage = container().canvas().stage();
     const double width = stage ? stage->stageWidth() : double(*clientWidth);
     const double height = stage ? stage->stageHeight() : double(*clientHeight);
@@ -164,11 +174,10 @@ void MapTerrainView::updateCamera() {
     if (appModel_ && appModel_->locked()) return;
     if (!focused_ || !mainCamera_) return;
     Point focus;
-    if (!focused_->isDead()) {
+    if (!focused_->dyingImmutable().isDead()) {
         overviewEllipse_.setCenterXY(focused_->worldCenterOfMassX(), focused_->worldCenterOfMassY());
-        // The aim leads the look when the fighter's arms are known; until then the body itself.
-        focus = overviewEllipse_.getPointOfRads(aimAngle_);
-        if (!aimKnown_) focus = {overviewEllipse_.centerX(), overviewEllipse_.centerY()};
+        // The look leads the fighter in the direction of its aim.
+        focus = overviewEllipse_.getPointOfRads(focused_->armedImmutable().aimAngle());
         mainCamera_->setFocusPoint(focus.x, focus.y);
     } else if (focusedUserRagDollModelTorso_) {
         focus = {focusedUserRagDollModelTorso_->positionX(), focusedUserRagDollModelTorso_->positionY()};
@@ -194,7 +203,7 @@ void MapTerrainView::updateCamera() {
 void MapTerrainView::explosionAt(double x, double y) {
     if (!mainCamera_) return;
     std::optional<Point> reference;
-    if (focused_ && !focused_->isDead())
+    if (focused_ && !focused_->dyingImmutable().isDead())
         reference = Point{focused_->positionX(), focused_->positionY()};
     else if (focusedUserRagDollModelTorso_)
         reference = Point{focusedUserRagDollModelTorso_->positionX(), focusedUserRagDollModelTorso_->positionY()};

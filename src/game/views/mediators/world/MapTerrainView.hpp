@@ -55,13 +55,9 @@ public:
     /// The fighter followed, or null.
     const UserBodyModel* focusedUserBodyModel() const { return focused_.get(); }
     void follow(std::shared_ptr<const UserBodyModel> body);
-    /// The look-ahead: the share of the visible world (percent) the focus leads the fighter by.
+    /// The look-ahead: the share of the visible world (percent) the focus leads the fighter by; the followed
+    /// fighter's weapon sets it whenever it changes.
     void setViewDistance(int percent);
-    /// The followed fighter's aim (radians, y down), toward which the look leads.
-    void setAimAngle(double radians) {
-        aimAngle_ = radians;
-        aimKnown_ = true;
-    }
     const geom::Ellipse& overviewEllipse() const { return overviewEllipse_; }
     const std::vector<std::unique_ptr<Camera>>& parallaxCameras() const { return parallaxCameraList_; }
 
@@ -101,8 +97,6 @@ private:
     geom::Ellipse overviewEllipse_{0, 0, 100, 100};
     int viewDistance_ = 0;
     bool viewDistanceKnown_ = false;
-    double aimAngle_ = 0;
-    bool aimKnown_ = false;
     Listener resizeListener_;
 };
 

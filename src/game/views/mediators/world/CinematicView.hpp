@@ -1,0 +1,66 @@
+#pragma once
+// Flies the map's main camera through a level script's way points with letterbox bars at the top and
+// bottom of the screen, reporting each point once it has been reached and held.
+
+#include "core/common/Enum.hpp"
+#include "game/views/GameView.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/display/Tween.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace mrv {
+
+class Camera;
+class CinematicModel;
+class CinematicWayPointVo;
+class Quad;
+
+struct CinematicViewMessage {
+    static constexpr MessageType POINT_REACHED{"POINT_REACHED"};
+};
+
+class CinematicView : public GameView {
+public:
+    /// The camera's transition time outside a run.
+    static constexpr double defaultTransitionTime = 0.3;
+    /// Height of each letterbox bar as a share of the stage, and the time the bars take to slide.
+    static constexpr double barShare = 0.12;
+    static constexpr double barSlideTime = 1.0;
+
+    CinematicView();
+    ~CinematicView() override;
+
+    void setCamera(Camera* camera) { camera_ = camera; }
+    bool isPlaying() const { return isPlaying_; }
+    /// Whether the bars are on the screen (sliding in, shown or sliding out).
+    bool barsShown() const;
+    void clear() override;
+
+protected:
+    void initView() override;
+
+private:
+    void cinematicStart();
+    void gotoNextWayPoint();
+    void pointReached();
+    void dispatchReached();
+    void onWorldUpdate();
+    void cinematicStop();
+    void layoutBars();
+    void slideBars(bool in);
+
+    Autowired<const CinematicModel> cinematicModel_{this};
+    Camera* camera_ = nullptr;
+    bool isPlaying_ = false;
+    std::optional<double> finalDelaySec_;
+    std::shared_ptr<Quad> topBar_, bottomBar_;
+    Tween topTween_{barSlideTime}, bottomTween_{barSlideTime};
+    DelayedCall cameraDelayedCall_;
+    DelayedCall actionStartDelayedCall_;
+};
+
+using ICinematicView = CinematicView;
+
+} // namespace mrv
