@@ -10,8 +10,8 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
-#include "game/commands/guards/GuardClasses.hpp"
 #include "game/commands/game/player/ControlClasses.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -22,6 +22,7 @@
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/MainContextRegistration.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
+#include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -148,6 +149,7 @@ void registerClasses(ClassRegistry& registry) {
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);
+    registerLobbyClasses(registry);
     registerGuardClasses(registry);
 }
 
