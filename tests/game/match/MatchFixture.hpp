@@ -1,4 +1,6 @@
 #pragma once
+
+#include "game/views/ContextViewContainer.hpp"
 // A game context on the test runtime: the room fixture's catalogue, an app, a user and a selected room, the
 // fighters' pools, and the shipped levels beside the test binaries. A test enters a map, fills the room from a
 // room record (as the room-data answer does) and steps the world.
@@ -33,6 +35,7 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/runtime/TaskQueue.hpp"
@@ -94,9 +97,14 @@ protected:
 
         // The context factory as the main context leaves it before it creates a module context.
         contexts->mapObject<IAppFactory>(own);
+        views->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*ui), "uiFactory");
+        views->mapObject<ContextViewContainer>(gameLayer, "gameViewContainer");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
+        // The view factory as the engine leaves it: the interface factory and the game layer.
+        views->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*ui)), "uiFactory");
+        views->mapObject<IContextViewContainer>(views->get<IContextViewContainer>(), "gameViewContainer");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*pool), "communicatorVoPoolFactory");
         contexts->mapToValue(typeKey<std::string>(), std::string("."), "engineStaticBaseURL");
         contexts->mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");
@@ -189,6 +197,7 @@ protected:
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
     std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
+    std::shared_ptr<ContextViewContainer> gameLayer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<ModelContainer> root;
 };
 
