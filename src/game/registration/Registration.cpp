@@ -22,6 +22,7 @@
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/MainContextRegistration.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
+#include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
@@ -150,6 +151,7 @@ void registerClasses(ClassRegistry& registry) {
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);
+    registerLobbyClasses(registry);
     registerGuardClasses(registry);
 }
 

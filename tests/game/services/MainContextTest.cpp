@@ -162,10 +162,8 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
     EXPECT_EQ(models->getPoolCapacity(classKey<IPlayerBodyModel>()), 6);
     auto app = own->get<IAppModel>();
     EXPECT_EQ(app->currentMapId(), 0);
-    EXPECT_EQ(context->lobbyContext(), nullptr);
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "MainContext: No lobby context is mapped: the app stays without a lobby"),
-        lines.end())
+    EXPECT_NE(context->lobbyContext(), nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MainContext: Lobby context created"), lines.end())
         << "the initial launch asked for the lobby";
     EXPECT_TRUE(own->hasValueMappingForType(classKey<IAlertModel>()));
     EXPECT_TRUE(contexts->hasValueMappingForType(classKey<IVideoLimitModel>()));

@@ -8,6 +8,8 @@ namespace mrv {
 
 class ILobbyContext : public AbstractModuleContext {
 protected:
+    // Declared, so that the implicit public one does not let the factory make a bare interface.
+    ILobbyContext() = default;
     using AbstractModuleContext::AbstractModuleContext;
 };
 

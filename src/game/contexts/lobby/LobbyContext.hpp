@@ -13,6 +13,7 @@ namespace mrv {
 
 class BusinessOperationModel;
 class LobbyContextMessagesToCommandsMapping;
+class LobbyFadeView;
 class LobbyRoomListModel;
 class SocketServerDataListModel;
 class StateModel;
@@ -35,6 +36,7 @@ private:
     void setInitialState();
     void launchTutorial();
     void launchMapInDebugMode();
+    void fadeOutComplete();
 
     Autowired<bool> showMigrationPopup{this, "showMigrationPopup", orElse(false)};
 
@@ -45,6 +47,7 @@ private:
     std::shared_ptr<BusinessOperationModel> businessOperationModel_;
     std::shared_ptr<LobbyRoomListModel> roomListModel_;
     std::unique_ptr<LobbyContextMessagesToCommandsMapping> table_;
+    std::shared_ptr<LobbyFadeView> fadeView_;
 };
 
 /// Enters the lobby's classes in the class registry.

@@ -2,6 +2,7 @@
 
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -40,7 +41,9 @@ void AbstractLobbyStateView::addedToHierarchy() {
         notify(LobbyStateViewMessage::CHAT_CLICKED, mappingData());
     });
     hide();
-    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &AbstractLobbyStateView::checkState);
+    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &AbstractLobbyStateView::stateChanged);
+    if (fadeView)
+        fadeView->addMessageListener(FadeViewMessage::FADE_IN_COMPLETE, this, &AbstractLobbyStateView::checkState);
     appModel->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                  &AbstractLobbyStateView::selectedModChanged);
     if (userModel) {
@@ -64,7 +67,11 @@ void AbstractLobbyStateView::addedToHierarchy() {
 void AbstractLobbyStateView::dispose() {
     listeners_.clear();
     if (set_) {
-        stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this, &AbstractLobbyStateView::checkState);
+        stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this,
+                                          &AbstractLobbyStateView::stateChanged);
+        if (fadeView)
+            fadeView->removeMessageListener(FadeViewMessage::FADE_IN_COMPLETE, this,
+                                            &AbstractLobbyStateView::checkState);
         appModel->removeMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                         &AbstractLobbyStateView::selectedModChanged);
         if (userModel) {
@@ -104,6 +111,11 @@ void AbstractLobbyStateView::checkState() {
         show();
     else if (shown_)
         hide();
+}
+
+void AbstractLobbyStateView::stateChanged() {
+    // With a fade, the screens change once it has covered the lobby.
+    if (!fadeView) checkState();
 }
 
 void AbstractLobbyStateView::refreshIfShown() {

@@ -15,6 +15,7 @@
 namespace mrv {
 
 class ContextViewContainer;
+class LobbyFadeView;
 class LobbyScreenUI;
 class NetworkMonitorModel;
 class Runtime;
@@ -59,10 +60,13 @@ protected:
     Autowired<IAppModelImmutable> appModel{this};
     Autowired<IUserModelImmutable> userModel{this, orElse()};
     Autowired<ContextViewContainer> lobbyViewContainer{this, "lobbyViewContainer", orElse()};
-    Autowired<IAppFactory> uiFactory{this, "uiFactory"};
+    Autowired<const AppFactory> uiFactory{this, "uiFactory"};
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
+    /// The lobby layer's fade: screens change while it covers the lobby. Without one they change at once.
+    Autowired<LobbyFadeView> fadeView{this, orElse()};
 
 private:
+    void stateChanged();
     void onKey(Event& event);
     void moneyChanged();
 

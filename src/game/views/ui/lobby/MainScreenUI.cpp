@@ -96,6 +96,10 @@ void MainScreenUI::init() {
     career_ = std::make_shared<MenuButtonUI>("Main/career-icon.png");
     missions_ = std::make_shared<MenuButtonUI>("Main/missions-icon.png");
     practice_ = std::make_shared<MenuButtonUI>("Main/practice-icon.png");
+    // Named for the guided tour and the test driver.
+    career_->button().setName("mainScreen.careerBtn");
+    missions_->button().setName("mainScreen.missionsBtn");
+    practice_->button().setName("mainScreen.practiceBtn");
     for (auto [button, message] : {std::pair{career_.get(), &MainScreenUIMessage::PLAY_CAREER_CLICKED},
                                    std::pair{missions_.get(), &MainScreenUIMessage::PLAY_MISSIONS_CLICKED},
                                    std::pair{practice_.get(), &MainScreenUIMessage::PLAY_ARENA_SP_CLICKED}}) {

@@ -1,0 +1,187 @@
+#include "game/contexts/lobby/LobbyContext.hpp"
+
+#include "core/factory/ClassRegistry.hpp"
+#include "game/commands/lobby/LobbyAccountCommands.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyRoomCommands.hpp"
+#include "game/contexts/ContextMessage.hpp"
+#include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/businessOperation/BusinessOperationModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/room/lobby/LobbyRoomListModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/models/state/StateModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/ui/lobby/MainScreenUI.hpp"
+#include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
+#include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <chrono>
+
+namespace mrv {
+
+namespace {
+
+/// Maps an object that the main context owns under its read-only key too.
+template <typename T>
+void mapImmutable(AppFactory& into, T* object, Name name = {}) {
+    if (!object) return;
+    into.mapToValue(typeKey<const T>(),
+                    Value::object(std::shared_ptr<void>(std::shared_ptr<void>(), object), typeKey<const T>()), name);
+}
+
+} // namespace
+
+LobbyContext::LobbyContext() = default;
+LobbyContext::~LobbyContext() = default;
+
+void LobbyContext::init() {
+    ILobbyContext::init();
+    Value servers = uiFactory->getInstance(typeKey<bool>(), {}, "mainScreenShowServers");
+    showSocketServers_ = servers.isBool() && servers.asBool();
+    createModels();
+    mapValues();
+    table_ = AbstractMessagesToCommandsMapping::build<LobbyContextMessagesToCommandsMapping>(
+        *this, appModel->isPresentationMode(), showSocketServers_);
+    createViews();
+    setInitialState();
+    log("LobbyContext", "Lobby ready: {} screens, first screen {}", numViews(),
+        stateModel_->currentState() ? stateModel_->currentState()->name()
+                                    : std::string_view("(after the server list)"));
+}
+
+void LobbyContext::createModels() {
+    stateModel_ = modelFactory->get<IStateModel>();
+    socketServerDataListModel_ = modelFactory->get<ISocketServerDataListModel>();
+    businessOperationModel_ = modelFactory->get<IBusinessOperationModel>();
+    roomListModel_ = modelFactory->get<ILobbyRoomListModel>();
+    addModel(stateModel_);
+    addModel(socketServerDataListModel_);
+    addModel(businessOperationModel_);
+    addModel(roomListModel_);
+}
+
+void LobbyContext::mapValues() {
+    AppFactory& own = ownFactory();
+    viewFactory->mapObject<IStateModelImmutable>(stateModel_, "lobbyStateModel");
+    viewFactory->mapObject<ILobbyRoomListModelImmutable>(roomListModel_);
+    uiFactory->mapObject<ISocketServerDataListModelImmutable>(socketServerDataListModel_);
+    own.mapObject<IStateModel>(stateModel_);
+    own.mapObject<ISocketServerDataListModel>(socketServerDataListModel_);
+    own.mapObject<ISocketServerDataListModelImmutable>(socketServerDataListModel_);
+    own.mapObject<IBusinessOperationModel>(businessOperationModel_);
+    own.mapObject<ILobbyRoomListModel>(roomListModel_);
+    own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
+    own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));
+    // The read-only sides of the application's models, which lobby commands and guards ask for.
+    mapImmutable(own, appModel.get());
+    mapImmutable(own, userModel.get());
+    mapImmutable(own, settingsModel.get());
+    mapImmutable(own, gameItemsSpecModel.get());
+    mapImmutable(own, latestResponseModel.get());
+    mapImmutable(own, httpModel.get());
+    mapImmutable(own, socketModel.get());
+    mapImmutable(own, selectedRoomModel.get());
+    mapImmutable(own, networkMonitorModel.get());
+    // The screens read the player and the catalogue through the UI factory.
+    mapImmutable(*uiFactory, userModel.get());
+    mapImmutable(*uiFactory, gameItemsSpecModel.get());
+    mapImmutable(*uiFactory, httpModel.get());
+    mapImmutable(*viewFactory, userModel.get());
+    mapImmutable(*viewFactory, socketServerDataListModel_.get());
+}
+
+void LobbyContext::createViews() {
+    // The fade first: the screens listen to it.
+    try {
+        auto fade = viewFactory->get<ILobbyFadeView>();
+        viewFactory->mapObject<ILobbyFadeView>(fade);
+        fadeView_ = fade;
+    } catch (const std::exception& e) {
+        log("LobbyContext", "The lobby has no fade: {}", e.what());
+    }
+    auto main = viewFactory->get<MainScreenView>();
+    auto play = viewFactory->get<PlayScreenView>();
+    auto maps = viewFactory->get<MapSelectionScreenView>();
+    addView(main);
+    addView(play);
+    addView(maps);
+    if (fadeView_) {
+        addView(fadeView_);
+        fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
+    }
+}
+
+void LobbyContext::fadeOutComplete() {
+    if (firstStartDone_) return;
+    firstStartDone_ = true;
+    if (appModel->isDebugMode())
+        launchMapInDebugMode();
+    else if (settingsModel->initialLaunch())
+        launchTutorial();
+}
+
+void LobbyContext::setInitialState() {
+    if (showSocketServers_) {
+        executeCommand(classKey<GetSocketServerListCommand>());
+        return;
+    }
+    executeCommand(classKey<ChangeLobbyStateCommand>(), Json{{"stateName", "MAIN_MENU"}});
+}
+
+void LobbyContext::addedToHierarchy() {
+    ILobbyContext::addedToHierarchy();
+    dispatchMessage(ContextMessage::READY, {}, true);
+    // The first start: once the lobby is uncovered, the tutorial (or, in debug mode, a made-up career login)
+    // begins; without a fade, at once.
+    if (!fadeView_) fadeOutComplete();
+}
+
+void LobbyContext::launchTutorial() {
+    executeCommand(classKey<SetInitialTutorialStartedCommand>());
+    executeCommand(classKey<UpdateSelectedModCommand>(), Json{{"modId", Mod::SINGLE.id()}});
+}
+
+void LobbyContext::launchMapInDebugMode() {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    executeCommand(classKey<UpdateSelectedModCommand>(), Json{{"modId", Mod::CAREER.id()}});
+    executeCommand(classKey<SpecifyUserAccountIdManuallyCommand>(),
+                   Json{{"accountId", std::to_string(now)}, {"nickname", std::to_string(now)}});
+}
+
+void LobbyContext::disposeWithAllChildren() {
+    table_.reset();
+    ownFactory().clear();
+    ILobbyContext::disposeWithAllChildren();
+}
+
+void registerLobbyClasses(ClassRegistry& r) {
+    r.add<LobbyContext>("com.tarvo.mrv.contexts.lobby.LobbyContext");
+    r.add<MainScreenUI>("com.tarvo.mrv.views.ui.screens.mainScreen.MainScreenUI");
+    r.add<PlayScreenUI>("com.tarvo.mrv.views.ui.screens.playScreen.PlayScreenUI");
+    r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
+    r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
+    r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
+    r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
+    auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
+    r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));
+    r.alias<ChangeLobbyStateCommand>(ChangeLobbyStateCommand::ALIAS);
+    r.add<ShowPrevLobbyStateCommand>(name("ShowPrevLobbyStateCommand"));
+    r.alias<ShowPrevLobbyStateCommand>(ShowPrevLobbyStateCommand::ALIAS);
+    r.add<CreateMissionRoomCommand>(name("CreateMissionRoomCommand"));
+    r.alias<CreateMissionRoomCommand>(CreateMissionRoomCommand::ALIAS);
+}
+
+} // namespace mrv

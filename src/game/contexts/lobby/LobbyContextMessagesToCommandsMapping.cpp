@@ -1,0 +1,172 @@
+#include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
+
+#include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/guards/AppGuards.hpp"
+#include "game/commands/guards/gameState/GameStateGuards.hpp"
+#include "game/commands/guards/mission/MissionGuards.hpp"
+#include "game/commands/guards/mod/ModGuards.hpp"
+#include "game/commands/guards/net/NetGuards.hpp"
+#include "game/commands/guards/player/AccountGuards.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/guards/settings/SettingsGuards.hpp"
+#include "game/commands/lobby/LobbyAccountCommands.hpp"
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyRoomCommands.hpp"
+#include "game/commands/main/NetworkCommands.hpp"
+#include "game/commands/net/LoginToSocketServerCommand.hpp"
+#include "game/commands/net/PingCommands.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
+
+namespace mrv {
+
+void LobbyContextMessagesToCommandsMapping::mapMessagesToCommands() {
+    mapViewMessages();
+    mapModelMessages();
+    if (isPresentationMode_) mapPresentationMessages();
+}
+
+// clang-format off
+void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
+    using MainMsg = MainScreenViewMessage;
+    using PlayMsg = PlayScreenViewMessage;
+    using MapMsg = MapSelectionViewMessage;
+    using StateMsg = LobbyStateViewMessage;
+    const Json career{{"modId", Mod::CAREER.id()}};
+
+    // Screen changes whose data names the screen.
+    map2<ChangeLobbyStateCommand>({&StateMsg::CHAT_CLICKED, &StateMsg::ADD_SILVER_CLICKED, &StateMsg::ADD_GOLD_CLICKED,
+                                   &MainMsg::SETTINGS_CLICKED});
+    // The choice of a mode.
+    map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
+    map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
+    map<PromptToExitGameCommand>(MainMsg::EXIT_CLICKED);
+    map<SelectSocketServerCommand>(MainMsg::SELECTED_SOCKET_SERVER_CHANGED);
+    map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
+    // Game type and maps.
+    map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
+    map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
+    map<ChangeLobbyStateCommand>(PlayMsg::GAME_TYPE_SELECTED, Json{{"stateName", "MAP_SELECTION"}}).addGuardsNot<IsFastStartGuards>();
+    map<JoinOrCreateRoomCommand>(PlayMsg::GAME_TYPE_SELECTED).addGuards<IsFastStartGuards>();
+    map<ToggleEnableBotsCommand>(PlayMsg::ENABLE_BOTS_CHANGED);
+    map<DisconnectFromSocketServerCommand>(PlayMsg::PLAY_MISSIONS, Json{{"silent", true}}, false).addGuards<ConnectedToSocketGuards>();
+    map1<UpdateSelectedModCommand, UpdateSelectedGameTypeCommand>(PlayMsg::PLAY_MISSIONS, Json{{"gameType", 0}});
+    map<CreateTutorialRoomCommand>(PlayMsg::PLAY_TUTORIAL);
+    map<ClearSelectedGameTypeCommand>(PlayMsg::FAST_START, {}, false);
+    map<SelectAllMapsCommand>(PlayMsg::FAST_START, {}, false);
+    map2<JoinOrCreateRoomCommand>({&MapMsg::PLAY_CLICKED, &PlayMsg::FAST_START});
+    // Back, tried in this order.
+    map<PromptToExitToMainScreenCommand>(StateMsg::SHOW_PREV_STATE).addGuards<CurrentLobbyStateIsProfileGuards, PlayerIsLoggedInToSocketGuards>();
+    map<DisconnectFromSocketServerCommand>(StateMsg::SHOW_PREV_STATE).addGuards<CurrentLobbyStateIsPlayGuards, SelectedGameModIsArenaGuards>();
+    map<DisconnectFromSocketServerCommand>(StateMsg::SHOW_PREV_STATE)
+        .addGuards<CurrentLobbyStateIsMissionSelectionGuards, SelectedGameModIsSingleGuards>().addGuardsNot<PrevLobbyStateIsPlayGuards>();
+    map<DisconnectFromSocketServerCommand>(StateMsg::SHOW_PREV_STATE)
+        .addGuards<CurrentLobbyStateIsMissionSelectionGuards, SelectedGameModIsSingleGuards>().addGuardsNot<AppIsOnlineGuards>();
+    map<DisconnectFromSocketServerCommand>(StateMsg::SHOW_PREV_STATE, Json{{"silent", true}}, false)
+        .addGuards<CurrentLobbyStateIsMissionSelectionGuards, PrevLobbyStateIsPlayGuards, SelectedGameModIsSingleGuards, AppIsOnlineGuards>();
+    map<UpdateSelectedModCommand>(StateMsg::SHOW_PREV_STATE, career)
+        .addGuards<CurrentLobbyStateIsMissionSelectionGuards, PrevLobbyStateIsPlayGuards, AppIsOnlineGuards>();
+    map<ShowPrevLobbyStateCommand>(StateMsg::SHOW_PREV_STATE, {}, false).addGuardsNot<CurrentLobbyStateIsProfileGuards>();
+    map<StopCreatingContestCommand>(StateMsg::SHOW_PREV_STATE, {}, false).addGuards<IsCreatingContestGuards, CurrentLobbyStateIsContestGuards>();
+    // Contest creation.
+    map<ChangeLobbyStateCommand>(AppModelMessage::IS_CREATING_CONTEST_CHANGED, Json{{"stateName", "PLAY"}}).addGuards<IsCreatingContestGuards>();
+    map<UpdateSelectedMapListCommand>(MapMsg::MAP_SELECTED, {}, false);
+    map<ChangeLobbyStateCommand>(MapMsg::MAP_SELECTED, Json{{"stateName", "CURRENCY"}}).addGuards<IsCreatingContestGuards>();
+}
+
+void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
+    using Socket = SocketCommunicatorModelMessage;
+    const MessageType& answer = Socket::RESPONSE;
+    const bool roomStops = !isPresentationMode_;
+
+    map<HandleFailResponseCommand>(answer, {}, false)
+        .addGuards<LatestResponseFailGuards, LatestSocketResponseThrowErrorOnFailGuards>().addGuardsNot<GoogleRegisterResponseGuards>();
+    map<HandleLoginResponseCommand>(answer, {}, false).addGuards<LoginResponseGuards, LatestResponseSuccessGuards>();
+    map<StartPollingCommand>(answer).addGuards<SelectedGameModIsOnlineGuards, LoginResponseGuards, LatestResponseSuccessGuards>();
+    map<HandleGameItemsResponseCommand>(answer).addGuards<GameItemsResponseGuards>();
+    map<HandlePersonalDataResponseCommand>(answer).addGuards<PersonalDataResponseGuards>();
+    map<HandleChooseFirstProfileResponseCommand>(answer).addGuards<FirstProfileResponseGuards>();
+    // Rooms: only an answer that holds a room opens a map; the achievements push shares an id with one of them.
+    map<HandleJoinOrCreateRoomResponseCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards>();
+    map<HandleJoinRoomResponseCommand>(answer, {}, false).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards>();
+    map<HandleCreateRoomResponseCommand>(answer, {}, false).addGuards<CreateRoomResponseGuards>();
+    if (!isPresentationMode_) {
+        map<GotoWorldCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
+        map<UnLockAppCommand>(answer, {}, roomStops).addGuards<JoinOrCreateRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
+        map<UnLockAppCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards, LatestResponseSuccessGuards>().addGuardsNot<LatestResponseHoldsRoomGuards>();
+        map<GotoWorldCommand>(answer, {}, false).addGuards<CreateRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
+        map<UnLockAppCommand>(answer, {}, roomStops).addGuards<CreateRoomResponseGuards, LatestResponseSuccessGuards>();
+        map<GotoWorldCommand>(answer, {}, false).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
+        map<UnLockAppCommand>(answer, {}, roomStops).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards>();
+    }
+    map<HandleSessionCloseCommand>(answer).addGuards<SessionCloseResponseGuards>();
+    // Whatever the mission sync's answer, the catalogue follows.
+    map<GetGameItemsCommand>(answer).addGuards<SyncMissionsWithServerResponseGuards>();
+
+    map<LoginToSocketServerCommand>(Socket::CONNECT);
+    map<ChangeLobbyStateAfterDisconnectCommand>(Socket::DISCONNECT, {}, false).addGuardsNot<DisconnectedFromSocketSilentlyGuards>();
+    map<UpdateSelectedModCommand>(Socket::DISCONNECT, Json{{"modId", Mod::CAREER.id()}}).addGuards<ChangeModToCareerGuards>();
+    map<GetPersonalDataCommand>(GameItemsSpecModelMessage::POPULATED);
+}
+
+void LobbyContextMessagesToCommandsMapping::mapHttpMessages() {
+    using Http = HTTPCommunicatorModelMessage;
+    map<HandleFailResponseCommand>(Http::RESPONSE, {}, false).addGuards<LatestResponseFailGuards, LatestHTTPResponseThrowErrorOnFailGuards>();
+    map<HandleRegisterPlayerResponseCommand>(Http::RESPONSE).addGuards<RegisterPlayerResponseGuards>();
+    map1<HandleSocketServerListResponseCommand, UnLockAppCommand>(Http::RESPONSE).addGuards<SocketServerListResponseGuards>();
+    map<GetSocketServerListCommand>(Http::SELECTED_BASE_URL_CHANGED);
+}
+
+void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
+    mapSocketMessages();
+    mapHttpMessages();
+    using App = AppModelMessage;
+    using User = UserModelMessage;
+    using Servers = SocketServerDataListModelMessage;
+    if (socketServerManuallySelected_) {
+        map<ChangeLobbyStateCommand>(Servers::POPULATED, Json{{"stateName", "MAIN_MENU"}});
+        map<ConnectToSocketServerCommand>(App::IS_LOGGED_IN_TO_API_CHANGED)
+            .addGuards<AppIsOnlineGuards, PlayerIsLoggedInToAPIGuards, IsOnlineSelectedGameModGuards, SocketServerListIsPopulatedGuards>()
+            .addGuardsNot<SocketServerIsUnderMaintenanceGuards>();
+    } else {
+        map<GetSocketServerListCommand>(App::IS_LOGGED_IN_TO_API_CHANGED)
+            .addGuards<AppIsOnlineGuards, PlayerIsLoggedInToAPIGuards, IsOnlineSelectedGameModGuards>();
+        map<ConnectToSocketServerCommand>(Servers::SELECTED_SERVER_CHANGED)
+            .addGuards<AppIsOnlineGuards, PlayerIsLoggedInToAPIGuards, IsOnlineSelectedGameModGuards, SocketServerListIsPopulatedGuards>()
+            .addGuardsNot<SocketServerIsUnderMaintenanceGuards>();
+    }
+    map<GetAccountIdFromExternalServiceCommand>(App::SELECTED_MOD_CHANGED)
+        .addGuards<AppIsOnlineGuards, CanReceiveAccountIdFromExternalServiceGuards, IsOnlineSelectedGameModGuards>();
+    map<ConnectToSocketServerCommand>(App::SELECTED_MOD_CHANGED).addGuards<IsOfflineSelectedGameModGuards>().addGuardsNot<ConnectedToSocketGuards>();
+
+    const MessageTypeList profileKnown{&User::CURRENT_PROFILE_SPECIFIED, &User::PERSONAL_DATA_POPULATED};
+    // The first launch ends here: the tutorial room, and nothing else of these rows.
+    // Each message's own row stops: a statement of several messages would stop only the last one's.
+    for (const MessageType* type : profileKnown)
+        map<CreateTutorialRoomCommand>(*type).addGuards<PlayerCurrentProfileIsSpecifiedGuards, IsInitialLaunchGuards>().addGuardsNot<IsDebugModeGuards>();
+    map2<CreateDebugRoomCommand>(profileKnown, {}, false).addGuards<PlayerCurrentProfileIsSpecifiedGuards, IsDebugModeGuards>();
+    map3<ChangeStateAfterPersonalDataPopulatedCommand, UnLockAppCommand>(profileKnown, {}, false)
+        .addGuards<PlayerCurrentProfileIsSpecifiedGuards>().addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards, CurrentLobbyStateIsClothesGuards>();
+    map<ChooseFirstProfileCommand>(User::PERSONAL_DATA_POPULATED).addGuardsNot<PlayerCurrentProfileIsSpecifiedGuards>();
+    map<RegisterPlayerCommand>(User::ACCOUNT_ID_SPECIFIED).addGuards<AppIsOnlineGuards, IsOnlineSelectedGameModGuards>().addGuardsNot<PlayerIsLoggedInToSocketGuards>();
+    map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED).addGuards<PlayerIsLoggedInToSocketGuards>().addGuardsNot<SelectedGameModIsCareerGuards>();
+    map<SyncMissionsWithServerCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
+        .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards, NeedToSyncMissionsGuards>();
+    map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
+        .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards>().addGuardsNot<NeedToSyncMissionsGuards>();
+}
+
+void LobbyContextMessagesToCommandsMapping::mapPresentationMessages() {}
+// clang-format on
+
+} // namespace mrv

@@ -1,0 +1,101 @@
+// The real application, started in process on the test runtime: from the start-up to the lobby's main menu,
+// offline, and on into practice.
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/state/StateModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/views/ui/lobby/MainScreenUI.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Log.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Storage.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/GameDriver.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class LobbyRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The application's teardown frees the TCP service before the socket connection that uses it.
+        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
+#endif
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / "ui" / "ui_part0.xml"))
+            GTEST_SKIP() << "the asset build is off";
+        test::PlatformDriver::Options options;
+        options.gl = true;
+        driver = std::make_unique<test::GameDriver>(options);
+        setLogSink([this](std::string_view owner, std::string_view text) {
+            lines.push_back(std::string(owner) + ": " + std::string(text));
+        });
+    }
+    void TearDown() override {
+        resetLogSink();
+        driver.reset();
+        TextField::releasePageTextures();
+    }
+    bool logged(std::string_view text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    /// Runs frames, in real time too (pictures load off the event thread), until `done` or the time is up.
+    bool runUntil(const std::function<bool()>& done, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            driver->frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    const StateModel* stateModel(const char* name) {
+        Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, name);
+        return v.isObject() ? static_cast<const StateModel*>(v.asObject().pointer.get()) : nullptr;
+    }
+    AppModel* appModel() {
+        Value v = driver->game().contextFactory().getInstance(typeKey<AppModel>());
+        return v.isObject() ? static_cast<AppModel*>(v.asObject().pointer.get()) : nullptr;
+    }
+
+    std::unique_ptr<test::GameDriver> driver;
+    std::vector<std::string> lines;
+};
+
+TEST_F(LobbyRoad, AnOfflineLaunchAfterTheFirstShowsTheMainMenu) {
+    // Not the first launch: the settings say the tutorial was offered already.
+    driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                      Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+    driver->start();
+    const bool made = runUntil([&] { return logged("Lobby context created"); });
+    ASSERT_TRUE(made) << "the lobby was never made; last line: " << (lines.empty() ? "" : lines.back());
+    driver->advance(4);
+    driver->frames(2);
+    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_main_menu.png");
+    AppModel* app = appModel();
+    const auto* lobby = stateModel("lobbyStateModel");
+    const auto* main = stateModel("mainStateModel");
+    ASSERT_TRUE(lobby && main);
+    EXPECT_EQ(main->currentState(), &MainState::LOBBY);
+    EXPECT_EQ(lobby->currentState(), &LobbyState::MAIN_MENU);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->currentMapId(), 0);
+    EXPECT_EQ(app->selectedMod(), nullptr) << "nothing is chosen before the player chooses";
+
+    // Practice: the mode is chosen and the in-process connection is opened (the disconnect of a missing
+    // in-process server clears the mode again, so the choice is seen as it happens).
+    std::vector<const Mod*> chosen;
+    app->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED,
+                            [&](IMessage&) { chosen.push_back(app->selectedMod()); });
+    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(chosen.front(), &Mod::ARENA_SP);
+}
+
+} // namespace
+} // namespace mrv

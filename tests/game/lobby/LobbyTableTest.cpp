@@ -1,0 +1,138 @@
+// The lobby table on the lobby's models, with the test playing the in-process server: from the practice button
+// through login, catalogue and personal data to the play screen, a game type, the map choice and the room, whose
+// answer opens its map.
+#include "devkit/gameServices/GameServicesModel.hpp"
+#include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/commands/net/JSONResponseCommands.hpp"
+#include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/lobby/LobbyCommandFixture.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/ping/PingModel.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "platform/display/FrameClock.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+/// The main table's first answer row: every JSON answer becomes the latest response before the lobby's rows.
+class StoreAnswerTable final : public AbstractMessagesToCommandsMapping {
+public:
+    using AbstractMessagesToCommandsMapping::AbstractMessagesToCommandsMapping;
+    void mapMessagesToCommands() override {
+        map<CommonSocketJSONResponseCommand>(SocketCommunicatorModelMessage::RESPONSE, {}, false);
+    }
+};
+
+struct LobbyTable : test::LobbyCommandFixture {
+    FrameClock frames;
+    std::shared_ptr<NetworkMonitorModel> network;
+    std::shared_ptr<SocketServerDataListModel> servers;
+    std::unique_ptr<StoreAnswerTable> storeTable;
+    std::unique_ptr<LobbyContextMessagesToCommandsMapping> table;
+    std::vector<std::int32_t> requests;
+
+    void SetUp() override {
+        LobbyCommandFixture::SetUp();
+        network = factory->get<NetworkMonitorModel>();
+        both(network);
+        auto services = factory->get<DesktopGameServicesModel>();
+        factory->mapObject<IGameServicesModel>(services);
+        factory->mapObject<IGameServicesModelImmutable>(services);
+        factory->mapToValue(typeKey<FrameClock>(), Value::ref(frames));
+        auto ping = factory->get<PingModel>();
+        factory->mapObject<IPingModel>(ping);
+        servers = factory->get<SocketServerDataListModel>();
+        both(servers);
+        factory->mapObject<IStateModel>(states, "lobbyStateModel");
+        factory->mapObject<IStateModelImmutable>(states, "lobbyStateModel");
+        catalogue->populateMultiPlayerMapsMap(Json::array({{{"id", 1}, {"listIndex", 1}, {"includeIntoList", true}},
+                                                           {{"id", 2}, {"listIndex", 2}, {"includeIntoList", true}}}));
+        settings->setInitialLaunch(false);
+        storeTable = AbstractMessagesToCommandsMapping::build<StoreAnswerTable>(*context);
+        table = AbstractMessagesToCommandsMapping::build<LobbyContextMessagesToCommandsMapping>(*context, false, false);
+    }
+    void TearDown() override {
+        table.reset();
+        storeTable.reset();
+        LobbyCommandFixture::TearDown();
+    }
+    void send(const MessageType& type, Json data = Json::object()) {
+        Message m(type, Value(std::move(data)), true, context.get());
+        context->tryToExecuteCommand(m);
+    }
+    /// Answers every request written since the last call the way the in-process server does.
+    void serve(const std::function<Json(std::int32_t)>& answerFor) {
+        for (auto& r : sent(false)) {
+            requests.push_back(r.actionId);
+            Json data = answerFor(r.actionId);
+            if (!data.is_null()) connection->receiveJson(Json{{"actionId", r.actionId}, {"data", data}});
+        }
+    }
+};
+
+Json profile() {
+    return Json{{"id", 1},
+                {"level", 1},
+                {"missions", Json::array()},
+                {"weapons", Json::array()},
+                {"armors", Json::array()},
+                {"artifacts", Json::array()},
+                {"skins", Json::array()}};
+}
+
+TEST_F(LobbyTable, PracticeFromTheMainMenuToTheMapOfTheRoom) {
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    auto offlineServer = [&](std::int32_t action) -> Json {
+        if (action == SocketAction::LOGIN.id()) return {{"result", "OK"}, {"userId", 1}};
+        if (action == SocketAction::GAME_ITEMS.id()) return {{"result", "OK"}};
+        if (action == SocketAction::PERSONAL_DATA.id())
+            return {{"result", "OK"}, {"user", {{"id", 1}, {"nickname", "Player"}, {"currentProfile", profile()}}}};
+        if (action == SocketAction::JOIN_OR_CREATE_DM.id())
+            return {{"result", "OK"}, {"room", {{"id", 12}, {"mapId", 2}, {"gameType", GameType::DEATHMATCH.id()}}}};
+        return {};
+    };
+
+    send(MainScreenViewMessage::PLAY_ARENA_SP_CLICKED, {{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}});
+    EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+    EXPECT_EQ(connection->connects, 1) << "practice opens the in-process connection";
+    connection->peerConnects();
+    for (int round = 0; round < 4; ++round)
+        serve(offlineServer);
+    EXPECT_EQ(requests, (std::vector<std::int32_t>{SocketAction::LOGIN.id(), SocketAction::GAME_ITEMS.id(),
+                                                   SocketAction::PERSONAL_DATA.id()}));
+    EXPECT_TRUE(app->isLoggedInToSocket());
+    EXPECT_EQ(states->currentState(), &LobbyState::PLAY);
+    EXPECT_FALSE(app->locked());
+
+    send(PlayScreenViewMessage::GAME_TYPE_SELECTED,
+         {{"gameType", GameType::DEATHMATCH.id()}, {"fastStart", false}, {"contestMaxUserCount", 4}});
+    EXPECT_EQ(states->currentState(), &LobbyState::MAP_SELECTION);
+    EXPECT_EQ(app->selectedGameType(), &GameType::DEATHMATCH);
+    send(MapSelectionViewMessage::MAP_SELECTED, {{"mapIdList", {2}}});
+    send(MapSelectionViewMessage::PLAY_CLICKED);
+    serve(offlineServer);
+    EXPECT_EQ(requests.back(), SocketAction::JOIN_OR_CREATE_DM.id());
+    EXPECT_EQ(selectedRoom->id(), 12);
+    EXPECT_EQ(app->currentMapId(), 2) << "the room's map is opened";
+    EXPECT_FALSE(app->locked());
+}
+
+TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    app->setSelectedMod(&Mod::ARENA_SP);
+    connect();
+    states->setCurrentState(LobbyState::PLAY);
+    send(LobbyStateViewMessage::SHOW_PREV_STATE);
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(states->history(), std::vector<const AbstractState*>{&LobbyState::MAIN_MENU});
+}
+
+} // namespace
+} // namespace mrv
