@@ -88,7 +88,7 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     socket->connect("127.0.0.1", standIn->tcpPort());
     ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
 
-    // Every answer of the session arrives a byte at a time.
+    // Every answer of the login arrives a byte at a time.
     standIn->splitFrames(1);
     sendJson(1, Json{{"accountId", "a"}, {"password", nullptr}, {"mod", 2}});
     socket->sendRequest(26);
@@ -137,6 +137,38 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     EXPECT_EQ(heard[12].actionId, 27);
     EXPECT_TRUE(test::pumpUntil([&] { return !standIn->connected(); }, [&] { tcp.poll(); }));
     EXPECT_EQ(standIn->receivedActions(), (std::vector<int>{1, 26, 2, 111, 7, 51, 11, 116, 8, 27}));
+}
+
+TEST_F(StandInTest, TheCareerAccountKeepsWhatTheShopChanges) {
+    Json rich = playerUser();
+    rich["silver"] = 2000;
+    writeFile("user.json", Json{{"result", "OK"}, {"user", rich}});
+    standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{folder / "assets", {}, 0, 200});
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+    sendJson(1, Json{{"mod", 2}});
+    socket->sendRequest(26);
+    sendJson(115, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 500}});
+    sendJson(115, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 500}});
+    sendJson(33, Json{{"id", 2}});
+    sendJson(52, Json{{"id", 21}, {"rentOption", 4}, {"rentPrice", 1600}});
+    sendJson(52, Json{{"id", 21}, {"rentOption", 4}, {"rentPrice", 1200}});
+    sendJson(89, Json{{"id", 21}});
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(9));
+    auto data = [&](std::size_t i) { return *heard[i].json; };
+    EXPECT_EQ(data(2), (Json{{"result", "OK"}, {"user", {{"silver", 1500}, {"gold", 0}}}}));
+    EXPECT_EQ(data(3)["result"], "ERROR");
+    EXPECT_EQ(data(4)["result"], "OK");
+    EXPECT_EQ(data(5)["result"], "ERROR") << "1600 is more than the account holds";
+    EXPECT_EQ(data(6)["user"]["silver"], 300);
+    EXPECT_EQ(data(7)["user"]["silver"], 1050) << "half of the catalogue's 1500 comes back";
+    const Json user = data(8)["user"];
+    EXPECT_EQ(user["silver"], 1050);
+    bool wearsCap = false;
+    for (const Json& skin : user["currentProfile"]["skins"])
+        if (skin["skinId"] == 2) wearsCap = JsonReader(skin).boolean("equipped");
+    EXPECT_TRUE(wearsCap);
 }
 
 TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {

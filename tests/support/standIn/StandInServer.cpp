@@ -14,6 +14,7 @@
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/standIn/CareerLobby.hpp"
 #include "support/standIn/RequestSplitter.hpp"
 
 #include <arpa/inet.h>
@@ -33,7 +34,9 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kOwner = "StandIn";
-constexpr int kLogin = 1, kRoomList = 3, kMissionReward = 56, kFirstProfile = 61;
+constexpr int kLogin = 1;
+/// The lobby requests whose body is JSON text.
+const std::set<int> kLobbyTexts{3, 4, 33, 52, 53, 54, 56, 61, 68, 89, 90, 115, 131, 132};
 constexpr int kCareer = 2, kArenaOnline = 1;
 
 Json readJsonFile(const std::filesystem::path& file) {
@@ -85,6 +88,8 @@ struct StandInServer::Core {
     std::unique_ptr<Storage> storage;
     std::shared_ptr<LocalCacheSaveModel> save;
     std::shared_ptr<SocketServerContext> server;
+    std::unique_ptr<CareerLobby> lobby;
+    std::deque<std::vector<std::uint8_t>> waiting; ///< whole requests not yet played, in arrival order
 
     int client = -1;
     std::vector<std::uint8_t> inbox;
@@ -211,6 +216,9 @@ void StandInServer::run() {
         c.frameClock.add(*c.timer);
         f.mapObject<GlobalTimer>(c.timer);
         c.server = f.get<SocketServerContext>();
+        const Json defaults = readJsonFile(assets / "user.json");
+        c.lobby =
+            std::make_unique<CareerLobby>(JsonReader(defaults).at("user"), readJsonFile(assets / "data.json"), *c.save);
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;
@@ -238,8 +246,20 @@ void StandInServer::run() {
         c.client = -1;
         c.inbox.clear();
         c.outbox.clear();
+        c.waiting.clear();
         connected_ = false;
         c.server->disconnect();
+    };
+
+    // The lobby's own requests, which the round server does not play; the answer, once the requests before it
+    // are answered, or nothing when the request is the round server's.
+    auto lobbyAnswer = [&](int id, const std::vector<std::uint8_t>& frame) -> std::optional<Json> {
+        Json request = Json::object();
+        if (kLobbyTexts.count(id)) {
+            ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
+            request = parseJson(body.readUtf()).value_or(Json::object());
+        }
+        return c.lobby ? c.lobby->answer(id, request) : std::nullopt;
     };
 
     auto play = [&](std::vector<std::uint8_t> frame) {
@@ -254,9 +274,7 @@ void StandInServer::run() {
             send(jsonFrame(id, Json{{"result", "ERROR"}, {"reason", it->second}}));
             return;
         }
-        // The lobby's own requests, which the round server does not play.
-        if (id == kRoomList) return send(jsonFrame(id, Json{{"result", "OK"}, {"rooms", Json::array()}}));
-        if (id == kMissionReward || id == kFirstProfile) return send(jsonFrame(id, Json{{"result", "OK"}}));
+        if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
         if (id == kLogin) {
             // A career login plays its rounds by the online arena's rules, which end by time and score.
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
@@ -304,13 +322,25 @@ void StandInServer::run() {
                     while (auto length = requestLength(c.inbox)) {
                         std::vector<std::uint8_t> frame(c.inbox.begin(), c.inbox.begin() + std::ptrdiff_t(*length));
                         c.inbox.erase(c.inbox.begin(), c.inbox.begin() + std::ptrdiff_t(*length));
-                        play(std::move(frame));
+                        c.waiting.push_back(std::move(frame));
                     }
                 } catch (const UnknownRequestLayout& e) {
                     log(kOwner, "{}; the connection is closed", e.what());
                     closeClient();
                 }
             }
+        }
+
+        // Answers keep the order of their requests: one the stand-in answers itself waits for the round server.
+        while (!c.waiting.empty()) {
+            const auto& next = c.waiting.front();
+            const int id = int(std::uint32_t(next[0]) << 24 | std::uint32_t(next[1]) << 16 |
+                               std::uint32_t(next[2]) << 8 | std::uint32_t(next[3]));
+            const bool immediate = c.refusals.count(id) || CareerLobby::handles(id);
+            if (immediate && c.server->queuedRequests() > 0) break;
+            std::vector<std::uint8_t> frame = std::move(c.waiting.front());
+            c.waiting.pop_front();
+            play(std::move(frame));
         }
 
         const std::int64_t now = nowMs();
@@ -339,6 +369,7 @@ void StandInServer::run() {
     closeClient();
     c.server->dispose();
     c.server.reset();
+    c.lobby.reset();
     c.frameClock.remove(*c.timer);
     c.factory->clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Test equipment: a stand-in for the game's back end on 127.0.0.1. It answers the HTTP calls of the start-up and
-// the lobby (registration, the game-server list, statistics, support) and speaks the game socket over real TCP,
-// playing rounds with the game's own in-process server. A test can script it: push frames, refuse actions,
-// delay their answers, deliver answers in small pieces, and drop the connection.
+// the lobby (registration, the game-server list, statistics, support) and speaks the game socket over real TCP:
+// a career account that the shop and inventory change, and rounds played by the game's own in-process server. A test
+// can script it: push frames, refuse actions, delay their answers, deliver answers in small pieces, and drop the
+// connection.
 //
 // Everything the round server does runs on the stand-in's own thread, with a frame clock of its own.
 

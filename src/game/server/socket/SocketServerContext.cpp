@@ -13,9 +13,9 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/server/commands/CombatHandlers.hpp"
 #include "game/server/commands/ItemHandlers.hpp"
+#include "game/server/commands/LoginHandlers.hpp"
 #include "game/server/commands/RoomHandlers.hpp"
 #include "game/server/commands/RoundHandlers.hpp"
-#include "game/server/commands/SessionHandlers.hpp"
 #include "game/server/commands/UserHandlers.hpp"
 #include "game/server/commands/WeaponHandlers.hpp"
 #include "game/server/guards/RequestGuards.hpp"
@@ -176,6 +176,10 @@ void SocketServerContext::disconnect() {
     userListModel_->clear();
     roomModel_->clear();
     userIdModel_->reset();
+}
+
+int SocketServerContext::queuedRequests() const {
+    return int(pendingRequestList_.size()) + (requestModel_ ? requestModel_->queued() : 0);
 }
 
 ByteArrayEx& SocketServerContext::responseBytes() {

@@ -44,6 +44,8 @@ public:
 
     /// Whether the data files have loaded and the models exist.
     bool loaded() const { return requestModel_ != nullptr; }
+    /// Requests received and not yet handled.
+    int queuedRequests() const;
     /// The loading's task queue, drained once per frame (or by a test).
     TaskQueue& tasks() { return tasks_; }
     const AbstractRoomExtension* roomExtension() const { return extension_.get(); }

@@ -1,4 +1,4 @@
-#include "game/server/commands/SessionHandlers.hpp"
+#include "game/server/commands/LoginHandlers.hpp"
 
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"

@@ -1,4 +1,4 @@
-// The in-process server's start-up, queue and session requests: login, catalogue, personal data, rooms and chat.
+// The in-process server's start-up, queue and lobby requests: login, catalogue, personal data, rooms and chat.
 
 #include "game/server/ServerFixture.hpp"
 
@@ -13,9 +13,9 @@ namespace mrv::testing_server {
 
 namespace {
 
-class ServerSessionTest : public ServerFixture {};
+class ServerLobbyTest : public ServerFixture {};
 
-TEST_F(ServerSessionTest, RequestsSentBeforeTheFilesLoadAreAnsweredAfterwardsOnePerFrameInOrder) {
+TEST_F(ServerLobbyTest, RequestsSentBeforeTheFilesLoadAreAnsweredAfterwardsOnePerFrameInOrder) {
     start(false);
     server->connect();
     EXPECT_EQ(connects, 1);
@@ -38,7 +38,7 @@ TEST_F(ServerSessionTest, RequestsSentBeforeTheFilesLoadAreAnsweredAfterwardsOne
     EXPECT_EQ(answers.size(), 2u);
 }
 
-TEST_F(ServerSessionTest, PersonalDataComesFromTheSaveWhenThereIsOneElseFromTheDefaultUser) {
+TEST_F(ServerLobbyTest, PersonalDataComesFromTheSaveWhenThereIsOneElseFromTheDefaultUser) {
     start();
     requestJson(SocketAction::GAME_ITEMS);
     auto first = requestJson(SocketAction::PERSONAL_DATA);
@@ -58,7 +58,7 @@ TEST_F(ServerSessionTest, PersonalDataComesFromTheSaveWhenThereIsOneElseFromTheD
     EXPECT_EQ(third[0].data["user"]["nickname"], "Lanklin");
 }
 
-TEST_F(ServerSessionTest, RefusalsFreeTheWaitingClientWithAnError) {
+TEST_F(ServerLobbyTest, RefusalsFreeTheWaitingClientWithAnError) {
     start();
     struct Case {
         const SocketAction* action;
@@ -83,7 +83,7 @@ TEST_F(ServerSessionTest, RefusalsFreeTheWaitingClientWithAnError) {
     EXPECT_EQ(server->room()->mapSpec(), nullptr);
 }
 
-TEST_F(ServerSessionTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
+TEST_F(ServerLobbyTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
     std::filesystem::remove(folder / "assets" / "user.json");
     start();
     requestJson(SocketAction::LOGIN, Json{{"mod", -1}});
@@ -101,7 +101,7 @@ TEST_F(ServerSessionTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
     EXPECT_NE(dynamic_cast<const MultiPlayerRoomExtension*>(server->roomExtension()), nullptr);
 }
 
-TEST_F(ServerSessionTest, ActionsWithoutARowAndMalformedBodiesGetNoAnswer) {
+TEST_F(ServerLobbyTest, ActionsWithoutARowAndMalformedBodiesGetNoAnswer) {
     start();
     enterRoom(-1, SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {1}}});
     const std::size_t before = answers.size();
@@ -118,7 +118,7 @@ TEST_F(ServerSessionTest, ActionsWithoutARowAndMalformedBodiesGetNoAnswer) {
     EXPECT_EQ(roundState(), &RoundState::STARTED);
 }
 
-TEST_F(ServerSessionTest, JoinOrCreateMakesTheRoomWithThePlayerAndRoomDataStartsTheRound) {
+TEST_F(ServerLobbyTest, JoinOrCreateMakesTheRoomWithThePlayerAndRoomDataStartsTheRound) {
     start();
     requestJson(SocketAction::LOGIN, Json{{"mod", -1}});
     requestJson(SocketAction::GAME_ITEMS);
@@ -167,7 +167,7 @@ TEST_F(ServerSessionTest, JoinOrCreateMakesTheRoomWithThePlayerAndRoomDataStarts
     EXPECT_EQ(chat[0].data, (Json{{"chatMessage", {{"user", {{"id", 3}}}, {"message", "hello"}}}}));
 }
 
-TEST_F(ServerSessionTest, TheTutorialMapIsFoundInPracticeAndSpectatorsStayOutOfTheRoom) {
+TEST_F(ServerLobbyTest, TheTutorialMapIsFoundInPracticeAndSpectatorsStayOutOfTheRoom) {
     start();
     requestJson(SocketAction::LOGIN, Json{{"mod", -1}});
     requestJson(SocketAction::GAME_ITEMS);
@@ -183,7 +183,7 @@ TEST_F(ServerSessionTest, TheTutorialMapIsFoundInPracticeAndSpectatorsStayOutOfT
     EXPECT_NE(dynamic_cast<const TutorialRoomExtension*>(server->roomExtension()), nullptr);
 }
 
-TEST_F(ServerSessionTest, QuitAndDisconnectClearTheRoomAndRestartTheBotNumbering) {
+TEST_F(ServerLobbyTest, QuitAndDisconnectClearTheRoomAndRestartTheBotNumbering) {
     start();
     enterRoom(-1, SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {1}}});
     EXPECT_EQ(createBot(), 2);
@@ -223,7 +223,7 @@ namespace {
 
 /// The offline road as the lobby takes it: the game's socket client over the in-process connection, which makes
 /// the server from the class registry and hands it the clocks, folders and save of the client's factory.
-TEST_F(ServerSessionTest, TheLobbyLogsInOfflineThroughTheInProcessConnection) {
+TEST_F(ServerLobbyTest, TheLobbyLogsInOfflineThroughTheInProcessConnection) {
     for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
         factory->mapToValue(typeKey<bool>(), false, flag);
     factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");

@@ -1,0 +1,40 @@
+#pragma once
+// The stand-in's career lobby: one account, kept between requests, that the shop, the inventory and the lobby's
+// lists change. Prices are the catalogue's; items bought are owned for good. The account is written to the round
+// server's save slot after every change, so that the next personal-data answer is the account as it is now.
+
+#include "platform/data/Json.hpp"
+
+#include <optional>
+
+namespace mrv {
+class SaveModel;
+}
+
+namespace mrv::standin {
+
+class CareerLobby {
+public:
+    /// `user` is the account to start from (the default user file's "user"), `catalogue` the items' catalogue.
+    CareerLobby(Json user, Json catalogue, SaveModel& save);
+
+    /// Whether the lobby answers the action itself.
+    static bool handles(int actionId);
+    /// The answer's data for a request of the lobby, or nothing when the round server plays it.
+    std::optional<Json> answer(int actionId, const Json& request);
+    const Json& account() const { return account_; }
+
+private:
+    Json balances(Json extra = Json::object()) const;
+    Json rent(const char* list, const char* idKey, const char* catalogueList, const Json& request);
+    Json equip(const char* list, const char* idKey, int id);
+    Json sell(const char* list, const char* idKey, const char* catalogueList, int id);
+    Json& profile() { return account_["currentProfile"]; }
+    void store();
+
+    Json account_;
+    Json catalogue_;
+    SaveModel* save_;
+};
+
+} // namespace mrv::standin
