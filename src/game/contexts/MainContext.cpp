@@ -102,13 +102,8 @@ void MainContext::init() {
         models.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
         own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
     }
-    TcpService* sockets = tcp.get();
-    if (!sockets) {
-        ownTcp_ = std::make_unique<TcpService>();
-        sockets = ownTcp_.get();
-        runtimeListeners_.push_back(stage->frameClock().onFrame([sockets](double) { sockets->poll(); }));
-    }
-    models.mapToValue(typeKey<TcpService>(), Value::ref(*sockets));
+    // The game socket's I/O belongs to the host, which polls it and outlives every socket.
+    if (tcp) models.mapToValue(typeKey<TcpService>(), Value::ref(*tcp));
     // The one-second tick that every countdown follows runs on the runtime's frame clock.
     Timer::setGlobalClock(&stage->frameClock());
     for (AppFactory* f : {&models, &views, uiFactory.get(), &contexts, &own})
@@ -420,6 +415,10 @@ void MainContext::createViews() {
 }
 
 void MainContext::createSocketProxyModel() {
+    if (!tcp) {
+        log(kOwner, "No game socket service: the app runs without a socket communicator");
+        return;
+    }
     socketModel_ = mrv::createSocketProxyModel(*modelFactory);
     viewFactory->mapObject<ISocketCommunicatorModelImmutable>(socketModel_);
     contextFactory->mapObject<ISocketCommunicatorModel>(socketModel_);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "game/views/ContextViewContainer.hpp"
 // A game context on the test runtime: the room fixture's catalogue, an app, a user and a selected room, the
 // fighters' pools, and the shipped levels beside the test binaries. A test enters a map, fills the room from a
 // room record (as the room-data answer does) and steps the world.
@@ -100,6 +102,9 @@ protected:
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
+        // The view factory as the engine leaves it: the interface factory and the game layer.
+        views->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*ui)), "uiFactory");
+        views->mapObject<IContextViewContainer>(views->get<IContextViewContainer>(), "gameViewContainer");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*pool), "communicatorVoPoolFactory");
         contexts->mapToValue(typeKey<std::string>(), std::string("."), "engineStaticBaseURL");
         contexts->mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");

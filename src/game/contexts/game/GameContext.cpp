@@ -34,6 +34,10 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapRagDollsView.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -141,6 +145,10 @@ void GameContext::createViews() {
     addView(worldView_);
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
+    addView(views.get<MapEffectsView>());
+    addView(views.get<MapUsersView>());
+    addView(views.get<MapRagDollsView>());
+    if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
 }
