@@ -442,11 +442,14 @@ void MainContext::appLevelChanged() {
 
 void MainContext::createLobbyContext() {
     // The lobby's class is entered by its own feature; until it is, the app stays on the loading screen.
-    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.lobby.LobbyContext")) {
+    TypeKey lobby = ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.lobby.LobbyContext");
+    if (!lobby) {
         if (!noLobbyLogged_) log(kOwner, "No lobby context is mapped: the app stays without a lobby");
         noLobbyLogged_ = true;
         return;
     }
+    if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
+        contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
     contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
@@ -454,10 +457,13 @@ void MainContext::createLobbyContext() {
 }
 
 void MainContext::createGameContext() {
-    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.game.GameContext")) {
+    TypeKey game = ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.game.GameContext");
+    if (!game) {
         log(kOwner, "No game context is mapped: the map cannot be played");
         return;
     }
+    if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
+        contextFactory->mapToType(classKey<IGameContext>(), game);
     contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
     gameContext_ = contextFactory->get<IGameContext>();
 }
