@@ -3,8 +3,10 @@
 // (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
 #include "MatchFixture.hpp"
 
+#include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/enums/Team.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
@@ -227,6 +229,33 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
     app->clearCurrentMap();
     driver.advance(3);
     EXPECT_EQ(propRuns.size(), 1u) << "the delayed record is cancelled with the map";
+}
+
+} // namespace
+} // namespace mrv::testing_match
+
+namespace mrv::testing_match {
+namespace {
+
+TEST_F(GameContextTest, ALocalBotGetsItsControllerOnceItsSideIsKnownAndLosesItWithItsBody) {
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    auto bot = factory->get<UserModel>();
+    bot->setId(5);
+    const_cast<UserListModel&>(context->userListModelImmutable()).add(bot);
+    room().addPendingBotAI("ai_multiplayer");
+    room().addUser(RoomFixture::user(userRecord(5, 0)));
+    context->executeCommand(classKey<CreateUserBodyModelCommand>(), Json{{"userId", 5}});
+    ASSERT_TRUE(world().playerBodyObjectByUserId(5)) << "a bot of this client drives a player body";
+    EXPECT_TRUE(context->botControllers().empty()) << "no controller before the side is known";
+
+    room().getUserById(5)->identityModel().setTeam(&Team::RED);
+    ASSERT_EQ(context->botControllers().count(5), 1u);
+    EXPECT_EQ(context->botControllers().at(5)->aiAlias(), "ai_multiplayer");
+    EXPECT_FALSE(room().shiftPendingBotAI()) << "the queued brain was taken";
+
+    world().removePlayerBodyObject(world().playerBodyObjectByUserId(5));
+    EXPECT_TRUE(context->botControllers().empty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
+#include "game/commands/game/player/ControlClasses.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
 #include "game/enums/Mod.hpp"
@@ -79,6 +80,7 @@ protected:
         setUiClock(&driver.clock());
         registerWorldModelClasses(ClassRegistry::instance());
         registerMatchClasses(ClassRegistry::instance());
+        registerControlClasses(ClassRegistry::instance());
         // The runtime's clocks in place of the room fixture's, so that the world and the rooms share them.
         factory->mapToValue(typeKey<Clock>(), Value::ref(static_cast<Clock&>(driver.time())));
         factory->mapToValue(typeKey<FrameClock>(), Value::ref(driver.clock()));
@@ -99,6 +101,11 @@ protected:
         contexts->mapObject<IAppFactory>(own);
         views->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*ui), "uiFactory");
         views->mapObject<ContextViewContainer>(gameLayer, "gameViewContainer");
+        // As the engine and the main context leave the view factory.
+        views->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
+        views->mapObject<IAppModelImmutable>(app);
+        views->mapObject<IUserModelImmutable>(user);
+        views->mapObject<ISettingsModelImmutable>(settings);
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
@@ -127,7 +134,7 @@ protected:
         put<IEngineConfigModel>(std::make_shared<EngineConfigModel>());
         put<ISocialConfigModel>(std::make_shared<SocialConfigModel>());
         put<IUserModel>(user);
-        put<ISettingsModel>(std::make_shared<SettingsModel>());
+        put<ISettingsModel>(settings);
         put<IAppModel>(app);
         put<IAlertModel>(alerts);
         put<IVideoModel>(std::make_shared<VideoModel>());
@@ -197,6 +204,7 @@ protected:
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
     std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
+    std::shared_ptr<SettingsModel> settings = std::make_shared<SettingsModel>();
     std::shared_ptr<ContextViewContainer> gameLayer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<ModelContainer> root;
 };

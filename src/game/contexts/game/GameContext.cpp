@@ -3,6 +3,7 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/achievementObservers/AchievementObservers.hpp"
+#include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/LoadGameResourcesCommand.hpp"
@@ -27,6 +28,8 @@
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
@@ -34,6 +37,8 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/manipulators/DesktopInputViews.hpp"
+#include "game/views/manipulators/ManipulatorRules.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
@@ -71,6 +76,7 @@ void GameContext::init() {
     mapExtensionFactory_ = std::make_shared<AppFactory>();
     createDisplayContainers();
     createViews();
+    createInputViews();
     AppFactory& ext = *mapExtensionFactory_;
     ext.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
     ext.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
@@ -96,6 +102,9 @@ void GameContext::init() {
     addMessageListener(WorldRoomModelMessage::POPULATED, this, &GameContext::roomPopulated);
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameContext::roundStateChanged);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
+    settingsModel->addMessageListener(SettingsModelMessage::ALTERNATIVE_CONTROLS_CHANGED, this,
+                                      &GameContext::alternativeControlsChanged);
 }
 
 void GameContext::mapModuleValues() {
@@ -161,6 +170,27 @@ void GameContext::createViews() {
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
 }
 
+void GameContext::createInputViews() {
+    inputTables_ = std::make_unique<ManipulatorRuleTables>(ManipulatorRuleTables::build());
+    AppFactory& views = *viewFactory;
+    if (*useKeyboardInput) {
+        views.mapObject<KeysToActionTable>(inputTables_->keysToAction);
+        inputViews_.push_back(views.get<KeyboardView>());
+    }
+    if (*useMouseInput) {
+        views.mapObject<MouseToActionTable>(inputTables_->mouseToAction);
+        inputViews_.push_back(views.get<MouseView>());
+    }
+    for (const auto& view : inputViews_) {
+        addView(view);
+        mapExtensionFactory_->mapToValue(typeKey<AbstractManipulatorView>(), Value::of(view));
+    }
+}
+
+void GameContext::alternativeControlsChanged() {
+    if (inputTables_) inputTables_->applyAlternativeControls(settingsModel->alternativeControls());
+}
+
 void GameContext::createModels() {
     AppFactory& models = *modelFactory;
     AppFactory& own = ownFactory();
@@ -192,6 +222,10 @@ void GameContext::createModels() {
     own.mapToValue(typeKey<IAppFactory>(), Value::ref(own));
     {
         AppFactory& views = *viewFactory;
+        // The views of a map (bots, effects) run on the same clocks and random source as its models.
+        for (TypeKey key : {typeKey<Clock>(), typeKey<Random>(), typeKey<FrameClock>()})
+            if (own.hasValueMappingForType(key) && !views.hasValueMappingForType(key))
+                views.mapToValue(key, own.getInstance(key));
         views.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
         views.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
         views.mapToValue(typeKey<IRoundModelImmutable>(),
@@ -209,6 +243,7 @@ void GameContext::addedToHierarchy() {
     IGameContext::addedToHierarchy();
     messagesToCommandsMapping_->setMainPlayerId(userModel->id());
     messagesToCommandsMapping_->mapBeforeContextReadyCommands();
+    alternativeControlsChanged();
     if (nativeStage) nativeStage->setFrameRate(MAP_FRAME_RATE);
 }
 
@@ -294,6 +329,8 @@ void GameContext::buildWorld() {
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
     // The server chooses the side.
     if (!user.isSpectator()) executeCommand(classKey<SelectTeamCommand>(), Json{{"userId", user.id()}});
+    for (const auto& view : inputViews_)
+        view->connectPlayerById(user.id());
     worldView_->start();
     startLevelExtension();
     createAchievementObservers();
@@ -360,9 +397,73 @@ void GameContext::createAchievementObservers() {
 void GameContext::playerAdded() {
     auto body = worldPhysicsModel_->latestPlayerAdded();
     if (!body || body->userId() == userModel->id()) return;
-    // A bot this client drives: its side is asked for with the id the team request reads.
+    // A bot this client drives: its room user was added just before its body. Its controller waits for its side.
+    const RoomUserModel* latest = worldRoomModel_->latestUserAdded();
+    if (latest && latest->identityModelImmutable().id() == body->userId()) {
+        auto& identity = const_cast<IdentityModel&>(latest->identityModelImmutable());
+        awaitedBotIdentities_.push_back(std::static_pointer_cast<IdentityModel>(identity.shared_from_this()));
+        identity.addMessageListener(IdentityModelMessage::TEAM_SPECIFIED, this, &GameContext::botTeamSpecified);
+    }
+    // The side is asked for with the id the team request reads.
     ownFactory().mapToValue(typeKey<NumberKind>(), body->userId(), "userId");
     executeCommand(classKey<SelectTeamCommand>());
+}
+
+void GameContext::botTeamSpecified(IMessage& message) {
+    auto it = std::find_if(awaitedBotIdentities_.begin(), awaitedBotIdentities_.end(),
+                           [&](const auto& identity) { return identity.get() == message.target(); });
+    if (it == awaitedBotIdentities_.end()) return;
+    std::shared_ptr<IdentityModel> identity = *it;
+    awaitedBotIdentities_.erase(it);
+    identity->removeMessageListener(IdentityModelMessage::TEAM_SPECIFIED, this, &GameContext::botTeamSpecified);
+    const std::int32_t userId = identity->id();
+    // The n-th bot whose side is known takes the n-th alias asked for.
+    std::optional<std::string> alias = worldRoomModel_->shiftPendingBotAI();
+    if (!alias) {
+        log(kOwner, "Bot {} has no queued brain; it plays as an arena bot", userId);
+        alias = std::string(CreateBotCommand::DEFAULT_AI_ALIAS);
+    }
+    auto controller = std::make_shared<BotManipulatorView>(*alias);
+    try {
+        viewFactory->injectDependencies(*controller);
+    } catch (const std::exception& e) {
+        log(kOwner, "Bot {} gets no controller: {}", userId, e.what());
+        return;
+    }
+    if (auto old = botManipulatorViewMap_.find(userId); old != botManipulatorViewMap_.end()) {
+        if (containsView(*old->second)) removeView(*old->second, true);
+        botManipulatorViewMap_.erase(old);
+    }
+    botManipulatorViewMap_[userId] = controller;
+    addView(controller);
+    try {
+        controller->connectPlayerById(userId);
+    } catch (const std::exception& e) {
+        log(kOwner, "Bot {} cannot be driven: {}", userId, e.what());
+        botManipulatorViewMap_.erase(userId);
+        removeView(*controller, true);
+    }
+}
+
+void GameContext::playerRemoved() {
+    auto body = worldPhysicsModel_->latestPlayerRemoved();
+    if (!body || body->userId() == userModel->id()) return;
+    auto it = botManipulatorViewMap_.find(body->userId());
+    if (it == botManipulatorViewMap_.end()) return;
+    std::shared_ptr<BotManipulatorView> controller = it->second;
+    botManipulatorViewMap_.erase(it);
+    if (containsView(*controller)) removeView(*controller, true);
+}
+
+void GameContext::removeBotControllers() {
+    for (const auto& identity : awaitedBotIdentities_)
+        if (!identity->isDisposed())
+            identity->removeMessageListener(IdentityModelMessage::TEAM_SPECIFIED, this, &GameContext::botTeamSpecified);
+    awaitedBotIdentities_.clear();
+    auto controllers = std::move(botManipulatorViewMap_);
+    botManipulatorViewMap_.clear();
+    for (const auto& [id, controller] : controllers)
+        if (containsView(*controller)) removeView(*controller, true);
 }
 
 void GameContext::roundStateChanged() {
@@ -406,6 +507,7 @@ void GameContext::removedFromHierarchy() {
     worldPhysicsModel_->clear();
     worldRoomModel_->clear();
     userListModel_->clear();
+    removeBotControllers();
     running_ = false;
     if (nativeStage) nativeStage->setFrameRate(LOBBY_FRAME_RATE);
     IGameContext::removedFromHierarchy();

@@ -36,6 +36,9 @@ class UserListModel;
 class UserModel;
 class WorldPhysicsModel;
 class WorldView;
+class AbstractManipulatorView;
+class BotManipulatorView;
+struct ManipulatorRuleTables;
 class MapTerrainView;
 class WorldRoomModel;
 
@@ -65,6 +68,10 @@ public:
     const AbstractLevelExtension* mapExtension() const { return mapExtension_.get(); }
     /// Whether the world was built for the current entry (and not left since).
     bool running() const { return running_; }
+    const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>>& botControllers() const {
+        return botManipulatorViewMap_;
+    }
+    const std::vector<std::shared_ptr<AbstractManipulatorView>>& inputViews() const { return inputViews_; }
     const std::vector<std::shared_ptr<AbstractAchievementObserver>>& achievementObservers() const {
         return achievementObserverList_;
     }
@@ -81,6 +88,11 @@ private:
     void createDisplayContainers();
     void createViews();
     void playerAdded();
+    void playerRemoved();
+    void botTeamSpecified(IMessage& message);
+    void alternativeControlsChanged();
+    void createInputViews();
+    void removeBotControllers();
     void roundStateChanged();
     void appMapChanged();
     void stopDelayedCommands();
@@ -106,6 +118,11 @@ private:
     std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
     std::shared_ptr<CinematicView> cinematicView_;
+    std::unique_ptr<ManipulatorRuleTables> inputTables_;
+    std::vector<std::shared_ptr<AbstractManipulatorView>> inputViews_;
+    std::map<std::int32_t, std::shared_ptr<BotManipulatorView>> botManipulatorViewMap_;
+    // Identities of local bots whose team is awaited, held until it is specified or the map is left.
+    std::vector<std::shared_ptr<IdentityModel>> awaitedBotIdentities_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;
     std::vector<std::shared_ptr<AbstractAchievementObserver>> achievementObserverList_;
     std::shared_ptr<DisplayObjectContainer> worldContainer_, mapObjectsContainer_, mapItemsContainer_,
