@@ -93,6 +93,16 @@ TEST_F(WorldTest, AFreshFighterIsDeadAndProtectionNeedsARealRespawnOnAClockAtZer
     body->dying().setIsDead(false);
     EXPECT_TRUE(body->dyingImmutable().recentlyRespawned());
     body->disposeWithAllChildren();
+
+    // Without the runtime's clock nobody is protected for ever.
+    auto bare = std::make_shared<AppFactory>();
+    bare->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*bare), "modelFactory");
+    auto unclocked =
+        bare->getInstance(classKey<UserBodyModel>(), {Value::of(std::make_shared<const BodyDataVo>(fighterRecord()))})
+            .get<UserBodyModel>();
+    unclocked->dying().setIsDead(false);
+    EXPECT_FALSE(unclocked->dyingImmutable().recentlyRespawned());
+    unclocked->disposeWithAllChildren();
 }
 
 TEST_F(WorldTest, HitsChatAndPickUpsAreAnnouncedEveryTime) {

@@ -27,7 +27,13 @@ bool Dying::recentlyRespawned() const {
 Dying& Dying::setIsDead(bool value) {
     if (value == isDead_) return *this;
     isDead_ = value;
-    if (!value) respawnTime_ = nowMs(user());
+    if (!value) {
+        // Without the runtime's clock there is no protection to time.
+        if (user().runtimeClock())
+            respawnTime_ = nowMs(user());
+        else
+            respawnTime_.reset();
+    }
     notify(DyingMessage::IS_DEAD_CHANGED);
     return *this;
 }
