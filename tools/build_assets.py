@@ -13,6 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import build_bundles  # noqa: E402
 import build_catalogue  # noqa: E402
+import build_fonts  # noqa: E402
 import build_levels  # noqa: E402
 import build_locale  # noqa: E402
 import build_maps  # noqa: E402
@@ -27,6 +28,7 @@ STEPS = (
     build_locale.run,
     build_bundles.run,
     build_ui.run,
+    build_fonts.run,
     build_levels.run,
     build_sound.run,
 )

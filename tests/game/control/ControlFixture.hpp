@@ -5,14 +5,20 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "core/mvc/context/AbstractContext.hpp"
+#include "game/bots/BotAIVariants.hpp"
+#include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/PlayerAttackCommands.hpp"
+#include "game/commands/game/player/PlayerItemCommands.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
+#include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "game/room/RoomFixture.hpp"
@@ -46,6 +52,42 @@ private:
     Autowired<IWorldPhysicsModel> world{this};
 };
 
+/// What the game table's attack guards ask, in short: a loaded gun that is not cooling down.
+class TestCanShootGuards final : public AbstractAppGuards {
+public:
+    bool allows() const override {
+        const auto body = world->playerBodyObjectByUserId(*userId);
+        const UserModel* user = users->getImmutable(*userId);
+        const ProfileModel* profile = user ? user->currentProfileImmutable() : nullptr;
+        const ProfileWeaponModel* weapon = profile ? profile->selectedWeaponModelImmutable() : nullptr;
+        return body && weapon && weapon->ammoInMagazine() > 0 && !body->attackableImmutable().isCoolingDown() &&
+               !body->reloadingImmutable().isReloading();
+    }
+
+private:
+    Autowired<int> userId{this, "userId", orElse(0)};
+    Autowired<IWorldPhysicsModel> world{this};
+    Autowired<IUserListModelImmutable> users{this};
+};
+
+/// An empty magazine with bullets left to load, and no reload running.
+class TestNeedsReloadGuards final : public AbstractAppGuards {
+public:
+    bool allows() const override {
+        const auto body = world->playerBodyObjectByUserId(*userId);
+        const UserModel* user = users->getImmutable(*userId);
+        const ProfileModel* profile = user ? user->currentProfileImmutable() : nullptr;
+        const ProfileWeaponModel* weapon = profile ? profile->selectedWeaponModelImmutable() : nullptr;
+        return body && weapon && weapon->ammoInMagazine() == 0 && weapon->freeAmmo() > 0 &&
+               !body->reloadingImmutable().isReloading();
+    }
+
+private:
+    Autowired<int> userId{this, "userId", orElse(0)};
+    Autowired<IWorldPhysicsModel> world{this};
+    Autowired<IUserListModelImmutable> users{this};
+};
+
 class ControlTestTable final : public AbstractMessagesToCommandsMapping {
 public:
     using AbstractMessagesToCommandsMapping::AbstractMessagesToCommandsMapping;
@@ -65,6 +107,14 @@ protected:
         map<PlayerStopVerticalCommand>(M::MOVEMENT_VERTICAL_BUTTON_RELEASED).addGuardsNot<Dead>();
         map<PlayerStayCommand>(M::CROUCH_BUTTON_RELEASE).addGuardsNot<Dead>();
         map<PlayerClimbCommand>(PlayerClimbingMessage::START_CLIMBING).addGuardsNot<Dead>();
+        map1<PlayerAimCommand, PlayerRotateCommand>(M::DRAG).addGuardsNot<Dead>();
+        map<PlayerAimCommand>(M::AIM_CHECK);
+        map<PlayerAimStopCommand>(M::RELEASE).addGuardsNot<Dead>();
+        map<PlayerAttackCommand>(M::IS_PRESSING, {}, false).addGuards<TestCanShootGuards>().addGuardsNot<Dead>();
+        map<PlayerReloadCommand>(M::IS_PRESSING).addGuards<TestNeedsReloadGuards>().addGuardsNot<Dead>();
+        map<PlayerThrowGrenadeCommand>(M::THROW_GRENADE_BUTTON).addGuards<TestCanShootGuards>().addGuardsNot<Dead>();
+        map<PlayerChangeWeaponCommand>(M::WEAPON_BUTTON);
+        map<PlayerRayCastCommand>(BotManipulatorViewMessage::RAY_CAST);
     }
 };
 
@@ -75,8 +125,10 @@ protected:
     void SetUp() override {
         RoomFixture::SetUp();
         registerWorldModelClasses(ClassRegistry::instance());
+        registerBotAIClasses(ClassRegistry::instance());
         factory->mapObject<GlobalTimer>(globalTimer);
         factory->mapObject<IAppFactory>(factory);
+        factory->mapObject<IAppFactory>(factory, "viewFactory");
         factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
         factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
         factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
@@ -142,7 +194,7 @@ protected:
     }
 
     /// A fighter this client drives, in the world, the room and the user list, standing at (x, y).
-    std::shared_ptr<PlayerBodyModel> player(int userId, const Team& team, double x, double y) {
+    std::shared_ptr<PlayerBodyModel> player(int userId, const Team& team, double x, double y, bool alive = true) {
         auto body = factory
                         ->getInstance(classKey<PlayerBodyModel>(),
                                       {Value::of(std::make_shared<const BodyDataVo>(test::fighterRecord()))})
@@ -152,8 +204,8 @@ protected:
         world->addPlayerBodyObject(body);
         body->setTeam(&team);
         body->setPositionXY(x, y);
-        body->dying().setIsDead(false);
         world->addBodyObjectToSpace(*body);
+        if (alive) body->dying().setIsDead(false);
         auto userModel = build<UserModel>();
         userModel->setId(userId);
         Json profileJson = parse(testing_player::profileRecord);

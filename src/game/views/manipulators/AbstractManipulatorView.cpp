@@ -4,6 +4,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/views/mediators/world/WorldViewMessage.hpp"
 
 #include <cmath>
 
@@ -24,6 +25,7 @@ void AbstractManipulatorView::addedToHierarchy() {
 }
 
 void AbstractManipulatorView::initialize() {
+    addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &AbstractManipulatorView::onUpdateWorld);
     appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &AbstractManipulatorView::onLockChanged);
     appModel->addMessageListener(AppModelMessage::APP_ACTIVE_CHANGED, this, &AbstractManipulatorView::onActiveChanged);
 }
@@ -51,6 +53,8 @@ void AbstractManipulatorView::sendAction(const ManipulatorAction& action) {
 void AbstractManipulatorView::clear() { player_.reset(); }
 
 void AbstractManipulatorView::dispose() {
+    if (initialized_)
+        removeMessageListener(WorldViewMessage::UPDATE_WORLD, this, &AbstractManipulatorView::onUpdateWorld);
     if (initialized_ && appModel.get()) {
         appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this,
                                         &AbstractManipulatorView::onLockChanged);

@@ -30,8 +30,9 @@ void KeyboardView::onContextViewContainerShown() {
     if (spectating(userModel.get())) return;
     Stage* stage = stageOf(gameViewContainer.get());
     if (stage == nullptr) return;
-    down_ = stage->on<KeyboardEvent>(events::KeyDown, [this](KeyboardEvent& e) { onKeyDown(e); });
-    up_ = stage->on<KeyboardEvent>(events::KeyUp, [this](KeyboardEvent& e) { onKeyUp(e); });
+    // Stage-wide keys, after a focused text field, which keeps what is typed into it.
+    down_ = stage->onKeyDown([this](KeyboardEvent& e) { onKeyDown(e); });
+    up_ = stage->onKeyUp([this](KeyboardEvent& e) { onKeyUp(e); });
 }
 
 void KeyboardView::onContextViewContainerHidden() {

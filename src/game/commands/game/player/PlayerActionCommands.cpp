@@ -1,9 +1,11 @@
 #include "game/commands/game/player/PlayerActionCommands.hpp"
 
+#include "game/enums/AccuracyEnums.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/runtime/Log.hpp"
 
@@ -19,7 +21,7 @@ constexpr double pi = std::numbers::pi;
 
 void populateMovementVo(MovementVo& vo, const PlayerBodyModel& body) {
     vo.direction = body.rotatableImmutable().isRotatedLeft() ? 0 : 1;
-    vo.armRotation = 0;
+    vo.armRotation = body.armedImmutable().aimAngle();
     vo.x = body.positionX();
     vo.y = body.positionY();
     vo.vx = body.velocityX();
@@ -78,55 +80,33 @@ bool PlayerMovementCommand::actionAllows() const {
     return mod != nullptr && mod->isOnline();
 }
 
-namespace {
-
-/// The run commands' shared steps, mirrored by `right`.
-template <typename Command>
-void runTowards(Command& command, PlayerBodyModel& body, bool right, Json& mappingData) {
-    (void)command;
-    (void)mappingData;
-    Moving& moving = body.moving();
-    if (moving.isMoving() && moving.isLeftDirection() != right) return;
+void AbstractPlayerMoveCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    const bool toRight = right();
+    PlayerArmed& armed = body->playerArmed();
+    if (!armed.isAiming() && body->rotatableImmutable().isRotatedLeft() == toRight) {
+        mappingData["userId"] = *userId;
+        mappingData["angle"] = toRight ? 2 * pi : pi;
+        run<PlayerRotateCommand>();
+        run<PlayerAimCommand>();
+        armed.setIsAiming(false);
+    }
+    Moving& moving = body->moving();
+    if (moving.isMoving() && moving.isLeftDirection() != toRight) return;
     if (!moving.canMoveHorizontally()) {
         log("PlayerMoveCommand", "Cannot move horizontally...");
         return;
     }
-    const bool crouching = body.crouchingImmutable().isCrouching();
-    if (right) {
+    armed.setAccuracyToMin();
+    const bool crouching = body->crouchingImmutable().isCrouching();
+    if (toRight) {
         crouching ? moving.crouchRight() : moving.runRight();
+        sendAction(crouching ? SocketAction::CROUCH_RIGHT : SocketAction::RUN_RIGHT);
     } else {
         crouching ? moving.crouchLeft() : moving.runLeft();
+        sendAction(crouching ? SocketAction::CROUCH_LEFT : SocketAction::RUN_LEFT);
     }
-}
-
-} // namespace
-
-void PlayerMoveRightCommand::execute() {
-    const auto body = playerBodyModel();
-    if (!body) return;
-    if (body->rotatableImmutable().isRotatedLeft()) {
-        mappingData["userId"] = *userId;
-        mappingData["angle"] = 2 * pi;
-        run<PlayerRotateCommand>();
-    }
-    Moving& moving = body->moving();
-    if (moving.isMoving() && !moving.isLeftDirection()) return;
-    runTowards(*this, *body, true, mappingData);
-    sendAction(body->crouchingImmutable().isCrouching() ? SocketAction::CROUCH_RIGHT : SocketAction::RUN_RIGHT);
-}
-
-void PlayerMoveLeftCommand::execute() {
-    const auto body = playerBodyModel();
-    if (!body) return;
-    if (!body->rotatableImmutable().isRotatedLeft()) {
-        mappingData["userId"] = *userId;
-        mappingData["angle"] = pi;
-        run<PlayerRotateCommand>();
-    }
-    Moving& moving = body->moving();
-    if (moving.isMoving() && moving.isLeftDirection()) return;
-    runTowards(*this, *body, false, mappingData);
-    sendAction(body->crouchingImmutable().isCrouching() ? SocketAction::CROUCH_LEFT : SocketAction::RUN_LEFT);
 }
 
 void PlayerStopHorizontalCommand::execute() {
@@ -154,6 +134,7 @@ void PlayerStayCommand::execute() {
     if (!body || body->climbableImmutable().isClimbing() || !body->crouchingImmutable().isCrouching()) return;
     body->moving().stopHorizontal();
     body->crouching().stop();
+    body->playerArmed().setAccuracyFactor(AccuracyFactor::STAY);
     sendAction(SocketAction::STAY);
 }
 
@@ -162,6 +143,7 @@ void PlayerJumpCommand::execute() {
     if (!body || body->climbableImmutable().isClimbing() || body->jumpableImmutable().isJumping() ||
         body->zeroGravity())
         return;
+    body->playerArmed().setAccuracyToMin();
     body->jumpable().jump();
     // After the jump's push, so the jump starts straight up; a held run key moves the fighter next frame.
     body->moving().stopHorizontal();
@@ -176,6 +158,7 @@ void PlayerCrouchCommand::execute() {
         return;
     body->moving().stopHorizontal();
     body->crouching().start();
+    body->playerArmed().setAccuracyFactor(AccuracyFactor::CROUCH);
     sendAction(SocketAction::CROUCH);
 }
 
@@ -215,6 +198,19 @@ void PlayerRotateCommand::execute() {
     if (!body) return;
     const double a = *angle;
     body->rotatable().setIsRotatedLeft(a > pi / 2 && a < 3 * pi / 2);
+}
+
+void PlayerAimCommand::execute() {
+    const auto body = playerBodyModel();
+    if (!body) return;
+    PlayerArmed& armed = body->playerArmed();
+    if (!armed.isAiming()) armed.setIsAiming(true);
+    armed.setAimAngle(*angle);
+    body->playerAttackable().requestUpdateFirePoint();
+}
+
+void PlayerAimStopCommand::execute() {
+    if (const auto body = playerBodyModel()) body->playerArmed().setIsAiming(false);
 }
 
 } // namespace mrv

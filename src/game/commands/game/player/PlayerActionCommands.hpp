@@ -11,6 +11,7 @@
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/commands/net/AbstractCommunicatorCommand.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -89,16 +90,24 @@ protected:
     Autowired<ISocketRequestPrefixModel> socketRequestPrefixModel{this};
 };
 
-/// Runs right: turns to the right first unless aiming; sends `RUN_RIGHT` (or `CROUCH_RIGHT`) only when the
-/// run starts, so a held key sends one request.
-class PlayerMoveRightCommand final : public AbstractPlayerActionCommand {
+/// Runs one way: turns that way first unless aiming (an aiming fighter may run backwards), and sends
+/// `RUN_...` (or `CROUCH_...` while crouching) only when the run starts, so a held key sends one request.
+class AbstractPlayerMoveCommand : public AbstractPlayerActionCommand {
 public:
     void execute() override;
+
+protected:
+    virtual bool right() const = 0;
 };
 
-class PlayerMoveLeftCommand final : public AbstractPlayerActionCommand {
-public:
-    void execute() override;
+class PlayerMoveRightCommand final : public AbstractPlayerMoveCommand {
+protected:
+    bool right() const override { return true; }
+};
+
+class PlayerMoveLeftCommand final : public AbstractPlayerMoveCommand {
+protected:
+    bool right() const override { return false; }
 };
 
 /// Stops a run, keeping a crouch; sends `CROUCH` or `STAY`.
@@ -164,6 +173,21 @@ public:
 
 private:
     Autowired<double> angle{this, "angle", orElse(0.0)};
+};
+
+/// Aims at the angle and brings the fire point and aim ray up to date at once; sends nothing.
+class PlayerAimCommand final : public AbstractPlayerActionCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<double> angle{this, "angle", orElse(0.0)};
+};
+
+/// Stops aiming; the aim angle stays.
+class PlayerAimStopCommand final : public AbstractPlayerActionCommand {
+public:
+    void execute() override;
 };
 
 } // namespace mrv

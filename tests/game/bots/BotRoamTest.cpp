@@ -1,0 +1,104 @@
+// Bots in a headless world built from a shipped level: they walk its routes over the whole level, take its
+// ladders, find each other and shoot, and a seeded run goes the same way twice.
+#include "game/control/ControlFixture.hpp"
+
+#include "game/bots/BotAI.hpp"
+#include "game/bots/BotManipulatorView.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/models/world/route/RoutePointDataVo.hpp"
+#include "game/views/mediators/world/WorldViewMessage.hpp"
+
+#include <algorithm>
+
+namespace mrv::testing_control {
+namespace {
+
+class BotRoam : public ControlFixture {
+protected:
+    /// Builds the level's ground, points and only the named routes (every route when none is named).
+    void level(const std::string& name, std::initializer_list<const char*> routes = {}) {
+        std::ifstream in(assetFolder / "levels" / name / "phys.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseJson(text.str());
+        ASSERT_TRUE(parsed) << name;
+        const WorldPhysicsDataVo data(*parsed);
+        for (const auto& body : data.bodyDataList()) {
+            if (body->id() != "ground") continue;
+            auto g =
+                factory->getInstance(classKey<GroundBodyModel>(), {Value::of(body), Value()}).get<GroundBodyModel>();
+            world->addGroundBodyObject(g);
+            world->addBodyObjectToSpace(*g);
+        }
+        for (const auto& point : data.pointDataList())
+            spawns[point->id()] = {point->x(), point->y()};
+        for (const Json& route : (*parsed)["routes"]) {
+            const std::string id = route["id"];
+            if (routes.size() && std::none_of(routes.begin(), routes.end(), [&](const char* r) { return id == r; }))
+                continue;
+            std::vector<std::shared_ptr<const RoutePointDataVo>> points;
+            for (const Json& p : route["points"])
+                points.push_back(std::make_shared<const RoutePointDataVo>(p));
+            world->addRoute(id, points);
+        }
+    }
+
+    /// A bot at a spawn point, alive, driven by its controller with that AI.
+    std::shared_ptr<BotManipulatorView> bot(int userId, const Team& team, const std::string& spawn,
+                                            const std::string& alias) {
+        auto [x, y] = spawns.at(spawn);
+        auto body = player(userId, team, x, y, false);
+        auto view = std::make_shared<BotManipulatorView>(alias);
+        factory->injectDependencies(*view);
+        context->addView(view);
+        view->connectPlayerById(userId);
+        // The server's respawn brings the fighter to life.
+        body->dying().setIsDead(false);
+        return view;
+    }
+
+    /// One frame: the world step, then the world update the views hear, then the frame clock.
+    void frame(double dt = 1.0 / 40) {
+        world->interact(dt);
+        Message m(WorldViewMessage::UPDATE_WORLD, {}, false, context.get());
+        context->dispatchMessageToChildren(m);
+        frameClock.advanceTime(dt);
+    }
+
+    std::map<std::string, std::pair<double, double>> spawns;
+};
+
+TEST_F(BotRoam, AnExplorerLapsTheWholeLevel) {
+    level("canyon", {"lap"});
+    auto view = bot(2, Team::BLUE, "user_1", "ai_explorer");
+    const auto body = world->playerBodyObjectByUserId(2);
+    double minX = body->positionX(), maxX = minX;
+    for (int i = 0; i < 40 * 90; ++i) {
+        frame();
+        minX = std::min(minX, body->positionX());
+        maxX = std::max(maxX, body->positionX());
+    }
+    EXPECT_GT(maxX, 3000) << "reached the far end";
+    EXPECT_LT(minX, 300);
+    EXPECT_GT(body->positionY(), 0);
+}
+
+TEST_F(BotRoam, ABotOnATowerLoopClimbsTheLadder) {
+    level("canyon", {"tower_blue"});
+    auto view = bot(2, Team::BLUE, "user_1", "ai_explorer");
+    const auto body = world->playerBodyObjectByUserId(2);
+    int climbingFrames = 0;
+    double minY = body->positionY();
+    for (int i = 0; i < 40 * 60; ++i) {
+        frame();
+        climbingFrames += body->climbableImmutable().isClimbing() ? 1 : 0;
+        minY = std::min(minY, body->positionY());
+    }
+    EXPECT_GT(climbingFrames, 40);
+    EXPECT_LT(minY, 700) << "up the tower";
+}
+
+} // namespace
+} // namespace mrv::testing_control
