@@ -466,6 +466,11 @@ void MainContext::createGameContext() {
 }
 
 void MainContext::allUserSkinsCreated() {
+    // Back in the lobby while the round's resources were loading (a disconnection): there is no round to start.
+    if (appModel_->currentMapId() == 0) {
+        log(kOwner, "The fighters' skins are ready, but no map is selected any more: no round starts");
+        return;
+    }
     if (!gameContext_) createGameContext();
     if (!gameContext_) return;
     if (containsModel(*gameContext_)) {

@@ -171,6 +171,13 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
     EXPECT_TRUE(own->hasValueMappingForType(classKey<IAlertModel>()));
     EXPECT_TRUE(contexts->hasValueMappingForType(classKey<IVideoLimitModel>()));
     EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off on desktop";
+
+    // Skins that finish loading after the map was cleared again start no round.
+    own->get<IPoolManagerModel>()->createUserSkinsUI(*ui);
+    for (int i = 0; i < 10; ++i)
+        runtime->frameFor(0.016, false);
+    EXPECT_EQ(own->get<IPoolManagerModel>()->totalUserSkinsCreated(), 6);
+    EXPECT_EQ(context->gameContext(), nullptr);
 }
 
 } // namespace
