@@ -49,6 +49,7 @@
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 #include "game/views/ui/fade/FadeUI.hpp"
@@ -242,6 +243,7 @@ void MainContext::mainResourcesModelInitialized() {
     createViews();
 
     executeCommand(classKey<LoadVideoLimitSnapshotCommand>());
+    executeCommand(classKey<DisableTouchingForPresentationModeCommand>());
     executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
     if (appModel_->isDebugMode()) executeCommand(classKey<ShowOrHideVisualsCommand>(), Json{{"show", "false"}});
 }
@@ -412,6 +414,7 @@ void MainContext::createViews() {
     addMainView(fade);
     addMainView(video);
     addMainView(system);
+    if (appModel_->isPresentationMode()) addView(views.get<IPresentationControllerView>());
 }
 
 void MainContext::createSocketProxyModel() {
@@ -426,7 +429,7 @@ void MainContext::createSocketProxyModel() {
     addModel(socketModel_);
 }
 
-void MainContext::createIdleTimeoutView() {}
+void MainContext::createIdleTimeoutView() { addView(viewFactory->get<IIdleTimeoutView>()); }
 
 void MainContext::appLevelChanged() {
     if (appModel_->currentMapId() != 0) {
@@ -469,6 +472,11 @@ void MainContext::createGameContext() {
 }
 
 void MainContext::allUserSkinsCreated() {
+    // Back in the lobby while the round's resources were loading (a disconnection): there is no round to start.
+    if (appModel_->currentMapId() == 0) {
+        log(kOwner, "The fighters' skins are ready, but no map is selected any more: no round starts");
+        return;
+    }
     if (!gameContext_) createGameContext();
     if (!gameContext_) return;
     if (containsModel(*gameContext_)) {

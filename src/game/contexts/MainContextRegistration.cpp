@@ -3,6 +3,7 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
+#include "game/commands/main/RewardedAdsCommands.hpp"
 #include "game/commands/main/VideoLimitSnapshotCommands.hpp"
 #include "game/contexts/game/IGameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
@@ -48,6 +49,8 @@ void registerMainContextClasses(ClassRegistry& r) {
     r.add<AlertCloseCommand>(named(common, "AlertCloseCommand"));
     r.add<AlertHideCommand>(named(common, "AlertHideCommand"));
     r.add<ShowVideoAdsLimitInfoCommand>(named(common, "ShowVideoAdsLimitInfoCommand"));
+    r.add<ShowAdsRewardedCommand>(named(common, "ShowAdsRewardedCommand"));
+    r.add<DebugShowAdsRewardedCommand>(named(common, "DebugShowAdsRewardedCommand"));
     constexpr std::string_view main = "com.tarvo.mrv.commands.main.";
     r.add<LoadVideoLimitSnapshotCommand>(named(main, "LoadVideoLimitSnapshotCommand"));
     r.add<SetLobbyOrGameStateCommand>(named(main, "SetLobbyOrGameStateCommand"));

@@ -13,7 +13,7 @@
 namespace mrv {
 
 namespace {
-constexpr int kPhoneBackKey = 16777238;
+constexpr int kPhoneBackKey = keys::Back;
 }
 
 AbstractAppView::AbstractAppView() = default;

@@ -7,6 +7,7 @@
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/commands/main/PoolCommands.hpp"
 #include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
@@ -168,6 +169,13 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
     EXPECT_TRUE(own->hasValueMappingForType(classKey<IAlertModel>()));
     EXPECT_TRUE(contexts->hasValueMappingForType(classKey<IVideoLimitModel>()));
     EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off on desktop";
+
+    // Skins that finish loading after the map was cleared again start no round.
+    own->get<IPoolManagerModel>()->createUserSkinsUI(*ui);
+    for (int i = 0; i < 10; ++i)
+        runtime->frameFor(0.016, false);
+    EXPECT_EQ(own->get<IPoolManagerModel>()->totalUserSkinsCreated(), 6);
+    EXPECT_EQ(context->gameContext(), nullptr);
 }
 
 } // namespace
@@ -175,6 +183,28 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
 
 namespace mrv {
 namespace {
+
+TEST_F(MainContextFixture, TheFirstUncaughtErrorIsShownWithItsTraceOnTheClipboard) {
+    context = contexts->get<IMainContext>();
+    auto holder = own->get<IMainResourceModel>();
+    context->executeCommand(classKey<LoadMainResourcesCommand>());
+    ASSERT_TRUE(test::pumpUntil([&] { return holder->localeModel() != nullptr; },
+                                [&] {
+                                    http->poll();
+                                    runtime->frameFor(0.001, false);
+                                }));
+    auto alerts = own->get<IAlertModel>();
+    ASSERT_FALSE(alerts->isShown()) << "the start-up itself raised no error";
+    runtime->setClipboard("");
+    runtime->guarded([] { throw std::runtime_error("boom"); });
+    runtime->guarded([] { throw std::runtime_error("second"); });
+    ASSERT_TRUE(alerts->isShown());
+    EXPECT_NE(alerts->alertVo()->text()->find("boom"), std::string::npos) << "only the first error is shown";
+    EXPECT_EQ(alerts->alertVo()->title(), holder->localeModel()->get("alert_common_error_title"));
+    EXPECT_TRUE(alerts->alertVo()->smallText());
+    EXPECT_FALSE(runtime->clipboard().empty()) << "the stack trace is on the clipboard";
+    EXPECT_FALSE(runtime->isQuitting()) << "the app runs on after an uncaught error";
+}
 
 TEST_F(MainContextFixture, AnErrorBeforeTheMainResourcesEndsTheProgramWithAFailure) {
     context = contexts->get<IMainContext>();

@@ -85,7 +85,7 @@ TEST_F(AppViewFixture, BackKeyRunsOnlyWhileViewAndLayerAreShown) {
     view->bindBack([&] { ++runs; });
     pressKey(keys::Escape);
     EXPECT_EQ(runs, 1);
-    pressKey(16777238);
+    pressKey(keys::Back);
     EXPECT_EQ(runs, 1) << "the phone's Back key means nothing on a desktop";
     view->hide();
     pressKey(keys::Escape);

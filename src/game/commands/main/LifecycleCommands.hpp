@@ -5,6 +5,8 @@
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
@@ -34,6 +36,18 @@ public:
 private:
     Autowired<ISettingsModel> settingsModel{this};
     Autowired<std::string> show{this, "show"};
+};
+
+/// In presentation mode the display takes no touches at all.
+class DisableTouchingForPresentationModeCommand final : public AbstractAppCommand {
+public:
+    void execute() override {
+        if (appModel->isPresentationMode()) stage->stage().setTouchable(false);
+    }
+
+private:
+    Autowired<IAppModelImmutable> appModel{this};
+    Autowired<Runtime> stage{this, "nativeStage"};
 };
 
 /// Clears the map id, which makes the main context create or wake the lobby.
