@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/models/settings/SettingsModel.hpp"
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -41,6 +43,9 @@ protected:
             60));
         app = contexts.get<IAppModel>();
         ASSERT_TRUE(waitFor([&] { return loadedMain(); }, 60)) << "the catalogue is read at start-up";
+        // A returning player: the lobby, once uncovered, starts no tutorial of its own.
+        ASSERT_TRUE(waitFor([&] { return driver.game().engine()->mainContext()->lobbyContext() != nullptr; }, 60));
+        contexts.get<ISettingsModel>()->setInitialLaunch(false);
     }
 
     bool loadedMain() {

@@ -2,8 +2,8 @@
 
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
-#include "game/commands/game/events/GameEventRows.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
+#include "game/commands/game/events/GameEventRows.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
 #include "game/commands/game/events/RoundEventCommands.hpp"
 #include "game/commands/game/interactive/AddInteractiveObjectToSpaceCommand.hpp"
