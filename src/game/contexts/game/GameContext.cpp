@@ -30,12 +30,15 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
@@ -131,6 +134,30 @@ void GameContext::createViews() {
     addView(mapTerrainView_);
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
+    // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
+    for (TypeKey key : {typeKey<FrameClock>(), typeKey<Random>()}) {
+        if (Value v = ownFactory().getInstance(key); v.isObject() && !views.hasValueMappingForType(key))
+            views.mapToValue(key, v);
+    }
+    views.mapToValue(typeKey<AppFactory>(), Value::ref(views), "viewFactory");
+    if (gameViewContainer && !views.hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
+        views.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*gameViewContainer), "gameViewContainer");
+    playerControls_ = std::make_unique<PlayerControlViews>(
+        views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
+                                            *useAimingJoystickInput});
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
+}
+
+void GameContext::playerAdded() {
+    const auto body = worldPhysicsModel_->latestPlayerAdded();
+    if (!body || !playerControls_ || body->userId() == userModel->id()) return;
+    playerControls_->addBot(*this, body->userId(), worldRoomModel_->shiftPendingBotAI());
+}
+
+void GameContext::playerRemoved() {
+    const auto body = worldPhysicsModel_->latestPlayerRemoved();
+    if (body && playerControls_) playerControls_->removeBot(*this, body->userId());
 }
 
 void GameContext::createModels() {
@@ -181,6 +208,7 @@ void GameContext::addedToHierarchy() {
     IGameContext::addedToHierarchy();
     messagesToCommandsMapping_->setMainPlayerId(userModel->id());
     messagesToCommandsMapping_->mapBeforeContextReadyCommands();
+    if (playerControls_) playerControls_->addTo(*this, settingsModel->alternativeControls());
     if (nativeStage) nativeStage->setFrameRate(MAP_FRAME_RATE);
 }
 
@@ -267,6 +295,10 @@ void GameContext::buildWorld() {
     if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
     worldView_->start();
+    if (playerControls_) {
+        playerControls_->connectMainPlayer(user.id());
+        playerControls_->gameLayerShown();
+    }
     startLevelExtension();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
@@ -359,6 +391,7 @@ void GameContext::removedFromHierarchy() {
     for (const auto& observer : achievementObserverList_)
         if (containsView(*observer)) removeView(*observer, true);
     achievementObserverList_.clear();
+    if (playerControls_) playerControls_->clear(*this);
     if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
     worldPhysicsModel_->clear();
     worldRoomModel_->clear();

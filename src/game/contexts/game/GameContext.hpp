@@ -28,6 +28,7 @@ class GameResourcesModel;
 class IdentityModel;
 class LobbyRoomModel;
 class MapConsoleModel;
+class PlayerControlViews;
 class Runtime;
 class SettingsModel;
 class UserListModel;
@@ -91,6 +92,10 @@ private:
     Autowired<bool> useAimingJoystickInput{this, "useAimingJoystickInput", orElse(false)};
 
     std::unique_ptr<GameContextMessagesToCommandsMapping> messagesToCommandsMapping_;
+    // Player control: the input views and one controller per bot of this client.
+    std::unique_ptr<PlayerControlViews> playerControls_;
+    void playerAdded();
+    void playerRemoved();
     std::shared_ptr<WorldPhysicsModel> worldPhysicsModel_;
     std::shared_ptr<WorldRoomModel> worldRoomModel_;
     std::shared_ptr<MapConsoleModel> mapConsoleModel_;
