@@ -12,8 +12,10 @@ Application::Application(Runtime& runtime)
     , http_(UrlPolicy{Runtime::appFolder()}) {
     registerClasses(ClassRegistry::instance());
     game_ = std::make_unique<MRVGame>(runtime_, http_);
+    game_->contextFactory().mapToValue(typeKey<TcpService>(), Value::ref(tcp_));
     listeners_ += runtime_.frameClock().onFrame([this](double) {
         http_.poll();
+        tcp_.poll();
         if (game_->failed() && !runtime_.isQuitting()) runtime_.quit(1);
     });
 }

@@ -5,6 +5,7 @@
 #include "game/app/MRVGame.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/TcpSocket.hpp"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
 private:
     Runtime& runtime_;
     HttpClient http_;
+    /// The game socket's I/O; it outlives every socket the game makes.
+    TcpService tcp_;
     std::unique_ptr<MRVGame> game_;
     Listeners listeners_;
 };

@@ -102,13 +102,8 @@ void MainContext::init() {
         models.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
         own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
     }
-    TcpService* sockets = tcp.get();
-    if (!sockets) {
-        ownTcp_ = std::make_unique<TcpService>();
-        sockets = ownTcp_.get();
-        runtimeListeners_.push_back(stage->frameClock().onFrame([sockets](double) { sockets->poll(); }));
-    }
-    models.mapToValue(typeKey<TcpService>(), Value::ref(*sockets));
+    // The game socket's I/O belongs to the host, which polls it and outlives every socket.
+    if (tcp) models.mapToValue(typeKey<TcpService>(), Value::ref(*tcp));
     // The one-second tick that every countdown follows runs on the runtime's frame clock.
     Timer::setGlobalClock(&stage->frameClock());
     for (AppFactory* f : {&models, &views, uiFactory.get(), &contexts, &own})
@@ -420,6 +415,10 @@ void MainContext::createViews() {
 }
 
 void MainContext::createSocketProxyModel() {
+    if (!tcp) {
+        log(kOwner, "No game socket service: the app runs without a socket communicator");
+        return;
+    }
     socketModel_ = mrv::createSocketProxyModel(*modelFactory);
     viewFactory->mapObject<ISocketCommunicatorModelImmutable>(socketModel_);
     contextFactory->mapObject<ISocketCommunicatorModel>(socketModel_);
@@ -443,11 +442,14 @@ void MainContext::appLevelChanged() {
 
 void MainContext::createLobbyContext() {
     // The lobby's class is entered by its own feature; until it is, the app stays on the loading screen.
-    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.lobby.LobbyContext")) {
+    TypeKey lobby = ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.lobby.LobbyContext");
+    if (!lobby) {
         if (!noLobbyLogged_) log(kOwner, "No lobby context is mapped: the app stays without a lobby");
         noLobbyLogged_ = true;
         return;
     }
+    if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
+        contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
     contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
@@ -455,10 +457,13 @@ void MainContext::createLobbyContext() {
 }
 
 void MainContext::createGameContext() {
-    if (!ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.game.GameContext")) {
+    TypeKey game = ClassRegistry::instance().findByName("com.tarvo.mrv.contexts.game.GameContext");
+    if (!game) {
         log(kOwner, "No game context is mapped: the map cannot be played");
         return;
     }
+    if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
+        contextFactory->mapToType(classKey<IGameContext>(), game);
     contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
     gameContext_ = contextFactory->get<IGameContext>();
 }

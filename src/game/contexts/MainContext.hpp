@@ -100,8 +100,6 @@ private:
     Autowired<TcpService> tcp{this, orElse()};
 
     std::unique_ptr<AbstractMessagesToCommandsMapping> table_;
-    /// The game socket's I/O, owned here when the runtime's host gives none; polled every frame.
-    std::unique_ptr<TcpService> ownTcp_;
     std::shared_ptr<AppFactory> communicatorVoPoolFactory_;
     std::shared_ptr<GameAnalyticsService> analytics_;
     std::shared_ptr<OneSignalService> push_;

@@ -32,6 +32,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/world/WorldModelClasses.hpp"
+#include "game/server/ServerRegistration.hpp"
 #include "game/views/mediators/MediatorClasses.hpp"
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
@@ -143,6 +144,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServiceCommandClasses(registry);
     registerNetClasses(registry);
     registerWorldModelClasses(registry);
+    registerServerClasses(registry);
     registerControlClasses(registry);
     registerMainUIClasses(registry);
     registerMainContextClasses(registry);

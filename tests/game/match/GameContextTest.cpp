@@ -3,9 +3,11 @@
 // (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
 #include "MatchFixture.hpp"
 
+#include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
@@ -144,6 +146,87 @@ TEST_F(GameContextTest, ItemAndFlagSensorsStandOnTheirPointsAndMissingPointsAreS
     const auto& ground = *world().groundBodyObject();
     ASSERT_TRUE(ground.getMapItemShapeByPointId(10));
     EXPECT_FALSE(ground.getMapItemShapeByPointId(11));
+    EXPECT_FALSE(ground.blueFlagShape()) << "a deathmatch has no flags";
+}
+
+TEST_F(GameContextTest, ACaptureTheFlagRoomSensesBothFlagsAfterItsItems) {
+    enter(Mod::ARENA_SP, 1);
+    own->mapToValue(typeKey<JsonKind>(), smallLevel(), "levelPhysJson");
+    Json record{{"id", 7},
+                {"mapId", 1},
+                {"gameType", 3},
+                {"maxUserCount", 6},
+                {"roomUsers", Json::array({userRecord(1, 1)})},
+                {"roomItems", testing_room::parse(R"([{"pointId": 10, "type": 2}])")}};
+    room().setSelectedMod(app->selectedMod());
+    room().setData(WorldRoomVo(record), 1);
+    ASSERT_TRUE(context->running());
+    const auto& ground = *world().groundBodyObject();
+    ASSERT_TRUE(ground.blueFlagShape());
+    ASSERT_TRUE(ground.redFlagShape());
+    EXPECT_EQ(ground.blueFlagShape()->respawnPointId(), 20);
+    EXPECT_EQ(ground.redFlagShape()->respawnPointId(), 21);
+    ASSERT_EQ(ground.mapItemShapeObjectListImmutable().size(), 3u);
+    EXPECT_EQ(ground.mapItemShapeObjectListImmutable()[0]->respawnPointId(), 10) << "items first, then blue, red";
+}
+
+} // namespace
+} // namespace mrv::testing_match
+
+namespace mrv::testing_match {
+namespace {
+
+std::vector<std::pair<std::string, int>> propRuns;
+
+class PropNoteCommand final : public AbstractAppCommand {
+public:
+    void execute() override { propRuns.emplace_back(*id, *userId); }
+
+private:
+    Autowired<std::string> id{this, "id"};
+    Autowired<std::int32_t> userId{this, "userId"};
+};
+
+TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) {
+    propRuns.clear();
+    ClassRegistry::instance().alias<PropNoteCommand>("test_prop_note");
+    enter(Mod::ARENA_SP, 1);
+    Json level = smallLevel();
+    level["bodies"][1]["onAttack"] =
+        testing_room::parse(R"([{"alias": "test_prop_note"}, {"alias": "test_prop_note", "id": "other", "delay": 2}])");
+    Json templates{{"bodies", Json::array({Json{{"id", "barrel$template"},
+                                                {"type", "dynamic"},
+                                                {"x", 0},
+                                                {"y", 0},
+                                                {"shapes", Json::array({test::slab("b", -8, -10, 8, 10)})}}})}};
+    own->mapToValue(typeKey<JsonKind>(), templates, "interObjectsPhysJson");
+    own->mapToValue(typeKey<JsonKind>(), level, "levelPhysJson");
+    Json record{{"id", 7},
+                {"mapId", 1},
+                {"gameType", 1},
+                {"maxUserCount", 6},
+                {"roomUsers", Json::array({userRecord(1, 1)})},
+                {"interactiveObjects", testing_room::parse(R"([{"pointId": 30}])")}};
+    room().setSelectedMod(app->selectedMod());
+    room().setData(WorldRoomVo(record), 1);
+    context->executeCommand(classKey<CreateInteractiveBodiesCommand>());
+
+    auto crate = world().interactiveBodyObjectById("crate");
+    ASSERT_TRUE(crate);
+    EXPECT_TRUE(crate->isInSpace());
+    auto barrel = world().interactiveBodyObjectById("barrel");
+    ASSERT_TRUE(barrel) << "built from the template of its kind, with the room's id";
+    EXPECT_EQ(barrel->respawnPointId(), 30);
+    EXPECT_NEAR(barrel->positionX(), 1500, 1e-3) << "stands on item point 30";
+    EXPECT_NEAR(barrel->positionY(), 500 - 10, 1e-3);
+    EXPECT_EQ(templates["bodies"][0]["id"], "barrel$template");
+
+    crate->attack(3);
+    ASSERT_EQ(propRuns.size(), 1u);
+    EXPECT_EQ(propRuns[0], (std::pair<std::string, int>{"crate", 3})) << "the prop's own id and the attacker";
+    app->clearCurrentMap();
+    driver.advance(3);
+    EXPECT_EQ(propRuns.size(), 1u) << "the delayed record is cancelled with the map";
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/runtime/TaskQueue.hpp"
@@ -96,6 +97,8 @@ protected:
 
         // The context factory as the main context leaves it before it creates a module context.
         contexts->mapObject<IAppFactory>(own);
+        views->mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*ui), "uiFactory");
+        views->mapObject<ContextViewContainer>(gameLayer, "gameViewContainer");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
@@ -194,6 +197,7 @@ protected:
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<GameContext> context;
     std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
+    std::shared_ptr<ContextViewContainer> gameLayer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<ModelContainer> root;
 };
 

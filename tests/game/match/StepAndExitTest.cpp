@@ -124,6 +124,17 @@ TEST_F(StepAndExitTest, TheMissionExtensionCreatesBotsWithinItsLimitAndRespawnsT
     room().roundModel().setCurrentState(&RoundState::STARTED);
     driver.advance(2.2);
     EXPECT_EQ(asked.size(), 4u) << "still two alive after a replay";
+
+    // A bot asked for just before the finish never gets its team; the next round asks again.
+    room().decreaseBotCount();
+    driver.advance(2.2);
+    ASSERT_EQ(asked.size(), 5u);
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    driver.advance(5);
+    EXPECT_EQ(asked.size(), 5u) << "nothing is asked after the finish";
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    driver.advance(2.2);
+    EXPECT_EQ(asked.size(), 6u) << "the creating flag does not outlive the round";
 }
 
 } // namespace

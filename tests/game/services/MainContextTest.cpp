@@ -20,8 +20,10 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/registration/Registration.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "platform/controls/Control.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/TcpSocket.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "support/Pump.hpp"
@@ -41,10 +43,12 @@ struct MainContextFixture : testing::Test {
     fs::path storage = fs::temp_directory_path() / ("mrv_main_" + std::to_string(::getpid()));
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<HttpClient> http;
+    std::unique_ptr<TcpService> tcp = std::make_unique<TcpService>();
     std::shared_ptr<AppFactory> models = std::make_shared<AppFactory>(), views = std::make_shared<AppFactory>(),
                                 ui = std::make_shared<AppFactory>(), contexts = std::make_shared<AppFactory>(),
                                 own = std::make_shared<AppFactory>();
     std::shared_ptr<ContextViewContainer> lobby, game, mainLayer;
+    std::shared_ptr<IMainContext> context;
 
     void SetUp() override {
         registerClasses(ClassRegistry::instance());
@@ -54,6 +58,7 @@ struct MainContextFixture : testing::Test {
         options.storageFolder = storage;
         runtime = std::make_unique<Runtime>(options);
         Timer::setGlobalClock(&runtime->frameClock()); // as the start-up does
+        setUiClock(&runtime->frameClock());            // as the engine does
         http = std::make_unique<HttpClient>(UrlPolicy{Runtime::appFolder()});
         // The shipped configuration: the common file, then the desktop one.
         for (const char* file : {"factoriesConfig.json", "factoriesConfig_desktop.json"}) {
@@ -82,6 +87,7 @@ struct MainContextFixture : testing::Test {
         contexts->mapObject<IContextViewContainer>(lobby, "lobbyViewContainer");
         contexts->mapObject<IContextViewContainer>(game, "gameViewContainer");
         contexts->mapToValue(typeKey<HttpClient>(), Value::ref(*http));
+        contexts->mapToValue(typeKey<TcpService>(), Value::ref(*tcp));
         for (auto [name, f] : {std::pair{"uiFactory", ui},
                                {"viewFactory", views},
                                {"modelFactory", models},
@@ -89,17 +95,22 @@ struct MainContextFixture : testing::Test {
             contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*f), name);
     }
     void TearDown() override {
+        // Disposing ends what the models hold, such as the in-process server's own factory.
+        if (context) context->dispose();
+        context.reset();
         for (auto& f : {own, contexts, ui, views, models})
             f->clear();
         http.reset();
+        tcp.reset();
         Timer::setGlobalClock(nullptr);
+        setUiClock(nullptr);
         runtime.reset();
         fs::remove_all(storage);
     }
 };
 
 TEST_F(MainContextFixture, FirstStageMapsTheServicesAndLoadingStartsTheSecond) {
-    auto context = contexts->get<IMainContext>();
+    context = contexts->get<IMainContext>();
     ASSERT_TRUE(own->hasValueMappingForType(classKey<IMainResourceModel>()));
     ASSERT_TRUE(views->hasValueMappingForType(classKey<IPreloaderModelImmutable>()));
     auto holder = own->get<IMainResourceModel>();
@@ -127,7 +138,7 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
     setLogSink([&](std::string_view owner, std::string_view text) {
         lines.push_back(std::string(owner) + ": " + std::string(text));
     });
-    auto context = contexts->get<IMainContext>();
+    context = contexts->get<IMainContext>();
     auto holder = own->get<IMainResourceModel>();
     context->executeCommand(classKey<LoadMainResourcesCommand>());
     ASSERT_TRUE(test::pumpUntil([&] { return holder->localeModel() != nullptr; },
@@ -168,7 +179,7 @@ namespace mrv {
 namespace {
 
 TEST_F(MainContextFixture, AnErrorBeforeTheMainResourcesEndsTheProgramWithAFailure) {
-    auto context = contexts->get<IMainContext>();
+    context = contexts->get<IMainContext>();
     runtime->guarded([] { throw std::runtime_error("early"); });
     EXPECT_TRUE(runtime->isQuitting());
 }

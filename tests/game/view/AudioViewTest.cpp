@@ -3,7 +3,10 @@
 #include "core/mvc/view/View.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
 #include "platform/audio/MusicPlayer.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/Random.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
@@ -163,6 +166,27 @@ TEST_F(AudioViewTest, PlayListShufflesLoopsAndStopsWhenTheLayerHides) {
     pump(300);
     EXPECT_FALSE(view->isPlayingList());
     EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle);
+}
+
+TEST(GameAudioVolume, FadesWithTheDistanceFromTheMiddleOfTheScreenInWorldUnits) {
+    AppFactory factory;
+    auto stage = std::make_shared<Stage>(1280, 720);
+    auto world = std::make_shared<DisplayObjectContainer>();
+    stage->addChild(world);
+    // The camera scrolled the world 1000 units right and scaled it to a 1280 x 720 stage.
+    world->setScale(1.6);
+    world->setPosition(-1600, 0);
+    factory.mapObject<DisplayObjectContainer>(world, "worldContainer");
+    factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
+    GameAudioView view;
+    factory.injectDependencies(view);
+    const double cx = (640 + 1600) / 1.6, cy = 360 / 1.6;
+    struct Row {
+        double dx, volume;
+    };
+    for (const Row& r : {Row{0, 1}, Row{400, 0.5}, Row{720, 0.1}, Row{721, 0.09875}, Row{900, 0}})
+        EXPECT_NEAR(view.getVolume2(cx + r.dx, cy), r.volume, 1e-9) << r.dx;
+    EXPECT_GE(view.getVolume2(cx + 720, cy), AudioView::minimumVolume) << "720 units away is still heard";
 }
 
 } // namespace

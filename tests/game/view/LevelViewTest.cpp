@@ -1,4 +1,4 @@
-#include "../world/WorldFixture.hpp"
+#include "RagdollFixture.hpp"
 
 #include "core/mvc/view/View.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
@@ -7,6 +7,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "game/views/world/camera/Camera.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
@@ -163,6 +164,14 @@ protected:
             flash->show();
             flashes.push_back(std::move(flash));
         }
+        // A fallen fighter in front of the ladder.
+        const Point fallen = spawns.at("user_3");
+        auto ragdoll = makeRagdoll(*factory, *world, 9, fallen.x - 80, fallen.y + 2);
+        RagdollUI ragdollView(*skins);
+        ragdollView.setModel(ragdoll.get()).setSkinNames("cap_red", "casual_blue", "pants_gray", "");
+        for (const auto& part : ragdollView.bodyPartSkinList())
+            objects->addChildAt(part, 0);
+        ragdollView.update();
         ExplosionClipEffectUI explosion(skins->getNewClip("explosion"));
         explosion.init();
         effects->addChild(explosion.canvas().shared_from_this());
@@ -200,6 +209,7 @@ protected:
 
 TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStage) {
     open("canyon");
+    if (IsSkipped()) return;
     // Back terrain, items, objects, effects, front terrain.
     ASSERT_EQ(worldContainer->numChildren(), 5);
     EXPECT_EQ(worldContainer->childAt(1), items.get());
@@ -232,19 +242,22 @@ TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStag
 
 TEST_F(LevelViewTest, ExplosionsShakeByDistanceFromTheFocus) {
     open("canyon");
+    if (IsSkipped()) return;
     fighterView(1, "user_1", "tt", 0);
     terrain->follow(fighters.back());
     const double x = fighters.back()->positionX(), y = fighters.back()->positionY();
     struct Row {
         double dx;
-        bool shakes;
+        int amplitude;
     };
-    for (const Row& r : {Row{0, true}, Row{250, true}, Row{600, false}}) {
-        for (int i = 0; i < 20; ++i)
-            driver->frames(1); // let a previous shake end
+    for (const Row& r : {Row{0, 30}, Row{250, 15}, Row{600, 0}}) {
         terrain->explosionAt(x + r.dx, y);
         EXPECT_TRUE(terrain->camera()->isShaking());
+        EXPECT_EQ(terrain->camera()->shakeAmplitude(), r.amplitude) << r.dx;
     }
+    terrain->follow(nullptr);
+    terrain->explosionAt(x, y);
+    EXPECT_EQ(terrain->camera()->shakeAmplitude(), 30) << "with nothing followed";
 }
 
 TEST_F(LevelViewTest, PictureOfARoundAt960x540) { roundPicture(960, 540); }

@@ -1,4 +1,4 @@
-#include "../world/WorldFixture.hpp"
+#include "RagdollFixture.hpp"
 
 #include "core/mvc/context/AbstractContext.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
@@ -7,9 +7,13 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
+#include "game/views/world/effects/ClipEffects.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -48,22 +52,27 @@ protected:
         factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
         factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
-        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "effectsContainer");
+        factory->mapObject<DisplayObjectContainer>(effects, "effectsContainer");
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
-        factory->mapToValue(typeKey<const TimelineClipBundle>(), Value::ref(std::as_const(*bundle)),
-                            "interObjectsSkinsBundle");
+        factory->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
         contexts->mapObject<IAppFactory>(contexts);
         context = contexts->get<UsersTestContext>();
         context->addModel(world);
         view = factory->getInstance(classKey<MapUsersView>()).get<MapUsersView>();
         context->addView(view);
+        ragdolls = factory->getInstance(classKey<MapRagDollsView>()).get<MapRagDollsView>();
+        context->addView(ragdolls);
+        effectsView = factory->getInstance(classKey<MapEffectsView>()).get<MapEffectsView>();
+        context->addView(effectsView);
         view->addMessageListener(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE,
                                  [this](IMessage& m) { refills.push_back(m.data().asJson().value("userId", 0)); });
     }
     void TearDown() override {
         if (context) {
             context->removeView(*view, true);
+            context->removeView(*ragdolls, true);
+            context->removeView(*effectsView, true);
             context->removeModel(*world, false);
         }
         contexts->clear();
@@ -79,6 +88,9 @@ protected:
     std::shared_ptr<AppFactory> contexts = std::make_shared<AppFactory>();
     std::shared_ptr<UsersTestContext> context;
     std::shared_ptr<MapUsersView> view;
+    std::shared_ptr<MapRagDollsView> ragdolls;
+    std::shared_ptr<MapEffectsView> effectsView;
+    std::shared_ptr<DisplayObjectContainer> effects = std::make_shared<DisplayObjectContainer>();
     std::vector<int> refills;
 };
 
@@ -120,6 +132,85 @@ TEST_F(MapUsersViewTest, FightersGetViewsThatFollowThemAndLeaveWithThem) {
     layer->hide();
     EXPECT_TRUE(view->playerUIList().empty());
     EXPECT_EQ(objects->numChildren(), 1);
+}
+
+TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {
+    auto first = makeRagdoll(*factory, *world, 1, 100, 280);
+    auto second = makeRagdoll(*factory, *world, 2, 300, 280);
+    fighter(1, Team::BLUE, 100, 250);
+    fighter(2, Team::RED, 300, 250);
+    ASSERT_EQ(ragdolls->ragdollUIList().size(), 2u);
+    RagdollUI& a = *ragdolls->ragdollUIList()[0];
+    RagdollUI& b = *ragdolls->ragdollUIList()[1];
+    ASSERT_EQ(a.bodyPartSkinList().size(), 17u);
+    // The second ragdoll lies under the first, both under the fighters and the prop.
+    EXPECT_EQ(objects->childIndex(b.bodyPartSkinList().back().get()), 0);
+    EXPECT_LT(objects->childIndex(b.bodyPartSkinList().front().get()),
+              objects->childIndex(a.bodyPartSkinList().back().get()));
+
+    view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+    ragdolls->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+    const BodyModel* torso = first->bodyObjectByIdImmutable("torso_p2").get();
+    ASSERT_NE(torso, nullptr);
+    // Part 13 of the table (the torso's middle) is the fifth from the front.
+    const DisplayObject& torsoSkin = *a.bodyPartSkinList()[4];
+    EXPECT_DOUBLE_EQ(torsoSkin.x(), torso->positionX());
+    EXPECT_DOUBLE_EQ(torsoSkin.rotation(), torso->rotation());
+
+    // Facing left mirrors every part's drawing from the next frame on.
+    first->flipHorizontal();
+    ragdolls->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+    for (const auto& skin : a.bodyPartSkinList()) {
+        auto* clip = dynamic_cast<DisplayObjectContainer*>(skin.get());
+        ASSERT_NE(clip, nullptr);
+        if (clip->numChildren() > 0) {
+            EXPECT_LT(clip->childAt(0)->scaleX(), 0);
+        }
+    }
+
+    world->removeUserBodyObject(world->userBodyObjectByUserId(2));
+    EXPECT_EQ(ragdolls->ragdollUIList().size(), 1u);
+    EXPECT_FALSE(b.isBusy());
+    layer->hide();
+    EXPECT_TRUE(ragdolls->ragdollUIList().empty());
+    EXPECT_FALSE(a.isBusy());
+    (void)second;
+}
+
+TEST_F(MapUsersViewTest, ASeventhFighterOfAKindGetsNoViewAndTheNextRoundReusesThem) {
+    for (int id = 1; id <= 7; ++id)
+        fighter(id, Team::BLUE, 50.0 * id, 250);
+    EXPECT_EQ(view->userUIList().size(), std::size_t(MapUsersView::viewsOfAKind));
+    const UserBodyUI* first = view->userUIList().front().get();
+    layer->hide();
+    EXPECT_TRUE(view->userUIList().empty());
+    world->removeUserBodyObject(world->userBodyObjectByUserId(1));
+    fighter(1, Team::BLUE, 50, 250);
+    ASSERT_EQ(view->userUIList().size(), 1u);
+    EXPECT_EQ(view->userUIList().front().get(), first) << "a freed view serves the next fighter";
+}
+
+TEST_F(MapUsersViewTest, AShotDrawsATracerPerBulletAndOneMuzzleFlash) {
+    stage->addChild(effects);
+    auto shooter = fighter<PlayerBodyModel>(2, Team::RED, 300, 250);
+    shooter->dying().setIsDead(false);
+    for (double dy : {-20.0, 0.0, 20.0})
+        shooter->attackable().pushAttack(700, 240 + dy, dy / 400);
+    shooter->attackable().implementAttack();
+    ASSERT_EQ(effectsView->bulletUIList().size(), 3u);
+    ASSERT_EQ(effectsView->muzzleEffectUIList().size(), 1u);
+    EXPECT_TRUE(effectsView->muzzleEffectUIList()[0]->canvas().visible());
+    EXPECT_EQ(effects->numChildren(), 4);
+
+    // Eleven more bullets take over the oldest tracers: never more than ten.
+    for (int i = 0; i < 11; ++i)
+        shooter->attackable().pushAttack(700, 240, 0);
+    shooter->attackable().implementAttack();
+    EXPECT_EQ(effectsView->bulletUIList().size(), std::size_t(MapEffectsView::tracerCount));
+
+    layer->hide();
+    EXPECT_TRUE(effectsView->bulletUIList().empty());
+    EXPECT_EQ(effects->numChildren(), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/container/PhysicsContainerDataVo.hpp"
+#include "game/models/world/joint/JointModel.hpp"
 
 #include "platform/physics/PhysicsBody.hpp"
 #include "platform/physics/PhysicsShape.hpp"
@@ -247,6 +248,34 @@ TEST_P(Fight, FightersShootThrowDieIntoRagdollsAndRespawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Fight, ::testing::Values(0.025, 0.1));
+
+} // namespace
+} // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+TEST_F(WorldTest, TheShippedRagdollHasTheSeventeenPartsTheViewsDrawAllJoined) {
+    const Json file = templates();
+    auto ragdoll =
+        factory
+            ->getInstance(
+                classKey<RagdollCompound>(),
+                {Value::of(std::make_shared<const PhysicsContainerDataVo>(byId(file["compounds"], "ragdoll")))})
+            .get<RagdollCompound>();
+    for (const char* part :
+         {"head", "neck", "torso_p1", "torso_p2", "torso_p3", "arm1_p1", "arm1_p2", "arm1_p3", "arm2_p1", "arm2_p2",
+          "arm2_p3", "leg1_p1", "leg1_p2", "leg1_p3", "leg2_p1", "leg2_p2", "leg2_p3"})
+        EXPECT_NE(ragdoll->bodyObjectByIdImmutable(part), nullptr) << part;
+    EXPECT_EQ(ragdoll->bodyObjectListImmutable().size(), 17u);
+    ASSERT_EQ(ragdoll->jointObjectListImmutable().size(), 16u);
+    for (const auto& joint : ragdoll->jointObjectListImmutable()) {
+        EXPECT_NE(joint->physicsJoint(), nullptr) << joint->id();
+        EXPECT_TRUE(joint->hasAngleJoint()) << joint->id();
+    }
+    EXPECT_LT(ragdoll->head()->positionY(), -4000) << "the template lies outside every level";
+    ragdoll->disposeWithAllChildren();
+}
 
 } // namespace
 } // namespace mrv::test

@@ -211,6 +211,26 @@ TEST_F(ArmsTest, AimRayCloseRayAndAimPositionFollowTheMuzzle) {
     EXPECT_EQ(arms->currentWeapon(), &rifle) << "the weapon stays with a fighter leaving the world";
 }
 
+TEST_F(ArmsTest, WithoutAViewAStandInMuzzleServesAndAViewThatAnswersWins) {
+    arms->setCurrentWeapon(&rifle);
+    hero->rotatable().setIsRotatedLeft(true);
+    Attacking& attacking = hero->attackable();
+    attacking.requestUpdateFirePoint();
+    ASSERT_NE(attacking.firePointGlobalPosition(), nullptr);
+    EXPECT_DOUBLE_EQ(attacking.firePointGlobalX(), hero->positionX() - 15) << "ahead of a fighter facing left";
+    EXPECT_DOUBLE_EQ(attacking.firePointGlobalY(), hero->positionY() - 28);
+    EXPECT_DOUBLE_EQ(arms->rayOriginX(), hero->positionX() - 15) << "the aim ray starts there";
+
+    const FirePoint drawn{1, 2};
+    world->addMessageListener(AttackingMessage::UPDATE_FIRE_POINT, [&](IMessage&) {
+        attacking.updateFirePoint(drawn, 1, 2);
+        arms->updateAimPosition(drawn, 1, 2);
+    });
+    attacking.requestUpdateFirePoint();
+    EXPECT_EQ(attacking.firePointGlobalPosition(), &drawn);
+    EXPECT_DOUBLE_EQ(arms->rayOriginX(), 1);
+}
+
 TEST_F(WorldTest, CoolDownsAndReloadsRunOnTheFrameClock) {
     auto hero = fighter<PlayerBodyModel>(1, Team::BLUE, 100, 0);
     Heard heard;

@@ -2,9 +2,13 @@
 
 #include "WorldFixture.hpp"
 
+#include "game/enums/AttackType.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/Team.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/models/world/body/explosive/ExplosionHelper.hpp"
+#include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/interactive/InteractiveExplosive.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
@@ -275,6 +279,51 @@ TEST_F(WorldTest, APlayerWalkingOverAnItemAsksForItAndARemoteFighterDoesNot) {
         frame(0.025);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], (Json{{"userId", 1}, {"pointId", 7}}));
+}
+
+} // namespace
+} // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+TEST_F(WorldTest, AProjectileLeavesThroughItsThrowerAndIsReadyAtTheNextFighter) {
+    AttackType::populate(Json::parse(R"({
+        "MELEE":{"id":4,"name":"melee"}, "UNARMED":{"id":0,"name":"unarmed"},
+        "ROCKET":{"id":3,"name":"rocket","explodeOnTouch":true,"flySpeed":150},
+        "LAUNCHER_GRENADE":{"id":2,"name":"lg","flySpeed":60}, "HW_GRENADE":{"id":6,"name":"hw","flySpeed":70},
+        "SNOW_BLASTER_GRENADE":{"id":5,"name":"snow","explodeOnTouch":true,"flySpeed":65},
+        "HAND_GRENADE":{"id":1,"name":"hand","flySpeed":50}})"));
+    const WeaponCategory category{"grenades", 100, 1, nullptr, 4, -1, 1, nullptr};
+    const Weapon grenade{"grenade", 100, category, &AttackType::HAND_GRENADE(), nullptr};
+    ground(Json::array({slab("floor", 0, 400, 2000, 420)}));
+    // Team-less projectiles meet every fighter's hit areas, the thrower's too but for its pre-contact rule.
+    auto thrower = fighter(1, Team::NOT_SPECIFIED, 300, 390);
+    auto target = fighter(2, Team::NOT_SPECIFIED, 420, 390);
+    auto body = make<ExplosiveBodyModel>(circleBody("explosive", 0, 0, 5));
+    world->addExplosiveBodyObject(body);
+    std::vector<std::int32_t> readyBy;
+    world->addMessageListener(ExplosiveMessage::READY_TO_EXPLODE, [&](IMessage&) {
+        const auto other = body->latestInteractionData().otherBody();
+        readyBy.push_back(other ? static_cast<const UserBodyModel&>(*other).userId() : 0);
+        world->removeExplosiveBodyObjectFromSpace(*body);
+    });
+    body->setPositionXY(285, 360);
+    body->setAttackId(5).setWeapon(&grenade).setAttackerId(1).setAttackerTeam(&Team::NOT_SPECIFIED);
+    body->setImpulse(0, 0, 0, 60);
+    world->addExplosiveBodyObjectToSpace(*body);
+    for (int i = 0; i < 20 && readyBy.empty(); ++i)
+        frame(0.025);
+    EXPECT_EQ(readyBy, std::vector<std::int32_t>{2});
+    EXPECT_GT(body->positionX(), 330) << "it flew through its thrower";
+    EXPECT_FALSE(body->onBodyPreCollision({1, 0}, nullptr, &thrower->body()));
+    EXPECT_TRUE(body->onBodyPreCollision({1, 0}, nullptr, &target->body()));
+
+    // Leaving the world clears the launch; the team stays.
+    world->removeExplosiveBodyObject(body);
+    EXPECT_EQ(body->attackId(), 0);
+    EXPECT_EQ(body->weapon(), nullptr);
+    EXPECT_EQ(body->attackerTeam(), &Team::NOT_SPECIFIED);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/user/UserRecords.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
-#include "platform/data/Digest.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <exception>
@@ -21,9 +20,6 @@ namespace {
 constexpr const char* kAccountSlot = "lq_account";
 constexpr const char* kUserSlot = "lq_user";
 constexpr const char* kAltRegistrationSlot = "lq_alt_reg";
-
-/// The request hash of the reward requests: SHA-1 of the user id in decimal followed by the account id.
-std::string userHash(const UserModel& user) { return sha1Hex(std::to_string(user.id()) + user.accountId()); }
 
 } // namespace
 
@@ -88,7 +84,7 @@ void SyncMissionsWithServerCommand::execute() {
                 if (JsonReader(mission).int32("rewardReceived") != 0) missions.push_back(mission);
     }
     auto& vo = *communicatorVoPoolFactory->singleton<GetMissionRewardVo>();
-    vo.hash = userHash(*userModel);
+    vo.hash = rewardHash(userModel->id(), userModel->accountId());
     vo.missionList = std::move(missions);
     sendJsonRequest(SocketAction::GET_MISSION_REWARD.id(), vo.json());
 }

@@ -2,6 +2,7 @@
 
 #include "core/factory/AppFactory.hpp"
 #include "core/factory/ClassRegistry.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "game/commands/main/AssetVersion.hpp"
 #include "game/enums/Armor.hpp"
@@ -18,10 +19,13 @@
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/views/uiTheme/TexturesNames.hpp"
+#include "game/views/uiTheme/reVuzav/REVuzav.hpp"
 #include "platform/archive/ZipArchive.hpp"
 #include "platform/archive/ZipUnpacker.hpp"
 #include "platform/data/SafePath.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -104,7 +108,10 @@ void AbstractLoadGameItemsCommand::enqueueGameItems() {
 // ---- main loading
 
 LoadMainResourcesCommand::LoadMainResourcesCommand() = default;
-LoadMainResourcesCommand::~LoadMainResourcesCommand() { stopPermissionWait(); }
+LoadMainResourcesCommand::~LoadMainResourcesCommand() {
+    stopPermissionWait();
+    if (theme_ && Theme::current() == theme_.get()) Theme::setCurrent(nullptr);
+}
 
 bool LoadMainResourcesCommand::readsFromStorage() const { return app_ && app_->loadAssetsFromStorage(); }
 
@@ -351,6 +358,7 @@ void LoadMainResourcesCommand::loadTheme() {
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
     c.onComplete = [this] {
         preloader_->setProgress(4.0 / kSteps);
+        createTheme();
         loadMainFiles();
     };
     load_->load = uiAssetManager_->load(std::move(c));
@@ -378,9 +386,58 @@ void LoadMainResourcesCommand::loadMainFiles() {
             if (csv.rfind("\xEF\xBB\xBF", 0) == 0) csv.erase(0, 3);
         }
         modelFactory->mapToValue(typeKey<std::string>(), csv, "csv");
-        handOver();
+        loadBundles();
     };
     load_->load = assetManager_->load(std::move(c));
+}
+
+void LoadMainResourcesCommand::createTheme() {
+    // The texture table comes with the assets; the theme searches the two atlases in this order.
+    texturesNames_ = std::make_unique<TexturesNames>(TexturesNames::load(assetPath("ui/textures.txt")));
+    std::vector<std::shared_ptr<const TextureAtlas>> atlases;
+    for (const char* part : {"ui_part0", "ui_part1"}) {
+        if (auto atlas = uiAssetManager_->atlas(part))
+            atlases.push_back(atlas);
+        else
+            log(kOwner, "The theme atlas {} is missing; its textures will not show", part);
+    }
+    Theme::setCurrent(nullptr);
+    theme_ = std::make_unique<REVuzav>(*texturesNames_, std::move(atlases));
+    Theme::setCurrent(theme_.get());
+}
+
+void LoadMainResourcesCommand::loadBundles() {
+    // One after the other: converting a bundle is heavy, and two at once would double the peak.
+    loadBundle("uiAssets", uiBundle_,
+               [this] { loadBundle("interObjectsSkins", skinsBundle_, [this] { handOver(); }); });
+}
+
+void LoadMainResourcesCommand::loadBundle(const char* bytesName, std::shared_ptr<TimelineClipBundle>& into,
+                                          std::function<void()> next) {
+    into = modelFactory->get<IClipBundle>();
+    auto bytes = assetManager_->bytes(bytesName);
+    if (!bytes) {
+        log(kOwner, "The clip bundle {} is missing; going on without it", bytesName);
+        into.reset();
+        next();
+        return;
+    }
+    TimelineClipBundle* bundle = into.get();
+    auto done = std::make_shared<std::function<void()>>(std::move(next));
+    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [done](IMessage&) {
+        auto next = std::move(*done);
+        *done = nullptr;
+        if (next) next();
+    });
+    try {
+        bundle->loadBundle(*bytes);
+    } catch (const std::exception& e) {
+        log(kOwner, "The clip bundle {} could not be read: {}", bytesName, e.what());
+        into.reset();
+        auto next = std::move(*done);
+        *done = nullptr;
+        if (next) next();
+    }
 }
 
 void LoadMainResourcesCommand::handOver() {
@@ -401,6 +458,8 @@ void LoadMainResourcesCommand::handOver() {
         }
     }
 
+    if (skinsBundle_) models.mapObject<IClipBundle>(skinsBundle_, "assetsBundle");
+    if (uiBundle_) models.mapObject<IClipBundle>(uiBundle_, "uiBundle");
     models.mapObject<const CommandDataListVo>(commandList_, "commandDataListVo");
     models.mapObject<ILocaleModel>(locale, "localeModel");
     models.mapObject<AssetManager>(assetManager_, "assetManager");

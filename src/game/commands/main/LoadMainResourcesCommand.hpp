@@ -8,6 +8,7 @@
 #include "game/commands/AbstractAppCommand.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class PermissionCheckerModel;
 class PreloaderModel;
 class Runtime;
 class SettingsModel;
+class TexturesNames;
+class REVuzav;
+class TimelineClipBundle;
 class TaskQueue;
 class CommandDataListVo;
 class GameItemsSpecModel;
@@ -76,6 +80,9 @@ private:
     void loadFonts();
     void loadTheme();
     void loadMainFiles();
+    void createTheme();
+    void loadBundles();
+    void loadBundle(const char* bytesName, std::shared_ptr<TimelineClipBundle>& into, std::function<void()> next);
     void handOver();
     void reportMissing(const std::string& name, const std::string& error);
     std::optional<std::filesystem::path> assetsFolderIn(const std::filesystem::path& root) const;
@@ -101,6 +108,10 @@ private:
     std::shared_ptr<CommandDataListVo> commandList_;
     std::unique_ptr<struct AssetLoadHolder> load_;
     bool waitingForPermission_ = false;
+    // The theme and its texture table live as long as the app; the bundles go to the main resource holder.
+    std::unique_ptr<TexturesNames> texturesNames_;
+    std::unique_ptr<REVuzav> theme_;
+    std::shared_ptr<TimelineClipBundle> uiBundle_, skinsBundle_;
 };
 
 } // namespace mrv

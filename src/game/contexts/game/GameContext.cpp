@@ -8,7 +8,9 @@
 #include "game/commands/game/LoadGameResourcesCommand.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/interactive/AbstractDelayedCommand.hpp"
+#include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
 #include "game/enums/GameType.hpp"
@@ -33,6 +35,10 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapRagDollsView.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -76,16 +82,19 @@ void GameContext::init() {
     if (uiFactory)
         ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*uiFactory), "uiFactory");
     ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
+    if (own.hasValueMappingForType(typeKey<Clock>()))
+        ext.mapToValue(typeKey<Clock>(), own.getInstance(typeKey<Clock>()));
     if (nativeStage)
         ext.mapToValue(typeKey<FrameClock>(), Value::ref(nativeStage->frameClock()));
-    else if (Value clock = own.getInstance(typeKey<FrameClock>()); clock.isObject())
-        ext.mapToValue(typeKey<FrameClock>(), clock);
+    else if (own.hasValueMappingForType(typeKey<FrameClock>()))
+        ext.mapToValue(typeKey<FrameClock>(), own.getInstance(typeKey<FrameClock>()));
 
     // Listened on the models themselves: they fire while the context is out of the hierarchy too.
     appModel->addMessageListener(AppModelMessage::APP_MAP_CHANGED, this, &GameContext::appMapChanged);
     addMessageListener(ResourcesModelMessage::INITIALIZED, this, &GameContext::levelFilesIn);
     addMessageListener(WorldRoomModelMessage::POPULATED, this, &GameContext::roomPopulated);
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameContext::roundStateChanged);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
 }
 
 void GameContext::mapModuleValues() {
@@ -121,9 +130,15 @@ void GameContext::createDisplayContainers() {
         // The extensions place things in world coordinates, but never among the map items.
         if (container != &mapItemsContainer_) mapExtensionFactory_->mapObject<DisplayObjectContainer>(*container, name);
     }
-    if (gameViewContainer)
+    // The game layer every game view draws into, as the view factory holds it.
+    ContextViewContainer* layer = gameViewContainer.get();
+    if (!layer && viewFactory->hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
+        layer = viewFactory->getInstance(typeKey<ContextViewContainer>(), {}, "gameViewContainer")
+                    .get<ContextViewContainer>()
+                    .get();
+    if (layer)
         mapExtensionFactory_->mapObject<DisplayObjectContainer>(
-            std::static_pointer_cast<DisplayObjectContainer>(gameViewContainer->canvasPtr()), "gameViewContainer");
+            std::static_pointer_cast<DisplayObjectContainer>(layer->canvasPtr()), "gameViewContainer");
 }
 
 void GameContext::createViews() {
@@ -132,6 +147,10 @@ void GameContext::createViews() {
     addView(worldView_);
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
+    addView(views.get<MapEffectsView>());
+    addView(views.get<MapUsersView>());
+    addView(views.get<MapRagDollsView>());
+    if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
     // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
@@ -242,14 +261,7 @@ IGameContext& GameContext::loadLevelResources() {
     return *this;
 }
 
-void GameContext::requestRoomData() {
-    const TypeKey request = ClassRegistry::instance().findByAlias("room_data_get");
-    if (request) {
-        executeCommand(request);
-        return;
-    }
-    log(kOwner, "No room-data request is registered; the room waits for its data");
-}
+void GameContext::requestRoomData() { executeCommand(classKey<GetRoomDataCommand>()); }
 
 void GameContext::levelFilesIn() {
     if (!levelResourcesModel_ || levelResourcesModel_->isDisposed()) return;
@@ -294,6 +306,8 @@ void GameContext::buildWorld() {
     const Mod* mod = appModel->selectedMod();
     if (mod && mod->isOnline()) messagesToCommandsMapping_->mapOnlineModMessages();
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
+    // The server chooses the side.
+    if (!user.isSpectator()) executeCommand(classKey<SelectTeamCommand>(), Json{{"userId", user.id()}});
     worldView_->start();
     if (playerControls_) {
         playerControls_->connectMainPlayer(user.id());
@@ -361,6 +375,14 @@ void GameContext::createAchievementObservers() {
     }
 }
 
+void GameContext::playerAdded() {
+    auto body = worldPhysicsModel_->latestPlayerAdded();
+    if (!body || body->userId() == userModel->id()) return;
+    // A bot this client drives: its side is asked for with the id the team request reads.
+    ownFactory().mapToValue(typeKey<NumberKind>(), body->userId(), "userId");
+    executeCommand(classKey<SelectTeamCommand>());
+}
+
 void GameContext::roundStateChanged() {
     // The fighters' and props' layering for missions belongs to the map views.
 }
@@ -376,9 +398,14 @@ void GameContext::appMapChanged() {
     }
     messagesToCommandsMapping_->clear();
     // Records waiting on a delay would otherwise fire in the lobby or in the next map.
+    stopDelayedCommands();
+}
+
+void GameContext::stopDelayedCommands() {
     AppFactory& own = ownFactory();
-    for (TypeKey runner : {classKey<ExecuteMapInitialCommandsCommand>(), classKey<ExecutePlayerLevelConfigCommand>(),
-                           classKey<ExecuteCinematicOnCompleteCommandListCommand>()}) {
+    for (TypeKey runner :
+         {classKey<ExecuteMapInitialCommandsCommand>(), classKey<HandleInteractiveObjectEventCommand>(),
+          classKey<ExecutePlayerLevelConfigCommand>(), classKey<ExecuteCinematicOnCompleteCommandListCommand>()}) {
         if (!own.hasPoolForType(runner) || own.getPoolInstanceCount(runner) == 0) continue;
         Value v = own.getSingleton(runner);
         if (v.isObject())
@@ -388,6 +415,8 @@ void GameContext::appMapChanged() {
 }
 
 void GameContext::removedFromHierarchy() {
+    // The level's delayed commands stop with the map (also stopped when the map id went to 0).
+    stopDelayedCommands();
     for (const auto& observer : achievementObserverList_)
         if (containsView(*observer)) removeView(*observer, true);
     achievementObserverList_.clear();

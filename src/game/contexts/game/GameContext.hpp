@@ -79,8 +79,10 @@ private:
     void createAchievementObservers();
     void createDisplayContainers();
     void createViews();
+    void playerAdded();
     void roundStateChanged();
     void appMapChanged();
+    void stopDelayedCommands();
     void failEntry(const std::string& why);
 
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};

@@ -5,6 +5,7 @@
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/commands/game/video/VideoCommands.hpp"
 #include "game/contexts/game/GameContext.hpp"
+#include "game/levelExtensions/TutorialExtension.hpp"
 #include "game/levelExtensions/missions/MissionLevelExtension.hpp"
 
 namespace mrv {
@@ -23,6 +24,8 @@ void registerMatchClasses(ClassRegistry& r) {
     r.alias<StopVideoCommand>(StopVideoCommand::ALIAS);
     r.add<MissionLevelExtension>("com.tarvo.mrv.levelExtensions.missions.MissionLevelExtension");
     r.alias<MissionLevelExtension>(MissionLevelExtension::ALIAS);
+    r.add<TutorialExtension>("com.tarvo.mrv.levelExtensions.TutorialExtension");
+    r.alias<TutorialExtension>(TutorialExtension::ALIAS);
 }
 
 } // namespace mrv

@@ -318,6 +318,8 @@ void CreateInteractiveBodiesCommand::execute() {
         Json copy = *found;
         copy["id"] = fullId;
         auto prop = makeProp(copy);
+        // Through the point the explosion handler finds the room's record of the prop again.
+        prop->setRespawnPointId(pointId);
         const PhysicsRect& box = prop->bounds();
         prop->setPositionXY(point->x(), point->y() - box.height / 2);
     }

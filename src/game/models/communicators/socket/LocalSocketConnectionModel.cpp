@@ -1,7 +1,12 @@
 #include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
 
+#include "devkit/save/SaveModel.hpp"
+#include "devkit/timer/GlobalTimer.hpp"
 #include "game/server/socket/AbstractSocketServerContext.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 
 namespace mrv {
 
@@ -10,9 +15,18 @@ LocalSocketConnectionModel::~LocalSocketConnectionModel() = default;
 
 void LocalSocketConnectionModel::init() {
     serverFactory_ = std::make_shared<AppFactory>();
-    serverFactory_->mapObject<IAppFactory>(serverFactory_);
+    // Mapped without ownership: the model owns the factory, and a factory holding itself would never be freed.
+    serverFactory_->mapToValue(typeKey<AppFactory>(), Value::ref(*serverFactory_));
     serverFactory_->mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
     serverFactory_->mapToValue(typeKey<bool>(), appModel_->loadAssetsFromStorage(), "loadAssetsFromStorage");
+    if (localSaveModel_)
+        serverFactory_->mapToValue(typeKey<SaveModel>(), Value::ref(*localSaveModel_), "localSaveModel");
+    if (frameClock_) serverFactory_->mapToValue(typeKey<FrameClock>(), Value::ref(*frameClock_));
+    if (clock_) serverFactory_->mapToValue(typeKey<Clock>(), Value::ref(*clock_));
+    if (random_) serverFactory_->mapToValue(typeKey<Random>(), Value::ref(*random_));
+    if (globalTimer_) serverFactory_->mapToValue(typeKey<GlobalTimer>(), Value::ref(*globalTimer_));
+    serverFactory_->mapToValue(typeKey<std::string>(), *applicationFolder_, "applicationFolder");
+    serverFactory_->mapToValue(typeKey<std::string>(), *storageFolder_, "storageFolder");
     try {
         server_ = createServer(*serverFactory_);
     } catch (const std::exception& e) {

@@ -9,6 +9,11 @@
 namespace mrv {
 
 class AbstractSocketServerContext;
+class Clock;
+class FrameClock;
+class GlobalTimer;
+class Random;
+class SaveModel;
 
 /// The game socket without a network, to the game server that runs inside the client for the offline modes.
 /// Requests are the same bytes as online; each flush hands the server a buffer of its own. Binary answers are
@@ -47,6 +52,14 @@ private:
 
     Autowired<IAppModelImmutable> appModel_{this};
     Autowired<std::string> baseAssetsPath_{this, "baseAssetsPath", orElse(std::string("./assets/"))};
+    // Handed on to the server, which has a factory of its own.
+    Autowired<SaveModel> localSaveModel_{this, "localSaveModel", orElse()};
+    Autowired<FrameClock> frameClock_{this, orElse()};
+    Autowired<Clock> clock_{this, orElse()};
+    Autowired<Random> random_{this, orElse()};
+    Autowired<GlobalTimer> globalTimer_{this, orElse()};
+    Autowired<std::string> applicationFolder_{this, "applicationFolder", orElse(std::string())};
+    Autowired<std::string> storageFolder_{this, "storageFolder", orElse(std::string())};
 
     ByteArrayEx bytes_;
     std::shared_ptr<AppFactory> serverFactory_;

@@ -69,6 +69,7 @@ protected:
     void onContextViewContainerHidden() override;
     virtual void musicChanged();
     bool isPlayingList() const { return playingList_; }
+    const std::string& engineStaticBaseURL() const { return *engineStaticBaseURL_; }
     AudioEngine* audio() const { return audioEngine_.get(); }
 
 private:

@@ -35,7 +35,7 @@ protected:
     Autowired<DisplayObjectContainer> mapObjectsContainer{this, "mapObjectsContainer"};
     Autowired<DisplayObjectContainer> effectsContainer{this, "effectsContainer"};
     Autowired<DisplayObjectContainer> mapItemsContainer{this, "mapItemsContainer"};
-    Autowired<const TimelineClipBundle> interObjectsSkinsBundle{this, "interObjectsSkinsBundle", orElse()};
+    Autowired<TimelineClipBundle> interObjectsSkinsBundle{this, "interObjectsSkinsBundle", orElse()};
     Autowired<const WorldPhysicsModel> worldPhysicsModel{this};
     Autowired<const WorldRoomModel> worldRoomModel{this, orElse()};
 

@@ -44,7 +44,22 @@ std::shared_ptr<UserBodyUI> MapUsersView::getUserUI(const UserBodyModel& body, b
     if (worldRoomModel)
         record = player ? worldRoomModel->getPlayerByIdImmutable(body.userId())
                         : worldRoomModel->getUserByIdImmutable(body.userId());
-    auto view = uiFactory->getInstance(classKey<View>()).template get<View>();
+    std::shared_ptr<View> view;
+    if (uiFactory->hasPoolForType(classKey<View>())) {
+        view = uiFactory->getInstance(classKey<View>()).template get<View>();
+    } else {
+        // Without the UI factory's pool the layer keeps its own six of each kind.
+        auto& made = player ? madePlayers_ : madeUsers_;
+        for (const auto& m : made)
+            if (!m->isBusy()) {
+                view = std::dynamic_pointer_cast<View>(m);
+                break;
+            }
+        if (!view && int(made.size()) < viewsOfAKind) {
+            view = uiFactory->getInstance(classKey<View>()).template get<View>();
+            if (view) made.push_back(view);
+        }
+    }
     if (!view || view->isBusy()) {
         // Every view of the pool shows a fighter already.
         log("MapUsersView", "No free fighter view for user {}", body.userId());

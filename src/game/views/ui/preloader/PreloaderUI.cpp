@@ -11,6 +11,10 @@
 
 namespace mrv {
 
+namespace {
+constexpr double kBarHeight = 14;
+}
+
 PreloaderUI::PreloaderUI() = default;
 PreloaderUI::~PreloaderUI() = default;
 
@@ -37,6 +41,8 @@ void PreloaderUI::init() {
     bar_->setMaximum(1);
     bar_->setBackgroundSkin(barBackground);
     bar_->setFillSkin(barFill);
+    // The bar's pictures are 28 pixels tall at two pixels a point; they load after the first layout.
+    bar_->setHeight(kBarHeight);
     label_ = std::make_shared<Label>();
     TextFormat format;
     format.font = "Source Sans Pro,Helvetica,_sans";
@@ -47,6 +53,12 @@ void PreloaderUI::init() {
     label_->setFormat(format);
 
     listeners_ += background_->on(events::Complete, [this](Event&) { backgroundLoaded(); });
+    // The bar measures itself from its pictures, which arrive later.
+    for (const auto& skin : {barBackground, barFill})
+        listeners_ += skin->on(events::Complete, [this](Event&) {
+            bar_->invalidate();
+            layoutGroup().invalidate();
+        });
     // Without its background the screen would wait for ever; it goes on without the picture instead.
     listeners_ += background_->on(events::IoError, [this](Event&) {
         log("PreloaderUI", "The loading screen's background picture could not be read; going on without it");

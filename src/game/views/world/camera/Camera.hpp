@@ -35,6 +35,7 @@ public:
 
     std::optional<Point> focusPoint() const { return focusPoint_; }
     bool isShaking() const { return isShaking_; }
+    int shakeAmplitude() const { return shakePositionDelta_; }
     double transitionTime() const { return transitionTime_; }
 
 private:

@@ -1,6 +1,8 @@
 #include "game/views/world/effects/ClipEffects.hpp"
 
 #include "devkit/assets/bundles/TimelineClip.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObject.hpp"
 
@@ -239,6 +241,40 @@ void ExplosionClipEffectUI::dispose() {
     normal_.reset();
     snow_.reset();
     if (!clip_->isDisposed()) clip_->dispose();
+    AbstractDisposable::dispose();
+}
+
+ExplosiveUI::ExplosiveUI() = default;
+ExplosiveUI::~ExplosiveUI() = default;
+
+ExplosiveUI& ExplosiveUI::setSkin(std::shared_ptr<TimelineClip> clip) {
+    skin_ = std::move(clip);
+    return *this;
+}
+
+ExplosiveUI& ExplosiveUI::setBodyModel(const ExplosiveBodyModel* body) {
+    body_ = body;
+    return *this;
+}
+
+void ExplosiveUI::update(double) {
+    if (!skin_ || !body_) return;
+    DisplayObject& canvas = skin_->canvas();
+    const bool inSpace = body_->isInSpace();
+    if (canvas.visible() != inSpace) canvas.setVisible(inSpace);
+    if (const Weapon* weapon = body_->weapon()) {
+        weapon_ = weapon;
+        const std::string label(weapon->name());
+        if (skin_->hasLabel(label)) skin_->gotoAndStopFrameLabel(label);
+    }
+    canvas.setPosition(body_->positionX(), body_->positionY());
+    canvas.setRotation(body_->rotation());
+}
+
+void ExplosiveUI::dispose() {
+    if (skin_ && !skin_->isDisposed()) skin_->dispose();
+    skin_.reset();
+    body_ = nullptr;
     AbstractDisposable::dispose();
 }
 

@@ -17,7 +17,9 @@
 namespace mrv {
 
 class DisplayObject;
+class ExplosiveBodyModel;
 class TimelineClip;
+class Weapon;
 
 class BulletUI : public AbstractDisposable {
 public:
@@ -123,7 +125,27 @@ private:
     std::unique_ptr<ClipEffectUI> normal_, snow_;
 };
 
+/// A projectile in flight (a grenade, a launcher grenade, a rocket): its clip shows the frame of the weapon
+/// that threw it and follows the body while it is in the physics space.
+class ExplosiveUI : public AbstractDisposable {
+public:
+    ExplosiveUI();
+    ~ExplosiveUI() override;
+
+    TimelineClip* skin() const { return skin_.get(); }
+    ExplosiveUI& setSkin(std::shared_ptr<TimelineClip> clip);
+    ExplosiveUI& setBodyModel(const ExplosiveBodyModel* body);
+    void update(double seconds);
+    void dispose() override;
+
+private:
+    std::shared_ptr<TimelineClip> skin_;
+    const ExplosiveBodyModel* body_ = nullptr;
+    const Weapon* weapon_ = nullptr;
+};
+
 using IBulletUI = BulletUI;
+using IExplosiveUI = ExplosiveUI;
 using IClipEffectUI = ClipEffectUI;
 using IMuzzleClipEffect = MuzzleClipEffect;
 using IExplosionClipEffectUI = ExplosionClipEffectUI;

@@ -4,6 +4,7 @@
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Tween.hpp"
@@ -229,6 +230,7 @@ const Attacking& Attacking::updateFirePoint(const FirePoint& firePointGlobalPosi
     firePoint_ = &firePointGlobalPosition;
     firePointX_ = firePointGlobalX;
     firePointY_ = firePointGlobalY;
+    ++firePointUpdates_;
     return *this;
 }
 
@@ -258,7 +260,16 @@ void Attacking::implementUnarmedAttack() {
     notify(AttackingMessage::UNARMED_ATTACK);
 }
 
-void Attacking::requestUpdateFirePoint() { notify(AttackingMessage::UPDATE_FIRE_POINT); }
+void Attacking::requestUpdateFirePoint() {
+    const std::uint32_t before = firePointUpdates_;
+    notify(AttackingMessage::UPDATE_FIRE_POINT);
+    if (firePointUpdates_ != before || !userObjectImmutable()) return;
+    const UserBodyModel& body = user();
+    const double ahead = body.rotatableImmutable().isRotatedLeft() ? -STAND_IN_MUZZLE_AHEAD : STAND_IN_MUZZLE_AHEAD;
+    standInFirePoint_ = {body.positionX() + ahead, body.positionY() - STAND_IN_MUZZLE_UP};
+    updateFirePoint(standInFirePoint_, standInFirePoint_.x, standInFirePoint_.y);
+    body.armedImmutable().updateAimPosition(standInFirePoint_, standInFirePoint_.x, standInFirePoint_.y);
+}
 
 void Attacking::throwGrenade() {
     start(grenade_, GRENADE_COOL_DOWN_DELAY);

@@ -173,6 +173,9 @@ class Attacking : public AbstractUserControllable {
 public:
     static constexpr double UNARMED_COOL_DOWN_DELAY = 0.5;
     static constexpr double GRENADE_COOL_DOWN_DELAY = 1;
+    /// The stand-in muzzle, from the fighter's origin: ahead in the facing direction, and up.
+    static constexpr double STAND_IN_MUZZLE_AHEAD = 15;
+    static constexpr double STAND_IN_MUZZLE_UP = 28;
 
     explicit Attacking(UserBodyModel& owner);
     ~Attacking() override;
@@ -201,6 +204,8 @@ public:
     /// emptied.
     void implementAttack();
     void implementUnarmedAttack();
+    /// Asks the fighter's view for the muzzle; where no view answers (a run without display) a stand-in
+    /// muzzle at chest height, a little ahead of the fighter, takes its place.
     void requestUpdateFirePoint();
     void throwGrenade();
     void startUnarmedCoolDownDelay();
@@ -230,6 +235,8 @@ private:
     mutable const FirePoint* firePoint_ = nullptr;
     mutable double firePointX_ = 0;
     mutable double firePointY_ = 0;
+    mutable std::uint32_t firePointUpdates_ = 0;
+    FirePoint standInFirePoint_;
 };
 
 class PlayerAttacking : public Attacking {

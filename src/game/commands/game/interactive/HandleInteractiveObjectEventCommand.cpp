@@ -1,0 +1,15 @@
+#include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
+
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
+
+namespace mrv {
+
+const MapCommandVoList* HandleInteractiveObjectEventCommand::getCommandList() {
+    auto prop = worldPhysicsModel->interactiveBodyObjectById(*targetId);
+    if (!prop) return nullptr;
+    list_ = MapCommandVo::listFrom(prop->latestInteractiveBodyCommandVoList());
+    return &list_;
+}
+
+} // namespace mrv

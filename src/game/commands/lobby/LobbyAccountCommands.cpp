@@ -1,0 +1,76 @@
+#include "game/commands/lobby/LobbyAccountCommands.hpp"
+
+#include "game/models/communicators/http/HTTPService.hpp"
+#include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Platform.hpp"
+#include "platform/runtime/Random.hpp"
+
+#include <chrono>
+
+namespace mrv {
+
+void GetAccountIdFromExternalServiceCommand::execute() {
+    appModel->setLocked(true);
+    if (gameServicesModel->signedIn())
+        commandMapper->execute<SpecifyUserAccountIdFromModelCommand>();
+    else
+        commandMapper->execute<SignInCommand>();
+}
+
+void SpecifyUserAccountIdFromModelCommand::execute() {
+    userModel->setNickname(gameServicesModel->nickname().value_or(std::string()));
+    userModel->setAccountId(gameServicesModel->userId().value_or(std::string()));
+}
+
+void SpecifyUserAccountIdManuallyCommand::execute() {
+    std::string id = *accountId;
+    std::string nick = *nickname;
+    if (*generateAccount) {
+        Random own;
+        Random& draw = random ? *random : own;
+        const std::int64_t wall = clock ? clock->wallMs()
+                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count();
+        const std::int64_t sinceStart = clock ? clock->sinceStartMs() : 1;
+        id = "guest_" + std::to_string(wall) + std::to_string(draw.nextInt(2147483647));
+        nick = "guest_" + std::to_string(draw.nextInt(sinceStart));
+    }
+    if (*loadFromCache && localSaveModel) {
+        localSaveModel->load("lq_alt_reg");
+        const Json saved = localSaveModel->snapshot();
+        if (saved.is_object()) {
+            if (saved.contains("nickname") && saved["nickname"].is_string())
+                nick = saved["nickname"].get<std::string>();
+            if (saved.contains("accountId") && saved["accountId"].is_string())
+                id = saved["accountId"].get<std::string>();
+        }
+    }
+    userModel->setNickname(nick);
+    userModel->setAccountId(id);
+}
+
+void RegisterPlayerCommand::execute() {
+    if (currentPlatform() == PlatformKind::Android && gameServicesModel && !gameServicesModel->signInFailed()) {
+        HTTPCommunicatorModel::FormVariables fields{{"accountId", userModel->accountId()},
+                                                    {"nickname", userModel->nickname()},
+                                                    {"oneTimeCode", gameServicesModel->serverAuthCode().value_or("")}};
+        httpModel->sendRequest3(HTTPService::GOOGLE_AUTH.url(), fields);
+        return;
+    }
+    auto& vo = *communicatorVoPoolFactory->singleton<RegisterPlayerVo>();
+    vo.accountId = userModel->accountId();
+    vo.nickname = userModel->nickname();
+    httpModel->sendRequest2(HTTPService::REGISTER.url(), vo.json());
+}
+
+void SignOutCommand::execute() {
+    userModel->removeAchievements();
+    if (gameServicesModel) gameServicesModel->signOut(false);
+    if (localSaveModel)
+        for (const char* slot : {"lq_user", "lq_account", "lq_alt_reg"})
+            localSaveModel->save(slot, Json());
+}
+
+} // namespace mrv

@@ -1,0 +1,53 @@
+#pragma once
+// The module context of everything the player sees between rounds. It owns the lobby's own models (the current
+// lobby screen, the game server list, the shop operation waiting for the server, the lobby room list), maps what
+// the lobby's commands and screens need, creates the screen mediators, installs the lobby table and chooses the
+// first screen. On the very first launch it starts the tutorial, in debug mode a career login in the debug room.
+
+#include "game/contexts/lobby/ILobbyContext.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace mrv {
+
+class BusinessOperationModel;
+class LobbyContextMessagesToCommandsMapping;
+class LobbyRoomListModel;
+class SocketServerDataListModel;
+class StateModel;
+
+class LobbyContext final : public ILobbyContext {
+public:
+    LobbyContext();
+    ~LobbyContext() override;
+
+    void init() override;
+    void addedToHierarchy() override;
+    void disposeWithAllChildren() override;
+
+    const StateModel& stateModel() const { return *stateModel_; }
+
+private:
+    void createModels();
+    void mapValues();
+    void createViews();
+    void setInitialState();
+    void launchTutorial();
+    void launchMapInDebugMode();
+
+    Autowired<bool> showMigrationPopup{this, "showMigrationPopup", orElse(false)};
+
+    bool showSocketServers_ = false;
+    bool firstStartDone_ = false;
+    std::shared_ptr<StateModel> stateModel_;
+    std::shared_ptr<SocketServerDataListModel> socketServerDataListModel_;
+    std::shared_ptr<BusinessOperationModel> businessOperationModel_;
+    std::shared_ptr<LobbyRoomListModel> roomListModel_;
+    std::unique_ptr<LobbyContextMessagesToCommandsMapping> table_;
+};
+
+/// Enters the lobby's classes in the class registry.
+void registerLobbyClasses(class ClassRegistry& registry);
+
+} // namespace mrv

@@ -1,0 +1,74 @@
+#include "game/server/commands/SessionHandlers.hpp"
+
+#include "game/enums/Mod.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecVo.hpp"
+#include "platform/display/AssetManager.hpp"
+
+#include <stdexcept>
+
+namespace mrv {
+
+const SocketAction& HandleLoginRequestCommand::getAction() const { return SocketAction::LOGIN; }
+
+void HandleLoginRequestCommand::writeResponse() {
+    // An id of no mode throws "Invalid enum id: " and is refused; the mode stays.
+    const Mod& mod = Mod::fromId(JsonReader(requestJson).int32("mod"));
+    roomModel->setSelectedMod(&mod);
+    AbstractHandleJSONRequestCommand::writeResponse();
+    responseJson["data"]["userId"] = UserIDModel::PLAYER_USER_ID;
+}
+
+const SocketAction& HandlePersonalDataRequestCommand::getAction() const { return SocketAction::PERSONAL_DATA; }
+
+void HandlePersonalDataRequestCommand::writeResponse() {
+    const UserModel* player = userListModel->getImmutable(UserIDModel::PLAYER_USER_ID);
+    if (!player) throw std::runtime_error("No player account: the default user file is missing");
+    AbstractHandleJSONRequestCommand::writeResponse();
+    responseJson["data"]["user"] = player->json();
+}
+
+void HandlePersonalDataRequestCommand::passResponseBytes() {
+    if (UserModel* player = userListModel->get(UserIDModel::PLAYER_USER_ID)) {
+        auto shared = std::dynamic_pointer_cast<UserModel>(player->shared_from_this());
+        factory->mapObject<IUserModel>(shared);
+    }
+    AbstractHandleJSONRequestCommand::passResponseBytes();
+}
+
+const SocketAction& HandleGameItemsRequestCommand::getAction() const { return SocketAction::GAME_ITEMS; }
+
+void HandleGameItemsRequestCommand::writeResponse() {
+    fill_ = false;
+    if (!assetManager) throw std::runtime_error("The server's data files are not loaded");
+    auto data = assetManager->json("dataJson");
+    auto maps = assetManager->json("mapsJson");
+    auto offline = assetManager->json("offlineMapsJson");
+    if (!data || !data->is_object()) throw std::runtime_error("data.json is missing or not an object");
+    if (!maps || !offline) throw std::runtime_error("maps.json or offline_maps.json is missing");
+    responseJson = Json{{"actionId", getAction().id()}, {"data", *data}};
+    fill_ = true;
+}
+
+void HandleGameItemsRequestCommand::passResponseBytes() {
+    AbstractHandleJSONRequestCommand::passResponseBytes();
+    if (!fill_ || !assetManager) return;
+    fill_ = false;
+    gameItemsSpecModel->setData(std::make_shared<GameItemsSpecVo>(*assetManager->json("dataJson")));
+    gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*assetManager->json("mapsJson")).at("multiPlayerMaps"));
+    gameItemsSpecModel->populateSinglePlayerMapsMap(
+        JsonReader(*assetManager->json("offlineMapsJson")).at("singlePlayerMaps"));
+}
+
+const SocketAction& HandleChatRequestCommand::getAction() const { return SocketAction::CHAT; }
+
+void HandleChatRequestCommand::writeResponse() {
+    JsonReader r(requestJson);
+    responseJson =
+        Json{{"actionId", getAction().id()},
+             {"data",
+              Json{{"chatMessage", Json{{"user", Json{{"id", r.int32("playerId")}}}, {"message", r.str("message")}}}}}};
+}
+
+} // namespace mrv

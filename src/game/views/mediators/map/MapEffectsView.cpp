@@ -1,0 +1,178 @@
+#include "game/views/mediators/map/MapEffectsView.hpp"
+
+#include "devkit/assets/bundles/TimelineClip.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/AttackType.hpp"
+#include "game/enums/ItemEnums.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
+#include "game/models/world/body/explosive/ExplosiveComponents.hpp"
+#include "game/models/world/body/interactive/InteractiveExplosive.hpp"
+#include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/world/effects/ClipEffects.hpp"
+#include "platform/controls/Control.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <algorithm>
+
+namespace mrv {
+
+namespace {
+
+template <typename T>
+void appendOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+} // namespace
+
+MapEffectsView::MapEffectsView() = default;
+MapEffectsView::~MapEffectsView() = default;
+
+void MapEffectsView::init() {
+    AbstractMapView::init();
+    addMessageListener(AttackingMessage::ATTACK, this, &MapEffectsView::onAttack);
+    addMessageListener(ExplosiveMessage::EXPLODE, this, &MapEffectsView::onExplosiveExplode);
+    addMessageListener(InteractiveExplosiveMessage::EXPLODE, this, &MapEffectsView::onPropExplode);
+    addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &MapEffectsView::onUpdateWorld);
+}
+
+bool MapEffectsView::fill() {
+    if (!tracers_.empty()) return true;
+    if (!interObjectsSkinsBundle) {
+        log("MapEffectsView", "No effect clips to draw with");
+        return false;
+    }
+    const TimelineClipBundle& bundle = *interObjectsSkinsBundle;
+    for (int i = 0; i < tracerCount; ++i)
+        tracers_.push_back(std::make_unique<BulletUI>(bundle.getNewClip("bullet_skin")));
+    for (int i = 0; i < muzzleFlashCount; ++i) {
+        flashes_.push_back(std::make_unique<MuzzleClipEffect>(bundle.getNewClip("muzzle_flash")));
+        flashes_.back()->init();
+    }
+    for (int i = 0; i < explosionCount; ++i) {
+        explosions_.push_back(std::make_unique<ExplosionClipEffectUI>(bundle.getNewClip("explosion")));
+        explosions_.back()->init();
+    }
+    for (int i = 0; i < explosiveViewCount; ++i)
+        explosives_.push_back(std::make_unique<ExplosiveUI>());
+    return true;
+}
+
+template <typename T>
+T* MapEffectsView::next(std::vector<std::unique_ptr<T>>& ring, std::size_t& cursor) {
+    if (ring.empty()) return nullptr;
+    T* item = ring[cursor % ring.size()].get();
+    cursor = (cursor + 1) % ring.size();
+    return item;
+}
+
+void MapEffectsView::onContextViewContainerShown() {
+    if (!fill()) return;
+    for (const auto& body : worldPhysicsModel->explosiveBodyObjectListImmutable()) {
+        ExplosiveUI* view = next(explosives_, nextExplosive_);
+        if (!view) break;
+        if (!view->skin()) view->setSkin(interObjectsSkinsBundle->getNewClip("explosive"));
+        view->setBodyModel(body.get());
+        mapObjectsContainer->addChildAt(view->skin()->canvasPtr(), 0);
+        appendOnce(explosiveUIList_, view);
+    }
+}
+
+void MapEffectsView::onAttack(IMessage& message) {
+    const auto* attacking = dynamic_cast<const Attacking*>(message.target());
+    const UserBodyModel* attacker = attacking ? attacking->userObjectImmutable() : nullptr;
+    if (!attacker || !fill()) return;
+    const auto& xs = attacking->attackPointsX();
+    const auto& ys = attacking->attackPointsY();
+    const auto& angles = attacking->attackPointsAngle();
+    const std::size_t n = std::min({xs.size(), ys.size(), angles.size()});
+    const RoomUserModel* record = worldRoomModel ? worldRoomModel->getUserByIdImmutable(attacker->userId()) : nullptr;
+    const bool critical = record && record->conditionModelImmutable().activeItemType() == &MapItemType::POWER_UP_DAMAGE;
+    const Armed& aiming = attacker->armedImmutable();
+    for (std::size_t i = 0; i < n; ++i) {
+        BulletUI* tracer = next(tracers_, nextTracer_);
+        tracer->setInitX(aiming.rayOriginX()).setInitY(aiming.rayOriginY()).setHitX(xs[i]).setHitY(ys[i]);
+        tracer->setAngle(angles[i]).setCritical(critical);
+        if (!tracer->skinMovie().canvas().parent()) {
+            effectsContainer->addChild(tracer->skinMovie().canvasPtr());
+            appendOnce(bulletUIList_, tracer);
+        }
+        tracer->animate();
+        if (i == 0) {
+            MuzzleClipEffect* flash = next(flashes_, nextFlash_);
+            appendOnce(muzzleEffectUIList_, flash);
+            flash->setPosition(aiming.rayOriginX(), aiming.rayOriginY());
+            flash->setAngle(angles[0]);
+            flash->show();
+            if (!flash->canvas().parent()) effectsContainer->addChild(flash->canvas().shared_from_this());
+        }
+    }
+}
+
+void MapEffectsView::onExplosiveExplode(IMessage& message) {
+    const auto* explosive = dynamic_cast<const Explosive*>(message.target());
+    if (!explosive || !explosive->attackType()) return;
+    explosionAt(explosive->controllableObjectImmutable(), explosive->attackType()->explosionEffectName().value_or(""));
+}
+
+void MapEffectsView::onPropExplode(IMessage& message) {
+    const auto* explosive = dynamic_cast<const InteractiveExplosive*>(message.target());
+    if (explosive) explosionAt(explosive->controllableObjectImmutable(), {});
+}
+
+void MapEffectsView::explosionAt(const BodyModel* body, const std::string& variant) {
+    if (!body || !fill()) return;
+    ExplosionClipEffectUI* explosion = next(explosions_, nextExplosion_);
+    appendOnce(explosionEffectUIList_, explosion);
+    explosion->setPosition(body->positionX(), body->positionY());
+    explosion->play(variant);
+    if (!explosion->canvas().parent()) effectsContainer->addChild(explosion->canvas().shared_from_this());
+}
+
+void MapEffectsView::onUpdateWorld() {
+    // Effects step by one nominal frame, whatever the measured time.
+    const double step = 1.0 / 40;
+    for (std::size_t i = 0; i < explosiveUIList_.size(); ++i)
+        explosiveUIList_[i]->update(step);
+}
+
+void MapEffectsView::clear() {
+    for (MuzzleClipEffect* flash : muzzleEffectUIList_)
+        flash->canvas().removeFromParent();
+    for (ExplosionClipEffectUI* explosion : explosionEffectUIList_)
+        explosion->canvas().removeFromParent();
+    for (ExplosiveUI* view : explosiveUIList_)
+        if (view->skin()) view->skin()->canvas().removeFromParent();
+    for (BulletUI* tracer : bulletUIList_)
+        tracer->skinMovie().canvas().removeFromParent();
+    bulletUIList_.clear();
+    muzzleEffectUIList_.clear();
+    explosionEffectUIList_.clear();
+    explosiveUIList_.clear();
+    AbstractMapView::clear();
+}
+
+void MapEffectsView::dispose() {
+    AbstractMapView::dispose();
+    for (auto& t : tracers_)
+        t->dispose();
+    for (auto& f : flashes_)
+        f->dispose();
+    for (auto& e : explosions_)
+        e->dispose();
+    for (auto& x : explosives_)
+        x->dispose();
+    tracers_.clear();
+    flashes_.clear();
+    explosions_.clear();
+    explosives_.clear();
+}
+
+} // namespace mrv

@@ -1,0 +1,171 @@
+// The loopback stand-in over real TCP: the game's own socket client logs in and plays a round against it, with
+// answers delivered a byte at a time and many at once, a refusal, a pushed event and a dropped connection.
+
+#include "game/server/ServerFixture.hpp"
+
+#include "game/enums/ResponseType.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/RemoteSocketConnectionModel.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "platform/net/TcpSocket.hpp"
+#include "platform/runtime/WallTimers.hpp"
+#include "support/standIn/RequestSplitter.hpp"
+#include "support/standIn/StandInServer.hpp"
+
+namespace mrv::testing_server {
+
+namespace {
+
+struct Heard {
+    int actionId;
+    std::optional<Json> json;
+    std::vector<std::uint8_t> body;
+};
+
+class StandInTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        client->mapObject<IAppFactoryImmutable>(client, "modelFactory");
+        client->mapToValue(typeKey<TcpService>(), Value::ref(tcp));
+        client->mapToValue(typeKey<WallTimers>(), Value::ref(timers));
+        client->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
+            client->mapToValue(typeKey<bool>(), false, flag);
+        app = client->get<AppModel>();
+        client->mapObject<IAppModel>(app);
+        client->mapObject<IAppModelImmutable>(app);
+        client->mapType<ISocketConnectionModel, RemoteSocketConnectionModel>();
+        socket = client->get<SocketCommunicatorModel>();
+        using M = SocketCommunicatorModelMessage;
+        socket->addMessageListener(M::RESPONSE, [this](IMessage&) {
+            Heard h{socket->responseActionId(), std::nullopt, {}};
+            if (const Json* json = socket->responseJson())
+                h.json = *json;
+            else if (&SocketAction::fromId(h.actionId).responseType() == &ResponseType::JSON)
+                h.json = parseJson(socket->responseBytes().readJsonUTF());
+            else
+                h.body.assign(socket->responseBytes().bytes().begin(), socket->responseBytes().bytes().end());
+            heard.push_back(std::move(h));
+        });
+        socket->addMessageListener(M::DISCONNECT, [this](IMessage&) { ++disconnects; });
+    }
+    void TearDown() override {
+        socket->dispose();
+        client->clear();
+        standIn.reset();
+        ServerFixture::TearDown();
+    }
+
+    void sendJson(int actionId, const Json& body, bool stamp = false) {
+        if (stamp) socket->requestBytes().writeFloat64(0.5);
+        socket->requestBytes().writeUtf(body.dump());
+        socket->sendRequest(actionId);
+    }
+    void sendInts(int actionId, std::initializer_list<int> ints) {
+        for (int i : ints)
+            socket->requestBytes().writeInt32(i);
+        socket->sendRequest(actionId);
+    }
+    /// Polls the socket until `count` answers have arrived in all.
+    bool waitFor(std::size_t count, int timeoutMs = 5000) {
+        return test::pumpUntil([&] { return heard.size() >= count; }, [&] { tcp.poll(); }, timeoutMs);
+    }
+
+    std::shared_ptr<AppFactory> client = std::make_shared<AppFactory>();
+    TcpService tcp;
+    SystemClock wall;
+    WallTimers timers{wall};
+    std::shared_ptr<AppModel> app;
+    std::shared_ptr<SocketCommunicatorModel> socket;
+    std::unique_ptr<standin::StandInServer> standIn;
+    std::vector<Heard> heard;
+    int disconnects = 0;
+};
+
+TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
+    standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{folder / "assets", {}, 0, 200});
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+
+    // Every answer of the session arrives a byte at a time.
+    standIn->splitFrames(1);
+    sendJson(1, Json{{"accountId", "a"}, {"password", nullptr}, {"mod", 2}});
+    socket->sendRequest(26);
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(3));
+    EXPECT_EQ(heard[0].actionId, 1);
+    ASSERT_TRUE(heard[0].json);
+    EXPECT_EQ((*heard[0].json)["userId"], 1);
+    EXPECT_EQ(heard[1].actionId, 26);
+    EXPECT_EQ(heard[2].actionId, 2);
+    EXPECT_EQ((*heard[2].json)["user"]["nickname"], "Lanklin");
+
+    standIn->splitFrames(0);
+    sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
+    socket->sendRequest(7);
+    ASSERT_TRUE(waitFor(6));
+    EXPECT_EQ((*heard[3].json)["room"]["mapId"], 1);
+    EXPECT_EQ(heard[4].actionId, 7);
+    EXPECT_EQ(heard[5].actionId, 30);
+
+    // The requests of a round, sent back to back, reach the server as one stream and are cut by their layouts.
+    sendJson(51, Json{{"team", 0}, {"playerId", 1}});
+    sendInts(11, {1});
+    socket->sendRequest(116);
+    ASSERT_TRUE(waitFor(10));
+    EXPECT_EQ(heard[6].actionId, 51);
+    EXPECT_EQ(heard[7].actionId, 11);
+    EXPECT_EQ(heard[7].body.size(), 9u);
+    EXPECT_EQ(heard[8].actionId, 116);
+    EXPECT_EQ(heard[9].actionId, 117);
+    EXPECT_FALSE(heard[9].json->contains("result"));
+
+    // A refusal, and an event the stand-in pushes of its own accord.
+    standIn->refuse(8, "busy");
+    standIn->push(29, Json{{"chatMessage", {{"user", {{"id", 2}}}, {"message", "hi"}}}});
+    socket->sendRequest(8);
+    ASSERT_TRUE(waitFor(12));
+    EXPECT_EQ(heard[10].actionId, 29);
+    EXPECT_EQ(heard[11].actionId, 8);
+    EXPECT_EQ((*heard[11].json)["result"], "ERROR");
+
+    // Dropping the connection after an answer: the client hears the answer, then the close.
+    standIn->disconnectAfter(27);
+    sendInts(27, {1});
+    ASSERT_TRUE(waitFor(13));
+    EXPECT_EQ(heard[12].actionId, 27);
+    EXPECT_TRUE(test::pumpUntil([&] { return !standIn->connected(); }, [&] { tcp.poll(); }));
+    EXPECT_EQ(standIn->receivedActions(), (std::vector<int>{1, 26, 2, 111, 7, 51, 11, 116, 8, 27}));
+}
+
+TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        std::optional<std::size_t> length;
+    };
+    Bytes login;
+    login.i32(1).utf("{}");
+    Bytes shot;
+    shot.i32(20).f64(0).i32(1).movement().f32(0).f32(0).i8(2);
+    for (int i = 0; i < 2; ++i)
+        shot.f32(0).f32(0).f32(0).i32(-1).i8(0);
+    Bytes chat;
+    chat.i32(29).f64(0).utf("{\"message\":\"x\"}");
+    Bytes object;
+    object.i32(121).f64(0).i32(1).movement().utf("box").f32(0).f32(0).i8(1).i32(2).f32(3);
+    const Case cases[] = {
+        {login.v, login.v.size()}, {std::vector<std::uint8_t>(login.v.begin(), login.v.end() - 1), std::nullopt},
+        {shot.v, 4 + 44 + 34},     {std::vector<std::uint8_t>(shot.v.begin(), shot.v.begin() + 47), std::nullopt},
+        {chat.v, chat.v.size()},   {object.v, object.v.size()},
+        {Bytes().i32(30).v, 4},    {Bytes().i32(11).i32(1).i32(7).v, 8},
+        {{0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(standin::requestLength(c.bytes), c.length) << c.bytes.size();
+    EXPECT_THROW(standin::requestLength(Bytes().i32(4242).v), standin::UnknownRequestLayout);
+}
+
+} // namespace
+
+} // namespace mrv::testing_server

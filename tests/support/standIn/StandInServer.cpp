@@ -1,0 +1,346 @@
+#include "support/standIn/StandInServer.hpp"
+
+#include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
+#include "devkit/primitives/ByteArrayEx.hpp"
+#include "devkit/save/SaveModel.hpp"
+#include "devkit/timer/GlobalTimer.hpp"
+#include "game/enums/Artifact.hpp"
+#include "game/server/ServerRegistration.hpp"
+#include "game/server/socket/SocketServerContext.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
+#include "platform/runtime/Storage.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/standIn/RequestSplitter.hpp"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <netinet/in.h>
+#include <poll.h>
+#include <set>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace mrv::standin {
+
+namespace {
+
+constexpr const char* kOwner = "StandIn";
+constexpr int kLogin = 1, kRoomList = 3, kMissionReward = 56, kFirstProfile = 61;
+constexpr int kCareer = 2, kArenaOnline = 1;
+
+Json readJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = parseJson(text);
+    if (!parsed) throw std::runtime_error("Not JSON: " + file.string());
+    return *parsed;
+}
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// A JSON answer as the remote server frames it: int32 N, int32 action id, int32 L and the zlib stream.
+std::vector<std::uint8_t> jsonFrame(int actionId, const Json& data) {
+    ByteArrayEx body;
+    body.writeInt32(actionId);
+    body.writeJsonUTF(data.dump());
+    ByteArrayEx frame;
+    frame.writeInt32(static_cast<std::int32_t>(body.length()));
+    frame.writeBytes(body.bytes());
+    return frame.toVector();
+}
+
+test::HttpTestResponse jsonAnswer(const Json& body) {
+    test::HttpTestResponse r;
+    r.headers.emplace_back("Content-Type", "application/json");
+    r.body = body.dump();
+    return r;
+}
+
+} // namespace
+
+struct StandInServer::Core {
+    struct Outgoing {
+        std::int64_t due;
+        std::vector<std::uint8_t> bytes;
+        bool closeAfter = false;
+    };
+
+    std::filesystem::path storageFolder;
+    std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
+    SystemClock clock;
+    FrameClock frameClock;
+    Random random;
+    std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
+    std::unique_ptr<Storage> storage;
+    std::shared_ptr<LocalCacheSaveModel> save;
+    std::shared_ptr<SocketServerContext> server;
+
+    int client = -1;
+    std::vector<std::uint8_t> inbox;
+    std::deque<Outgoing> outbox;
+    std::map<int, std::string> refusals;
+    std::map<int, int> delays;
+    std::set<int> disconnectAfter;
+    std::size_t chunk = 0;
+    int answering = 0; ///< the action of the request being played
+};
+
+StandInServer::StandInServer(StandInOptions options)
+    : options_(std::move(options))
+    , core_(std::make_unique<Core>()) {
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(options_.tcpPort));
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 4) != 0)
+        throw std::runtime_error("The stand-in cannot listen on 127.0.0.1:" + std::to_string(options_.tcpPort));
+    socklen_t len = sizeof addr;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    tcpPort_ = ntohs(addr.sin_port);
+
+    const int port = tcpPort_;
+    http_ = std::make_unique<test::LoopbackHttpServer>([port](const test::HttpTestRequest& request) {
+        const std::string& path = request.path;
+        auto starts = [&](std::string_view prefix) { return path.rfind(prefix, 0) == 0; };
+        if (starts("/service/zones")) {
+            Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
+                      {"port", port}, {"enabled", true},    {"version", 3}};
+            return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", Json::array({zone})}});
+        }
+        if (starts("/service/statistics/top_frags_users"))
+            return jsonAnswer(Json{{"result", "OK"}, {"users", Json::array()}});
+        if (starts("/service/") || starts("/statistics/")) return jsonAnswer(Json{{"result", "OK"}});
+        test::HttpTestResponse missing;
+        missing.status = 404;
+        return missing;
+    });
+
+    core_->storageFolder = std::filesystem::temp_directory_path() /
+                           ("mrv_stand_in_" + std::to_string(::getpid()) + "_" + std::to_string(tcpPort_));
+    thread_ = std::thread([this] { run(); });
+}
+
+StandInServer::~StandInServer() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listenFd_ >= 0) ::close(listenFd_);
+    http_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(core_->storageFolder, ignored);
+}
+
+int StandInServer::httpPort() const { return http_->port(); }
+
+std::string StandInServer::httpUrl() const { return http_->url(""); }
+
+void StandInServer::post(std::function<void(Core&)> task) {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+}
+
+void StandInServer::push(int actionId, Json data) {
+    post([actionId, data = std::move(data)](Core& c) { c.outbox.push_back({nowMs(), jsonFrame(actionId, data)}); });
+}
+
+void StandInServer::pushBytes(std::vector<std::uint8_t> bytes) {
+    post([bytes = std::move(bytes)](Core& c) { c.outbox.push_back({nowMs(), bytes}); });
+}
+
+void StandInServer::refuse(int actionId, std::string reason) {
+    post([actionId, reason = std::move(reason)](Core& c) { c.refusals[actionId] = reason; });
+}
+
+void StandInServer::delay(int actionId, int ms) {
+    post([actionId, ms](Core& c) { c.delays[actionId] = ms; });
+}
+
+void StandInServer::splitFrames(std::size_t chunk) {
+    post([chunk](Core& c) { c.chunk = chunk; });
+}
+
+void StandInServer::disconnectAfter(int actionId) {
+    post([actionId](Core& c) { c.disconnectAfter.insert(actionId); });
+}
+
+void StandInServer::disconnectNow() {
+    post([](Core& c) { c.outbox.push_back({nowMs(), {}, true}); });
+}
+
+std::vector<int> StandInServer::receivedActions() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void StandInServer::run() {
+    Core& c = *core_;
+    try {
+        if (!options_.enumerations.empty()) {
+            const auto& e = options_.enumerations;
+            populateItemEnumerations(readJsonFile(e / "Skin.json"), readJsonFile(e / "Armor.json"),
+                                     readJsonFile(e / "Artifact.json"), readJsonFile(e / "AttackType.json"),
+                                     readJsonFile(e / "WeaponCategory.json"), readJsonFile(e / "Weapon.json"));
+        }
+        registerServerClasses(ClassRegistry::instance());
+        AppFactory& f = *c.factory;
+        c.storage = std::make_unique<Storage>(c.storageFolder);
+        f.mapToValue(typeKey<Storage>(), Value::ref(*c.storage));
+        f.mapToValue(typeKey<std::string>(), std::string("standIn"), "snapshotName");
+        c.save = f.get<LocalCacheSaveModel>();
+        f.mapObject<IAppFactory>(c.factory);
+        f.mapToValue(typeKey<SaveModel>(), Value::ref(static_cast<SaveModel&>(*c.save)), "localSaveModel");
+        const std::filesystem::path assets = std::filesystem::absolute(options_.assets);
+        f.mapToValue(typeKey<std::string>(), assets.parent_path().string(), "applicationFolder");
+        f.mapToValue(typeKey<std::string>(), assets.filename().string() + "/", "baseAssetsPath");
+        f.mapToValue(typeKey<Clock>(), Value::ref(static_cast<Clock&>(c.clock)));
+        f.mapToValue(typeKey<FrameClock>(), Value::ref(c.frameClock));
+        f.mapToValue(typeKey<Random>(), Value::ref(c.random));
+        c.frameClock.add(*c.timer);
+        f.mapObject<GlobalTimer>(c.timer);
+        c.server = f.get<SocketServerContext>();
+    } catch (const std::exception& e) {
+        log(kOwner, "Cannot start the round server: {}", e.what());
+        return;
+    }
+
+    auto send = [&c](std::vector<std::uint8_t> bytes) {
+        const int ms = c.delays.count(c.answering) ? c.delays[c.answering] : 0;
+        const bool close = c.disconnectAfter.count(c.answering) != 0;
+        c.outbox.push_back({nowMs() + ms, std::move(bytes), close});
+    };
+    using M = SocketServerContextMessage;
+    c.server->addMessageListener(M::RESPONSE, [&c, send](IMessage&) {
+        ByteArrayEx& frame = c.server->responseBytes();
+        send(std::vector<std::uint8_t>(frame.bytes().begin(), frame.bytes().end()));
+    });
+    c.server->addMessageListener(M::JSON_RESPONSE, [&c, send](IMessage&) {
+        const Json& answer = c.server->responseJson();
+        JsonReader r(answer);
+        send(jsonFrame(r.int32("actionId"), r.at("data")));
+    });
+
+    auto closeClient = [&] {
+        if (c.client < 0) return;
+        ::close(c.client);
+        c.client = -1;
+        c.inbox.clear();
+        c.outbox.clear();
+        connected_ = false;
+        c.server->disconnect();
+    };
+
+    auto play = [&](std::vector<std::uint8_t> frame) {
+        const int id = int(std::uint32_t(frame[0]) << 24 | std::uint32_t(frame[1]) << 16 |
+                           std::uint32_t(frame[2]) << 8 | std::uint32_t(frame[3]));
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(id);
+        }
+        c.answering = id;
+        if (auto it = c.refusals.find(id); it != c.refusals.end()) {
+            send(jsonFrame(id, Json{{"result", "ERROR"}, {"reason", it->second}}));
+            return;
+        }
+        // The lobby's own requests, which the round server does not play.
+        if (id == kRoomList) return send(jsonFrame(id, Json{{"result", "OK"}, {"rooms", Json::array()}}));
+        if (id == kMissionReward || id == kFirstProfile) return send(jsonFrame(id, Json{{"result", "OK"}}));
+        if (id == kLogin) {
+            // A career login plays its rounds by the online arena's rules, which end by time and score.
+            ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
+            Json login = parseJson(body.readUtf()).value_or(Json::object());
+            if (JsonReader(login).int32("mod") == kCareer) login["mod"] = kArenaOnline;
+            ByteArrayEx rewritten;
+            rewritten.writeInt32(id);
+            rewritten.writeUtf(login.dump());
+            frame = rewritten.toVector();
+        }
+        c.server->send(std::make_shared<ByteArrayEx>(std::move(frame)));
+    };
+
+    const double frameSeconds = 1.0 / std::max(1, options_.frameRate);
+    std::int64_t lastFrame = nowMs();
+    while (!stopping_) {
+        std::vector<pollfd> fds{{listenFd_, POLLIN, 0}};
+        if (c.client >= 0) fds.push_back({c.client, POLLIN, 0});
+        ::poll(fds.data(), fds.size(), 2);
+        // Scripted before the bytes that follow it were sent, so it applies to them.
+        std::vector<std::function<void(Core&)>> tasks;
+        {
+            std::lock_guard lock(mutex_);
+            tasks.swap(tasks_);
+        }
+        for (auto& task : tasks)
+            task(c);
+        if (fds[0].revents & POLLIN) {
+            int fd = ::accept(listenFd_, nullptr, nullptr);
+            if (fd >= 0) {
+                closeClient();
+                c.client = fd;
+                connected_ = true;
+                c.server->connect();
+            }
+        }
+        if (c.client >= 0 && fds.size() > 1 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+            std::uint8_t buffer[4096];
+            ssize_t n = ::recv(c.client, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                closeClient();
+            } else {
+                c.inbox.insert(c.inbox.end(), buffer, buffer + n);
+                try {
+                    while (auto length = requestLength(c.inbox)) {
+                        std::vector<std::uint8_t> frame(c.inbox.begin(), c.inbox.begin() + std::ptrdiff_t(*length));
+                        c.inbox.erase(c.inbox.begin(), c.inbox.begin() + std::ptrdiff_t(*length));
+                        play(std::move(frame));
+                    }
+                } catch (const UnknownRequestLayout& e) {
+                    log(kOwner, "{}; the connection is closed", e.what());
+                    closeClient();
+                }
+            }
+        }
+
+        const std::int64_t now = nowMs();
+        if (now - lastFrame >= std::int64_t(frameSeconds * 1000)) {
+            c.server->tasks().drain();
+            c.frameClock.advanceTime(double(now - lastFrame) / 1000.0);
+            lastFrame = now;
+            ready_ = c.server->loaded();
+        }
+
+        while (!c.outbox.empty() && c.outbox.front().due <= nowMs()) {
+            Core::Outgoing out = std::move(c.outbox.front());
+            c.outbox.pop_front();
+            if (c.client < 0) continue;
+            std::size_t sent = 0;
+            while (sent < out.bytes.size() && c.client >= 0) {
+                std::size_t piece = c.chunk ? std::min(c.chunk, out.bytes.size() - sent) : out.bytes.size() - sent;
+                ssize_t n = ::send(c.client, out.bytes.data() + sent, piece, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += std::size_t(n);
+                if (c.chunk) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (out.closeAfter) closeClient();
+        }
+    }
+    closeClient();
+    c.server->dispose();
+    c.server.reset();
+    c.frameClock.remove(*c.timer);
+    c.factory->clear();
+}
+
+} // namespace mrv::standin

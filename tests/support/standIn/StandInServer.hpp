@@ -1,0 +1,92 @@
+#pragma once
+// Test equipment: a stand-in for the game's back end on 127.0.0.1. It answers the HTTP calls of the start-up and
+// the lobby (registration, the game-server list, statistics, support) and speaks the game socket over real TCP,
+// playing rounds with the game's own in-process server. A test can script it: push frames, refuse actions,
+// delay their answers, deliver answers in small pieces, and drop the connection.
+//
+// Everything the round server does runs on the stand-in's own thread, with a frame clock of its own.
+
+#include "platform/data/Json.hpp"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mrv::test {
+class LoopbackHttpServer;
+}
+
+namespace mrv::standin {
+
+struct StandInOptions {
+    /// The folder holding the server's data files ("data.json", "maps.json", "offline_maps.json", "user.json"
+    /// and "bots"), as the game ships them.
+    std::filesystem::path assets;
+    /// The folder of the enumeration files the items need ("Weapon.json" and the others); empty when the
+    /// process has filled the enumerations already.
+    std::filesystem::path enumerations;
+    /// The game socket's port; 0 picks a free one. The HTTP port is always picked free.
+    int tcpPort = 0;
+    /// Frames per second of the round server's clock.
+    int frameRate = 40;
+};
+
+class StandInServer {
+public:
+    explicit StandInServer(StandInOptions options);
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    int tcpPort() const { return tcpPort_; }
+    int httpPort() const;
+    /// "http://127.0.0.1:<port>".
+    std::string httpUrl() const;
+    /// Whether a game is connected to the socket now.
+    bool connected() const { return connected_; }
+    /// Whether the round server has loaded its data files.
+    bool ready() const { return ready_; }
+
+    // Scripting; each takes effect on the stand-in's thread, in the order given.
+    /// Sends a JSON frame of its own; `data` must carry no "result" for the client to take it as an event.
+    void push(int actionId, Json data);
+    /// Sends raw bytes, a whole binary frame or any part of one.
+    void pushBytes(std::vector<std::uint8_t> bytes);
+    /// Answers every later request of the action with {"result": "ERROR", "reason"} instead of playing it.
+    void refuse(int actionId, std::string reason);
+    /// Holds the answers to the action for that long.
+    void delay(int actionId, int ms);
+    /// Writes every later frame in pieces of this many bytes, a millisecond apart (0: whole frames).
+    void splitFrames(std::size_t chunk);
+    /// Closes the game's connection right after the answer to the action.
+    void disconnectAfter(int actionId);
+    void disconnectNow();
+    /// Every request's action id so far, in arrival order.
+    std::vector<int> receivedActions() const;
+
+private:
+    struct Core;
+    void run();
+    void post(std::function<void(Core&)> task);
+
+    StandInOptions options_;
+    std::unique_ptr<test::LoopbackHttpServer> http_;
+    std::unique_ptr<Core> core_;
+    int listenFd_ = -1;
+    int tcpPort_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> connected_{false};
+    std::atomic<bool> ready_{false};
+    mutable std::mutex mutex_;
+    std::vector<std::function<void(Core&)>> tasks_;
+    std::vector<int> received_;
+    std::thread thread_;
+};
+
+} // namespace mrv::standin
