@@ -164,14 +164,7 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
-    addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
-}
-
-void GameContext::playerAdded() {
-    const auto body = worldPhysicsModel_->latestPlayerAdded();
-    if (!body || !playerControls_ || body->userId() == userModel->id()) return;
-    playerControls_->addBot(*this, body->userId(), worldRoomModel_->shiftPendingBotAI());
 }
 
 void GameContext::playerRemoved() {
@@ -381,6 +374,8 @@ void GameContext::playerAdded() {
     // A bot this client drives: its side is asked for with the id the team request reads.
     ownFactory().mapToValue(typeKey<NumberKind>(), body->userId(), "userId");
     executeCommand(classKey<SelectTeamCommand>());
+    // Its controller, with the oldest AI the bot requests queued.
+    if (playerControls_) playerControls_->addBot(*this, body->userId(), worldRoomModel_->shiftPendingBotAI());
 }
 
 void GameContext::roundStateChanged() {

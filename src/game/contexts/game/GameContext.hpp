@@ -96,7 +96,6 @@ private:
     std::unique_ptr<GameContextMessagesToCommandsMapping> messagesToCommandsMapping_;
     // Player control: the input views and one controller per bot of this client.
     std::unique_ptr<PlayerControlViews> playerControls_;
-    void playerAdded();
     void playerRemoved();
     std::shared_ptr<WorldPhysicsModel> worldPhysicsModel_;
     std::shared_ptr<WorldRoomModel> worldRoomModel_;
