@@ -334,7 +334,16 @@ void AbstractBotAI::startRandomWalk() {
 
 // Updates.
 
+void AbstractBotAI::dropVictimThatLeft() {
+    const auto* user = dynamic_cast<const UserBodyModel*>(victimBodyModel_.get());
+    if (user == nullptr) return;
+    // A victim whose user left the room has no fighter to aim at any more.
+    if (!room_->getPlayerByIdImmutable(user->userId()) || world_->userBodyObjectByUserId(user->userId()).get() != user)
+        victimBodyModel_.reset();
+}
+
 void AbstractBotAI::updateSeldom() {
+    dropVictimThatLeft();
     if (canAttack_) {
         if (victimBodyModel_ && !isOutOfAmmo() && distanceToVictim() <= currentWeaponMaxAttackDistance()) {
             aimToVictim(errorAngle());

@@ -185,6 +185,7 @@ private:
     void runAgainstLastMovement();
     void scheduleChat();
     void onDeadChanged();
+    void dropVictimThatLeft();
 
     std::int32_t userId_;
     std::shared_ptr<const WorldPhysicsModel> world_;

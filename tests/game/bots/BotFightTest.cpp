@@ -59,14 +59,7 @@ protected:
         body->armed().setCurrentWeapon(&Weapon::TT());
         body->playerArmed().setMinAccuracyValue(60);
         users->get(userId)->currentProfile()->selectedWeaponModel()->setTotalAmmo(1000);
-        // What the fighter's view does when asked: the muzzle ahead of the chest, the aim ray from it.
-        body->attackableImmutable().addMessageListener(
-            AttackingMessage::UPDATE_FIRE_POINT, [b = body.get()](IMessage&) {
-                const double side = b->rotatableImmutable().isRotatedLeft() ? -1 : 1;
-                const FirePoint muzzle{b->positionX() + 25 * side, b->positionY() - 35};
-                b->attackableImmutable().updateFirePoint(muzzle, muzzle.x, muzzle.y);
-                b->armedImmutable().updateAimPosition(muzzle, muzzle.x, muzzle.y);
-            });
+        giveMuzzle(*body);
         auto view = std::make_shared<BotManipulatorView>("ai_multiplayer");
         factory->injectDependencies(*view);
         context->addView(view);

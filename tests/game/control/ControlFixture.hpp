@@ -175,7 +175,6 @@ protected:
 
         context = factory->get<ControlTestContext>();
         context->addModel(world);
-        factory->mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*context));
         table = AbstractMessagesToCommandsMapping::build<ControlTestTable>(*context);
     }
     void TearDown() override {
@@ -214,6 +213,17 @@ protected:
         users->add(userModel);
         worldRoom->addPlayer(user(testing_room::userRecord(userId, team.id())));
         return body;
+    }
+
+    /// Answers the fighter's requests for a fresh muzzle as its view would: ahead of the chest, the aim ray
+    /// from there.
+    static void giveMuzzle(const PlayerBodyModel& body) {
+        body.attackableImmutable().addMessageListener(AttackingMessage::UPDATE_FIRE_POINT, [b = &body](IMessage&) {
+            const double side = b->rotatableImmutable().isRotatedLeft() ? -1 : 1;
+            const FirePoint muzzle{b->positionX() + 25 * side, b->positionY() - 35};
+            b->attackableImmutable().updateFirePoint(muzzle, muzzle.x, muzzle.y);
+            b->armedImmutable().updateAimPosition(muzzle, muzzle.x, muzzle.y);
+        });
     }
 
     /// Sends an input message for the user as the input views do: bubbling from a view of the context.

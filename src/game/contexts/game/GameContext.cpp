@@ -37,8 +37,7 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
-#include "game/views/manipulators/DesktopInputViews.hpp"
-#include "game/views/manipulators/ManipulatorRules.hpp"
+#include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
@@ -51,6 +50,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
@@ -76,7 +76,6 @@ void GameContext::init() {
     mapExtensionFactory_ = std::make_shared<AppFactory>();
     createDisplayContainers();
     createViews();
-    createInputViews();
     AppFactory& ext = *mapExtensionFactory_;
     ext.mapObject<IWorldRoomModelImmutable>(worldRoomModel_);
     ext.mapObject<IWorldPhysicsModelImmutable>(worldPhysicsModel_);
@@ -102,7 +101,6 @@ void GameContext::init() {
     addMessageListener(WorldRoomModelMessage::POPULATED, this, &GameContext::roomPopulated);
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameContext::roundStateChanged);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_ADDED, this, &GameContext::playerAdded);
-    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
     settingsModel->addMessageListener(SettingsModelMessage::ALTERNATIVE_CONTROLS_CHANGED, this,
                                       &GameContext::alternativeControlsChanged);
 }
@@ -168,27 +166,27 @@ void GameContext::createViews() {
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
+    // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
+    for (TypeKey key : {typeKey<FrameClock>(), typeKey<Random>()}) {
+        if (Value v = ownFactory().getInstance(key); v.isObject() && !views.hasValueMappingForType(key))
+            views.mapToValue(key, v);
+    }
+    views.mapToValue(typeKey<AppFactory>(), Value::ref(views), "viewFactory");
+    if (gameViewContainer && !views.hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
+        views.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*gameViewContainer), "gameViewContainer");
+    playerControls_ = std::make_unique<PlayerControlViews>(
+        views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
+                                            *useAimingJoystickInput});
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 
-void GameContext::createInputViews() {
-    inputTables_ = std::make_unique<ManipulatorRuleTables>(ManipulatorRuleTables::build());
-    AppFactory& views = *viewFactory;
-    if (*useKeyboardInput) {
-        views.mapObject<KeysToActionTable>(inputTables_->keysToAction);
-        inputViews_.push_back(views.get<KeyboardView>());
-    }
-    if (*useMouseInput) {
-        views.mapObject<MouseToActionTable>(inputTables_->mouseToAction);
-        inputViews_.push_back(views.get<MouseView>());
-    }
-    for (const auto& view : inputViews_) {
-        addView(view);
-        mapExtensionFactory_->mapToValue(typeKey<AbstractManipulatorView>(), Value::of(view));
-    }
+void GameContext::playerRemoved() {
+    const auto body = worldPhysicsModel_->latestPlayerRemoved();
+    if (body && playerControls_) playerControls_->removeBot(*this, body->userId());
 }
 
 void GameContext::alternativeControlsChanged() {
-    if (inputTables_) inputTables_->applyAlternativeControls(settingsModel->alternativeControls());
+    if (playerControls_) playerControls_->setAlternativeControls(settingsModel->alternativeControls());
 }
 
 void GameContext::createModels() {
@@ -243,7 +241,7 @@ void GameContext::addedToHierarchy() {
     IGameContext::addedToHierarchy();
     messagesToCommandsMapping_->setMainPlayerId(userModel->id());
     messagesToCommandsMapping_->mapBeforeContextReadyCommands();
-    alternativeControlsChanged();
+    if (playerControls_) playerControls_->addTo(*this, settingsModel->alternativeControls());
     if (nativeStage) nativeStage->setFrameRate(MAP_FRAME_RATE);
 }
 
@@ -329,9 +327,11 @@ void GameContext::buildWorld() {
     messagesToCommandsMapping_->mapAfterContextReadyCommands();
     // The server chooses the side.
     if (!user.isSpectator()) executeCommand(classKey<SelectTeamCommand>(), Json{{"userId", user.id()}});
-    for (const auto& view : inputViews_)
-        view->connectPlayerById(user.id());
     worldView_->start();
+    if (playerControls_) {
+        playerControls_->connectMainPlayer(user.id());
+        playerControls_->gameLayerShown();
+    }
     startLevelExtension();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
@@ -409,6 +409,11 @@ void GameContext::playerAdded() {
     executeCommand(classKey<SelectTeamCommand>());
 }
 
+const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>>& GameContext::botControllers() const {
+    static const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>> none;
+    return playerControls_ ? playerControls_->botControllers() : none;
+}
+
 void GameContext::botTeamSpecified(IMessage& message) {
     auto it = std::find_if(awaitedBotIdentities_.begin(), awaitedBotIdentities_.end(),
                            [&](const auto& identity) { return identity.get() == message.target(); });
@@ -423,36 +428,12 @@ void GameContext::botTeamSpecified(IMessage& message) {
         log(kOwner, "Bot {} has no queued brain; it plays as an arena bot", userId);
         alias = std::string(CreateBotCommand::DEFAULT_AI_ALIAS);
     }
-    auto controller = std::make_shared<BotManipulatorView>(*alias);
+    if (!playerControls_) return;
     try {
-        viewFactory->injectDependencies(*controller);
-    } catch (const std::exception& e) {
-        log(kOwner, "Bot {} gets no controller: {}", userId, e.what());
-        return;
-    }
-    if (auto old = botManipulatorViewMap_.find(userId); old != botManipulatorViewMap_.end()) {
-        if (containsView(*old->second)) removeView(*old->second, true);
-        botManipulatorViewMap_.erase(old);
-    }
-    botManipulatorViewMap_[userId] = controller;
-    addView(controller);
-    try {
-        controller->connectPlayerById(userId);
+        playerControls_->addBot(*this, userId, alias);
     } catch (const std::exception& e) {
         log(kOwner, "Bot {} cannot be driven: {}", userId, e.what());
-        botManipulatorViewMap_.erase(userId);
-        removeView(*controller, true);
     }
-}
-
-void GameContext::playerRemoved() {
-    auto body = worldPhysicsModel_->latestPlayerRemoved();
-    if (!body || body->userId() == userModel->id()) return;
-    auto it = botManipulatorViewMap_.find(body->userId());
-    if (it == botManipulatorViewMap_.end()) return;
-    std::shared_ptr<BotManipulatorView> controller = it->second;
-    botManipulatorViewMap_.erase(it);
-    if (containsView(*controller)) removeView(*controller, true);
 }
 
 void GameContext::removeBotControllers() {
@@ -460,10 +441,6 @@ void GameContext::removeBotControllers() {
         if (!identity->isDisposed())
             identity->removeMessageListener(IdentityModelMessage::TEAM_SPECIFIED, this, &GameContext::botTeamSpecified);
     awaitedBotIdentities_.clear();
-    auto controllers = std::move(botManipulatorViewMap_);
-    botManipulatorViewMap_.clear();
-    for (const auto& [id, controller] : controllers)
-        if (containsView(*controller)) removeView(*controller, true);
 }
 
 void GameContext::roundStateChanged() {
@@ -503,6 +480,7 @@ void GameContext::removedFromHierarchy() {
     for (const auto& observer : achievementObserverList_)
         if (containsView(*observer)) removeView(*observer, true);
     achievementObserverList_.clear();
+    if (playerControls_) playerControls_->clear(*this);
     if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
     worldPhysicsModel_->clear();
     worldRoomModel_->clear();

@@ -30,6 +30,7 @@ class MapInteractiveBodiesView;
 class IdentityModel;
 class LobbyRoomModel;
 class MapConsoleModel;
+class PlayerControlViews;
 class Runtime;
 class SettingsModel;
 class UserListModel;
@@ -68,10 +69,9 @@ public:
     const AbstractLevelExtension* mapExtension() const { return mapExtension_.get(); }
     /// Whether the world was built for the current entry (and not left since).
     bool running() const { return running_; }
-    const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>>& botControllers() const {
-        return botManipulatorViewMap_;
-    }
-    const std::vector<std::shared_ptr<AbstractManipulatorView>>& inputViews() const { return inputViews_; }
+    const PlayerControlViews* playerControls() const { return playerControls_.get(); }
+    /// The controllers of the bots this client drives, by user id.
+    const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>>& botControllers() const;
     const std::vector<std::shared_ptr<AbstractAchievementObserver>>& achievementObservers() const {
         return achievementObserverList_;
     }
@@ -88,10 +88,8 @@ private:
     void createDisplayContainers();
     void createViews();
     void playerAdded();
-    void playerRemoved();
     void botTeamSpecified(IMessage& message);
     void alternativeControlsChanged();
-    void createInputViews();
     void removeBotControllers();
     void roundStateChanged();
     void appMapChanged();
@@ -107,6 +105,9 @@ private:
     Autowired<bool> useAimingJoystickInput{this, "useAimingJoystickInput", orElse(false)};
 
     std::unique_ptr<GameContextMessagesToCommandsMapping> messagesToCommandsMapping_;
+    // Player control: the input views and one controller per bot of this client.
+    std::unique_ptr<PlayerControlViews> playerControls_;
+    void playerRemoved();
     std::shared_ptr<WorldPhysicsModel> worldPhysicsModel_;
     std::shared_ptr<WorldRoomModel> worldRoomModel_;
     std::shared_ptr<MapConsoleModel> mapConsoleModel_;
@@ -118,9 +119,6 @@ private:
     std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
     std::shared_ptr<CinematicView> cinematicView_;
-    std::unique_ptr<ManipulatorRuleTables> inputTables_;
-    std::vector<std::shared_ptr<AbstractManipulatorView>> inputViews_;
-    std::map<std::int32_t, std::shared_ptr<BotManipulatorView>> botManipulatorViewMap_;
     // Identities of local bots whose team is awaited, held until it is specified or the map is left.
     std::vector<std::shared_ptr<IdentityModel>> awaitedBotIdentities_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;

@@ -1,5 +1,6 @@
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 
+#include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
@@ -11,11 +12,16 @@
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
 #include "game/commands/game/player/PlayerActionCommands.hpp"
+#include "game/commands/game/player/PlayerAttackCommands.hpp"
+#include "game/commands/game/player/PlayerItemCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/commands/guards/AppGuards.hpp"
+#include "game/commands/guards/attack/AttackGuards.hpp"
 #include "game/commands/guards/mod/ModGuards.hpp"
 #include "game/commands/guards/player/PlayerGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/commands/guards/round/RoundGuards.hpp"
+#include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
@@ -24,6 +30,8 @@
 #include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
@@ -39,6 +47,7 @@ void GameContextMessagesToCommandsMapping::mapBeforeContextReadyCommands() {
 }
 
 void GameContextMessagesToCommandsMapping::mapOnlineModMessages() {
+    // Player control: the periodic position sync of the local fighters.
     map<PlayerMovementCommand>(WorldViewMessage::SYNC_PLAYER_POSITION).addGuardsNot<PlayerIsSpectatorGuards>();
     mapGameEventRowsOnline(cm());
 }
@@ -75,6 +84,47 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
 
     // Level extension.
     map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);
+
+    mapPlayerControlCommands();
+}
+
+// Player control: the input of the player and of the bots to the player actions, and the requests of the world.
+void GameContextMessagesToCommandsMapping::mapPlayerControlCommands() {
+    using M = ManipulatorViewMessage;
+    using Locked = AppIsLockedGuards;
+    using Spectator = PlayerIsSpectatorGuards;
+    using Round = RoundStartedOrWarmUpGuards;
+    map<PlayerClimbCommand>(PlayerClimbingMessage::START_CLIMBING).addGuardsNot<Locked, Spectator>();
+    map<PlayerAimStopCommand>(M::RELEASE, {}, false).addGuardsNot<Spectator>();
+    map<PlayerMoveRightCommand>(M::LIGHTLY_RIGHT).addGuardsNot<Locked, Spectator>();
+    map<PlayerMoveLeftCommand>(M::LIGHTLY_LEFT).addGuardsNot<Locked, Spectator>();
+    map<PlayerJumpCommand>(M::UP).addGuardsNot<Locked, Spectator>();
+    map1<PlayerClimbUpCommand, PlayerStayCommand>(M::LIGHTLY_UP, Json{{"joystickCrouch", true}})
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerClimbDownCommand>(M::LIGHTLY_DOWN).addGuardsNot<Locked, Spectator>();
+    map<PlayerCrouchCommand>(M::HEAVILY_DOWN).addGuards<CrouchWithJoystickGuards>().addGuardsNot<Locked, Spectator>();
+    map<PlayerStopHorizontalCommand>(M::MOVEMENT_HORIZONTAL_BUTTON_RELEASED).addGuardsNot<Spectator>();
+    map<PlayerStopVerticalCommand>(M::MOVEMENT_VERTICAL_BUTTON_RELEASED).addGuardsNot<Spectator>();
+    map1<PlayerAimCommand, PlayerRotateCommand>(M::DRAG).addGuardsNot<Locked, Spectator>();
+    map<PlayerAimCommand>(M::AIM_CHECK);
+    map<PlayerStayCommand>(M::CROUCH_BUTTON_RELEASE).addGuards<CrouchWithJoystickGuards>().addGuardsNot<Spectator>();
+
+    map2<PlayerRayCastCommand>({&M::RAY_CAST, &BotManipulatorViewMessage::RAY_CAST});
+    map<PlayerAttackCommand>(M::IS_PRESSING, {}, false)
+        .addGuards<PlayerHasAmmoGuards, Round>()
+        .addGuardsNot<Locked, Spectator, PlayerMagazineEmptyGuards>();
+    map2<PlayerReloadCommand>({&M::PRESS, &M::IS_PRESSING}, {}, false)
+        .addGuards<PlayerMagazineEmptyGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerChangeToNotEmptyWeaponCommand>(M::RELEASE).addGuards<PlayerOutOfAmmoGuards>().addGuardsNot<Spectator>();
+    map<PlayerReloadCommand>(M::RELOAD_BUTTON)
+        .addGuards<PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerThrowGrenadeCommand>(M::THROW_GRENADE_BUTTON)
+        .addGuards<PlayerHasGrenadesGuards, Round>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerChangeWeaponCommand>(M::WEAPON_BUTTON).addGuardsNot<Spectator>();
+    map<PlayerExplosiveAttackFinishCommand>(PlayerExplosiveMessage::READY_TO_EXPLODE).addGuardsNot<Spectator>();
 }
 
 } // namespace mrv

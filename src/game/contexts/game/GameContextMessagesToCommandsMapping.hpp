@@ -29,6 +29,8 @@ public:
     void mapAfterContextReadyCommands();
 
 private:
+    void mapPlayerControlCommands();
+
     std::int32_t mainPlayerId_ = 0;
 };
 

@@ -26,6 +26,9 @@ void registerControlClasses(ClassRegistry& r) {
     r.add<PlayerUnequipWeaponByIdCommand>(p + "game.requests.player.PlayerUnequipWeaponByIdCommand");
     r.add<PlayerUpdateInteractiveObjectPhysicsCommand>(
         p + "game.requests.player.PlayerUpdateInteractiveObjectPhysicsCommand");
+    r.add<GetRoomDataCommand>(p + "game.requests.GetRoomDataCommand");
+    // The game context asks for the room's state by this alias.
+    r.alias<GetRoomDataCommand>("room_data_get");
     registerBotAIClasses(r);
 }
 

@@ -7,6 +7,7 @@
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
@@ -38,6 +39,11 @@ std::int32_t PlayerRespawnCommand::actionId() const { return SocketAction::RESPA
 
 void PlayerRespawnCommand::execute() {
     const std::int32_t user = *userId;
+    // The fighter keeps the level's commands for its next death; without a fighter they are dropped.
+    if (onDie->is_array()) {
+        if (const auto body = worldPhysicsModel->playerBodyObjectByUserId(user))
+            body->playerDying().setOnDieCommandList(*onDie);
+    }
     sendBody(actionId(), [&](ByteArrayEx& body) {
         body.writeInt32(user);
         writePoint(body);
