@@ -112,7 +112,10 @@ void SocketServerContext::init() {
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &SocketServerContext::onRoundStateChanged);
     addMessageListener(WorldRoomModelMessage::CLEARED, this, &SocketServerContext::onRoomCleared);
 
-    if (frameClock_) frameListener_ = frameClock_->onFrame([this](double) { tasks_.drain(); });
+    if (frameClock_)
+        frameListener_ = frameClock_->onFrame([this](double) { tasks_.drain(); });
+    else
+        log(kOwner, "No frame clock: the server's files never finish loading and requests wait");
     executeCommand(classKey<LoadServerResourcesCommand>());
 }
 
