@@ -20,6 +20,7 @@
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
@@ -98,6 +99,7 @@ void LobbyContext::mapValues() {
     mapImmutable(*uiFactory, httpModel.get());
     mapImmutable(*viewFactory, userModel.get());
     mapImmutable(*viewFactory, socketServerDataListModel_.get());
+    mapImmutable(*viewFactory, httpModel.get());
 }
 
 void LobbyContext::createViews() {
@@ -115,6 +117,7 @@ void LobbyContext::createViews() {
     addView(main);
     addView(play);
     addView(maps);
+    addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);

@@ -27,6 +27,7 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 
 namespace mrv {
 
@@ -53,6 +54,8 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<PromptToExitGameCommand>(MainMsg::EXIT_CLICKED);
     map<SelectSocketServerCommand>(MainMsg::SELECTED_SOCKET_SERVER_CHANGED);
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
+    // The login form's account.
+    map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
     // Game type and maps.
     map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
