@@ -57,6 +57,7 @@ void RegisterUI::init() {
     nicknameInput_->setText("Tovlek" + std::to_string(draw.nextInt(5000)));
     for (auto* input : {accountIdInput_.get(), nicknameInput_.get()}) {
         input->setMaxWidth(kMaxInputWidth);
+        input->setPadding(Padding{0, 10, 0, 10});
         forms->addChild(input->self());
         // Typing never leaves the button disabled, even with an empty input.
         listeners_.push_back(input->on(events::Change, [this](Event&) { login_->setEnabled(true); }));
