@@ -111,6 +111,7 @@ TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) 
     for (const auto& c : screen.artifactCards())
         visible += c->visible() ? 1 : 0;
     EXPECT_EQ(visible, 1) << "only the accuracy artifact";
+    picture("lobby_skills_artifacts");
 
     Sent sent;
     record(*view,
@@ -124,7 +125,6 @@ TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) 
     ASSERT_EQ(sent.names, (std::vector<std::string>{"BUY_ALERT_SHOWN", "RENT_ARTIFACT_CLICKED"}));
     EXPECT_EQ(sent.data[1],
               (Json{{"itemId", 3}, {"operationType", "RENT_ARTIFACT"}, {"priceSilver", 0}, {"priceGold", 120}}));
-    picture("lobby_skills_artifacts");
 }
 
 TEST_F(SkillsScreen, AnOwnedArtifactIsSoldForItsSellPriceWithItsSkill) {

@@ -57,7 +57,8 @@ ArtifactItemUI::ArtifactItemUI(const TexturesNames* textures)
     nameLabel_ = std::make_shared<Label>();
     nameLabel_->setStyleName(std::string(LabelStyleName::ARTIFACT_NAME));
     nameLabel_->setTouchable(false);
-    auto nameData = anchored(10, {}, {}, 10);
+    auto nameData = anchored({}, {}, {}, 10);
+    nameData->verticalCenter = -9;
     nameData->leftAnchor = icon_.get();
     nameLabel_->setLayoutData(nameData);
     addChild(nameLabel_);
@@ -66,8 +67,8 @@ ArtifactItemUI::ArtifactItemUI(const TexturesNames* textures)
     row->gap = 3;
     pipRow->setLayout(row);
     pipRow->setTouchable(false);
-    auto pipData = anchored(4, {}, {}, 10);
-    pipData->topAnchor = nameLabel_.get();
+    auto pipData = anchored({}, {}, {}, 10);
+    pipData->verticalCenter = 12;
     pipData->leftAnchor = icon_.get();
     pipRow->setLayoutData(pipData);
     for (auto& pip : pips_) {

@@ -102,21 +102,24 @@ SkillItemGroup::SkillItemGroup(const Spec& spec)
     divider->setExplicitWidth(2);
     divider->setLayoutData(anchored(0, {}, 0, 0));
     addChild(divider);
+    auto top = std::make_shared<LayoutGroup>();
+    auto topRow = std::make_shared<HorizontalLayout>();
+    topRow->gap = 4;
+    topRow->crossAlign = Align::Center;
+    top->setLayout(topRow);
+    top->setTouchable(false);
+    auto topData = anchored(4, {}, {}, {});
+    topData->horizontalCenter = 0;
+    top->setLayoutData(topData);
     auto icon = picture(spec.icon);
     icon->setScale(0.6);
-    auto iconData = anchored(4, {}, {}, {});
-    iconData->horizontalCenter = -14;
-    icon->setLayoutData(iconData);
-    addChild(icon);
+    top->addChild(icon);
     value_ = label(LabelStyleName::SKILL_ITEM_VALUE);
-    auto valueData = anchored(14, {}, {}, {});
-    valueData->horizontalCenter = 22;
-    value_->setLayoutData(valueData);
-    addChild(value_);
+    top->addChild(value_);
+    addChild(top);
     name_ = label(LabelStyleName::SKILL_ITEM_NAME);
     name_->setEllipsis(true);
-    auto nameData = anchored({}, 4, 6, 4);
-    name_->setLayoutData(nameData);
+    name_->setLayoutData(anchored({}, 4, 4, 4));
     addChild(name_);
     button_ = std::make_shared<Button>();
     button_->setLayoutData(anchored(0, 0, 0, 0));
@@ -175,11 +178,20 @@ void SkillsScreenUI::init() {
 
     picture_ = std::make_shared<ImageLoader>();
     picture_->setTouchable(false);
-    auto pictureData = anchored(6, {}, kItemsHeight + kBarHeight + 6, 8);
-    pictureData->percentWidth = 48;
+    // The picture at its own size (drawn at 1.25 pixels a point), centred in the left half over the bars.
+    auto pictureArea = std::make_shared<LayoutGroup>();
+    pictureArea->setLayout(std::make_shared<AnchorLayout>());
+    pictureArea->setTouchable(false);
+    auto areaData = anchored(6, {}, kItemsHeight + kBarHeight + 6, 8);
+    areaData->percentWidth = 48;
+    pictureArea->setLayoutData(areaData);
+    auto pictureData = std::make_shared<AnchorLayoutData>();
+    pictureData->horizontalCenter = 0;
+    pictureData->verticalCenter = 0;
     picture_->setLayoutData(pictureData);
-    picture_->setScaleMode(ImageLoader::ScaleMode::Cover);
-    area.addChild(picture_);
+    picture_->setTextureScale(1.25);
+    pictureArea->addChild(picture_);
+    area.addChild(pictureArea);
     listeners_.push_back(picture_->on(events::Complete, [this](Event&) {
         if (!pictureFade_) pictureFade_ = std::make_unique<Tween>(picture_, 0.25);
         pictureFade_->reset(picture_, 0.25).fadeTo(1);
@@ -221,17 +233,18 @@ void SkillsScreenUI::init() {
 void SkillsScreenUI::buildTabs() {
     LayoutGroup* bar = topBar();
     if (!bar) return;
+    // Anchored, not in a line: bringing the selected tab to the front changes only what overlaps.
     auto tabs = std::make_shared<LayoutGroup>();
-    auto row = std::make_shared<HorizontalLayout>();
-    row->gap = -15;
-    row->crossAlign = Align::End;
-    tabs->setLayout(row);
-    auto data = anchored({}, {}, 0, 52);
-    tabs->setLayoutData(data);
+    tabs->setLayout(std::make_shared<AnchorLayout>());
+    tabs->setLayoutData(anchored({}, {}, 0, 52));
+    ToggleButton* previous = nullptr;
     for (auto* tab : {&skillsTab_, &artifactsTab_}) {
         *tab = std::make_shared<ToggleButton>();
         (*tab)->setStyleName(std::string(ToggleButtonStyleName::WEAPONS_TITLE));
         (*tab)->setToggle(false);
+        auto data = anchored({}, {}, 0, previous ? -15 : 0);
+        data->leftAnchor = previous;
+        (*tab)->setLayoutData(data);
         ToggleButton* raw = tab->get();
         listeners_.push_back((*tab)->on(events::Triggered, [this, raw](Event&) {
             selectTab(*raw);
@@ -240,6 +253,7 @@ void SkillsScreenUI::buildTabs() {
             dispatchMessage(SkillsScreenUIMessage::TITLE_BUTTON_CLICKED);
         }));
         tabs->addChild(*tab);
+        previous = raw;
     }
     bar->addChild(tabs);
 }
