@@ -7,6 +7,7 @@
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
+#include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
@@ -80,6 +81,11 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     sources_ = std::move(sources);
     setStyleName("ProfileShare/share-overlay-2-2-2c2.png");
     setLayout(std::make_shared<AnchorLayout>());
+    // The screen behind stays faintly visible: the card and its bonus line read on a deep shade.
+    auto shade = std::make_shared<LayoutGroup>();
+    shade->setBackgroundSkin(ImageFromTexture::solid(0x041330, 0.6));
+    shade->setLayoutData(anchored(0, 0, 0, 0));
+    addChild(shade);
 
     cardGroup_ = std::make_shared<LayoutGroup>();
     cardGroup_->setLayout(std::make_shared<AnchorLayout>());
@@ -150,7 +156,8 @@ void ProfileCardUI::init(ProfileCardSources sources) {
 
     // The three weapon slots across the bottom, the middle one drawn over the other two.
     auto slots = std::make_shared<LayoutGroup>();
-    auto slotsData = anchored({}, {}, 10, 16);
+    auto slotsData = anchored(6, {}, {}, 16);
+    slotsData->topAnchor = skills.get();
     slots->setLayoutData(slotsData);
     slots->setExplicitWidth(kSlotWidth * 2.6);
     slots->setExplicitHeight(kSlotHeight);
@@ -179,7 +186,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     // The bonus line and the share button under the card, outside the drawn picture.
     auto shareGroup = row(8);
     auto shareData = anchored(8, {}, {}, {});
-    shareData->topAnchor = cardBg_.get();
+    shareData->topAnchor = cardGroup_.get();
     shareData->horizontalCenter = 0;
     shareGroup->setLayoutData(shareData);
     cashIcon_ = std::make_shared<LayoutGroup>();
@@ -199,7 +206,8 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     shareBtn_->setStyleName(std::string(ButtonStyleName::PROFILE_CARD_SHARE));
     listeners_.push_back(shareBtn_->on(events::Triggered, [this](Event&) { share(); }));
     shareGroup->addChild(shareBtn_);
-    cardGroup_->addChild(shareGroup);
+    // Beside the card, not on it: the drawn picture holds the card alone.
+    addChild(shareGroup);
 
     closeBtn_ = std::make_shared<Button>();
     closeBtn_->setStyleName(std::string(ButtonStyleName::GUI_SCREEN_BACK));
