@@ -19,11 +19,15 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -114,9 +118,16 @@ void LobbyContext::createViews() {
     auto main = viewFactory->get<MainScreenView>();
     auto play = viewFactory->get<PlayScreenView>();
     auto maps = viewFactory->get<MapSelectionScreenView>();
+    auto profile = viewFactory->get<ProfileScreenView>();
+    // The guided tour finds the screens' mediators by their field names.
+    viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
+    auto skills = viewFactory->get<SkillsScreenView>();
+    viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
     addView(main);
     addView(play);
     addView(maps);
+    addView(profile);
+    addView(skills);
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
@@ -177,6 +188,10 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    r.add<ProfileScreenUI>("com.tarvo.mrv.views.ui.screens.profileScreen.ProfileScreenUI");
+    r.add<ProfileScreenView>("com.tarvo.mrv.views.mediators.screens.profileScreen.ProfileScreenView");
+    r.add<SkillsScreenUI>("com.tarvo.mrv.views.ui.screens.skillsScreen.SkillsScreenUI");
+    r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));

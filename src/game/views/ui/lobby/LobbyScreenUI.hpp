@@ -44,6 +44,9 @@ protected:
 
     /// The area under the frame, where a screen lays its content out (anchored).
     LayoutGroup& content() const { return *content_; }
+    /// The frame's top bar and its back button; null on a screen without the frame.
+    LayoutGroup* topBar() const { return topBar_.get(); }
+    Button* backButton() const { return backButton_.get(); }
     void setTitle(const std::string& title);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
