@@ -17,12 +17,16 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -115,6 +119,8 @@ void LobbyContext::createViews() {
     addView(main);
     addView(play);
     addView(maps);
+    addView(viewFactory->get<WeaponsScreenView>());
+    addView(viewFactory->get<ClothesScreenView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
@@ -171,9 +177,13 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenUI>("com.tarvo.mrv.views.ui.screens.mainScreen.MainScreenUI");
     r.add<PlayScreenUI>("com.tarvo.mrv.views.ui.screens.playScreen.PlayScreenUI");
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
+    r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
+    r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
+    r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));
