@@ -77,10 +77,14 @@ ClothesListItem::ClothesListItem(const TexturesNames* textures)
     : textures_(textures) {
     setLayout(std::make_shared<AnchorLayout>());
     setSize(WIDTH, HEIGHT);
-    setStyleName("Clothes/clothes-icon-bg-6-6-2x2.png");
-    auto selected = std::make_shared<LayoutGroup>();
-    selected->setStyleName("Clothes/clothes-icon-bg-selected-48-48-2x2.png");
-    setSelectedBackgroundSkin(selected);
+    // The two backgrounds are layers of the card: the list styles and selects renderers in its own order.
+    background_ = image("Clothes/clothes-icon-bg-6-6-2x2.png");
+    background_->setLayoutData(anchor(0, 0, 0, 0));
+    addChild(background_);
+    selectedBackground_ = image("Clothes/clothes-icon-bg-selected-48-48-2x2.png");
+    selectedBackground_->setLayoutData(anchor(0, 0, 0, 0));
+    selectedBackground_->setVisible(false);
+    addChild(selectedBackground_);
 
     picture_ = image();
     auto pictureData = std::make_shared<AnchorLayoutData>();
@@ -169,15 +173,26 @@ void ClothesListItem::setItem(List* owner, int index, const std::any* data) {
     const auto* vo = std::any_cast<std::shared_ptr<ClothesListItemVo>>(data);
     if (!vo || !*vo) throw std::invalid_argument("invalid data type");
     record_ = *vo;
-    draw();
+    showRecord();
+}
+
+void ClothesListItem::draw() {
+    LayoutGroupListItemRenderer::draw();
+    // The picture swings around a point a quarter down its height; the layout keeps its place whatever the pivot.
+    const double px = picture_->actualWidth() / 2, py = picture_->actualHeight() / 4;
+    if (px != picture_->pivotX() || py != picture_->pivotY()) {
+        picture_->setPivot(px, py);
+        LayoutGroupListItemRenderer::draw();
+    }
 }
 
 void ClothesListItem::setItemSelected(bool selected) {
     LayoutGroupListItemRenderer::setItemSelected(selected);
+    if (selectedBackground_) selectedBackground_->setVisible(selected);
     if (record_) applySelectionStyles();
 }
 
-void ClothesListItem::draw() {
+void ClothesListItem::showRecord() {
     const ClothesListItemVo& vo = *record_;
     const BusinessDataItemSpecVo* spec = specOf(vo);
     const ProfileBusinessDataItemModel* item = itemOf(vo);
@@ -220,9 +235,6 @@ void ClothesListItem::draw() {
         pointsLabel_->setText(std::to_string(vo.armorModel->currentArmorPoints()));
         pointsRow_->setVisible(true);
     }
-    // The picture swings around a point a quarter down its height.
-    picture_->validate();
-    picture_->setPivot(picture_->actualWidth() / 2, picture_->actualHeight() / 4);
     applySelectionStyles();
 }
 

@@ -64,13 +64,17 @@ public:
     /// The condition bar's value (0..100), which also picks the band when the bar is hidden.
     double conditionValue() const { return conditionValue_; }
 
+protected:
+    void draw() override;
+
 private:
-    void draw();
+    void showRecord();
     void applySelectionStyles();
     void followScrolling(List* owner);
 
     const TexturesNames* textures_;
     std::shared_ptr<ClothesListItemVo> record_;
+    std::shared_ptr<LayoutGroup> background_, selectedBackground_;
     std::shared_ptr<LayoutGroup> picture_;
     std::shared_ptr<LayoutGroup> priceRow_;
     std::shared_ptr<LayoutGroup> priceIcon_;

@@ -180,6 +180,7 @@ void ClothesScreenUI::createTitleGroupItems() {
 void ClothesScreenUI::init() {
     AbstractTitleLobbyScreenUIComponent::init();
     LayoutGroup& canvas = layoutGroup();
+    canvas.setSizeToStage(true);
     titleIcon->setVisible(false);
     titleLabel->setVisible(false);
     shopSaleIcon_ = image("Profile/discount.png");
@@ -261,7 +262,7 @@ void ClothesScreenUI::init() {
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<ClothesListItem>(textures); });
     list_->setDataProvider(listDataProvider_);
-    list_->setLayoutData(anchor(8, 0, 62, 0));
+    list_->setLayoutData(anchor(4, 0, 52, 0));
     panel_->addChild(list_);
 
     actionRow_ = std::make_shared<LayoutGroup>();
@@ -270,7 +271,7 @@ void ClothesScreenUI::init() {
     actions->crossAlign = Align::Center;
     actions->mainAlign = Align::Center;
     actionRow_->setLayout(actions);
-    actionRow_->setLayoutData(anchor({}, 10, 8, 10));
+    actionRow_->setLayoutData(anchor({}, 130, 6, 10));
     fullPriceGroup_ = std::make_shared<LayoutGroup>();
     fullPriceGroup_->setLayout(std::make_shared<AnchorLayout>());
     fullPriceLabel_ = label(LabelStyleName::WEAPON_SELECTED_FULL_PRICE);
@@ -300,7 +301,7 @@ void ClothesScreenUI::init() {
     panel_->addChild(actionRow_);
     discount_ = std::make_shared<DiscountGroup>();
     discount_->setExplicitHeight(40);
-    discount_->setLayoutData(anchor({}, 8, 56, {}));
+    discount_->setLayoutData(anchor({}, 8, 6, {}));
     discount_->setVisible(false);
     panel_->addChild(discount_);
 

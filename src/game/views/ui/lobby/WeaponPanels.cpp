@@ -120,6 +120,14 @@ WeaponProperty::WeaponProperty(const TexturesNames* textures)
 
 void WeaponProperty::setName(const std::string& name) { name_->setText(name); }
 
+void WeaponProperty::draw() {
+    LayoutGroup::draw();
+    const double room = actualWidth() - 4, natural = name_->actualWidth();
+    const double scale = room > 0 && natural > room ? room / natural : 1;
+    name_->setScale(scale);
+    if (scale < 1) name_->setX((actualWidth() - natural * scale) / 2);
+}
+
 void WeaponProperty::setValue(int value) { value_->setText(std::to_string(value)); }
 
 void WeaponProperty::setButtonVisible(bool visible) { showInLayout(*button_, visible); }

@@ -45,6 +45,10 @@ public:
     const LayoutGroup& levelIcon() const { return *levelIcon_; }
     bool levelIconRemoved() const { return levelIconRemoved_; }
 
+protected:
+    /// Lays the cell out, then shrinks a name wider than the cell to fit it.
+    void draw() override;
+
 private:
     const TexturesNames* textures_;
     std::shared_ptr<LayoutGroup> levelIcon_;

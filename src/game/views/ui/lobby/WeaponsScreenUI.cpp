@@ -62,6 +62,7 @@ void WeaponsScreenUI::createTitleGroupItems() {
 void WeaponsScreenUI::init() {
     AbstractTitleLobbyScreenUIComponent::init();
     LayoutGroup& canvas = layoutGroup();
+    canvas.setSizeToStage(true);
     titleIcon->setVisible(false);
     titleLabel->setVisible(false);
     shopNotificationIcon_ = picture("Profile/discount.png");
