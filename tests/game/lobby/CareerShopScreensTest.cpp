@@ -480,3 +480,34 @@ TEST_F(ClothesMediator, StateDataPicksCategoryAndTabAndConfirmationsKeepTheArmou
 
 } // namespace
 } // namespace mrv
+
+namespace mrv {
+namespace {
+
+class CareerShopScreensLarge : public CareerShopScreens {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        CareerShopScreens::SetUp();
+    }
+};
+
+TEST_F(CareerShopScreensLarge, PicturesAtFullHd) {
+    setLocale("de");
+    auto weapons = open<WeaponsScreenUI>();
+    weapons->openMyWeaponsTab();
+    weapons->update();
+    picture("lobby_weapons_mine_de_1920");
+    weapons->openShopTab();
+    weapons->update();
+    picture("lobby_weapons_shop_de_1920");
+    weapons->hide();
+    auto clothes = open<ClothesScreenUI>();
+    clothes->categoryButton(ClothesScreenUI::HATS).button().trigger();
+    clothes->itemList().setSelectedIndex(0);
+    picture("lobby_clothes_hats_de_1920");
+}
+
+} // namespace
+} // namespace mrv

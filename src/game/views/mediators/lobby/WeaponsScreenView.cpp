@@ -83,10 +83,13 @@ void WeaponsScreenView::show() {
     try {
         const WeaponCategory& pistol = WeaponCategory::PISTOL();
         weapons.openCategory(pistol);
-        if (profile) {
-            const WeaponModelList& pistols = profile->getShopCategoryWeaponListImmutable(pistol);
-            if (!pistols.empty()) weapons.setSelectedWeapon(pistols.front().get());
-        }
+        // The first pistol not owned in the list's own order (category, then list index).
+        if (profile)
+            for (const auto& weapon : profile->weaponListImmutable())
+                if (!weapon->isRented() && weapon->type() && &weapon->type()->category() == &pistol) {
+                    weapons.setSelectedWeapon(weapon.get());
+                    break;
+                }
     } catch (const std::logic_error&) {
         // The enumerations are not loaded: the screen keeps the tab's first category.
     }

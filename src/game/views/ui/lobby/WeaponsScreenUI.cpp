@@ -126,11 +126,11 @@ void WeaponsScreenUI::init() {
 
     selectedInfo_ = std::make_shared<WeaponSelectedInfoGroup>(userModel.get(), texturesNames.get());
     auto rightData = anchor(kHeaderTop + kHeaderHeight + kPanelGap, 0, kListHeight + kPanelGap, {});
-    rightData->percentWidth = 45;
+    rightData->percentWidth = 56;
     selectedInfo_->setLayoutData(rightData);
     spec_ = std::make_shared<WeaponSpecGroup>(userModel.get(), texturesNames.get());
     auto leftData = anchor(kHeaderTop + kHeaderHeight + kPanelGap, {}, kListHeight + kPanelGap, 0);
-    leftData->percentWidth = 45;
+    leftData->percentWidth = 42;
     spec_->setLayoutData(leftData);
     selectedInfo_->setLocaleModel(localeModel.get());
     spec_->setLocaleModel(localeModel.get());
@@ -141,6 +141,8 @@ void WeaponsScreenUI::init() {
     row->mainAlign = Align::Center;
     row->crossAlign = Align::Center;
     list_->setLayout(row);
+    // A row of a few dozen weapons at most, centred: every item has its renderer.
+    list_->setVirtualLayout(false);
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<WeaponListItemUI>(textures); });
     list_->setDataProvider(listDataProvider_);
