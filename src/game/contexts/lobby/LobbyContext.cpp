@@ -17,17 +17,21 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -127,6 +131,8 @@ void LobbyContext::createViews() {
     addView(play);
     addView(maps);
     addView(profile);
+    addView(viewFactory->get<ClothesScreenView>());
+    addView(viewFactory->get<WeaponsScreenView>());
     addView(skills);
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
@@ -185,6 +191,8 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenUI>("com.tarvo.mrv.views.ui.screens.mainScreen.MainScreenUI");
     r.add<PlayScreenUI>("com.tarvo.mrv.views.ui.screens.playScreen.PlayScreenUI");
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
+    r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
+    r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
@@ -192,6 +200,8 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<ProfileScreenView>("com.tarvo.mrv.views.mediators.screens.profileScreen.ProfileScreenView");
     r.add<SkillsScreenUI>("com.tarvo.mrv.views.ui.screens.skillsScreen.SkillsScreenUI");
     r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
+    r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
+    r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));

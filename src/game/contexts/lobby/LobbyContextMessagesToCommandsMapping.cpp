@@ -28,9 +28,9 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
-#include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 
 namespace mrv {
 

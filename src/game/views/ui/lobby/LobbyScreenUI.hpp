@@ -4,6 +4,7 @@
 // reported as component messages, which the screen's mediator turns into lobby messages.
 
 #include "game/views/ui/base/AbstractUIComponent.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <memory>
 #include <string>
@@ -17,13 +18,6 @@ class Image;
 class Label;
 class LayoutGroup;
 class UserModel;
-
-struct LobbyUIComponentMessage {
-    static constexpr MessageType BACK_CLICKED{"BACK_CLICKED"};
-    static constexpr MessageType ADD_SILVER_CLICKED{"ADD_SILVER_CLICKED"};
-    static constexpr MessageType ADD_GOLD_CLICKED{"ADD_GOLD_CLICKED"};
-    static constexpr MessageType CHAT_CLICKED{"CHAT_CLICKED"};
-};
 
 class LobbyScreenUI : public AbstractLobbyUIComponent {
 public:
