@@ -2,6 +2,9 @@
 
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyEconomyCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -11,6 +14,8 @@
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
 #include "game/commands/main/ServerErrorCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
+#include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/PingCommands.hpp"
 #include "game/contexts/ContextMessage.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -41,11 +46,24 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<LoadSettingsCommand>(Pools::MODELS_CREATED);
     map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
 
-    // A lost connection: clear the login state, unlock, stop polling.
-    map1<HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(Socket::DISCONNECT, {}, false);
+    // Every JSON answer becomes the latest response before any other row reads it.
+    map<CommonSocketJSONResponseCommand>(Socket::RESPONSE, {}, false)
+        .addGuards<LatestSocketResponseIsJSONGuards>()
+        .addGuardsNot<PingResponseGuards>();
+    map<CommonHTTPJSONResponseCommand>(Http::RESPONSE, {}, false).addGuards<LatestHTTPResponseIsJSONGuards>();
+    map<HandleGetMoneyResponseCommand>(Socket::RESPONSE, {}, false).addGuards<GetMoneyResponseGuards>();
+    map<AddSilverForRewardedVideoCommand>(AdsModelMessage::REWARDED_COMPLETE);
+
+    // A lost connection: the offers' progress is saved first, then the login state is cleared, the offers reset,
+    // the app unlocked and the polling stopped.
+    map1<SaveSpecialOffersSnapshotCommand, HandleSocketDisconnectCommand, ResetSpecialOffersCommand, UnLockAppCommand,
+         StopPollingCommand>(Socket::DISCONNECT, {}, false);
     for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})
-        map1<HandleSocketServerErrorCommand, HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(
-            *error, {}, false);
+        map1<SaveSpecialOffersSnapshotCommand, HandleSocketServerErrorCommand, HandleSocketDisconnectCommand,
+             ResetSpecialOffersCommand, UnLockAppCommand, StopPollingCommand>(*error, {}, false);
+    map2<SaveSpecialOffersSnapshotCommand>({&SpecialOfferItemModelMessage::ACTIVATED,
+                                            &SpecialOfferItemModelMessage::REACTIVATED,
+                                            &SpecialOfferItemModelMessage::TIME_PASSED});
     map3<UnLockAppCommand, HandleAPIServerErrorCommand>({&Http::IO_ERROR, &Http::SECURITY_ERROR}, {}, false);
 
     map1<AlertOkCommand, AlertHideOnOkCommand>(AlertViewMessage::OK);

@@ -210,7 +210,13 @@ SpecialOfferItemModel* SpecialOfferListModel::getItemById(const std::string& id)
     return const_cast<SpecialOfferItemModel*>(getItemByIdImmutable(id));
 }
 
+SpecialOfferListModel& SpecialOfferListModel::setRestoredForUser(int userId) {
+    restoredForUser_ = userId;
+    return *this;
+}
+
 SpecialOfferListModel& SpecialOfferListModel::reset() {
+    restoredForUser_.reset();
     for (const auto& offer : List(list_))
         offer->reset(false);
     return *this;

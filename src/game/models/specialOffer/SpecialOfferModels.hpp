@@ -119,8 +119,12 @@ public:
     // Writable side.
     List& list() { return list_; }
     SpecialOfferItemModel* getItemById(const std::string& id);
-    /// Every offer back to waiting; reminders stay scheduled.
+    /// Every offer back to waiting; reminders stay scheduled. The list then holds no player's progress.
     SpecialOfferListModel& reset();
+    /// The progress of this player has been restored from local storage (an empty slot counts).
+    SpecialOfferListModel& setRestoredForUser(int userId);
+    /// The player whose progress the list holds since the last restore, if not reset since.
+    std::optional<int> restoredForUser() const { return restoredForUser_; }
     /// Hands each element of "list" to the offer of its id; unknown ids are skipped.
     SpecialOfferListModel& setSnapshot(const Json& value) override;
 
@@ -129,6 +133,7 @@ public:
 private:
     Autowired<Json> specialOfferItemList_{this, "specialOfferItemList"};
     List list_;
+    std::optional<int> restoredForUser_;
 };
 
 using ISpecialOfferListModel = SpecialOfferListModel;
