@@ -80,6 +80,7 @@ void LobbyContext::createModels() {
     addModel(socketServerDataListModel_);
     addModel(businessOperationModel_);
     addModel(roomListModel_);
+    // The lobby holds the tour as a child, so that its messages reach the lobby's table and views.
     if (wizardModel) addModel(std::static_pointer_cast<WizardModel>(wizardModel->shared_from_this()));
 }
 
@@ -94,7 +95,6 @@ void LobbyContext::mapValues() {
     own.mapObject<IBusinessOperationModel>(businessOperationModel_);
     own.mapObject<IBusinessOperationModelImmutable>(businessOperationModel_);
     own.mapObject<ILobbyRoomListModelImmutable>(roomListModel_);
-    if (specialOfferListModel) mapImmutable(own, specialOfferListModel.get());
     own.mapObject<ILobbyRoomListModel>(roomListModel_);
     own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
     own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));

@@ -11,8 +11,6 @@
 
 namespace mrv {
 
-class WizardModel;
-
 class BusinessOperationModel;
 class LobbyContextMessagesToCommandsMapping;
 class LobbyFadeView;
@@ -41,9 +39,6 @@ private:
     void fadeOutComplete();
 
     Autowired<bool> showMigrationPopup{this, "showMigrationPopup", orElse(false)};
-    /// The guided tour, when its script was read; the lobby holds it as a child, so that its messages reach the
-    /// lobby's table and views.
-    Autowired<WizardModel> wizardModel{this, orElse()};
 
     bool showSocketServers_ = false;
     bool firstStartDone_ = false;
