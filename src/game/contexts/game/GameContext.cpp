@@ -166,7 +166,8 @@ void GameContext::createViews() {
     addView(cinematicView_);
     // The HUD over the world: after the round panels, so that it is drawn above them and hears the context's
     // messages after them.
-    addView(views.get<IInGameUIView>());
+    inGameUIView_ = views.get<IInGameUIView>();
+    addView(inGameUIView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);

@@ -100,11 +100,15 @@ void InGameUIView::initView() {
     inGameUI_ = uiFactory->get<InGameUI>();
     logUI_ = uiFactory->get<LogUI>();
     listenToHud();
-    // On the game layer itself, above the round panels: the feed over the badge over the HUD.
-    DisplayObjectContainer& layer = gameViewContainer->canvas();
-    layer.addChild(inGameUI_->canvasPtr());
-    layer.addChild(eventEffectUI_->canvasPtr());
-    layer.addChild(logUI_->canvasPtr());
+    // On the game layer itself, above the round panels: the feed over the badge over the HUD. The layer places
+    // nothing, so they share one stage-sized group that lays them out by their anchors.
+    overlay_ = std::make_shared<LayoutGroup>();
+    overlay_->setSizeToStage(true);
+    overlay_->setLayout(std::make_shared<AnchorLayout>());
+    overlay_->addChild(inGameUI_->canvasPtr());
+    overlay_->addChild(eventEffectUI_->canvasPtr());
+    overlay_->addChild(logUI_->canvasPtr());
+    gameViewContainer->canvas().addChild(overlay_);
     listenToForwarded();
 }
 
@@ -320,6 +324,11 @@ void InGameUIView::dispose() {
     logUI_.reset();
     offClock(*matchPointDelayedCall_);
     offClock(*autoExitDelayedCall_);
+    if (overlay_) {
+        overlay_->removeFromParent();
+        overlay_->dispose();
+        overlay_.reset();
+    }
     GameView::dispose();
 }
 

@@ -15,6 +15,7 @@ namespace mrv {
 class AppModel;
 class DelayedCall;
 class InGameUI;
+class LayoutGroup;
 class LogUI;
 class MapConsoleModel;
 class PlayerEventEffectUI;
@@ -110,6 +111,7 @@ private:
     Autowired<const UserModel> userModel{this};
     Autowired<const WorldRoomModel> worldRoomModel{this};
 
+    std::shared_ptr<LayoutGroup> overlay_;
     std::shared_ptr<InGameUI> inGameUI_;
     std::shared_ptr<LogUI> logUI_;
     std::shared_ptr<PlayerEventEffectUI> eventEffectUI_;

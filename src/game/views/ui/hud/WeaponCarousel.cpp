@@ -47,12 +47,15 @@ InGameWeaponListItemUI::InGameWeaponListItemUI(TextureLookup lookup)
 
     labels_ = std::make_shared<LayoutGroup>();
     auto column = std::make_shared<VerticalLayout>();
+    // The numbers' line boxes overlap a little, so that both fit above the part of the page that the HUD
+    // lets hang below the screen's edge.
+    column->gap = -5;
     column->mainAlign = Align::Center;
     column->crossAlign = Align::Center;
     labels_->setLayout(column);
     auto labelsData = std::make_shared<AnchorLayoutData>();
     labelsData->left = 10;
-    labelsData->verticalCenter = 0;
+    labelsData->verticalCenter = -5;
     labels_->setLayoutData(labelsData);
     magazine_ = std::make_shared<Label>();
     magazine_->setStyleName(std::string(LabelStyleName::WEAPON_LIST_ITEM_MAGAZINE_AMMO));
