@@ -112,6 +112,7 @@ protected:
         views->mapObject<ISettingsModelImmutable>(settings);
         // The interface factory as the main context leaves it for the components over the world.
         ui->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
+        views->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
         ui->mapObject<ISettingsModelImmutable>(settings);
         ui->mapObject<IUserModelImmutable>(user);
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
@@ -185,11 +186,11 @@ protected:
     }
 
     /// Maps the level file as its loading would, and fills the room as the room-data answer does.
-    void buildWith(const Json& level, Json roomUsers) {
+    void buildWith(const Json& level, Json roomUsers, int gameType = 1) {
         own->mapToValue(typeKey<JsonKind>(), level, "levelPhysJson");
         Json record{{"id", 7},
                     {"mapId", selectedRoom->mapId()},
-                    {"gameType", 1},
+                    {"gameType", gameType},
                     {"maxUserCount", 6},
                     {"roomUsers", std::move(roomUsers)}};
         room().setSelectedMod(app->selectedMod());
