@@ -28,7 +28,9 @@ ChatInputUI::ChatInputUI(FrameClock* clock, KeyboardHeight keyboardHeight, Stage
     listeners_ += input_->on(events::FocusIn, [this](Event&) {
         if (softKeyboardSupported_ && panUITimer_) panUITimer_->start();
     });
-    listeners_ += input_->on(events::FocusOut, [this](Event&) { dispatch(EVENT_HIDE); });
+    listeners_ += input_->on(events::FocusOut, [this](Event&) {
+        if (!hiding_) dispatch(EVENT_HIDE);
+    });
     listeners_ += input_->on(events::Enter, [this](Event&) {
         if (!input_->text().empty()) dispatch(EVENT_SEND);
         dispatch(EVENT_HIDE);
@@ -76,8 +78,10 @@ void ChatInputUI::setVisible(bool v) {
     if (v) {
         input_->setFocus(true);
     } else if (was && input_->hasFocus()) {
-        // Dropping the focus asks to be hidden again; the group is hidden already, so that changes nothing.
+        // The group is hidden already: the focus it drops asks for nothing more.
+        hiding_ = true;
         input_->setFocus(false);
+        hiding_ = false;
     }
 }
 

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<TextInput> input_;
     std::shared_ptr<AnchorLayoutData> inputLayoutData_;
     bool softKeyboardSupported_ = true;
+    bool hiding_ = false;
     std::unique_ptr<Timer> panUITimer_;
     Listeners listeners_;
 };
