@@ -49,6 +49,7 @@
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/AlertView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
@@ -405,6 +406,7 @@ void MainContext::createViews() {
     views.mapObject<IAlertModelImmutable>(alertModel_);
     contextFactory->mapObject<IAlertModel>(alertModel_);
     ownFactory().mapObject<IAlertModel>(alertModel_);
+    addMainView(makeView<IAlertView>(views));
 
     auto fade = makeView<IMainFadeView>(views);
     auto disabler = makeView<IDisablerView>(views);
@@ -453,7 +455,8 @@ void MainContext::createLobbyContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
         contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    lobbyFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(lobbyFactory_);
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
     addModel(lobbyContext_);
@@ -467,7 +470,8 @@ void MainContext::createGameContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
         contextFactory->mapToType(classKey<IGameContext>(), game);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    gameFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(gameFactory_);
     gameContext_ = contextFactory->get<IGameContext>();
 }
 
