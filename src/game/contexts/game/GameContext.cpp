@@ -43,6 +43,7 @@
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
+#include "game/views/mediators/map/MapUIView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
@@ -161,6 +162,7 @@ void GameContext::createViews() {
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
     addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
+    addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
