@@ -255,8 +255,11 @@ void MainContext::mainResourcesModelInitialized() {
 
 void MainContext::mainResourcesModelSecondInjection() {
     AppFactory& models = *modelFactory;
-    if (SimLoaderShort* particles = mainResourceModel_->particleSystem())
+    if (SimLoaderShort* particles = mainResourceModel_->particleSystem()) {
         models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+        // The effects layer builds its blood sprays and smoke trails from it when it first shows.
+        uiFactory->mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+    }
     models.injectDependencies(*poolManager_);
     executeCommand(classKey<AddParticlesToPoolCommand>());
     executeCommand(classKey<LoadInGameSoundPacksToPoolCommand>());

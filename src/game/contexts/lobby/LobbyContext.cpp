@@ -27,6 +27,7 @@
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
+#include "game/views/mediators/audio/LobbyAudioView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
@@ -155,6 +156,8 @@ void LobbyContext::createViews() {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
     }
+    // In debug mode the application is silent.
+    if (!appModel->isDebugMode()) addView(viewFactory->get<LobbyAudioView>());
 }
 
 void LobbyContext::fadeOutComplete() {
