@@ -122,10 +122,6 @@ void AbstractLobbyStateView::refreshIfShown() {
     if (shown_) ui_->update();
 }
 
-void AbstractLobbyStateView::moneyChanged() {
-    if (shown_) ui_->update();
-}
-
 void AbstractLobbyStateView::onKey(Event& event) {
     auto* key = dynamic_cast<KeyboardEvent*>(&event);
     if (!key || !shown_ || !ui_->isShown()) return;

@@ -19,6 +19,7 @@ namespace mrv {
 namespace {
 
 constexpr double kTopBarHeight = 44;
+constexpr double kSubHeaderHeight = 30;
 
 std::string groupedAmount(int amount) {
     // Thousands apart by a thin gap, as the money plates show them.
@@ -136,6 +137,49 @@ std::string LobbyScreenUI::text(const std::string& key) const {
 
 void LobbyScreenUI::setTitle(const std::string& title) {
     if (title_) title_->setText(title);
+}
+
+std::shared_ptr<Label> LobbyScreenUI::addSubHeader(std::string_view stripStyle, std::string_view labelStyle) {
+    auto strip = std::make_shared<LayoutGroup>();
+    strip->setStyleName(std::string(stripStyle));
+    strip->setLayout(std::make_shared<AnchorLayout>());
+    strip->setLayoutData(anchored(0, 0, {}, 0));
+    strip->setExplicitHeight(kSubHeaderHeight);
+    auto label = std::make_shared<Label>();
+    label->setStyleName(std::string(labelStyle));
+    auto centred = std::make_shared<AnchorLayoutData>();
+    centred->horizontalCenter = 0;
+    centred->verticalCenter = 0;
+    label->setLayoutData(centred);
+    strip->addChild(label);
+    content_->addChild(strip);
+    return label;
+}
+
+std::shared_ptr<LayoutGroup> LobbyScreenUI::addCardRow(double bottom, double gap) {
+    auto row = std::make_shared<LayoutGroup>();
+    auto layout = std::make_shared<HorizontalLayout>();
+    layout->gap = gap;
+    layout->mainAlign = Align::Center;
+    layout->crossAlign = Align::Center;
+    row->setLayout(layout);
+    row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
+    content_->addChild(row);
+    return row;
+}
+
+void LobbyScreenUI::setTitleShown(bool shown) {
+    if (title_) title_->setVisible(shown);
+}
+
+void LobbyScreenUI::addToTopBar(std::shared_ptr<DisplayObject> child, double left) {
+    if (!topBar_) return;
+    if (auto* control = dynamic_cast<Control*>(child.get())) {
+        auto data = anchored({}, {}, {}, left);
+        data->verticalCenter = 0;
+        control->setLayoutData(data);
+    }
+    topBar_->addChild(std::move(child));
 }
 
 void LobbyScreenUI::setMoneyShown(bool shown) {

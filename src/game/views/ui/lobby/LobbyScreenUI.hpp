@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace mrv {
 
@@ -41,6 +42,14 @@ protected:
     /// The area under the frame, where a screen lays its content out (anchored).
     LayoutGroup& content() const { return *content_; }
     void setTitle(const std::string& title);
+    /// The title gives way to a screen's own controls in the top bar (the shop's tabs).
+    void setTitleShown(bool shown);
+    /// Adds a control to the top bar, right of the back button.
+    void addToTopBar(std::shared_ptr<DisplayObject> child, double left);
+    /// The strip along the top of the content with its centred label (play, maps, missions); returns the label.
+    std::shared_ptr<Label> addSubHeader(std::string_view stripStyle, std::string_view labelStyle);
+    /// A centred row of cards under the sub-header, ending `bottom` points above the content's bottom edge.
+    std::shared_ptr<LayoutGroup> addCardRow(double bottom, double gap = 10);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
     void updateMoney();
