@@ -146,19 +146,35 @@ TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
     EXPECT_EQ(states->history(), std::vector<const AbstractState*>{&LobbyState::MAIN_MENU});
 }
 
-TEST_F(LobbyTable, AMissionStartsOnlyWhenUnlocked) {
-    states->setCurrentState(LobbyState::MISSION_SELECTION);
-    app->setSelectedMod(&Mod::SINGLE);
-    app->setSelectedGameType(&GameType::MISSION);
-    connect();
-    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 104}, {"unlocked", false}});
+TEST_F(LobbyTable, MissionsFromTheMainMenuToTheMissionsMapAndOnlyWhenUnlocked) {
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    auto offlineServer = [&](std::int32_t action) -> Json {
+        if (action == SocketAction::LOGIN.id()) return {{"result", "OK"}, {"userId", 1}};
+        if (action == SocketAction::GAME_ITEMS.id()) return {{"result", "OK"}};
+        if (action == SocketAction::PERSONAL_DATA.id())
+            return {{"result", "OK"}, {"user", {{"id", 1}, {"nickname", "Player"}, {"currentProfile", profile()}}}};
+        if (action == SocketAction::CREATE_MISSION.id())
+            return {{"result", "OK"}, {"room", {{"id", 3}, {"mapId", 101}, {"gameType", GameType::MISSION.id()}}}};
+        return {};
+    };
+    send(MainScreenViewMessage::PLAY_MISSIONS_CLICKED);
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
+    connection->peerConnects();
+    for (int round = 0; round < 4; ++round)
+        serve(offlineServer);
+    EXPECT_EQ(states->currentState(), &LobbyState::MISSION_SELECTION);
+
+    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 102}, {"unlocked", false}});
     EXPECT_TRUE(sent().empty()) << "a locked mission is refused";
     ASSERT_TRUE(alerts->alertVo()) << "with the reason";
-    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 104}, {"unlocked", true}});
-    auto requests = sent(true);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].actionId, SocketAction::CREATE_MISSION.id());
-    EXPECT_EQ(requests[0].body.value("mapId", 0), 104);
+    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 101}, {"unlocked", true}});
+    // A create request carries its stamp before the body.
+    auto create = sent(true);
+    ASSERT_EQ(create.size(), 1u);
+    EXPECT_EQ(create[0].actionId, SocketAction::CREATE_MISSION.id());
+    EXPECT_EQ(create[0].body.value("mapId", 0), 101);
+    connection->receiveJson(Json{{"actionId", create[0].actionId}, {"data", offlineServer(create[0].actionId)}});
+    EXPECT_EQ(app->currentMapId(), 101) << "the mission's map is opened";
 }
 
 TEST_F(LobbyTable, SettingsMessagesChangeTheirSettings) {

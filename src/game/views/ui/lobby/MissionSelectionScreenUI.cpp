@@ -139,6 +139,7 @@ void MissionItem::setData(const std::any& data) {
     const auto* vo = std::any_cast<MissionItemVo>(&data);
     if (!vo) throw std::invalid_argument("invalid data type");
     data_ = data;
+    button_->setName("missionSelection.mission" + std::to_string(vo->id()));
     const bool locked = vo->isLocked();
     if (const char* card = cardPicture(vo->chapterId(), locked)) setStyleName(card);
     index_->setText(std::to_string(vo->index()));

@@ -303,6 +303,8 @@ AbstractUIComponent& SettingsScreenUI::show() {
     selectCurrentLocale();
     // The chosen language comes first, as far as the strip scrolls.
     if (selected_) {
+        // Laid out first, so the strip knows how far it scrolls.
+        layoutGroup().validate();
         strip_->validate();
         const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& i) { return i.get() == selected_; });
         const double position = static_cast<double>(at - items_.begin()) * LocaleItem::WIDTH;
