@@ -453,7 +453,8 @@ void MainContext::createLobbyContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
         contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    lobbyFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(lobbyFactory_);
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
     addModel(lobbyContext_);
@@ -467,7 +468,8 @@ void MainContext::createGameContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
         contextFactory->mapToType(classKey<IGameContext>(), game);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    gameFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(gameFactory_);
     gameContext_ = contextFactory->get<IGameContext>();
 }
 

@@ -132,6 +132,10 @@ private:
     std::shared_ptr<AbstractSocketCommunicatorModel> socketModel_;
     std::shared_ptr<const CommandDataListVo> commandDataListVo_;
     std::shared_ptr<AbstractView> preloaderView_;
+    // Each module context's own factory; a context's injected factory does not own it, so it is held here, declared
+    // first so that it outlives the context.
+    std::shared_ptr<AppFactory> lobbyFactory_;
+    std::shared_ptr<AppFactory> gameFactory_;
     std::shared_ptr<ILobbyContext> lobbyContext_;
     std::shared_ptr<IGameContext> gameContext_;
     std::vector<Listener> runtimeListeners_;
