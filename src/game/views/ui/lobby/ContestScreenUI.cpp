@@ -141,16 +141,7 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
     button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
     button_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(button_);
-    listeners_.push_back(button_->on(events::Touch, [this](Event& e) {
-        auto* touch = dynamic_cast<TouchEvent*>(&e);
-        if (!touch) return;
-        if (touch->phase() == TouchPhase::Began) {
-            setPivot(kCardWidth / 2, kCardHeight / 2);
-            setScale(kPressedScale);
-        } else if (touch->phase() == TouchPhase::Ended) {
-            setScale(1);
-        }
-    }));
+    listeners_.push_back(pressScaling(*button_, *this, kPressedScale));
     listeners_.push_back(button_->on(events::Triggered, [this](Event&) { dispatch(events::Triggered); }));
 }
 

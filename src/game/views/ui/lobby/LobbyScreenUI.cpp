@@ -9,6 +9,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -42,6 +43,24 @@ std::shared_ptr<AnchorLayoutData> anchored(std::optional<double> top, std::optio
     data->bottom = bottom;
     data->left = left;
     return data;
+}
+
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale) {
+    return area.on(events::Touch, [&card, scale](Event& e) {
+        auto* touch = dynamic_cast<TouchEvent*>(&e);
+        if (!touch) return;
+        const bool down = card.scaleX() != 1;
+        if (touch->phase() == TouchPhase::Began && !down) {
+            // The layout placed the card at its unscaled size: keep the centre where it was.
+            const double w = card.width(), h = card.height();
+            card.setScale(scale);
+            card.setPosition(card.x() + w * (1 - scale) / 2, card.y() + h * (1 - scale) / 2);
+        } else if (touch->phase() == TouchPhase::Ended && down) {
+            const double w = card.width() / card.scaleX(), h = card.height() / card.scaleY();
+            card.setPosition(card.x() - w * (1 - card.scaleX()) / 2, card.y() - h * (1 - card.scaleY()) / 2);
+            card.setScale(1);
+        }
+    });
 }
 
 LobbyScreenUI::LobbyScreenUI(bool withFrame, std::string backgroundName)

@@ -74,6 +74,10 @@ private:
     std::vector<Listener> listeners_;
 };
 
+/// Shrinks a card about its centre while a touch is down on it, and restores it when the touch ends; the touch
+/// events of `area` (the card's touch button) drive it.
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale);
+
 /// An anchor data record in one call.
 std::shared_ptr<class AnchorLayoutData> anchored(std::optional<double> top, std::optional<double> right,
                                                  std::optional<double> bottom, std::optional<double> left);

@@ -120,16 +120,7 @@ public:
         button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
         button_->setLayoutData(anchored(0, 0, 0, 0));
         addChild(button_);
-        listeners_.push_back(button_->on(events::Touch, [this](Event& e) {
-            auto* touch = dynamic_cast<TouchEvent*>(&e);
-            if (!touch) return;
-            if (touch->phase() == TouchPhase::Began) {
-                lower_->setPivot(lower_->width() / 2, lower_->height() / 2);
-                lower_->setScale(0.9);
-            } else if (touch->phase() == TouchPhase::Ended) {
-                lower_->setScale(1);
-            }
-        }));
+        listeners_.push_back(pressScaling(*button_, *lower_, 0.9));
     }
 
 protected:
