@@ -39,6 +39,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
@@ -163,6 +164,9 @@ void GameContext::createViews() {
     addView(views.get<MapRagDollsView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
+    // The round panels before the HUD: they hear every forwarded message first and lie below it.
+    roundInfoView_ = views.get<IRoundInfoView>();
+    addView(roundInfoView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);

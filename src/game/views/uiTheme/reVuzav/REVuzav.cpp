@@ -39,14 +39,22 @@ constexpr std::pair<std::string_view, Maker> skinningTable[] = {
 
 } // namespace
 
+namespace {
+const REVuzav* latest = nullptr;
+} // namespace
+
 REVuzav::REVuzav(const TexturesNames& names, std::vector<std::shared_ptr<const TextureAtlas>> atlases)
     : ift_(names, std::move(atlases)) {
     initStyleProviders();
+    latest = this;
 }
 
 REVuzav::~REVuzav() {
     if (Theme::current() == this) Theme::setCurrent(nullptr);
+    if (latest == this) latest = nullptr;
 }
+
+const REVuzav* REVuzav::installed() { return latest && Theme::current() == latest ? latest : nullptr; }
 
 void REVuzav::initStyleProviders() {
     for (const auto& [controlClass, maker] : skinningTable)

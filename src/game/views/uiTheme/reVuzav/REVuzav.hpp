@@ -48,6 +48,8 @@ public:
 
     const UIFonts& uiFonts() const { return fonts_; }
     const ImageFromTexture& imageFromTexture() const { return ift_; }
+    /// The theme that styles controls now, when it is this kind of theme; else null.
+    static const REVuzav* installed();
 
 private:
     void initStyleProviders();
