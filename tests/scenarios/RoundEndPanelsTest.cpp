@@ -8,9 +8,11 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
+#include "game/models/alert/AlertModel.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -178,12 +181,27 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
                                                            &view.gridAndSummaryToggleUI(), &view.scoreGridUI()})
         EXPECT_FALSE(panel->isShown());
 
-    app->clearCurrentMap();
+    // Leaving a finished practice round: the panels' exit goes back to the lobby.
+    round.setCurrentState(&RoundState::FINISHED);
+    view.missionInfoUI().exitButton().dispatch(events::Triggered);
+    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    ASSERT_TRUE(alerts->isShown()) << "leaving practice asks first";
+    alerts->ok();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
 }
 
 TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     const int mission = 101;
+    if (!user->currentProfileImmutable()) {
+        // The offline player as the in-process server's login gives it, holding this mission and the next.
+        std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
+        Json shipped = Json::parse(file);
+        shipped["user"]["currentProfile"]["missions"] =
+            Json::array({Json{{"missionId", mission}, {"rewardReceived", 0}},
+                         Json{{"missionId", mission + 1}, {"rewardReceived", 0}}});
+        user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
+    }
+    app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);

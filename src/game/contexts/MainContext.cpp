@@ -453,7 +453,10 @@ void MainContext::createLobbyContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
         contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    // The context holds its own factory by a plain reference; the next context's mapping replaces this one, so
+    // the factory is kept here for the context's life.
+    lobbyOwnFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(lobbyOwnFactory_);
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
     addModel(lobbyContext_);
@@ -467,7 +470,8 @@ void MainContext::createGameContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
         contextFactory->mapToType(classKey<IGameContext>(), game);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    gameOwnFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(gameOwnFactory_);
     gameContext_ = contextFactory->get<IGameContext>();
 }
 

@@ -134,6 +134,8 @@ private:
     std::shared_ptr<AbstractView> preloaderView_;
     std::shared_ptr<ILobbyContext> lobbyContext_;
     std::shared_ptr<IGameContext> gameContext_;
+    /// The module contexts' own factories, which the contexts reference without owning.
+    std::shared_ptr<AppFactory> lobbyOwnFactory_, gameOwnFactory_;
     std::vector<Listener> runtimeListeners_;
     bool uncaughtErrorHandled_ = false;
     bool noLobbyLogged_ = false;

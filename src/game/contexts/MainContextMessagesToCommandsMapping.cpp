@@ -2,6 +2,8 @@
 
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
+#include "game/commands/guards/gameState/GameStateGuards.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -41,6 +43,9 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<LoadSettingsCommand>(Pools::MODELS_CREATED);
     map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
 
+    // A connection closed or lost while a map is open ends the map (offline practice leaves this way).
+    map2<GotoLobbyCommand>({&Socket::DISCONNECT, &Socket::IO_ERROR, &Socket::SECURITY_ERROR}, {}, false)
+        .addGuards<IsInWorldGuards>();
     // A lost connection: clear the login state, unlock, stop polling.
     map1<HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(Socket::DISCONNECT, {}, false);
     for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})

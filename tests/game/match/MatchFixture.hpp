@@ -37,6 +37,7 @@
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/runtime/TaskQueue.hpp"
@@ -106,6 +107,10 @@ protected:
         views->mapObject<IAppModelImmutable>(app);
         views->mapObject<IUserModelImmutable>(user);
         views->mapObject<ISettingsModelImmutable>(settings);
+        // The round panels, which the game context creates with it, are drawn on the runtime's stage.
+        registerRoundInfoClasses(ClassRegistry::instance());
+        ui->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
+        ui->mapObject<IUserModelImmutable>(user);
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
