@@ -24,6 +24,7 @@
 #include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
@@ -96,7 +97,9 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
 // The round panels' buttons: replaying a mission, and the ways from a finished round back to the lobby.
 void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     using M = RoundInfoViewMessage;
-    map<PromptToExitWorldCommand>(M::EXIT).addGuardsNot<IsDebugModeGuards>();
+    // The HUD's exit and the panels' exit ask to leave; in debug mode the HUD's exit ends the application.
+    map2<PromptToExitWorldCommand>({&InGameUIViewMessage::EXIT_CLICKED, &M::EXIT}).addGuardsNot<IsDebugModeGuards>();
+    map<ExitGameCommand>(InGameUIViewMessage::EXIT_CLICKED).addGuards<IsDebugModeGuards>();
     map<ShowAdsInterstitialOnReplayCommand>(M::REPLAY_MISSION, {}, false);
     map<GameStartCommand>(M::REPLAY_MISSION, {}, false);
     map<LogMissionProgressCommand>(M::REPLAY_MISSION, Json{{"result", "replay"}})

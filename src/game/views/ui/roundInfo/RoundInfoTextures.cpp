@@ -7,7 +7,7 @@ namespace mrv {
 
 const TexturesNames* roundInfoTextureNames(const TexturesNames* given) {
     if (given) return given;
-    if (const REVuzav* theme = REVuzav::installed()) return &theme->imageFromTexture().names();
+    if (const REVuzav* theme = REVuzav::current()) return &theme->imageFromTexture().names();
     return nullptr;
 }
 

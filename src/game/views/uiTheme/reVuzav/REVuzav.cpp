@@ -37,24 +37,31 @@ constexpr std::pair<std::string_view, Maker> skinningTable[] = {
 };
 // clang-format on
 
-} // namespace
+/// The themes that exist, so that the installed one can be told apart from a theme of another kind.
+std::vector<const REVuzav*>& liveThemes() {
+    static std::vector<const REVuzav*> themes;
+    return themes;
+}
 
-namespace {
-const REVuzav* latest = nullptr;
 } // namespace
 
 REVuzav::REVuzav(const TexturesNames& names, std::vector<std::shared_ptr<const TextureAtlas>> atlases)
     : ift_(names, std::move(atlases)) {
     initStyleProviders();
-    latest = this;
+    liveThemes().push_back(this);
 }
 
 REVuzav::~REVuzav() {
+    std::erase(liveThemes(), this);
     if (Theme::current() == this) Theme::setCurrent(nullptr);
-    if (latest == this) latest = nullptr;
 }
 
-const REVuzav* REVuzav::installed() { return latest && Theme::current() == latest ? latest : nullptr; }
+const REVuzav* REVuzav::current() {
+    const Theme* installed = Theme::current();
+    for (const REVuzav* theme : liveThemes())
+        if (theme == installed) return theme;
+    return nullptr;
+}
 
 void REVuzav::initStyleProviders() {
     for (const auto& [controlClass, maker] : skinningTable)
