@@ -190,6 +190,24 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
 }
 
+TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
+    enter(Mod::ARENA_SP, 1, GameType::ELIMINATION.id());
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    // The HUD's round-information button opens the grid.
+    game()->dispatchMessage(InGameUIViewMessage::ROUND_INFO_CLICKED, {}, true);
+    EXPECT_TRUE(view.scoreGridUI().isShown());
+    heard.clear();
+    room().subRoundModel().setCurrentState(&RoundState::STARTED);
+    EXPECT_FALSE(view.scoreGridUI().isShown());
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"WINNER_HIDDEN", "SCORE_HIDDEN"}))
+        << "without SCORE_HIDDEN the HUD's kill feed would stay hidden";
+    EXPECT_TRUE(view.subRoundInfoUI().isShown());
+    EXPECT_TRUE(view.subRoundInfoUI().startedLabel().visible());
+    driver.advance(3.2);
+    EXPECT_FALSE(view.subRoundInfoUI().isShown()) << "the band goes after 3 s";
+}
+
 TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     const int mission = 101;
     if (!user->currentProfileImmutable()) {
@@ -203,6 +221,8 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     }
     app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());
+    driver.advance(3); // the lobby's fade uncovers the map
+    app->setLocked(false);
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);
     const ProfileModel* profile = user->currentProfileImmutable();
