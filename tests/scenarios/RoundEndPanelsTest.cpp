@@ -6,6 +6,7 @@
 #include "game/contexts/game/GameContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/enums/GameType.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -13,6 +14,7 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
+#include "game/models/profile/mission/ProfileMissionModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -21,11 +23,13 @@
 #include "game/models/room/user/StatsModel.hpp"
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "game/views/mediators/inGameUI/RoundInfoView.hpp"
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 #include "game/views/ui/roundInfo/missionComplete/MissionInfoUI.hpp"
+#include "game/views/ui/roundInfo/missionSpecialReward/MissionSpecialRewardUI.hpp"
 #include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
 #include "game/views/ui/roundInfo/summary/SummaryUI.hpp"
 #include "game/views/ui/roundInfo/toggle/GridAndSummaryToggleUI.hpp"
@@ -262,6 +266,47 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     ASSERT_TRUE(driver.tap(result.nextButton()));
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the next button goes back to the lobby";
     EXPECT_EQ(app->nextMissionId(), mission + 1);
+}
+
+TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
+    // Mission 103's highest tier grants the skin 12, which the offline player does not own.
+    const int mission = 103;
+    std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
+    Json shipped = Json::parse(file);
+    shipped["user"]["currentProfile"]["missions"] = Json::array(
+        {Json{{"missionId", mission}, {"rewardReceived", 0}}, Json{{"missionId", mission + 1}, {"rewardReceived", 0}}});
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
+    app->setSelectedGameType(&GameType::MISSION);
+    enter(Mod::SINGLE, mission, GameType::MISSION.id());
+    driver.advance(3);
+    app->setLocked(false);
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+
+    // The finish handling raises the tier before the round turns finished.
+    ProfileMissionModel* record = user->currentProfile()->getMissionById(mission);
+    ASSERT_TRUE(record);
+    record->setRewardReceived(MissionRewardType::HIGH);
+    ASSERT_EQ(record->latestSkinIdReceived(), 12);
+    auto won = std::make_shared<MissionCompleteVo>();
+    won->setData(Json{{"stars", 3}});
+    room().setMissionCompleteData(won);
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    MissionSpecialRewardUI& prize = view.missionSpecialRewardUI();
+    EXPECT_TRUE(prize.isShown()) << "a prize not owned yet is announced";
+    EXPECT_FALSE(view.missionInfoUI().isShown());
+    ASSERT_TRUE(prize.lobbyState());
+    EXPECT_EQ(prize.lobbyState()->name(), "CLOTHES");
+    EXPECT_EQ(prize.stateData(), (Json{{"skinId", 12}}));
+    EXPECT_TRUE(prize.animating());
+    driver.advance(0.6);
+    picture("mission-prize");
+
+    ASSERT_TRUE(driver.tap(prize.myButton()));
+    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    if (alerts->isShown()) alerts->ok();
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the inventory button leaves for the lobby";
+    EXPECT_EQ(app->lobbyStateAfterPersonalDataPopulated(), &LobbyState::CLOTHES);
 }
 
 } // namespace

@@ -171,8 +171,12 @@ void RoundInfoView::missionEnd() {
         missionInfoUI_->showComplete(false);
         return;
     }
+    // The won item joins the inventory only after this check: a prize the profile holds no owned record of is
+    // new to the player and is announced; one already owned is paid out as money in the result.
+    const bool granted = mission->latestWeaponIdReceived() || mission->latestArmorIdReceived() ||
+                         mission->latestArtifactIdReceived() || mission->latestSkinIdReceived();
     const ProfileBusinessDataItemModel* item = grantedProfileItem(*profile, *mission);
-    if (item && !item->isRented()) {
+    if (granted && (!item || !item->isRented())) {
         missionSpecialRewardUI_->show();
         return;
     }

@@ -45,10 +45,11 @@ std::shared_ptr<AnchorLayoutData> centred() {
     return data;
 }
 
+/// A shine turns about its own centre, which `centreShines` keeps on the icon's: it stays out of the layout.
 std::shared_ptr<LayoutGroup> shine(const char* texture) {
     auto group = std::make_shared<LayoutGroup>();
     group->setStyleName(texture);
-    group->setLayoutData(centred());
+    group->setIncludeInLayout(false);
     return group;
 }
 
@@ -171,18 +172,19 @@ void MissionSpecialRewardUI::fillItem() {
     const LobbyState* state = nullptr;
     Json data;
     if (int id = mission->latestWeaponIdReceived()) {
-        const ProfileWeaponModel* weapon = profile->getWeaponByIdImmutable(id);
-        if (!weapon || !weapon->type()) {
-            log("MissionSpecialRewardUI", "The granted weapon {} is not in the profile", id);
+        // The enumerations name the item: the profile gets its record only after the round's finish.
+        const Weapon* weapon = Weapon::fromId(id);
+        if (!weapon) {
+            log("MissionSpecialRewardUI", "The granted weapon {} is unknown", id);
             return;
         }
-        const std::string name(weapon->type()->name());
+        const std::string name(weapon->name());
         builtIcon = "Weapons/Weapons_icons/w_" + toLowerUtf8(name) + ".png";
         button = "weapons_screen_my_weapons_btn";
         kindKey = "mission_reward_new_weapon";
         title = text("weapon_" + name);
         state = &LobbyState::WEAPONS;
-        data = Json{{"weaponId", weapon->type()->id()}};
+        data = Json{{"weaponId", weapon->id()}};
     } else if (int id = mission->latestSkinIdReceived()) {
         const Skin* skin = Skin::fromId(id);
         if (!skin) {
@@ -201,30 +203,30 @@ void MissionSpecialRewardUI::fillItem() {
         state = &LobbyState::CLOTHES;
         data = Json{{"skinId", skin->id()}};
     } else if (int id = mission->latestArtifactIdReceived()) {
-        const ProfileArtifactModel* artifact = profile->getArtifactByIdImmutable(id);
-        if (!artifact || !artifact->type()) {
-            log("MissionSpecialRewardUI", "The granted artifact {} is not in the profile", id);
+        const Artifact* artifact = Artifact::fromId(id);
+        if (!artifact) {
+            log("MissionSpecialRewardUI", "The granted artifact {} is unknown", id);
             return;
         }
-        const std::string name(artifact->type()->name());
+        const std::string name(artifact->name());
         builtIcon = "Artifacts/small_icons/" + name + "_x100-icon.png";
         button = "my_artifacts";
         kindKey = "mission_reward_new_artifact";
         title = text(name);
         state = &LobbyState::SKILLS;
-        data = Json{{"artifactId", artifact->type()->id()}};
+        data = Json{{"artifactId", artifact->id()}};
     } else if (int id = mission->latestArmorIdReceived()) {
-        const ProfileArmorModel* armor = profile->getArmorByIdImmutable(id);
-        if (!armor || !armor->type()) {
-            log("MissionSpecialRewardUI", "The granted armour {} is not in the profile", id);
+        const Armor* armor = Armor::fromId(id);
+        if (!armor) {
+            log("MissionSpecialRewardUI", "The granted armour {} is unknown", id);
             return;
         }
-        builtIcon = "Clothes/Armor/Armor_icons/armor-" + std::to_string(armor->type()->id()) + ".png";
+        builtIcon = "Clothes/Armor/Armor_icons/armor-" + std::to_string(armor->id()) + ".png";
         button = "my_armors";
         kindKey = "mission_reward_new_armor";
         title = text("profile_card_armor");
         state = &LobbyState::CLOTHES;
-        data = Json{{"armorId", armor->type()->id()}};
+        data = Json{{"armorId", armor->id()}};
     } else {
         return;
     }
@@ -246,6 +248,10 @@ void MissionSpecialRewardUI::fillItem() {
 AbstractUIComponent& MissionSpecialRewardUI::show() {
     AbstractGameUIComponent::show();
     fillItem();
+    iconGroup_->validate();
+    const Rect icon = itemIcon_->bounds(iconGroup_.get());
+    for (LayoutGroup* effect : {effect1_.get(), effect2_.get()})
+        effect->setPosition(icon.x + icon.width / 2, icon.y + icon.height / 2);
     startEffect(*effectTween1_, *effect1_, 4);
     startEffect(*effectTween2_, *effect2_, 8);
     pulseUp();
