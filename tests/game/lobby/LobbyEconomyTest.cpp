@@ -6,6 +6,8 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/lobby/LobbyEconomyCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
+#include "game/commands/lobby/LobbyRoomListCommands.hpp"
 #include "game/commands/lobby/LobbyTourCommands.hpp"
 #include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
@@ -255,6 +257,89 @@ TEST_F(LobbyEconomy, OffersAreSavedOnlyForThePlayerTheyWereRestoredFor) {
     run<SaveSpecialOffersSnapshotCommand>();
     save->load(slot);
     EXPECT_EQ(save->snapshot()["list"][0]["isAvailable"], false) << "a reset list is not saved over the player's";
+}
+
+} // namespace
+} // namespace mrv
+
+namespace mrv {
+namespace {
+
+TEST_F(LobbyEconomy, ClaimsCarryTheHashOrTheIdAndTheirAnswersSetBothBalances) {
+    user->setAccountId("abc", true);
+    run<AddSilverForRewardedVideoCommand>();
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].actionId, SocketAction::VIDEO_REWARD.id()) << "a lobby video has no round reward";
+    EXPECT_EQ(requests[0].body, (Json{{"hash", "04a649711811ea4b5d02b80d0600a3c61aa2c500"}})) << "SHA-1 of 7abc";
+
+    run<AchievementGetRewardCommand>({{"id", 17}});
+    ByteBuffer& bytes = connection->flushed;
+    bytes.setPosition(0);
+    EXPECT_EQ(bytes.readInt32(), SocketAction::ACHIEVEMENT_GET_REWARD.id());
+    EXPECT_EQ(bytes.readInt32(), 17);
+    EXPECT_EQ(bytes.bytesAvailable(), 0u);
+    bytes.clear();
+    reply(SocketAction::ACHIEVEMENT_GET_REWARD, {{"result", "OK"}, {"user", {{"silver", 5100}, {"gold", 12}}}});
+    EXPECT_EQ(user->silver(), 5100);
+    EXPECT_EQ(user->gold(), 12);
+    requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].actionId, SocketAction::PERSONAL_DATA.id()) << "the claim is followed by the user's data";
+
+    reply(SocketAction::SHARE_REWARD, {{"result", "ERROR"}, {"reason", "x"}});
+    EXPECT_FALSE(user->shareRewardReceived()) << "a failed claim may be tried again";
+    reply(SocketAction::SHARE_REWARD, {{"result", "OK"}, {"user", {{"silver", 5200}, {"gold", 12}}}});
+    EXPECT_TRUE(user->shareRewardReceived());
+    EXPECT_EQ(user->silver(), 5200);
+}
+
+TEST_F(LobbyEconomy, DailyBonusAndRoomListAnswersReplaceTheirModels) {
+    int populated = 0;
+    dailyBonus->addMessageListener(DailyBonusModelMessage::POPULATED, [&](IMessage&) { ++populated; });
+    reply(SocketAction::DAILY_BONUS, {{"result", "ERROR"}});
+    EXPECT_EQ(populated, 0);
+    reply(SocketAction::DAILY_BONUS,
+          {{"result", "OK"},
+           {"bonusDay", 2},
+           {"dailyPrizes", {{{"days", 1}, {"bonusSilver", 100}}, {{"days", 2}, {"bonusGold", 5}}}}});
+    EXPECT_EQ(populated, 1);
+    EXPECT_EQ(dailyBonus->bonusDays(), 2);
+    ASSERT_EQ(dailyBonus->list().size(), 2u);
+    EXPECT_EQ(dailyBonus->list()[1].bonusGold, 5);
+    run<DebugHandleDailyBonusResponseCommand>();
+    EXPECT_EQ(dailyBonus->list().size(), 7u);
+    EXPECT_GE(dailyBonus->bonusDays(), 1);
+    EXPECT_LE(dailyBonus->bonusDays(), 7);
+
+    run<GetRoomListCommand>();
+    EXPECT_EQ(sent().at(0).body, (Json{{"mod", Mod::CAREER.id()}, {"contest", true}}));
+    reply(SocketAction::ROOM_LIST,
+          {{"result", "OK"},
+           {"rooms",
+            {{{"id", 5}, {"mapId", 3}, {"gameType", 1}, {"contest", true}, {"stakeGold", 10}, {"bankGold", 20}},
+             {{"id", 6}, {"mapId", 3}, {"gameType", 77}}}}});
+    ASSERT_EQ(rooms->list().size(), 1u) << "a room of an unknown game type is left out";
+    EXPECT_TRUE(rooms->list()[0]->isGoldContest());
+    EXPECT_FALSE(app->locked());
+    run<SelectRandomRoomCommand>();
+    EXPECT_EQ(selectedRoom->id(), 5);
+    EXPECT_FALSE(selectedRoom->isContest()) << "a spectator risks nothing";
+    EXPECT_EQ(selectedRoom->stakeGold(), 0);
+    reply(SocketAction::ROOM_LIST, {{"result", "ERROR"}});
+    EXPECT_EQ(rooms->list().size(), 1u) << "a failed answer keeps the list";
+}
+
+TEST_F(LobbyEconomy, TheNextMissionStartsOnceAfterTheQuitAnswer) {
+    app->setNextMissionId(102);
+    reply(SocketAction::QUIT, {{"result", "OK"}});
+    auto requests = sent(true);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].actionId, SocketAction::CREATE_MISSION.id());
+    EXPECT_EQ(requests[0].body["mapId"], 102);
+    EXPECT_EQ(app->nextMissionId(), 0);
+    reply(SocketAction::QUIT, {{"result", "OK"}});
+    EXPECT_TRUE(sent(true).empty());
 }
 
 } // namespace
