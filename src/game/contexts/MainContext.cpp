@@ -53,6 +53,7 @@
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/AlertView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
@@ -254,8 +255,11 @@ void MainContext::mainResourcesModelInitialized() {
 
 void MainContext::mainResourcesModelSecondInjection() {
     AppFactory& models = *modelFactory;
-    if (SimLoaderShort* particles = mainResourceModel_->particleSystem())
+    if (SimLoaderShort* particles = mainResourceModel_->particleSystem()) {
         models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+        // The effects layer builds its blood sprays and smoke trails from it when it first shows.
+        uiFactory->mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+    }
     models.injectDependencies(*poolManager_);
     executeCommand(classKey<AddParticlesToPoolCommand>());
     executeCommand(classKey<LoadInGameSoundPacksToPoolCommand>());
@@ -445,6 +449,7 @@ void MainContext::createViews() {
     views.mapObject<IAlertModelImmutable>(alertModel_);
     contextFactory->mapObject<IAlertModel>(alertModel_);
     ownFactory().mapObject<IAlertModel>(alertModel_);
+    addMainView(makeView<IAlertView>(views));
 
     auto fade = makeView<IMainFadeView>(views);
     auto disabler = makeView<IDisablerView>(views);
