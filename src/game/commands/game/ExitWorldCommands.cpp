@@ -106,7 +106,8 @@ void GotoLobbyCommand::execute() {
     if (mod == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
     // The rating prompt, once per installation, on phones, from level 2 on; its chance is used up first.
     const ProfileModel* profile = userModel->currentProfileImmutable();
-    if (PlatformUtils::isMobile() && settingsModel && profile && profile->level() >= 2 && !settingsModel->rateUsIsShown()) {
+    if (PlatformUtils::isMobile() && settingsModel && profile && profile->level() >= 2 &&
+        !settingsModel->rateUsIsShown()) {
         settingsModel->setRateUsIsShown(true);
         mapper.execute<ShowRateUsCommand>();
     }

@@ -1,6 +1,6 @@
+#include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/commands/lobby/LobbyRewardCommands.hpp"
-#include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
