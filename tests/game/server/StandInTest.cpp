@@ -171,6 +171,36 @@ TEST_F(StandInTest, TheCareerAccountKeepsWhatTheShopChanges) {
     EXPECT_TRUE(wearsCap);
 }
 
+TEST_F(StandInTest, SkillsRepairUpgradeAndChatAreAnsweredAcceptedAndRefused) {
+    standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{folder / "assets", {}, 0, 200});
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+    sendJson(1, Json{{"mod", 2}});
+    sendJson(112, Json{{"skill", 3}});
+    sendJson(112, Json{{"skill", 3}});
+    sendJson(112, Json{{"skill", 3}});
+    sendJson(113, Json{{"skill", 3}});
+    sendJson(74, Json{{"armorId", 1}});
+    sendJson(74, Json{{"armorId", 2}});
+    sendJson(50, Json{{"weaponId", 50}, {"skillId", 1}});
+    sendJson(29, Json{{"playerId", 1}, {"message", "hello"}}, true);
+    ASSERT_TRUE(waitFor(9));
+    auto data = [&](std::size_t i) { return *heard[i].json; };
+    EXPECT_EQ(data(1)["user"]["skill"]["health"], 4);
+    EXPECT_EQ(data(1)["user"]["skillPoints"], 1);
+    EXPECT_TRUE(data(1)["user"]["currentProfile"]["weapons"].is_array());
+    EXPECT_EQ(data(2)["user"]["skillPoints"], 0);
+    EXPECT_EQ(data(3)["result"], "ERROR") << "no skill point left";
+    EXPECT_EQ(data(4)["result"], "ERROR") << "lowering costs 500 silver, the account holds 70";
+    EXPECT_EQ(data(5)["user"]["silver"], 40) << "the armour's fee of 30";
+    EXPECT_EQ(data(5)["userProfileArmor"]["armorId"], 1);
+    EXPECT_EQ(data(6)["result"], "ERROR") << "armour 2 is not owned";
+    EXPECT_EQ(data(7)["result"], "ERROR") << "the rifle has no upgrade point";
+    EXPECT_EQ(heard[8].actionId, 29);
+    EXPECT_FALSE(data(8).contains("result")) << "the echo is a push";
+    EXPECT_EQ(data(8)["chatMessage"]["message"], "hello");
+}
+
 TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {
     struct Case {
         std::vector<std::uint8_t> bytes;

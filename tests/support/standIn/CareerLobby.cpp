@@ -107,8 +107,80 @@ Json CareerLobby::sell(const char* list, const char* idKey, const char* catalogu
     return balances();
 }
 
+Json CareerLobby::repair(int armorId) {
+    Json* owned = findOwned(profile(), "armors", "armorId", armorId);
+    if (!owned) return error("Not owned");
+    const int fee = JsonReader(*owned).int32("repairFee");
+    const int silver = JsonReader(account_).int32("silver");
+    if (silver < fee) return error("Not enough money");
+    account_["silver"] = silver - fee;
+    (*owned)["currentHealth"] = 1;
+    (*owned)["repairFee"] = 0;
+    store();
+    Json answer = balances();
+    answer["userProfileArmor"] =
+        Json{{"armorId", armorId}, {"repairFee", 0}, {"sellSilverPrice", 0}, {"sellGoldPrice", 0}};
+    return answer;
+}
+
+Json CareerLobby::upgrade(int weaponId, int skillId) {
+    static const char* const levels[] = {
+        nullptr, "extraDamageLevel", "extraBulletSpreadLevel", "extraShotIntervalLevel", nullptr, "extraAmmoLevel"};
+    Json* owned = findOwned(profile(), "weapons", "weaponId", weaponId);
+    if (!owned) return error("Not owned");
+    if (skillId < 1 || skillId > 5 || !levels[skillId]) return error("No such property");
+    const int points = JsonReader(*owned).int32("upgradePoints");
+    if (points <= 0) return error("No upgrade points");
+    (*owned)["upgradePoints"] = points - 1;
+    (*owned)[levels[skillId]] = JsonReader(*owned).int32(levels[skillId]) + 1;
+    store();
+    return Json{{"result", "OK"}, {"userProfileWeapon", *owned}};
+}
+
+Json CareerLobby::changeSkill(int skillId, bool raise) {
+    static const char* const names[] = {nullptr, "accuracy", "defence", "health", "explosions", "strength", "luck"};
+    if (skillId < 1 || skillId > 6) return error("No such skill");
+    Json& p = profile();
+    if (!p["skill"].is_object()) p["skill"] = Json::object();
+    const int value = JsonReader(p["skill"]).int32(names[skillId]);
+    const int points = JsonReader(p).int32("skillPoints");
+    const int silver = JsonReader(account_).int32("silver");
+    // Lowering a skill gives its point back for a fee.
+    constexpr int kDecreaseFee = 500;
+    if (raise) {
+        if (points <= 0 || value >= 10) return error("No skill points");
+        p["skill"][names[skillId]] = value + 1;
+        p["skillPoints"] = points - 1;
+    } else {
+        if (value <= 0) return error("Skill is at its lowest");
+        if (silver < kDecreaseFee) return error("Not enough money");
+        p["skill"][names[skillId]] = value - 1;
+        p["skillPoints"] = points + 1;
+        account_["silver"] = silver - kDecreaseFee;
+    }
+    store();
+    return balances(
+        Json{{"skillPoints", p["skillPoints"]},
+             {"skill", p["skill"]},
+             {"currentProfile", Json{{"weapons", p["weapons"].is_array() ? p["weapons"] : Json::array()}}}});
+}
+
+Json CareerLobby::chat(const Json& request) const {
+    // The echo every player in the lobby hears, the sender too: a push, without a result.
+    JsonReader r(request);
+    return Json{{"chatMessage",
+                 {{"user",
+                   {{"userId", r.int32("playerId")},
+                    {"nickname", JsonReader(account_).str("nickname")},
+                    {"hatSkinId", 1},
+                    {"level", JsonReader(account_).child("currentProfile").int32("level")}}},
+                  {"message", r.str("message")},
+                  {"messageTime", 0}}}};
+}
+
 bool CareerLobby::handles(int actionId) {
-    static const std::set<int> ids{3, 4, 33, 45, 52, 53, 54, 56, 61, 68, 78, 89, 90, 115, 128, 131, 132};
+    static const std::set<int> ids{3,  4,  29, 33, 45, 50,  52,  53,  54,  56,  61,
+                                   68, 74, 78, 89, 90, 112, 113, 115, 128, 131, 132};
     return ids.count(actionId) != 0;
 }
 
@@ -147,6 +219,15 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
         return sell("armors", "armorId", "armors", id);
     case 132:
         return sell("artifacts", "artifactId", "artifacts", id);
+    case 74:
+        return repair(JsonReader(request).int32("armorId"));
+    case 50:
+        return upgrade(JsonReader(request).int32("weaponId"), JsonReader(request).int32("skillId"));
+    case 112:
+    case 113:
+        return changeSkill(JsonReader(request).int32("skill"), actionId == 112);
+    case 29:
+        return chat(request);
     default:
         return std::nullopt;
     }

@@ -29,6 +29,10 @@ private:
     Json rent(const char* list, const char* idKey, const char* catalogueList, const Json& request);
     Json equip(const char* list, const char* idKey, int id);
     Json sell(const char* list, const char* idKey, const char* catalogueList, int id);
+    Json repair(int armorId);
+    Json upgrade(int weaponId, int skillId);
+    Json changeSkill(int skillId, bool raise);
+    Json chat(const Json& request) const;
     Json& profile() { return account_["currentProfile"]; }
     void store();
 

@@ -36,7 +36,9 @@ namespace {
 constexpr const char* kOwner = "StandIn";
 constexpr int kLogin = 1;
 /// The lobby requests whose body is JSON text.
-const std::set<int> kLobbyTexts{3, 4, 33, 52, 53, 54, 56, 61, 68, 89, 90, 115, 131, 132};
+const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90, 112, 113, 115, 131, 132};
+/// The lobby's requests whose text follows a float64 request stamp.
+const std::set<int> kLobbyStampedTexts{29};
 constexpr int kCareer = 2, kArenaOnline = 1;
 
 Json readJsonFile(const std::filesystem::path& file) {
@@ -255,8 +257,10 @@ void StandInServer::run() {
     // are answered, or nothing when the request is the round server's.
     auto lobbyAnswer = [&](int id, const std::vector<std::uint8_t>& frame) -> std::optional<Json> {
         Json request = Json::object();
-        if (kLobbyTexts.count(id)) {
-            ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
+        if (kLobbyTexts.count(id) || kLobbyStampedTexts.count(id)) {
+            const std::size_t skip = kLobbyStampedTexts.count(id) ? 12 : 4;
+            if (frame.size() < skip + 2) return std::nullopt;
+            ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(skip));
             request = parseJson(body.readUtf()).value_or(Json::object());
         }
         return c.lobby ? c.lobby->answer(id, request) : std::nullopt;

@@ -1,5 +1,9 @@
 #include "game/commands/game/ExitWorldCommands.hpp"
 
+#include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/enums/GameType.hpp"
@@ -108,6 +112,13 @@ void GotoLobbyCommand::execute() {
     if (selectedRoom) selectedRoom->setId(0);
     const Mod* mod = app.selectedMod();
     if (mod == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
+    // The rating prompt, once per installation, on phones, from level 2 on; its chance is used up first.
+    const ProfileModel* profile = userModel->currentProfileImmutable();
+    if (PlatformUtils::isMobile() && settingsModel && profile && profile->level() >= 2 &&
+        !settingsModel->rateUsIsShown()) {
+        settingsModel->setRateUsIsShown(true);
+        mapper.execute<ShowRateUsCommand>();
+    }
 }
 
 } // namespace mrv

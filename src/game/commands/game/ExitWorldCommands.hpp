@@ -55,6 +55,7 @@ private:
     Autowired<UserModel> userModel{this};
     Autowired<LobbyRoomModel> selectedRoomModel{this, orElse()};
     Autowired<WorldRoomModel> worldRoomModel{this, orElse()};
+    Autowired<SettingsModel> settingsModel{this, orElse()};
     Autowired<ICommandMapper> commandMapper{this};
 };
 

@@ -82,7 +82,7 @@ protected:
 
 private:
     Autowired<IUserModelImmutable> userModel{this};
-    Autowired<IStateModelImmutable> lobbyStateModel{this, orElse()};
+    Autowired<IStateModel> lobbyStateModel{this, orElse()};
 };
 
 class HandleOtherUserJoinedLobbyCommand final : public AbstractHandleChatPushCommand {

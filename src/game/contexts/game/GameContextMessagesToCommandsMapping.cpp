@@ -1,4 +1,6 @@
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
+#include "game/achievementObservers/AchievementObservers.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/common/AdsCommands.hpp"
@@ -73,6 +75,8 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     map<HandleCreateBotResponseCommand>(RESPONSE).addGuards<CreateBotResponseGuards>();
     map<HandleLevelUpResponseCommand>(RESPONSE, {}, false).addGuards<LevelUpGuards>();
     mapGameEventRowsAfterReady(cm());
+    // An achievement the client detected during the round is reported to the server.
+    map<UnlockUserAchievementCommand>(AchievementObserverMessage::UNLOCK_ACHIEVEMENT);
 
     // World and frame.
     map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);
