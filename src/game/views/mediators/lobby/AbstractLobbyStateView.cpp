@@ -4,6 +4,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -124,10 +125,13 @@ void AbstractLobbyStateView::refreshIfShown() {
 
 void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
-    if (shown_)
+    if (shown_) {
         ui_->update();
-    else if (ui_ && ui_->hasFrame())
-        ui_->updateMoney();
+    } else if (auto* screen = dynamic_cast<LobbyScreenUI*>(ui_.get())) {
+        if (screen->hasFrame()) screen->updateMoney();
+    } else if (auto* framed = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get())) {
+        framed->updateMoney();
+    }
 }
 
 void AbstractLobbyStateView::onKey(Event& event) {
