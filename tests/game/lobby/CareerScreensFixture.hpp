@@ -9,6 +9,8 @@
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/player/PlayerFixture.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
+#include "platform/controls/PopUpManager.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
 
 namespace mrv::test {
@@ -38,6 +40,10 @@ protected:
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
                            "uiFactory");
         app->setSelectedMod(&Mod::CAREER);
+        // The pop-up layer over the screens, where the confirmations open.
+        popups = std::make_shared<Sprite>();
+        driver->stage().addChild(popups);
+        PopUpManager::shared().setRoot(popups);
     }
     void setProfile(Json record) {
         PopulateUserUtils::populateWithMissingItems(&record, *catalogue);
@@ -57,7 +63,7 @@ protected:
     std::shared_ptr<V> mediator() {
         auto view = factory.get<V>();
         view->addedToHierarchy();
-        driver->stage().addChild(view->screen().canvasPtr());
+        driver->stage().addChildAt(view->screen().canvasPtr(), 0);
         return view;
     }
     /// Records the messages a dispatcher sends, with their data.
@@ -79,6 +85,7 @@ protected:
     std::shared_ptr<UserModel> user;
     std::shared_ptr<VideoLimitModel> videoLimit;
     std::shared_ptr<StateModel> states;
+    std::shared_ptr<Sprite> popups;
 };
 
 } // namespace mrv::test
