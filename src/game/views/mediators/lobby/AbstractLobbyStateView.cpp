@@ -125,13 +125,12 @@ void AbstractLobbyStateView::refreshIfShown() {
 
 void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
-    if (shown_) {
+    if (shown_)
         ui_->update();
-    } else if (auto* screen = dynamic_cast<LobbyScreenUI*>(ui_.get())) {
-        if (screen->hasFrame()) screen->updateMoney();
-    } else if (auto* framed = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get())) {
+    else if (auto* framed = dynamic_cast<LobbyScreenUI*>(ui_.get()); framed && framed->hasFrame())
         framed->updateMoney();
-    }
+    else if (auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
+        screen->updateMoney();
 }
 
 void AbstractLobbyStateView::onKey(Event& event) {
