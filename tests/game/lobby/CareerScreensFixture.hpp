@@ -2,6 +2,7 @@
 // The career screens over the lobby layer of the screen tests: a signed-in player with the small item world of
 // the player-data tests, the video limit on a manual clock and the lobby state model the mediators follow.
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
 #include "game/models/state/StateModel.hpp"
@@ -40,6 +41,7 @@ protected:
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
                            "uiFactory");
         app->setSelectedMod(&Mod::CAREER);
+        loadSkinsBundle();
         // The pop-up layer over the screens, where the confirmations open.
         popups = std::make_shared<Sprite>();
         driver->stage().addChild(popups);
@@ -50,6 +52,19 @@ protected:
         user->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     }
     ProfileModel& profile() { return *user->currentProfile(); }
+    /// The fighters' clips, for the character previews, where the asset build has made them.
+    void loadSkinsBundle() {
+        const auto file = builtAssets() / "interObjects" / "hd" / "fla.zip";
+        if (!std::filesystem::exists(file)) return;
+        bundle = factory.get<IClipBundle>();
+        bool loaded = false;
+        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
+        const std::string bytes = readWholeFile(file);
+        bundle->loadBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        for (int i = 0; i < 500 && !loaded; ++i)
+            driver->frames(1);
+        if (loaded) factory.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
+    }
     /// Gives the pictures that load from files (decoded off the event thread) time to arrive, then draws.
     void picture(const std::string& name) {
         for (int i = 0; i < 40; ++i) {
@@ -86,6 +101,7 @@ protected:
     std::shared_ptr<VideoLimitModel> videoLimit;
     std::shared_ptr<StateModel> states;
     std::shared_ptr<Sprite> popups;
+    std::shared_ptr<IClipBundle> bundle;
 };
 
 } // namespace mrv::test

@@ -1,11 +1,14 @@
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -17,6 +20,7 @@
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <cmath>
@@ -153,6 +157,20 @@ void ProfileCardUI::init(ProfileCardSources sources) {
         skills->addChild(cell);
     }
     cardGroup_->addChild(skills);
+
+    // The character at the right, 118 high, kept out of the card's sizing.
+    if (sources_.bundle) {
+        try {
+            charSkin_ = std::make_shared<CharSkinUI>(sources_.bundle->getNewClip("profile_char_flipped"));
+            charSkin_->setTouchable(false);
+            charSkin_->setKeepAspectRatio(true);
+            charSkin_->setSize(90, 118);
+            charSkin_->setIncludeInLayout(false);
+            cardGroup_->addChild(charSkin_);
+        } catch (const std::exception& e) {
+            log("ProfileCardUI", "No character on the card: {}", e.what());
+        }
+    }
 
     // The three weapon slots across the bottom, the middle one drawn over the other two.
     auto slots = std::make_shared<LayoutGroup>();
@@ -294,6 +312,10 @@ void ProfileCardUI::update() {
     for (std::size_t i = 0; i < skillValues_.size(); ++i)
         skillValues_[i]->setText(std::to_string(values[i]));
 
+    if (charSkin_) {
+        dressPreview(*charSkin_, *profile);
+        charSkin_->setPosition(cardBg_->width() - 110, cardBg_->height() - 128);
+    }
     const auto equipped = profile->equippedWeaponListImmutable();
     for (std::size_t i = 0; i < slotIcons_.size(); ++i) {
         LayoutGroup& slot = *slotIcons_[i];

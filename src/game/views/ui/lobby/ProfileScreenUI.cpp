@@ -1,6 +1,9 @@
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/enums/Skin.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
@@ -8,6 +11,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
@@ -18,6 +22,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/display/Tween.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <filesystem>
@@ -125,7 +130,7 @@ void ProfileScreenUI::init() {
 
     // The card lies over everything, the frame included.
     card_ = std::make_shared<ProfileCardUI>();
-    card_->init({localeModel.get(), userModel.get(), texturesNames.get(), &runtime(), *baseAssetsPath});
+    card_->init({localeModel.get(), userModel.get(), texturesNames.get(), &runtime(), *baseAssetsPath, bundle.get()});
     card_->setLayoutData(anchored(0, 0, 0, 0));
     layoutGroup().addChild(card_);
     listeners_.push_back(
@@ -310,6 +315,17 @@ void ProfileScreenUI::buildCorner(LayoutGroup& body) {
     charData->percentWidth = 38;
     character_->setLayoutData(charData);
     body.addChild(character_);
+    if (bundle) {
+        try {
+            charSkin_ = std::make_shared<CharSkinUI>(bundle->getNewClip("profile_char_flipped"));
+            charSkin_->setTouchable(false);
+            charSkin_->setKeepAspectRatio(true);
+            charSkin_->setLayoutData(anchored(0, 0, 66, 0));
+            character_->addChild(charSkin_);
+        } catch (const std::exception& e) {
+            log("ProfileScreenUI", "No character preview: {}", e.what());
+        }
+    }
 
     auto corner = std::make_shared<LayoutGroup>();
     auto cornerRow = std::make_shared<HorizontalLayout>();
@@ -386,12 +402,14 @@ AbstractUIComponent& ProfileScreenUI::update() {
 
 AbstractUIComponent& ProfileScreenUI::show() {
     LobbyScreenUI::show();
+    if (charSkin_) charSkin_->play();
     return *this;
 }
 
 AbstractUIComponent& ProfileScreenUI::hide() {
     stopBlink();
     if (card_) card_->hide();
+    if (charSkin_) charSkin_->stop();
     LobbyScreenUI::hide();
     return *this;
 }
@@ -437,8 +455,33 @@ void ProfileScreenUI::updateProperties() {
     armor_->setText(std::to_string(p->maxArmor()));
 }
 
+void dressPreview(CharSkinUI& preview, const ProfileModel& profile) {
+    // A slot with nothing worn shows its default look.
+    auto worn = [&](const SkinType& type) -> const Skin* {
+        const ProfileSkinModel* skin = profile.getEquippedSkinImmutable(type);
+        return skin ? skin->type() : nullptr;
+    };
+    auto dress = [&](const SkinType& type, CharSkinUI& (CharSkinUI::*set)(const Skin&), const Skin& (*fallback)()) {
+        if (const Skin* skin = worn(type)) {
+            (preview.*set)(*skin);
+            return;
+        }
+        try {
+            (preview.*set)(fallback());
+        } catch (const std::exception&) {
+            // No skins were read: the part stays as it is.
+        }
+    };
+    dress(SkinType::HAT, &CharSkinUI::setHatSkin, &Skin::HAT_DEFAULT);
+    dress(SkinType::HEAD, &CharSkinUI::setHeadSkin, &Skin::HEAD_DEFAULT);
+    dress(SkinType::TORSO, &CharSkinUI::setTorsoSkin, &Skin::TORSO_DEFAULT);
+    dress(SkinType::LEGS, &CharSkinUI::setLegsSkin, &Skin::LEGS_DEFAULT);
+    dress(SkinType::BOOTS, &CharSkinUI::setBootsSkin, &Skin::BOOTS_DEFAULT);
+}
+
 void ProfileScreenUI::updateSkin() {
-    // The preview of the worn skins is drawn by the character control once it is in the corner.
+    const ProfileModel* p = profile();
+    if (charSkin_ && p) dressPreview(*charSkin_, *p);
 }
 
 void ProfileScreenUI::updateCard() {

@@ -13,6 +13,8 @@
 namespace mrv {
 
 class AppModel;
+class CharSkinUI;
+class TimelineClipBundle;
 class GameItemsSpecModel;
 class ImageLoader;
 class MiscButton;
@@ -59,6 +61,9 @@ struct EquippedWeaponRecord {
 /// The upgrade rule of the badges and the strip: points to spend below the kill limit, or points left over
 /// beyond it.
 bool weaponCanBeUpgraded(const ProfileWeaponModel& weapon);
+
+/// Dresses a preview in the profile's five worn skins; a slot with nothing worn shows its default.
+void dressPreview(CharSkinUI& preview, const ProfileModel& profile);
 
 class ProfileScreenUI final : public LobbyScreenUI {
 public:
@@ -114,6 +119,7 @@ public:
     std::string badgeOf(const Button& button) const;
     bool isAchievementsBlinking() const;
     const LayoutGroup& achievementsOverlay() const { return *achievementsOverlay_; }
+    CharSkinUI* characterPreview() const { return charSkin_.get(); }
 
 protected:
     void localize() override;
@@ -147,6 +153,7 @@ private:
     Autowired<const VideoLimitModel> videoLimitModel{this, orElse()};
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
+    Autowired<TimelineClipBundle> bundle{this, "interObjectsSkinsBundle", orElse()};
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
 
     std::shared_ptr<Button> settings_, achievements_, leaders_;
@@ -162,6 +169,7 @@ private:
     std::shared_ptr<LayoutGroup> playStrip_, divider_;
     std::shared_ptr<Button> play_, contest_;
     std::shared_ptr<LayoutGroup> character_;
+    std::shared_ptr<CharSkinUI> charSkin_;
     std::shared_ptr<ImageLoader> pageImage_;
     std::shared_ptr<LayoutGroup> weaponRow_;
     std::shared_ptr<LayoutGroup> equipDivider_;
