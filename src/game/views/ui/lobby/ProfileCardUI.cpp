@@ -20,6 +20,7 @@
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -95,7 +96,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     cardGroup_->setLayout(std::make_shared<AnchorLayout>());
     auto cardData = std::make_shared<AnchorLayoutData>();
     cardData->horizontalCenter = 0;
-    cardData->verticalCenter = -18;
+    cardData->verticalCenter = -26;
     cardGroup_->setLayoutData(cardData);
     addChild(cardGroup_);
 
@@ -106,9 +107,15 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     if (base.is_relative()) base = Runtime::appFolder() / base;
     cardBg_->setFile((base / "ui/bgs/profile-share-bg.jpg").lexically_normal().string());
     cardBg_->setLayoutData(anchored(0, {}, {}, 0));
+    // The card is exactly its picture: what lies on it is placed within the picture's bounds.
     listeners_.push_back(cardBg_->on(events::Complete, [this](Event&) {
         cardBg_->invalidate();
+        if (const auto& texture = cardBg_->texture()) {
+            cardGroup_->setExplicitWidth(texture->width() / kCardScale);
+            cardGroup_->setExplicitHeight(texture->height() / kCardScale);
+        }
         cardGroup_->invalidate();
+        invalidate();
     }));
     cardGroup_->addChild(cardBg_);
 
@@ -133,7 +140,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     cardGroup_->addChild(title_);
 
     // The statistics and skills, each value over its label.
-    auto stats = row(14);
+    auto stats = row(10);
     stats->setLayoutData(anchored(70, {}, {}, 16));
     for (std::size_t i = 0; i < statValues_.size(); ++i) {
         auto cell = column(0);
@@ -144,8 +151,8 @@ void ProfileCardUI::init(ProfileCardSources sources) {
         stats->addChild(cell);
     }
     cardGroup_->addChild(stats);
-    auto skills = row(12);
-    auto skillsData = anchored(8, {}, {}, 16);
+    auto skills = row(2);
+    auto skillsData = anchored(8, {}, {}, 12);
     skillsData->topAnchor = stats.get();
     skills->setLayoutData(skillsData);
     for (std::size_t i = 0; i < skillValues_.size(); ++i) {
@@ -164,8 +171,9 @@ void ProfileCardUI::init(ProfileCardSources sources) {
             charSkin_ = std::make_shared<CharSkinUI>(sources_.bundle->getNewClip("profile_char_flipped"));
             charSkin_->setTouchable(false);
             charSkin_->setKeepAspectRatio(true);
-            charSkin_->setSize(90, 118);
-            charSkin_->setIncludeInLayout(false);
+            charSkin_->setExplicitWidth(60);
+            charSkin_->setExplicitHeight(118);
+            charSkin_->setLayoutData(anchored(96, 8, {}, {}));
             cardGroup_->addChild(charSkin_);
         } catch (const std::exception& e) {
             log("ProfileCardUI", "No character on the card: {}", e.what());
@@ -203,8 +211,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
 
     // The bonus line and the share button under the card, outside the drawn picture.
     auto shareGroup = row(8);
-    auto shareData = anchored(8, {}, {}, {});
-    shareData->topAnchor = cardGroup_.get();
+    auto shareData = anchored({}, {}, 10, {});
     shareData->horizontalCenter = 0;
     shareGroup->setLayoutData(shareData);
     cashIcon_ = std::make_shared<LayoutGroup>();
@@ -257,6 +264,9 @@ void ProfileCardUI::onKey(Event& event) {
 void ProfileCardUI::show() {
     update();
     setVisible(true);
+    // Laid out again now that it shows: the card's picture may have arrived while it was hidden.
+    cardGroup_->invalidate();
+    invalidate();
 }
 
 void ProfileCardUI::hide() { setVisible(false); }
@@ -314,7 +324,6 @@ void ProfileCardUI::update() {
 
     if (charSkin_) {
         dressPreview(*charSkin_, *profile);
-        charSkin_->setPosition(cardBg_->width() - 110, cardBg_->height() - 128);
     }
     const auto equipped = profile->equippedWeaponListImmutable();
     for (std::size_t i = 0; i < slotIcons_.size(); ++i) {
