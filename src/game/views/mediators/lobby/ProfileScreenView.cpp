@@ -5,8 +5,14 @@
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/phone/Sharing.hpp"
 
 namespace mrv {
+
+void ProfileShareVo::describeProperties(PropertyVisitor& visitor) const {
+    if (bitmapData) visitor.property("bitmapData", Value::of(bitmapData));
+}
 
 std::shared_ptr<AbstractLobbyUIComponent> ProfileScreenView::createUI() { return uiFactory->get<ProfileScreenUI>(); }
 
@@ -48,8 +54,13 @@ void ProfileScreenView::setUp() {
         if (auto id = screen().selectedSpecialOfferId()) data["itemId"] = *id;
         notify(V::SPECIAL_OFFER_CLICKED, data);
     });
-    // The picture itself stays with the screen: the record carries no pixels.
-    ui.addMessageListener(UI::SHARE_CLICKED, [this](IMessage&) { notify(V::SHARE_CLICKED, clearMappingData()); });
+    ui.addMessageListener(UI::SHARE_CLICKED, [this](IMessage&) {
+        auto share = std::make_shared<ProfileShareVo>();
+        if (const PixelImage* picture = screen().profileBitmapData())
+            share->bitmapData =
+                std::make_shared<SharedPicture>(SharedPicture{picture->rgba, picture->width, picture->height});
+        notify(V::SHARE_CLICKED, Value::of(share));
+    });
     ui.addMessageListener(UI::REWARDED_VIDEO_CLICKED, [this](IMessage&) { notify(V::REWARDED_VIDEO_CLICKED); });
 
     // The player's messages reach the lobby's mediators through the context, shown or not.

@@ -12,6 +12,7 @@
 namespace mrv {
 
 class DisplayObject;
+struct SharedPicture;
 class ProfileScreenUI;
 class VideoLimitModel;
 
@@ -31,6 +32,13 @@ struct ProfileScreenViewMessage {
     static constexpr MessageType SHARE_CLICKED{"SHARE_CLICKED"};
     static constexpr MessageType REWARDED_VIDEO_CLICKED{"REWARDED_VIDEO_CLICKED"};
     static constexpr MessageType CHANGE_NAME_CLICKED{"CHANGE_NAME_CLICKED"};
+};
+
+/// The data of SHARE_CLICKED: the card's picture under "bitmapData". A record rather than named values, since a
+/// picture is no JSON.
+struct ProfileShareVo final : PropertySource {
+    std::shared_ptr<SharedPicture> bitmapData;
+    void describeProperties(PropertyVisitor& visitor) const override;
 };
 
 class ProfileScreenView final : public AbstractLobbyStateView {
