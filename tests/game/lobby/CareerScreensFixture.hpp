@@ -3,8 +3,10 @@
 // the player-data tests, the video limit on a manual clock and the lobby state model the mediators follow.
 
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "devkit/timer/Timer.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
@@ -22,6 +24,8 @@ protected:
         LobbyScreenFixture::SetUp();
         testing_player::populateEnumerationsOnce();
         factory.mapToValue(typeKey<Clock>(), Value::ref<Clock>(clock));
+        // The one-second timer of the app, which the offers and their icons both follow.
+        timer = Timer::globalPtr();
         factory.mapObject<GlobalTimer>(timer);
         catalogue = factory.get<GameItemsSpecModel>();
         catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
@@ -36,6 +40,11 @@ protected:
         factory.mapObject<IUserModelImmutable>(user);
         videoLimit = factory.get<VideoLimitModel>();
         factory.mapObject<IVideoLimitModelImmutable>(videoLimit);
+        factory.mapToValue(typeKey<JsonKind>(), Json::parse(R"([{"id": "starter", "enabled": true, "durationSec": 7322,
+                                            "iconStyleName": "BUNDLE_STARTER_PACK_ICON"}])"),
+                           "specialOfferItemList");
+        offers = factory.get<SpecialOfferListModel>();
+        factory.mapObject<const SpecialOfferListModel>(offers);
         states = factory.get<StateModel>();
         factory.mapObject<IStateModelImmutable>(states, "lobbyStateModel");
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
@@ -95,11 +104,12 @@ protected:
     }
 
     ManualClock clock;
-    std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
+    std::shared_ptr<GlobalTimer> timer;
     std::shared_ptr<GameItemsSpecModel> catalogue;
     std::shared_ptr<UserModel> user;
     std::shared_ptr<VideoLimitModel> videoLimit;
     std::shared_ptr<StateModel> states;
+    std::shared_ptr<SpecialOfferListModel> offers;
     std::shared_ptr<Sprite> popups;
     std::shared_ptr<IClipBundle> bundle;
 };

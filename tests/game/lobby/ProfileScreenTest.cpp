@@ -1,4 +1,5 @@
 #include "game/lobby/CareerScreensFixture.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
@@ -167,6 +168,40 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     states->setCurrentState(LobbyState::SKILLS);
     view->checkState();
     EXPECT_FALSE(card.visible());
+}
+
+TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ASSERT_EQ(screen.specialOfferIcons().size(), 1u);
+    SpecialOfferIconUI& icon = *screen.specialOfferIcons()[0];
+    EXPECT_FALSE(icon.visible());
+    // The lobby forwards the offers' messages to its mediators; here the test does.
+    using M = SpecialOfferItemModelMessage;
+    for (const MessageType* type : {&M::ACTIVATED, &M::TIME_PASSED})
+        offers->addMessageListener(*type, [view, type](IMessage& m) {
+            Message forwarded(*type, {}, false, m.target());
+            view->handleMessage(forwarded);
+        });
+    Sent sent;
+    record(*view, {&ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED}, sent);
+    SpecialOfferItemModel& offer = *offers->getItemById("starter");
+    offer.activate();
+    ASSERT_TRUE(icon.visible());
+    EXPECT_EQ(icon.timeLeftLabel().text(), "02:02:02");
+    ASSERT_EQ(sent.names.size(), 1u) << "a new offer opens its popup by itself";
+    EXPECT_EQ(sent.data[0], (Json{{"itemId", "starter"}}));
+    clock.advanceMs(1000);
+    timer->tick();
+    EXPECT_EQ(icon.timeLeftLabel().text(), "02:02:01");
+    picture("lobby_profile_offer");
+
+    icon.button().trigger();
+    EXPECT_EQ(screen.selectedSpecialOfferId(), std::optional<std::string>("starter"));
+    EXPECT_EQ(sent.names.size(), 2u);
+    offer.reset(false);
+    screen.updateSpecialOfferIcon(offer);
+    EXPECT_FALSE(icon.visible());
 }
 
 class ProfileScreenLarge : public ProfileScreen {

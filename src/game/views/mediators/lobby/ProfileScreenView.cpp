@@ -1,6 +1,7 @@
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
@@ -67,6 +68,11 @@ void ProfileScreenView::setUp() {
     addMessageListener(ProfileModelMessage::SKIN_EQUIPPED, this, &ProfileScreenView::skinEquipped);
     addMessageListener(ProfileModelMessage::WEAPON_EQUIPPED, this, &ProfileScreenView::weaponListChanged);
     addMessageListener(ProfileModelMessage::WEAPON_UNEQUIPPED, this, &ProfileScreenView::weaponListChanged);
+    // An offer that starts (or reaches half its time) opens its popup over whatever screen is shown.
+    using Offer = SpecialOfferItemModelMessage;
+    addMessageListener(Offer::ACTIVATED, [this](IMessage& m) { offerChanged(m, true); });
+    for (const MessageType* type : {&Offer::REACTIVATED, &Offer::TIME_PASSED, &Offer::RESETED})
+        addMessageListener(*type, [this](IMessage& m) { offerChanged(m, false); });
     if (userModel) {
         userModel->addMessageListener(UserModelMessage::SHARE_REWARD_RECEIVED_CHANGED, this,
                                       &ProfileScreenView::shareRewardChanged);
@@ -127,6 +133,15 @@ void ProfileScreenView::signInMessage(const MessageType& viewMessage, const char
     data["signInTitle"] = title;
     data["signInText"] = text;
     notify(viewMessage, data);
+}
+
+void ProfileScreenView::offerChanged(IMessage& message, bool open) {
+    const auto* offer = dynamic_cast<const SpecialOfferItemModel*>(message.target());
+    if (!offer) return;
+    screen().updateSpecialOfferIcon(*offer);
+    if (!open) return;
+    clearMappingData()["itemId"] = offer->spec().idText();
+    notify(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, mappingData());
 }
 
 void ProfileScreenView::skinEquipped() { screen().updateSkin(); }

@@ -79,6 +79,7 @@ private:
     void shareRewardChanged();
     void videoConsumed();
     void nicknameSpecified();
+    void offerChanged(IMessage& message, bool open);
 
     Autowired<const VideoLimitModel> videoLimitModel{this, orElse()};
 };

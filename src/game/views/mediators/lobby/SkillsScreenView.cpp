@@ -3,10 +3,12 @@
 #include "game/enums/Artifact.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/TradeEnums.hpp"
+#include "game/enums/WizardStep.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
@@ -205,17 +207,18 @@ void SkillsScreenView::sellConfirmed() {
     notify(SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED, data);
 }
 
-bool SkillsScreenView::tourStepComplete(std::string_view) const {
+bool SkillsScreenView::tourStepComplete(const WizardStep& step) const {
     // Without a guided tour no step introduces the unlocked items: the snackbar does.
-    return true;
+    if (!wizardModel) return true;
+    return wizardModel->getStepModelImmutable(step).isComplete();
 }
 
 void SkillsScreenView::weaponUnlocked() {
-    if (tourStepComplete("weapon_unlock")) screen().showWeaponSnackbar();
+    if (tourStepComplete(WizardStep::WEAPON_UNLOCK)) screen().showWeaponSnackbar();
 }
 
 void SkillsScreenView::armorUnlocked() {
-    if (tourStepComplete("armor_unlock")) screen().showArmorSnackbar();
+    if (tourStepComplete(WizardStep::ARMOR_UNLOCK)) screen().showArmorSnackbar();
 }
 
 void SkillsScreenView::snackbarWeapons() {

@@ -16,6 +16,7 @@ class SkillDecreaseInfoUI;
 class SkillInfoUI;
 class SkillsScreenUI;
 class WizardModel;
+class WizardStep;
 
 struct SkillsScreenViewMessage {
     static constexpr MessageType INCREASE{"INCREASE"};
@@ -68,11 +69,12 @@ private:
     void decreaseConfirmed();
     void rentConfirmed();
     void sellConfirmed();
-    bool tourStepComplete(std::string_view step) const;
+    bool tourStepComplete(const WizardStep& step) const;
     std::string text(const std::string& key) const;
 
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const LocaleModel> localeModel{this, orElse()};
+    Autowired<const WizardModel> wizardModel{this, orElse()};
 
     std::shared_ptr<SkillInfoUI> skillInfoUI_;
     std::shared_ptr<SkillDecreaseInfoUI> skillDecreaseInfoUI_;

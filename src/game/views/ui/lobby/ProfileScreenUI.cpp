@@ -9,6 +9,7 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
@@ -327,6 +328,28 @@ void ProfileScreenUI::buildCorner(LayoutGroup& body) {
         }
     }
 
+    // The offers' icons in a column at the top right, each hidden until its offer runs.
+    offerColumn_ = std::make_shared<LayoutGroup>();
+    auto column = std::make_shared<VerticalLayout>();
+    column->gap = 6;
+    column->crossAlign = Align::Center;
+    offerColumn_->setLayout(column);
+    offerColumn_->setLayoutData(anchored(0, 8, {}, {}));
+    if (specialOfferListModel)
+        for (const auto& offer : specialOfferListModel->listImmutable()) {
+            if (!offer) continue;
+            auto icon = std::make_shared<SpecialOfferIconUI>(*offer, texturesNames.get());
+            icon->hide();
+            SpecialOfferIconUI* raw = icon.get();
+            listeners_.push_back(icon->on(events::Triggered, [this, raw](Event&) {
+                selectedSpecialOfferId_ = raw->itemId();
+                dispatchMessage(ProfileScreenUIMessage::SPECIAL_OFFER_CLICKED);
+            }));
+            offerColumn_->addChild(icon);
+            offerIcons_.push_back(icon);
+        }
+    body.addChild(offerColumn_);
+
     auto corner = std::make_shared<LayoutGroup>();
     auto cornerRow = std::make_shared<HorizontalLayout>();
     cornerRow->gap = 6;
@@ -371,6 +394,9 @@ void ProfileScreenUI::buildWeaponStrip(LayoutGroup& area) {
 
 void ProfileScreenUI::dispose() {
     stopBlink();
+    for (auto& icon : offerIcons_)
+        icon->dispose();
+    offerIcons_.clear();
     itemListeners_.clear();
     listeners_.clear();
     if (card_) card_->dispose();
@@ -492,6 +518,19 @@ void ProfileScreenUI::updateCard() {
 void ProfileScreenUI::updateRewardedAdButton() {
     if (const ProfileModel* p = profile()) rewardedAd_->setReward(VideoLimitModel::getReward(p->level()));
     place(*rewardedAd_, videoLimitModel && videoLimitModel->videoCountAvailable() > 0);
+}
+
+void ProfileScreenUI::updateSpecialOfferIcon(const SpecialOfferItemModel& offer) {
+    const std::string id = offer.spec().idText();
+    for (const auto& icon : offerIcons_) {
+        if (icon->itemId() != id) continue;
+        if (offer.isAvailable() && offer.isActive())
+            icon->show();
+        else
+            icon->hide();
+        return;
+    }
+    throw std::out_of_range("Icon not found: " + id);
 }
 
 void ProfileScreenUI::setBadge(Button& button, const std::string& texture) {

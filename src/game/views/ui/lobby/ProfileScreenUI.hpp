@@ -24,6 +24,9 @@ class ProfileWeaponModel;
 class ProgressBar;
 struct PixelImage;
 class RewardedAdButton;
+class SpecialOfferIconUI;
+class SpecialOfferItemModel;
+class SpecialOfferListModel;
 class TexturesNames;
 class Tween;
 class VideoLimitModel;
@@ -82,6 +85,10 @@ public:
     void updateCard();
     void updateRewardedAdButton();
     void updateNickname();
+    /// Shows the offer's icon while the offer is available and active, else hides it. Throws
+    /// std::out_of_range "Icon not found: <id>" for an offer without an icon.
+    void updateSpecialOfferIcon(const SpecialOfferItemModel& offer);
+    const std::vector<std::shared_ptr<SpecialOfferIconUI>>& specialOfferIcons() const { return offerIcons_; }
 
     /// The weapon of the selected strip item; null when none is selected.
     const ProfileWeaponModel* selectedEquippedWeapon() const;
@@ -154,6 +161,7 @@ private:
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
     Autowired<TimelineClipBundle> bundle{this, "interObjectsSkinsBundle", orElse()};
+    Autowired<const SpecialOfferListModel> specialOfferListModel{this, orElse()};
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
 
     std::shared_ptr<Button> settings_, achievements_, leaders_;
@@ -170,6 +178,8 @@ private:
     std::shared_ptr<Button> play_, contest_;
     std::shared_ptr<LayoutGroup> character_;
     std::shared_ptr<CharSkinUI> charSkin_;
+    std::shared_ptr<LayoutGroup> offerColumn_;
+    std::vector<std::shared_ptr<SpecialOfferIconUI>> offerIcons_;
     std::shared_ptr<ImageLoader> pageImage_;
     std::shared_ptr<LayoutGroup> weaponRow_;
     std::shared_ptr<LayoutGroup> equipDivider_;
