@@ -1,3 +1,4 @@
+#include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/lobby/CareerScreensFixture.hpp"
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
@@ -6,6 +7,7 @@
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -51,7 +53,7 @@ TEST_F(ProfileScreen, BadgesLooksAndTheWeaponStripFollowTheProfile) {
     ASSERT_EQ(int(records.size()), profile().equippedWeaponsCount());
     ASSERT_FALSE(records.empty());
     for (std::size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(records[i].showLeftBorder, i == 0);
+        EXPECT_EQ(records[i]->showLeftBorder, i == 0);
     EXPECT_EQ(screen.equipBtn().visible(), profile().freeWeaponSlotsCount() > 0);
 
     profile().setLevel(5).setSkillPoints(0);
@@ -113,10 +115,14 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
 
     // A weapon of the strip opens the weapons screen on it.
     sent = {};
-    ASSERT_FALSE(screen.weaponItemButtons().empty());
-    screen.weaponItemButtons()[0]->trigger();
+    ASSERT_FALSE(screen.weaponRecords().empty());
+    screen.weaponList().setSelectedIndex(0);
     ASSERT_EQ(sent.names, std::vector<std::string>{"EQUIPPED_WEAPON_CLICKED"});
-    EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0].id);
+    EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0]->id);
+    // A refresh empties the list, which clears the selection and sends nothing.
+    screen.update();
+    EXPECT_EQ(sent.names.size(), 1u);
+    EXPECT_EQ(screen.selectedEquippedWeapon(), nullptr);
 
     // Esc does nothing on the profile.
     sent = {};

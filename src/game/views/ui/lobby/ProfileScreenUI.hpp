@@ -21,7 +21,10 @@ class MiscButton;
 class ProfileCardUI;
 class ProfileModel;
 class ProfileWeaponModel;
+class List;
+class ListCollection;
 class ProgressBar;
+struct WeaponListItemVo;
 struct PixelImage;
 class RewardedAdButton;
 class SpecialOfferIconUI;
@@ -48,17 +51,6 @@ struct ProfileScreenUIMessage {
     static constexpr MessageType SHARE_CLICKED{"SHARE_CLICKED"};
     static constexpr MessageType REWARDED_VIDEO_CLICKED{"REWARDED_VIDEO_CLICKED"};
     static constexpr MessageType CHANGE_NAME_CLICKED{"CHANGE_NAME_CLICKED"};
-};
-
-/// One equipped weapon of the strip: what the row shows, copied from the profile when the row is built.
-struct EquippedWeaponRecord {
-    int id = 0;
-    int categoryId = 0;
-    std::string name;
-    std::string upgradeText;
-    bool showLeftBorder = false;
-    bool showRightBorder = true;
-    bool isUpgradeAvailable = false;
 };
 
 /// The upgrade rule of the badges and the strip: points to spend below the kill limit, or points left over
@@ -119,9 +111,9 @@ public:
     MiscButton& cardButton() const;
     RewardedAdButton& rewardedAdButton() const;
     ProfileCardUI& profileCard() const { return *card_; }
-    const std::vector<EquippedWeaponRecord>& weaponRecords() const { return records_; }
-    /// The strip items' touch areas, in record order.
-    const std::vector<std::shared_ptr<Button>>& weaponItemButtons() const { return itemButtons_; }
+    /// The strip's records, in equip order.
+    std::vector<std::shared_ptr<WeaponListItemVo>> weaponRecords() const;
+    List& weaponList() const { return *weaponList_; }
     /// The badge texture each of the skills, weapons, clothes and armours buttons carries ("" for none).
     std::string badgeOf(const Button& button) const;
     bool isAchievementsBlinking() const;
@@ -151,7 +143,7 @@ private:
     void stopBlink();
     void blinkIn();
     void blinkOut();
-    void selectWeaponItem(std::size_t index);
+    void weaponSelectionChanged();
     std::string levelIcon(int level) const;
     std::string assetFile(const std::string& relative) const;
     const ProfileModel* profile() const;
@@ -181,19 +173,16 @@ private:
     std::shared_ptr<LayoutGroup> offerColumn_;
     std::vector<std::shared_ptr<SpecialOfferIconUI>> offerIcons_;
     std::shared_ptr<ImageLoader> pageImage_;
-    std::shared_ptr<LayoutGroup> weaponRow_;
+    std::shared_ptr<LayoutGroup> strip_;
+    std::shared_ptr<ListCollection> listDataProvider_;
+    std::shared_ptr<List> weaponList_;
     std::shared_ptr<LayoutGroup> equipDivider_;
     std::shared_ptr<Button> equip_;
     std::shared_ptr<MiscButton> cardButton_;
     std::shared_ptr<RewardedAdButton> rewardedAd_;
     std::shared_ptr<ProfileCardUI> card_;
-    std::vector<EquippedWeaponRecord> records_;
-    std::vector<std::shared_ptr<Button>> itemButtons_;
-    std::vector<std::shared_ptr<LayoutGroup>> itemHighlights_;
-    std::optional<std::size_t> selectedItem_;
     std::optional<std::string> selectedSpecialOfferId_;
     std::vector<Listener> listeners_;
-    std::vector<Listener> itemListeners_;
 };
 
 } // namespace mrv
