@@ -221,7 +221,7 @@ protected:
 
 TEST_F(ProfileScreenLarge, PicturesAtFullHd) {
     auto view = open();
-    for (const char* code : {"de", "ru"}) {
+    for (const char* code : {"en", "de", "ru"}) {
         setLocale(code);
         view->screen().update();
         picture(std::string("lobby_profile_1920_") + code);

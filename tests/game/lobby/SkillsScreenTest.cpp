@@ -199,5 +199,27 @@ TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
     EXPECT_FALSE(screen.snackbarRunning());
 }
 
+class SkillsScreenLarge : public SkillsScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        SkillsScreen::SetUp();
+    }
+};
+
+TEST_F(SkillsScreenLarge, PicturesAtFullHd) {
+    skills(3, 1, 2);
+    auto view = open();
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        view->screen().update();
+        picture(std::string("lobby_skills_1920_") + code);
+    }
+    view->screen().openArtifactsTab();
+    view->screen().selectAccuracy();
+    picture("lobby_skills_artifacts_1920");
+}
+
 } // namespace
 } // namespace mrv
