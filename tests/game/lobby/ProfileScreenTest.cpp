@@ -124,6 +124,12 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
     EXPECT_EQ(sent.names.size(), 1u);
     EXPECT_EQ(screen.selectedEquippedWeapon(), nullptr);
 
+    // The guided tour's names lead to the very controls that act.
+    const AbstractLobbyStateView& base = *view;
+    EXPECT_EQ(base.componentById("playButton"), &screen.playButton());
+    EXPECT_EQ(base.componentById("armorsBtn"), &screen.armorsBtn());
+    EXPECT_EQ(base.componentById("noSuchGetter"), nullptr);
+
     // Esc does nothing on the profile.
     sent = {};
     Sent back;

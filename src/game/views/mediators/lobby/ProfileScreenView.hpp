@@ -59,7 +59,7 @@ public:
     DisplayObject* achievementsBtn() const;
     DisplayObject* armorsBtn() const;
     /// The tour's name-to-getter table; an unknown name gives null.
-    DisplayObject* componentById(std::string_view getterName) const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
