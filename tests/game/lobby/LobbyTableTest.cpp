@@ -12,13 +12,17 @@
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SettingsScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
 
 #include <gtest/gtest.h>
@@ -144,6 +148,59 @@ TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
     send(LobbyStateViewMessage::SHOW_PREV_STATE);
     EXPECT_FALSE(socket->connected());
     EXPECT_EQ(states->history(), std::vector<const AbstractState*>{&LobbyState::MAIN_MENU});
+}
+
+/// The texts the guards' alerts read, and the alert they show.
+std::shared_ptr<AlertModel> mapTexts(AppFactory& factory) {
+    AppFactory texts;
+    texts.mapToValue(typeKey<std::string>(), std::string("key,en\nalert_no_skillPoints,No points\n"), "csv");
+    auto locale = texts.get<LocaleModel>();
+    factory.mapObject<LocaleModel>(locale);
+    factory.mapObject<const LocaleModel>(locale);
+    auto alert = factory.get<AlertModel>();
+    factory.mapObject<AlertModel>(alert);
+    factory.mapObject<const AlertModel>(alert);
+    return alert;
+}
+
+TEST_F(LobbyTable, TheProfileLeadsToItsScreensAndTheContestWaitsForLevelFive) {
+    auto alert = mapTexts(*factory);
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(profile()));
+    states->setCurrentState(LobbyState::PROFILE);
+    send(ProfileScreenViewMessage::CONTEST_CLICKED, {{"stateName", "CONTEST"}});
+    EXPECT_EQ(states->currentState(), &LobbyState::PROFILE) << "level 1 may not open contests";
+    EXPECT_TRUE(alert->isShown());
+    alert->hide();
+    send(ProfileScreenViewMessage::SKILLS_CLICKED, {{"stateName", "SKILLS"}});
+    EXPECT_EQ(states->currentState(), &LobbyState::SKILLS);
+    send(SkillsScreenViewMessage::WEAPONS_CLICKED, {{"stateName", "WEAPONS"}, {"stateData", {{"weaponId", 20}}}});
+    EXPECT_EQ(states->currentState(), &LobbyState::WEAPONS);
+    states->setCurrentState(LobbyState::PROFILE);
+    user->currentProfile()->setLevel(5);
+    send(ProfileScreenViewMessage::CONTEST_CLICKED, {{"stateName", "CONTEST"}});
+    EXPECT_EQ(states->currentState(), &LobbyState::CONTEST);
+}
+
+TEST_F(LobbyTable, ASkillPointIsSpentOnlyWithPointsLeft) {
+    auto alert = mapTexts(*factory);
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    app->setSelectedMod(&Mod::CAREER);
+    connect();
+    int increases = 0;
+    socket->addMessageListener(SocketCommunicatorModelMessage::PRE_REQUEST, [&](IMessage&) {
+        if (socket->requestActionId() == SocketAction::INCREASE_SKILL.id()) ++increases;
+    });
+    Json record = profile();
+    record["skillPoints"] = 0;
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
+    send(SkillsScreenViewMessage::INCREASE, {{"skillId", 3}});
+    EXPECT_EQ(increases, 0) << "no point: the guard refuses";
+    EXPECT_TRUE(alert->isShown());
+    alert->hide();
+    record["skillPoints"] = 2;
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
+    send(SkillsScreenViewMessage::INCREASE, {{"skillId", 3}});
+    EXPECT_EQ(increases, 1);
 }
 
 TEST_F(LobbyTable, MissionsFromTheMainMenuToTheMissionsMapAndOnlyWhenUnlocked) {

@@ -1,10 +1,13 @@
+#include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/lobby/CareerScreensFixture.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -50,7 +53,7 @@ TEST_F(ProfileScreen, BadgesLooksAndTheWeaponStripFollowTheProfile) {
     ASSERT_EQ(int(records.size()), profile().equippedWeaponsCount());
     ASSERT_FALSE(records.empty());
     for (std::size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(records[i].showLeftBorder, i == 0);
+        EXPECT_EQ(records[i]->showLeftBorder, i == 0);
     EXPECT_EQ(screen.equipBtn().visible(), profile().freeWeaponSlotsCount() > 0);
 
     profile().setLevel(5).setSkillPoints(0);
@@ -112,10 +115,20 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
 
     // A weapon of the strip opens the weapons screen on it.
     sent = {};
-    ASSERT_FALSE(screen.weaponItemButtons().empty());
-    screen.weaponItemButtons()[0]->trigger();
+    ASSERT_FALSE(screen.weaponRecords().empty());
+    screen.weaponList().setSelectedIndex(0);
     ASSERT_EQ(sent.names, std::vector<std::string>{"EQUIPPED_WEAPON_CLICKED"});
-    EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0].id);
+    EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0]->id);
+    // A refresh empties the list, which clears the selection and sends nothing.
+    screen.update();
+    EXPECT_EQ(sent.names.size(), 1u);
+    EXPECT_EQ(screen.selectedEquippedWeapon(), nullptr);
+
+    // The guided tour's names lead to the very controls that act.
+    const AbstractLobbyStateView& base = *view;
+    EXPECT_EQ(base.componentById("playButton"), &screen.playButton());
+    EXPECT_EQ(base.componentById("armorsBtn"), &screen.armorsBtn());
+    EXPECT_EQ(base.componentById("noSuchGetter"), nullptr);
 
     // Esc does nothing on the profile.
     sent = {};
@@ -169,6 +182,40 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     EXPECT_FALSE(card.visible());
 }
 
+TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ASSERT_EQ(screen.specialOfferIcons().size(), 1u);
+    SpecialOfferIconUI& icon = *screen.specialOfferIcons()[0];
+    EXPECT_FALSE(icon.visible());
+    // The lobby forwards the offers' messages to its mediators; here the test does.
+    using M = SpecialOfferItemModelMessage;
+    for (const MessageType* type : {&M::ACTIVATED, &M::TIME_PASSED})
+        offers->addMessageListener(*type, [view, type](IMessage& m) {
+            Message forwarded(*type, {}, false, m.target());
+            view->handleMessage(forwarded);
+        });
+    Sent sent;
+    record(*view, {&ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED}, sent);
+    SpecialOfferItemModel& offer = *offers->getItemById("starter");
+    offer.activate();
+    ASSERT_TRUE(icon.visible());
+    EXPECT_EQ(icon.timeLeftLabel().text(), "02:02:02");
+    ASSERT_EQ(sent.names.size(), 1u) << "a new offer opens its popup by itself";
+    EXPECT_EQ(sent.data[0], (Json{{"itemId", "starter"}}));
+    clock.advanceMs(1000);
+    timer->tick();
+    EXPECT_EQ(icon.timeLeftLabel().text(), "02:02:01");
+    picture("lobby_profile_offer");
+
+    icon.button().trigger();
+    EXPECT_EQ(screen.selectedSpecialOfferId(), std::optional<std::string>("starter"));
+    EXPECT_EQ(sent.names.size(), 2u);
+    offer.reset(false);
+    screen.updateSpecialOfferIcon(offer);
+    EXPECT_FALSE(icon.visible());
+}
+
 class ProfileScreenLarge : public ProfileScreen {
 protected:
     void SetUp() override {
@@ -180,7 +227,7 @@ protected:
 
 TEST_F(ProfileScreenLarge, PicturesAtFullHd) {
     auto view = open();
-    for (const char* code : {"de", "ru"}) {
+    for (const char* code : {"en", "de", "ru"}) {
         setLocale(code);
         view->screen().update();
         picture(std::string("lobby_profile_1920_") + code);

@@ -2,11 +2,16 @@
 #include "game/lobby/CareerScreensFixture.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/SkillPopupsUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +124,12 @@ TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) 
             &SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED},
            sent);
     card->buyButton().trigger();
+    driver->advance(0.4);
+    EXPECT_TRUE(view->buyUI().isShown());
+    picture("lobby_skills_buy_artifact");
     // A refresh under the open confirmation moves the selection; the purchase keeps the card it was opened for.
     screen.selectStrength();
-    view->rentConfirmed();
+    view->buyUI().actionButton().trigger();
     ASSERT_EQ(sent.names, (std::vector<std::string>{"BUY_ALERT_SHOWN", "RENT_ARTIFACT_CLICKED"}));
     EXPECT_EQ(sent.data[1],
               (Json{{"itemId", 3}, {"operationType", "RENT_ARTIFACT"}, {"priceSilver", 0}, {"priceGold", 120}}));
@@ -139,11 +147,39 @@ TEST_F(SkillsScreen, AnOwnedArtifactIsSoldForItsSellPriceWithItsSkill) {
     Sent sent;
     record(*view, {&SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED}, sent);
     card->sellButton().trigger();
-    view->sellConfirmed();
+    view->sellUI().actionButton().trigger();
     ASSERT_EQ(sent.names.size(), 1u);
     EXPECT_EQ(sent.data[0]["skillId"], Skill::ACCURACY.id());
     EXPECT_EQ(sent.data[0]["itemId"], 3);
     EXPECT_EQ(sent.data[0]["priceGold"], -60) << "half the full price";
+}
+
+TEST_F(SkillsScreen, LoweringASkillAsksFirstAndCostsFiveHundredCoins) {
+    skills(3, 0, 0);
+    auto view = open();
+    SkillsScreenUI& screen = view->screen();
+    Sent sent;
+    record(*view, {&SkillsScreenViewMessage::SHOW_INFO, &SkillsScreenViewMessage::DECREASE}, sent);
+    screen.decreaseButton().trigger();
+    ASSERT_EQ(sent.names, std::vector<std::string>{"SHOW_INFO"}) << "the question first";
+    driver->advance(0.4);
+    EXPECT_TRUE(view->skillDecreaseInfoUI().isShown());
+    picture("lobby_skills_decrease");
+    // The back key closes it without an answer; yes answers once.
+    driver->keyDown(keys::Escape);
+    EXPECT_FALSE(view->skillDecreaseInfoUI().isShown());
+    EXPECT_EQ(sent.names.size(), 1u);
+    screen.decreaseButton().trigger();
+    view->skillDecreaseInfoUI().yesButton().trigger();
+    ASSERT_EQ(sent.names, (std::vector<std::string>{"SHOW_INFO", "SHOW_INFO", "DECREASE"}));
+    EXPECT_EQ(sent.data[2], (Json{{"skillId", Skill::HEALTH.id()}, {"priceSilver", 500}}));
+
+    // The info popup shows the level and the experience towards the next one.
+    screen.infoButton().trigger();
+    driver->advance(0.4);
+    EXPECT_EQ(view->skillInfoUI().expText().text(), "150/300");
+    EXPECT_DOUBLE_EQ(view->skillInfoUI().expBar().ratio(), 0.5);
+    picture("lobby_skills_info");
 }
 
 TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
@@ -161,6 +197,28 @@ TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
     screen.selectDefence();
     EXPECT_FALSE(screen.snackbar().visible());
     EXPECT_FALSE(screen.snackbarRunning());
+}
+
+class SkillsScreenLarge : public SkillsScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        SkillsScreen::SetUp();
+    }
+};
+
+TEST_F(SkillsScreenLarge, PicturesAtFullHd) {
+    skills(3, 1, 2);
+    auto view = open();
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        view->screen().update();
+        picture(std::string("lobby_skills_1920_") + code);
+    }
+    view->screen().openArtifactsTab();
+    view->screen().selectAccuracy();
+    picture("lobby_skills_artifacts_1920");
 }
 
 } // namespace

@@ -112,4 +112,8 @@ void ShowLeaderBoardsCommand::execute() {
     if (gameServicesModel && gameServicesModel->enabled()) gameServicesModel->showLeaders();
 }
 
+void ShowPlayerAccountCommand::execute() {
+    if (gameServicesModel && gameServicesModel->enabled()) gameServicesModel->showPlayerAccount();
+}
+
 } // namespace mrv

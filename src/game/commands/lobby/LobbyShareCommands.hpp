@@ -133,4 +133,13 @@ private:
     Autowired<IGameServicesModel> gameServicesModel{this, orElse()};
 };
 
+/// The game services' player-account window (the phone opens its achievements window), when signed in.
+class ShowPlayerAccountCommand final : public AbstractAppCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<IGameServicesModel> gameServicesModel{this, orElse()};
+};
+
 } // namespace mrv

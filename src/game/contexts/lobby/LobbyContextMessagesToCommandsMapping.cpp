@@ -81,6 +81,20 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
                                    &ProfileMsg::EQUIPPED_WEAPON_CLICKED, &ProfileMsg::ACHIEVEMENTS_CLICKED});
     map<ChangeLobbyStateCommand>(ProfileMsg::CONTEST_CLICKED).addGuards<PlayerLevelAllowsContestGuards>();
     map2<ChangeLobbyStateCommand>({&SkillsScreenViewMessage::WEAPONS_CLICKED, &SkillsScreenViewMessage::ARMORS_CLICKED});
+    map<ShowLeaderBoardsCommand>(ProfileMsg::LEADERS_CLICKED).addGuards<GooglePlayServicesSignInGuards>();
+    map<ShowPlayerAccountCommand>(ProfileMsg::CHANGE_NAME_CLICKED).addGuards<GooglePlayServicesSignInGuards>();
+    map1<LockAppCommand, ShowAdsRewardedCommand>(ProfileMsg::REWARDED_VIDEO_CLICKED)
+        .addGuards<AdsEnabledGuards>().addGuardsNot<RewardedVideoLimitReachedGuards>();
+    map<ShareImageCommand>(ProfileMsg::SHARE_CLICKED, {}, false);
+    map1<LockAppCommand, GetShareRewardCommand>(ProfileMsg::SHARE_CLICKED).addGuardsNot<ShareRewardReceivedGuards>();
+    // The skills screen's choices.
+    using SkillsMsg = SkillsScreenViewMessage;
+    map<IncSkillCommand>(SkillsMsg::INCREASE).addGuards<HasSkillPointsGuards>();
+    map<DecSkillCommand>(SkillsMsg::DECREASE)
+        .addGuards<ArmorsAllowToDecreaseSkillGuards, WeaponsAllowToDecreaseSkillGuards, PlayerHasEnoughMoneyGuards>();
+    map<StartBusinessOperationCommand>(SkillsMsg::RENT_ARTIFACT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
+    map<StartBusinessOperationCommand>(SkillsMsg::SELL_ARTIFACT_CLICKED)
+        .addGuards<WeaponsAllowToDecreaseSkillGuards, ArmorsAllowToDecreaseSkillGuards>();
     // The choice of a mode.
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();

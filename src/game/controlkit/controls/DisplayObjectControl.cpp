@@ -9,8 +9,12 @@ void DisplayObjectControl::setDisplayObject(std::shared_ptr<DisplayObject> objec
     }
     displayObject_ = std::move(object);
     if (!displayObject_) return;
-    objectWidth_ = displayObject_->width();
-    objectHeight_ = displayObject_->height();
+    // Clips draw around their registration point: keep where their drawing starts, not only its size.
+    const Rect own = displayObject_->bounds(displayObject_.get());
+    objectX_ = own.x;
+    objectY_ = own.y;
+    objectWidth_ = own.width;
+    objectHeight_ = own.height;
     addChild(displayObject_);
 }
 
@@ -29,11 +33,12 @@ void DisplayObjectControl::updateSize() {
     const double heightRatio = height / objectHeight_;
     if (keepAspectRatio_) {
         displayObject_->setScale(heightRatio);
-        displayObject_->setPosition((width - objectWidth_ * heightRatio) / 2,
-                                    (height - objectHeight_ * heightRatio) / 2);
+        displayObject_->setPosition((width - objectWidth_ * heightRatio) / 2 - objectX_ * heightRatio,
+                                    (height - objectHeight_ * heightRatio) / 2 - objectY_ * heightRatio);
     } else {
         displayObject_->setScaleX(widthRatio);
         displayObject_->setScaleY(heightRatio);
+        displayObject_->setPosition(-objectX_ * widthRatio, -objectY_ * heightRatio);
     }
 }
 

@@ -27,7 +27,7 @@ protected:
 
 private:
     bool keepAspectRatio_ = false;
-    double objectWidth_ = 0, objectHeight_ = 0;
+    double objectX_ = 0, objectY_ = 0, objectWidth_ = 0, objectHeight_ = 0;
 };
 
 } // namespace mrv

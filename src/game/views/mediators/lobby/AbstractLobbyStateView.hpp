@@ -15,6 +15,7 @@
 namespace mrv {
 
 class ContextViewContainer;
+class DisplayObject;
 class LobbyFadeView;
 class AbstractLobbyUIComponent;
 class NetworkMonitorModel;
@@ -39,6 +40,9 @@ public:
     bool isShown() const { return shown_; }
     /// Shows the screen when the lobby state is this screen's, hides it otherwise.
     void checkState();
+    /// The control the guided tour names by this mediator's field name, a point and the getter's name (the
+    /// control whose "triggered" does the action); null for a name the screen does not offer.
+    virtual DisplayObject* componentById(std::string_view) const { return nullptr; }
 
 protected:
     /// Makes the screen component (from the UI factory); called once.

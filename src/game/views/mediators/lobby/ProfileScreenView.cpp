@@ -1,12 +1,19 @@
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/phone/Sharing.hpp"
 
 namespace mrv {
+
+void ProfileShareVo::describeProperties(PropertyVisitor& visitor) const {
+    if (bitmapData) visitor.property("bitmapData", Value::of(bitmapData));
+}
 
 std::shared_ptr<AbstractLobbyUIComponent> ProfileScreenView::createUI() { return uiFactory->get<ProfileScreenUI>(); }
 
@@ -48,14 +55,24 @@ void ProfileScreenView::setUp() {
         if (auto id = screen().selectedSpecialOfferId()) data["itemId"] = *id;
         notify(V::SPECIAL_OFFER_CLICKED, data);
     });
-    // The picture itself stays with the screen: the record carries no pixels.
-    ui.addMessageListener(UI::SHARE_CLICKED, [this](IMessage&) { notify(V::SHARE_CLICKED, clearMappingData()); });
+    ui.addMessageListener(UI::SHARE_CLICKED, [this](IMessage&) {
+        auto share = std::make_shared<ProfileShareVo>();
+        if (const PixelImage* picture = screen().profileBitmapData())
+            share->bitmapData =
+                std::make_shared<SharedPicture>(SharedPicture{picture->rgba, picture->width, picture->height});
+        notify(V::SHARE_CLICKED, Value::of(share));
+    });
     ui.addMessageListener(UI::REWARDED_VIDEO_CLICKED, [this](IMessage&) { notify(V::REWARDED_VIDEO_CLICKED); });
 
     // The player's messages reach the lobby's mediators through the context, shown or not.
     addMessageListener(ProfileModelMessage::SKIN_EQUIPPED, this, &ProfileScreenView::skinEquipped);
     addMessageListener(ProfileModelMessage::WEAPON_EQUIPPED, this, &ProfileScreenView::weaponListChanged);
     addMessageListener(ProfileModelMessage::WEAPON_UNEQUIPPED, this, &ProfileScreenView::weaponListChanged);
+    // An offer that starts (or reaches half its time) opens its popup over whatever screen is shown.
+    using Offer = SpecialOfferItemModelMessage;
+    addMessageListener(Offer::ACTIVATED, [this](IMessage& m) { offerChanged(m, true); });
+    for (const MessageType* type : {&Offer::REACTIVATED, &Offer::TIME_PASSED, &Offer::RESETED})
+        addMessageListener(*type, [this](IMessage& m) { offerChanged(m, false); });
     if (userModel) {
         userModel->addMessageListener(UserModelMessage::SHARE_REWARD_RECEIVED_CHANGED, this,
                                       &ProfileScreenView::shareRewardChanged);
@@ -116,6 +133,15 @@ void ProfileScreenView::signInMessage(const MessageType& viewMessage, const char
     data["signInTitle"] = title;
     data["signInText"] = text;
     notify(viewMessage, data);
+}
+
+void ProfileScreenView::offerChanged(IMessage& message, bool open) {
+    const auto* offer = dynamic_cast<const SpecialOfferItemModel*>(message.target());
+    if (!offer) return;
+    screen().updateSpecialOfferIcon(*offer);
+    if (!open) return;
+    clearMappingData()["itemId"] = offer->spec().idText();
+    notify(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, mappingData());
 }
 
 void ProfileScreenView::skinEquipped() { screen().updateSkin(); }

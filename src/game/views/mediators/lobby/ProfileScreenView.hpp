@@ -12,6 +12,7 @@
 namespace mrv {
 
 class DisplayObject;
+struct SharedPicture;
 class ProfileScreenUI;
 class VideoLimitModel;
 
@@ -33,6 +34,13 @@ struct ProfileScreenViewMessage {
     static constexpr MessageType CHANGE_NAME_CLICKED{"CHANGE_NAME_CLICKED"};
 };
 
+/// The data of SHARE_CLICKED: the card's picture under "bitmapData". A record rather than named values, since a
+/// picture is no JSON.
+struct ProfileShareVo final : PropertySource {
+    std::shared_ptr<SharedPicture> bitmapData;
+    void describeProperties(PropertyVisitor& visitor) const override;
+};
+
 class ProfileScreenView final : public AbstractLobbyStateView {
 public:
     void show() override;
@@ -51,7 +59,7 @@ public:
     DisplayObject* achievementsBtn() const;
     DisplayObject* armorsBtn() const;
     /// The tour's name-to-getter table; an unknown name gives null.
-    DisplayObject* componentById(std::string_view getterName) const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -71,6 +79,7 @@ private:
     void shareRewardChanged();
     void videoConsumed();
     void nicknameSpecified();
+    void offerChanged(IMessage& message, bool open);
 
     Autowired<const VideoLimitModel> videoLimitModel{this, orElse()};
 };

@@ -3,11 +3,21 @@
 #include "game/enums/Artifact.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/TradeEnums.hpp"
+#include "game/enums/WizardStep.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
+#include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/SkillPopupsUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+
+#include <fmt/format.h>
 
 namespace mrv {
 
@@ -42,15 +52,36 @@ void SkillsScreenView::setUp() {
     addMessageListener(ProfileModelMessage::ARTIFACT_REMOVED_FROM_INVENTORY, this, &SkillsScreenView::refresh);
     addMessageListener(ProfileModelMessage::WEAPON_UNLOCKED, this, &SkillsScreenView::weaponUnlocked);
     addMessageListener(ProfileModelMessage::ARMOR_UNLOCKED, this, &SkillsScreenView::armorUnlocked);
-    using Required = RequiredSkillViewMessage;
-    addMessageListener(Required::REQUIRED_ACCURACY_CLICKED, [this](IMessage&) { screen().selectAccuracy(); });
-    addMessageListener(Required::REQUIRED_STRENGTH_CLICKED, [this](IMessage&) { screen().selectStrength(); });
-    addMessageListener(Required::REQUIRED_EXPLOSIONS_CLICKED, [this](IMessage&) { screen().selectExplosion(); });
-    addMessageListener(Required::REQUIRED_DEFENCE_CLICKED, [this](IMessage&) { screen().selectDefence(); });
+    using Weapons = WeaponsScreenViewMessage;
+    addMessageListener(Weapons::REQUIRED_ACCURACY_CLICKED, [this](IMessage&) { screen().selectAccuracy(); });
+    addMessageListener(Weapons::REQUIRED_STRENGTH_CLICKED, [this](IMessage&) { screen().selectStrength(); });
+    addMessageListener(Weapons::REQUIRED_EXPLOSIONS_CLICKED, [this](IMessage&) { screen().selectExplosion(); });
+    addMessageListener(ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED,
+                       [this](IMessage&) { screen().selectDefence(); });
+
+    skillInfoUI_ = uiFactory->get<SkillInfoUI>();
+    skillDecreaseInfoUI_ = uiFactory->get<SkillDecreaseInfoUI>();
+    sellUI_ = uiFactory->get<SellUI>();
+    buyUI_ = uiFactory->get<BuyUI>();
+    skillDecreaseInfoUI_->addMessageListener(SkillDecreaseInfoUIMessage::DECREASE_CONFIRMED, this,
+                                             &SkillsScreenView::decreaseConfirmed);
+    sellUI_->addMessageListener(BuySellUIMessage::CONFIRM, this, &SkillsScreenView::sellConfirmed);
+    buyUI_->addMessageListener(BuySellUIMessage::CONFIRM, this, &SkillsScreenView::rentConfirmed);
     screen().populateArtifactsGroup();
 }
 
-void SkillsScreenView::dispose() { AbstractLobbyStateView::dispose(); }
+void SkillsScreenView::dispose() {
+    for (AbstractUIComponent* popup :
+         {static_cast<AbstractUIComponent*>(sellUI_.get()), static_cast<AbstractUIComponent*>(buyUI_.get()),
+          static_cast<AbstractUIComponent*>(skillInfoUI_.get()),
+          static_cast<AbstractUIComponent*>(skillDecreaseInfoUI_.get())})
+        if (popup) popup->dispose();
+    sellUI_.reset();
+    buyUI_.reset();
+    skillInfoUI_.reset();
+    skillDecreaseInfoUI_.reset();
+    AbstractLobbyStateView::dispose();
+}
 
 void SkillsScreenView::show() {
     AbstractLobbyStateView::show();
@@ -80,7 +111,11 @@ void SkillsScreenView::increase() {
     screen().openArtifactsTab();
 }
 
-void SkillsScreenView::decrease() { notify(SkillsScreenViewMessage::SHOW_INFO); }
+void SkillsScreenView::decrease() {
+    skillDecreaseInfoUI_->update();
+    skillDecreaseInfoUI_->show();
+    notify(SkillsScreenViewMessage::SHOW_INFO);
+}
 
 void SkillsScreenView::decreaseConfirmed() {
     Json& data = clearMappingData();
@@ -89,12 +124,45 @@ void SkillsScreenView::decreaseConfirmed() {
     notify(SkillsScreenViewMessage::DECREASE, data);
 }
 
-void SkillsScreenView::showInfo() { notify(SkillsScreenViewMessage::SHOW_INFO); }
+void SkillsScreenView::showInfo() {
+    if (const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr) {
+        skillInfoUI_->setPlayerLevel(profile->level());
+        skillInfoUI_->setPlayerExpInfo(profile->exp(), profile->nextLevelExp());
+    }
+    skillInfoUI_->update();
+    skillInfoUI_->show();
+    notify(SkillsScreenViewMessage::SHOW_INFO);
+}
+
+namespace {
+
+const char* skillKey(const Skill* skill) {
+    if (skill == &Skill::ACCURACY) return "skill_accuracy";
+    if (skill == &Skill::DEFENCE) return "skill_defence";
+    if (skill == &Skill::STRENGTH) return "skill_strength";
+    if (skill == &Skill::EXPLOSIONS) return "skill_explosion";
+    if (skill == &Skill::HEALTH) return "skill_health";
+    return "skill_luck";
+}
+
+} // namespace
 
 void SkillsScreenView::rentArtifact() {
     const Artifact* artifact = screen().selectedArtifact();
-    if (!artifact) return;
+    const ArtifactSpecVo* spec =
+        artifact && gameItemsSpecModel ? gameItemsSpecModel->getArtifactSpecById(artifact->id()).get() : nullptr;
+    if (!artifact || !spec) return;
     pendingArtifactId_ = artifact->id();
+    const bool gold = spec->goldPriceForever() > 0;
+    const std::string bonus = fmt::format("+{} {}", artifact->skillPoints(), text(skillKey(artifact->skill())));
+    buyUI_->setCurrency(gold ? Currency::GOLD : Currency::SILVER)
+        .setPrice(gold ? spec->goldPriceForever() : spec->silverPriceForever())
+        .setArtifact(*artifact, screen().selectedArtifactIcon())
+        .setCustomText(replacePlaceholder(text("artifact_buy_alert_text"), "skill", bonus));
+    buyUI_->setFullPrice(gold ? spec->fullGoldPriceForever() : spec->fullSilverPriceForever())
+        .setHasDiscount(spec->discountPercent() > 0);
+    buyUI_->update();
+    buyUI_->show();
     notify(SkillsScreenViewMessage::BUY_ALERT_SHOWN);
 }
 
@@ -112,8 +180,16 @@ void SkillsScreenView::rentConfirmed() {
 
 void SkillsScreenView::sellArtifact() {
     const Artifact* artifact = screen().selectedArtifact();
-    if (!artifact) return;
+    const ArtifactSpecVo* spec =
+        artifact && gameItemsSpecModel ? gameItemsSpecModel->getArtifactSpecById(artifact->id()).get() : nullptr;
+    if (!artifact || !spec) return;
     pendingArtifactId_ = artifact->id();
+    const bool gold = spec->goldSellPrice() > 0;
+    sellUI_->setCurrency(gold ? Currency::GOLD : Currency::SILVER)
+        .setPrice(gold ? spec->goldSellPrice() : spec->silverSellPrice())
+        .setArtifact(*artifact, screen().selectedArtifactIcon());
+    sellUI_->update();
+    sellUI_->show();
     notify(SkillsScreenViewMessage::SELL_ALERT_SHOWN);
 }
 
@@ -131,17 +207,18 @@ void SkillsScreenView::sellConfirmed() {
     notify(SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED, data);
 }
 
-bool SkillsScreenView::tourStepComplete(std::string_view) const {
+bool SkillsScreenView::tourStepComplete(const WizardStep& step) const {
     // Without a guided tour no step introduces the unlocked items: the snackbar does.
-    return true;
+    if (!wizardModel) return true;
+    return wizardModel->getStepModelImmutable(step).isComplete();
 }
 
 void SkillsScreenView::weaponUnlocked() {
-    if (tourStepComplete("weapon_unlock")) screen().showWeaponSnackbar();
+    if (tourStepComplete(WizardStep::WEAPON_UNLOCK)) screen().showWeaponSnackbar();
 }
 
 void SkillsScreenView::armorUnlocked() {
-    if (tourStepComplete("armor_unlock")) screen().showArmorSnackbar();
+    if (tourStepComplete(WizardStep::ARMOR_UNLOCK)) screen().showArmorSnackbar();
 }
 
 void SkillsScreenView::snackbarWeapons() {

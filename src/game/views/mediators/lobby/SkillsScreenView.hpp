@@ -8,9 +8,15 @@
 
 namespace mrv {
 
+class BuyUI;
 class GameItemsSpecModel;
 class LocaleModel;
+class SellUI;
+class SkillDecreaseInfoUI;
+class SkillInfoUI;
 class SkillsScreenUI;
+class WizardModel;
+class WizardStep;
 
 struct SkillsScreenViewMessage {
     static constexpr MessageType INCREASE{"INCREASE"};
@@ -25,15 +31,6 @@ struct SkillsScreenViewMessage {
     static constexpr MessageType SELL_ARTIFACT_CLICKED{"SELL_ARTIFACT_CLICKED"};
 };
 
-/// The required-skill links of the weapons and clothes screens, which the skills screen answers by selecting
-/// that skill. The screens that send them declare them under these names.
-struct RequiredSkillViewMessage {
-    static constexpr MessageType REQUIRED_ACCURACY_CLICKED{"REQUIRED_ACCURACY_CLICKED"};
-    static constexpr MessageType REQUIRED_STRENGTH_CLICKED{"REQUIRED_STRENGTH_CLICKED"};
-    static constexpr MessageType REQUIRED_EXPLOSIONS_CLICKED{"REQUIRED_EXPLOSIONS_CLICKED"};
-    static constexpr MessageType REQUIRED_DEFENCE_CLICKED{"REQUIRED_DEFENCE_CLICKED"};
-};
-
 class SkillsScreenView final : public AbstractLobbyStateView {
 public:
     /// The cap of a skill's base value and the price of lowering it by one point.
@@ -46,10 +43,11 @@ public:
     /// True while the artifacts tab is open; the guided tour reads it.
     bool isArtifactsOpened() const;
 
-    /// The confirmations answered: the player agreed to lower the skill, buy or sell the artifact.
-    void decreaseConfirmed();
-    void rentConfirmed();
-    void sellConfirmed();
+    // The screen's confirmations, made once and reused.
+    SkillInfoUI& skillInfoUI() const { return *skillInfoUI_; }
+    SkillDecreaseInfoUI& skillDecreaseInfoUI() const { return *skillDecreaseInfoUI_; }
+    SellUI& sellUI() const { return *sellUI_; }
+    BuyUI& buyUI() const { return *buyUI_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -68,11 +66,20 @@ private:
     void weaponUnlocked();
     void armorUnlocked();
     void refresh();
-    bool tourStepComplete(std::string_view step) const;
+    void decreaseConfirmed();
+    void rentConfirmed();
+    void sellConfirmed();
+    bool tourStepComplete(const WizardStep& step) const;
     std::string text(const std::string& key) const;
 
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const LocaleModel> localeModel{this, orElse()};
+    Autowired<const WizardModel> wizardModel{this, orElse()};
+
+    std::shared_ptr<SkillInfoUI> skillInfoUI_;
+    std::shared_ptr<SkillDecreaseInfoUI> skillDecreaseInfoUI_;
+    std::shared_ptr<SellUI> sellUI_;
+    std::shared_ptr<BuyUI> buyUI_;
     /// The artifact of the open buy or sell confirmation, kept from when it opened: a refresh under the
     /// popup moves the screen's selection.
     int pendingArtifactId_ = 0;

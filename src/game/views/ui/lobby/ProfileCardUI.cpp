@@ -1,11 +1,14 @@
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -17,6 +20,8 @@
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <cmath>
@@ -91,7 +96,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     cardGroup_->setLayout(std::make_shared<AnchorLayout>());
     auto cardData = std::make_shared<AnchorLayoutData>();
     cardData->horizontalCenter = 0;
-    cardData->verticalCenter = -18;
+    cardData->verticalCenter = -26;
     cardGroup_->setLayoutData(cardData);
     addChild(cardGroup_);
 
@@ -102,9 +107,15 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     if (base.is_relative()) base = Runtime::appFolder() / base;
     cardBg_->setFile((base / "ui/bgs/profile-share-bg.jpg").lexically_normal().string());
     cardBg_->setLayoutData(anchored(0, {}, {}, 0));
+    // The card is exactly its picture: what lies on it is placed within the picture's bounds.
     listeners_.push_back(cardBg_->on(events::Complete, [this](Event&) {
         cardBg_->invalidate();
+        if (const auto& texture = cardBg_->texture()) {
+            cardGroup_->setExplicitWidth(texture->width() / kCardScale);
+            cardGroup_->setExplicitHeight(texture->height() / kCardScale);
+        }
         cardGroup_->invalidate();
+        invalidate();
     }));
     cardGroup_->addChild(cardBg_);
 
@@ -129,7 +140,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     cardGroup_->addChild(title_);
 
     // The statistics and skills, each value over its label.
-    auto stats = row(14);
+    auto stats = row(10);
     stats->setLayoutData(anchored(70, {}, {}, 16));
     for (std::size_t i = 0; i < statValues_.size(); ++i) {
         auto cell = column(0);
@@ -140,8 +151,8 @@ void ProfileCardUI::init(ProfileCardSources sources) {
         stats->addChild(cell);
     }
     cardGroup_->addChild(stats);
-    auto skills = row(12);
-    auto skillsData = anchored(8, {}, {}, 16);
+    auto skills = row(2);
+    auto skillsData = anchored(8, {}, {}, 12);
     skillsData->topAnchor = stats.get();
     skills->setLayoutData(skillsData);
     for (std::size_t i = 0; i < skillValues_.size(); ++i) {
@@ -153,6 +164,21 @@ void ProfileCardUI::init(ProfileCardSources sources) {
         skills->addChild(cell);
     }
     cardGroup_->addChild(skills);
+
+    // The character at the right, 118 high, kept out of the card's sizing.
+    if (sources_.bundle) {
+        try {
+            charSkin_ = std::make_shared<CharSkinUI>(sources_.bundle->getNewClip("profile_char_flipped"));
+            charSkin_->setTouchable(false);
+            charSkin_->setKeepAspectRatio(true);
+            charSkin_->setExplicitWidth(60);
+            charSkin_->setExplicitHeight(118);
+            charSkin_->setLayoutData(anchored(96, 8, {}, {}));
+            cardGroup_->addChild(charSkin_);
+        } catch (const std::exception& e) {
+            log("ProfileCardUI", "No character on the card: {}", e.what());
+        }
+    }
 
     // The three weapon slots across the bottom, the middle one drawn over the other two.
     auto slots = std::make_shared<LayoutGroup>();
@@ -185,8 +211,7 @@ void ProfileCardUI::init(ProfileCardSources sources) {
 
     // The bonus line and the share button under the card, outside the drawn picture.
     auto shareGroup = row(8);
-    auto shareData = anchored(8, {}, {}, {});
-    shareData->topAnchor = cardGroup_.get();
+    auto shareData = anchored({}, {}, 10, {});
     shareData->horizontalCenter = 0;
     shareGroup->setLayoutData(shareData);
     cashIcon_ = std::make_shared<LayoutGroup>();
@@ -239,6 +264,9 @@ void ProfileCardUI::onKey(Event& event) {
 void ProfileCardUI::show() {
     update();
     setVisible(true);
+    // Laid out again now that it shows: the card's picture may have arrived while it was hidden.
+    cardGroup_->invalidate();
+    invalidate();
 }
 
 void ProfileCardUI::hide() { setVisible(false); }
@@ -294,6 +322,9 @@ void ProfileCardUI::update() {
     for (std::size_t i = 0; i < skillValues_.size(); ++i)
         skillValues_[i]->setText(std::to_string(values[i]));
 
+    if (charSkin_) {
+        dressPreview(*charSkin_, *profile);
+    }
     const auto equipped = profile->equippedWeaponListImmutable();
     for (std::size_t i = 0; i < slotIcons_.size(); ++i) {
         LayoutGroup& slot = *slotIcons_[i];

@@ -17,6 +17,8 @@
 namespace mrv {
 
 class Button;
+class CharSkinUI;
+class TimelineClipBundle;
 class ImageLoader;
 class Label;
 class RenderTexture;
@@ -34,6 +36,7 @@ struct ProfileCardSources {
     const TexturesNames* textures = nullptr;
     Runtime* runtime = nullptr;
     std::string baseAssetsPath = "./assets/";
+    const TimelineClipBundle* bundle = nullptr;
 };
 
 class ProfileCardUI final : public LayoutGroup {
@@ -74,6 +77,7 @@ private:
 
     std::shared_ptr<LayoutGroup> cardGroup_;
     std::shared_ptr<ImageLoader> cardBg_;
+    std::shared_ptr<CharSkinUI> charSkin_;
     std::shared_ptr<Button> closeBtn_, shareBtn_;
     std::shared_ptr<LayoutGroup> levelIcon_, cashIcon_;
     std::shared_ptr<Label> nick_, level_, title_, bonusTitle_, bonusText_;

@@ -1,6 +1,11 @@
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 
+#include "devkit/timer/GlobalTimer.hpp"
+#include "devkit/timer/Timer.hpp"
+#include "devkit/utils/TimeFormatUtils.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -61,5 +66,65 @@ RewardedAdButton::RewardedAdButton() {
 }
 
 void RewardedAdButton::setReward(int reward) { label_->setText(std::to_string(reward)); }
+
+SpecialOfferIconUI::SpecialOfferIconUI(const SpecialOfferItemModel& model, const TexturesNames* textures)
+    : model_(&model)
+    , itemId_(model.spec().idText()) {
+    setLayout(std::make_shared<AnchorLayout>());
+    icon_ = std::make_shared<LayoutGroup>();
+    icon_->setTouchable(false);
+    if (textures && model.spec().iconStyleName)
+        if (auto path = textures->get(*model.spec().iconStyleName)) icon_->setStyleName(*path);
+    auto iconData = anchored(0, {}, {}, {});
+    iconData->horizontalCenter = 0;
+    icon_->setLayoutData(iconData);
+    addChild(icon_);
+    timeLeftLabel_ = std::make_shared<Label>();
+    timeLeftLabel_->setStyleName(std::string(LabelStyleName::SPECIAL_OFFER_ICON_TIME));
+    timeLeftLabel_->setTouchable(false);
+    auto timeData = anchored(-10, {}, {}, {});
+    timeData->topAnchor = icon_.get();
+    timeData->horizontalCenter = 0;
+    timeLeftLabel_->setLayoutData(timeData);
+    addChild(timeLeftLabel_);
+    button_ = std::make_shared<Button>();
+    button_->setLayoutData(anchored(0, 0, 0, 0));
+    addChild(button_);
+    triggered_ = button_->on(events::Triggered, [this](Event&) { dispatch(events::Triggered); });
+    updateTime();
+}
+
+SpecialOfferIconUI::~SpecialOfferIconUI() {
+    if (auto timer = timer_.lock()) timer->remove(this);
+}
+
+void SpecialOfferIconUI::show() {
+    setVisible(true);
+    setIncludeInLayout(true);
+    if (!model_) return;
+    if (auto timer = Timer::globalPtr()) {
+        timer->add(this, [this] { updateTime(); });
+        timer_ = timer;
+    }
+    updateTime();
+}
+
+void SpecialOfferIconUI::hide() {
+    setVisible(false);
+    setIncludeInLayout(false);
+    if (auto timer = timer_.lock()) timer->remove(this);
+    timer_.reset();
+}
+
+void SpecialOfferIconUI::dispose() {
+    hide();
+    model_ = nullptr;
+    triggered_.reset();
+    LayoutGroup::dispose();
+}
+
+void SpecialOfferIconUI::updateTime() {
+    if (model_) timeLeftLabel_->setText(TimeFormatUtils::formatSeconds(model_->timeLeft()));
+}
 
 } // namespace mrv

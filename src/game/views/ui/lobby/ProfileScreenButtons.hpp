@@ -12,7 +12,10 @@
 namespace mrv {
 
 class Button;
+class GlobalTimer;
 class Label;
+class SpecialOfferItemModel;
+class TexturesNames;
 
 class MiscButton : public LayoutGroup {
 public:
@@ -44,6 +47,34 @@ public:
 private:
     std::shared_ptr<LayoutGroup> labelGroup_;
     std::shared_ptr<Label> plusLabel_;
+};
+
+/// The icon of one time-limited offer, with the time it has left under it; the whole control is its button.
+/// While shown it follows the one-second timer.
+class SpecialOfferIconUI final : public LayoutGroup {
+public:
+    SpecialOfferIconUI(const SpecialOfferItemModel& model, const TexturesNames* textures);
+    ~SpecialOfferIconUI() override;
+
+    /// Visible and in the layout; counts down on the global one-second timer.
+    void show();
+    /// Invisible and out of the layout; the countdown stops.
+    void hide();
+    const std::string& itemId() const { return itemId_; }
+    const Label& timeLeftLabel() const { return *timeLeftLabel_; }
+    Button& button() const { return *button_; }
+    void dispose() override;
+
+private:
+    void updateTime();
+
+    const SpecialOfferItemModel* model_;
+    std::string itemId_;
+    std::shared_ptr<LayoutGroup> icon_;
+    std::shared_ptr<Label> timeLeftLabel_;
+    std::shared_ptr<Button> button_;
+    std::weak_ptr<GlobalTimer> timer_;
+    Listener triggered_;
 };
 
 } // namespace mrv

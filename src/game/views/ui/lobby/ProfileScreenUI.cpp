@@ -1,13 +1,19 @@
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/controlkit/weapons/WeaponListItemUI.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/enums/Skin.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
@@ -16,8 +22,11 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/List.hpp"
+#include "platform/controls/ListCollection.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/display/Tween.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <filesystem>
@@ -27,7 +36,7 @@ namespace mrv {
 namespace {
 
 constexpr double kBlinkSeconds = 0.5;
-constexpr double kStripHeight = 64;
+constexpr double kStripHeight = WeaponListItemUI::HEIGHT;
 constexpr double kPlayStripHeight = 56;
 constexpr int kContestLevel = 5;
 /// The five tiles: a 46-point icon over its caption.
@@ -125,7 +134,7 @@ void ProfileScreenUI::init() {
 
     // The card lies over everything, the frame included.
     card_ = std::make_shared<ProfileCardUI>();
-    card_->init({localeModel.get(), userModel.get(), texturesNames.get(), &runtime(), *baseAssetsPath});
+    card_->init({localeModel.get(), userModel.get(), texturesNames.get(), &runtime(), *baseAssetsPath, bundle.get()});
     card_->setLayoutData(anchored(0, 0, 0, 0));
     layoutGroup().addChild(card_);
     listeners_.push_back(
@@ -310,6 +319,39 @@ void ProfileScreenUI::buildCorner(LayoutGroup& body) {
     charData->percentWidth = 38;
     character_->setLayoutData(charData);
     body.addChild(character_);
+    if (bundle) {
+        try {
+            charSkin_ = std::make_shared<CharSkinUI>(bundle->getNewClip("profile_char_flipped"));
+            charSkin_->setTouchable(false);
+            charSkin_->setKeepAspectRatio(true);
+            charSkin_->setLayoutData(anchored(0, 0, 66, 0));
+            character_->addChild(charSkin_);
+        } catch (const std::exception& e) {
+            log("ProfileScreenUI", "No character preview: {}", e.what());
+        }
+    }
+
+    // The offers' icons in a column at the top right, each hidden until its offer runs.
+    offerColumn_ = std::make_shared<LayoutGroup>();
+    auto column = std::make_shared<VerticalLayout>();
+    column->gap = 6;
+    column->crossAlign = Align::Center;
+    offerColumn_->setLayout(column);
+    offerColumn_->setLayoutData(anchored(0, 8, {}, {}));
+    if (specialOfferListModel)
+        for (const auto& offer : specialOfferListModel->listImmutable()) {
+            if (!offer) continue;
+            auto icon = std::make_shared<SpecialOfferIconUI>(*offer, texturesNames.get());
+            icon->hide();
+            SpecialOfferIconUI* raw = icon.get();
+            listeners_.push_back(icon->on(events::Triggered, [this, raw](Event&) {
+                selectedSpecialOfferId_ = raw->itemId();
+                dispatchMessage(ProfileScreenUIMessage::SPECIAL_OFFER_CLICKED);
+            }));
+            offerColumn_->addChild(icon);
+            offerIcons_.push_back(icon);
+        }
+    body.addChild(offerColumn_);
 
     auto corner = std::make_shared<LayoutGroup>();
     auto cornerRow = std::make_shared<HorizontalLayout>();
@@ -332,30 +374,39 @@ void ProfileScreenUI::buildCorner(LayoutGroup& body) {
 }
 
 void ProfileScreenUI::buildWeaponStrip(LayoutGroup& area) {
-    auto strip = std::make_shared<LayoutGroup>();
-    strip->setStyleName("General/gui-overlay-dark-2-2-2x2.png");
+    strip_ = std::make_shared<LayoutGroup>();
+    strip_->setStyleName("General/gui-overlay-dark-2-2-2x2.png");
     auto row = std::make_shared<HorizontalLayout>();
     row->crossAlign = Align::Justify;
     row->padding = {0, 8, 0, 8};
-    strip->setLayout(row);
-    strip->setLayoutData(anchored({}, 0, 0, 0));
-    strip->setExplicitHeight(kStripHeight);
-    area.addChild(strip);
-    weaponRow_ = std::make_shared<LayoutGroup>();
+    strip_->setLayout(row);
+    strip_->setLayoutData(anchored({}, 0, 0, 0));
+    strip_->setExplicitHeight(kStripHeight);
+    area.addChild(strip_);
+    listDataProvider_ = std::make_shared<ListCollection>();
+    weaponList_ = std::make_shared<List>();
     auto items = std::make_shared<HorizontalLayout>();
-    items->crossAlign = Align::Justify;
-    weaponRow_->setLayout(items);
-    strip->addChild(weaponRow_);
+    items->crossAlign = Align::Center;
+    weaponList_->setLayout(items);
+    // Three weapons at most: every item has its renderer.
+    weaponList_->setVirtualLayout(false);
+    const TexturesNames* textures = texturesNames.get();
+    weaponList_->setItemRendererFactory([textures] { return std::make_shared<WeaponListItemUI>(textures); });
+    weaponList_->setDataProvider(listDataProvider_);
+    strip_->addChild(weaponList_);
+    listeners_.push_back(weaponList_->on(events::Change, [this](Event&) { weaponSelectionChanged(); }));
     equipDivider_ = picture("General/equipment-divisor-0-2x2x2.png");
     equipDivider_->setExplicitWidth(2);
-    strip->addChild(equipDivider_);
+    strip_->addChild(equipDivider_);
     equip_ = topButton(ButtonStyleName::PROFILE_EQUIP, ProfileScreenUIMessage::EQUIP_CLICKED);
-    strip->addChild(equip_);
+    strip_->addChild(equip_);
 }
 
 void ProfileScreenUI::dispose() {
     stopBlink();
-    itemListeners_.clear();
+    for (auto& icon : offerIcons_)
+        icon->dispose();
+    offerIcons_.clear();
     listeners_.clear();
     if (card_) card_->dispose();
     LobbyScreenUI::dispose();
@@ -386,12 +437,14 @@ AbstractUIComponent& ProfileScreenUI::update() {
 
 AbstractUIComponent& ProfileScreenUI::show() {
     LobbyScreenUI::show();
+    if (charSkin_) charSkin_->play();
     return *this;
 }
 
 AbstractUIComponent& ProfileScreenUI::hide() {
     stopBlink();
     if (card_) card_->hide();
+    if (charSkin_) charSkin_->stop();
     LobbyScreenUI::hide();
     return *this;
 }
@@ -437,8 +490,33 @@ void ProfileScreenUI::updateProperties() {
     armor_->setText(std::to_string(p->maxArmor()));
 }
 
+void dressPreview(CharSkinUI& preview, const ProfileModel& profile) {
+    // A slot with nothing worn shows its default look.
+    auto worn = [&](const SkinType& type) -> const Skin* {
+        const ProfileSkinModel* skin = profile.getEquippedSkinImmutable(type);
+        return skin ? skin->type() : nullptr;
+    };
+    auto dress = [&](const SkinType& type, CharSkinUI& (CharSkinUI::*set)(const Skin&), const Skin& (*fallback)()) {
+        if (const Skin* skin = worn(type)) {
+            (preview.*set)(*skin);
+            return;
+        }
+        try {
+            (preview.*set)(fallback());
+        } catch (const std::exception&) {
+            // No skins were read: the part stays as it is.
+        }
+    };
+    dress(SkinType::HAT, &CharSkinUI::setHatSkin, &Skin::HAT_DEFAULT);
+    dress(SkinType::HEAD, &CharSkinUI::setHeadSkin, &Skin::HEAD_DEFAULT);
+    dress(SkinType::TORSO, &CharSkinUI::setTorsoSkin, &Skin::TORSO_DEFAULT);
+    dress(SkinType::LEGS, &CharSkinUI::setLegsSkin, &Skin::LEGS_DEFAULT);
+    dress(SkinType::BOOTS, &CharSkinUI::setBootsSkin, &Skin::BOOTS_DEFAULT);
+}
+
 void ProfileScreenUI::updateSkin() {
-    // The preview of the worn skins is drawn by the character control once it is in the corner.
+    const ProfileModel* p = profile();
+    if (charSkin_ && p) dressPreview(*charSkin_, *p);
 }
 
 void ProfileScreenUI::updateCard() {
@@ -449,6 +527,19 @@ void ProfileScreenUI::updateCard() {
 void ProfileScreenUI::updateRewardedAdButton() {
     if (const ProfileModel* p = profile()) rewardedAd_->setReward(VideoLimitModel::getReward(p->level()));
     place(*rewardedAd_, videoLimitModel && videoLimitModel->videoCountAvailable() > 0);
+}
+
+void ProfileScreenUI::updateSpecialOfferIcon(const SpecialOfferItemModel& offer) {
+    const std::string id = offer.spec().idText();
+    for (const auto& icon : offerIcons_) {
+        if (icon->itemId() != id) continue;
+        if (offer.isAvailable() && offer.isActive())
+            icon->show();
+        else
+            icon->hide();
+        return;
+    }
+    throw std::out_of_range("Icon not found: " + id);
 }
 
 void ProfileScreenUI::setBadge(Button& button, const std::string& texture) {
@@ -521,111 +612,60 @@ void ProfileScreenUI::blinkOut() {
 void ProfileScreenUI::updateWeaponList() {
     const ProfileModel* p = profile();
     if (!p) return;
-    itemListeners_.clear();
-    itemButtons_.clear();
-    itemHighlights_.clear();
-    records_.clear();
-    selectedItem_.reset();
-    while (weaponRow_->numChildren() > 0)
-        weaponRow_->removeChild(weaponRow_->childAt(0), true);
+    // Emptying the records clears the selection, which sends nothing.
+    listDataProvider_->removeAll();
+    weaponList_->setSelectedIndex(-1);
     const auto equipped = p->equippedWeaponListImmutable();
+    bool first = true;
     for (const auto& weapon : *equipped) {
         if (!weapon || !weapon->type()) continue;
-        EquippedWeaponRecord record;
-        record.id = weapon->id();
-        record.categoryId = weapon->spec() ? weapon->spec()->categoryId() : 0;
-        record.name = text("weapon_" + std::string(weapon->type()->name()));
-        record.showLeftBorder = records_.empty();
-        record.upgradeText = text("weapons_upgrade");
-        record.isUpgradeAvailable = weaponCanBeUpgraded(*weapon);
-
-        auto item = std::make_shared<LayoutGroup>();
-        item->setLayout(std::make_shared<AnchorLayout>());
-        item->setExplicitWidth(112);
-        auto highlight = picture("General/gui-overlay-white-2-2-2x2.png");
-        highlight->setAlpha(0.25);
-        highlight->setLayoutData(anchored(0, 0, 0, 0));
-        highlight->setVisible(false);
-        item->addChild(highlight);
-        if (record.showLeftBorder) {
-            auto border = picture("General/equipment-divisor-0-2x2x2.png");
-            border->setExplicitWidth(2);
-            border->setLayoutData(anchored(0, {}, 0, 0));
-            item->addChild(border);
-        }
-        auto rightBorder = picture("General/equipment-divisor-0-2x2x2.png");
-        rightBorder->setExplicitWidth(2);
-        rightBorder->setLayoutData(anchored(0, 0, 0, {}));
-        item->addChild(rightBorder);
-        std::string iconPath;
-        if (texturesNames) {
-            std::string key = "WEAPONS_WEAPONS_ICONS_W_";
-            for (char c : weapon->type()->name())
-                key += char(std::toupper(static_cast<unsigned char>(c)));
-            if (auto path = texturesNames->get(key)) iconPath = *path;
-        }
-        if (!iconPath.empty()) {
-            auto icon = picture(iconPath);
-            icon->setScale(0.5);
-            auto iconData = anchored(4, {}, {}, {});
-            iconData->horizontalCenter = 0;
-            icon->setLayoutData(iconData);
-            item->addChild(icon);
-        }
-        auto name = label(LabelStyleName::PROFILE_PROPERTY);
-        name->setText(record.name);
-        auto nameData = anchored({}, {}, record.isUpgradeAvailable ? 16 : 4, {});
-        nameData->horizontalCenter = 0;
-        name->setLayoutData(nameData);
-        item->addChild(name);
-        if (record.isUpgradeAvailable) {
-            auto upgrade = std::make_shared<LayoutGroup>();
-            upgrade->setStyleName("Weapons/weapon-level-bar-2-0-2x8.png");
-            upgrade->setLayout(std::make_shared<AnchorLayout>());
-            upgrade->setTouchable(false);
-            upgrade->setLayoutData(anchored({}, 2, 0, 2));
-            upgrade->setExplicitHeight(14);
-            auto upgradeLabel = label(LabelStyleName::REWARDED_AD_MISC);
-            upgradeLabel->setText(record.upgradeText);
-            auto upgradeData = std::make_shared<AnchorLayoutData>();
-            upgradeData->horizontalCenter = 0;
-            upgradeData->verticalCenter = 0;
-            upgradeLabel->setLayoutData(upgradeData);
-            upgrade->addChild(upgradeLabel);
-            item->addChild(upgrade);
-        }
-        auto touch = std::make_shared<Button>();
-        touch->setLayoutData(anchored(0, 0, 0, 0));
-        item->addChild(touch);
-        const std::size_t index = records_.size();
-        itemListeners_.push_back(touch->on(events::Triggered, [this, index](Event&) { selectWeaponItem(index); }));
-        weaponRow_->addChild(item);
-        itemButtons_.push_back(touch);
-        itemHighlights_.push_back(highlight);
-        records_.push_back(std::move(record));
+        auto record = std::make_shared<WeaponListItemVo>();
+        record->isEquipped = true;
+        record->name = text("weapon_" + std::string(weapon->type()->name()));
+        record->id = weapon->id();
+        record->categoryId = weapon->spec() ? weapon->spec()->categoryId() : 0;
+        record->showLeftBorder = first;
+        record->showRightBorder = true;
+        record->upgradeText = text("weapons_upgrade");
+        record->isUpgradeAvailable = weaponCanBeUpgraded(*weapon);
+        listDataProvider_->addItem(record);
+        first = false;
     }
     const bool freeSlot = p->freeWeaponSlotsCount() > 0;
     place(*equip_, freeSlot);
     place(*equipDivider_, freeSlot);
 }
 
-void ProfileScreenUI::selectWeaponItem(std::size_t index) {
-    if (index >= records_.size()) return;
-    selectedItem_ = index;
-    for (std::size_t i = 0; i < itemHighlights_.size(); ++i)
-        itemHighlights_[i]->setVisible(i == index);
+std::vector<std::shared_ptr<WeaponListItemVo>> ProfileScreenUI::weaponRecords() const {
+    std::vector<std::shared_ptr<WeaponListItemVo>> out;
+    for (int i = 0; i < listDataProvider_->length(); ++i)
+        if (const auto* item = listDataProvider_->itemAt(i))
+            if (const auto* vo = std::any_cast<std::shared_ptr<WeaponListItemVo>>(item)) out.push_back(*vo);
+    return out;
+}
+
+void ProfileScreenUI::weaponSelectionChanged() {
+    const auto records = weaponRecords();
+    const int index = weaponList_->selectedIndex();
+    // An emptied list sends nothing; the selected item shows its own highlight over the dark strip.
+    if (index < 0 || index >= int(records.size())) return;
     dispatchMessage(ProfileScreenUIMessage::EQUIPPED_WEAPON_CLICKED);
 }
 
 const ProfileWeaponModel* ProfileScreenUI::selectedEquippedWeapon() const {
     const ProfileModel* p = profile();
-    if (!p || !selectedItem_ || *selectedItem_ >= records_.size()) return nullptr;
-    return p->getWeaponByIdImmutable(records_[*selectedItem_].id);
+    const auto records = weaponRecords();
+    const int index = weaponList_->selectedIndex();
+    if (!p || index < 0 || index >= int(records.size())) return nullptr;
+    return p->getWeaponByIdImmutable(records[index]->id);
 }
 
 Button* ProfileScreenUI::weaponToUpgradeButton() const {
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].isUpgradeAvailable) return itemButtons_[i].get();
+    for (const auto& record : weaponRecords())
+        if (record->isUpgradeAvailable) {
+            auto button = record->button.lock();
+            return dynamic_cast<Button*>(button.get());
+        }
     return nullptr;
 }
 

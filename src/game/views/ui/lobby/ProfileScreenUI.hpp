@@ -13,15 +13,23 @@
 namespace mrv {
 
 class AppModel;
+class CharSkinUI;
+class TimelineClipBundle;
 class GameItemsSpecModel;
 class ImageLoader;
 class MiscButton;
 class ProfileCardUI;
 class ProfileModel;
 class ProfileWeaponModel;
+class List;
+class ListCollection;
 class ProgressBar;
+struct WeaponListItemVo;
 struct PixelImage;
 class RewardedAdButton;
+class SpecialOfferIconUI;
+class SpecialOfferItemModel;
+class SpecialOfferListModel;
 class TexturesNames;
 class Tween;
 class VideoLimitModel;
@@ -45,20 +53,12 @@ struct ProfileScreenUIMessage {
     static constexpr MessageType CHANGE_NAME_CLICKED{"CHANGE_NAME_CLICKED"};
 };
 
-/// One equipped weapon of the strip: what the row shows, copied from the profile when the row is built.
-struct EquippedWeaponRecord {
-    int id = 0;
-    int categoryId = 0;
-    std::string name;
-    std::string upgradeText;
-    bool showLeftBorder = false;
-    bool showRightBorder = true;
-    bool isUpgradeAvailable = false;
-};
-
 /// The upgrade rule of the badges and the strip: points to spend below the kill limit, or points left over
 /// beyond it.
 bool weaponCanBeUpgraded(const ProfileWeaponModel& weapon);
+
+/// Dresses a preview in the profile's five worn skins; a slot with nothing worn shows its default.
+void dressPreview(CharSkinUI& preview, const ProfileModel& profile);
 
 class ProfileScreenUI final : public LobbyScreenUI {
 public:
@@ -77,6 +77,10 @@ public:
     void updateCard();
     void updateRewardedAdButton();
     void updateNickname();
+    /// Shows the offer's icon while the offer is available and active, else hides it. Throws
+    /// std::out_of_range "Icon not found: <id>" for an offer without an icon.
+    void updateSpecialOfferIcon(const SpecialOfferItemModel& offer);
+    const std::vector<std::shared_ptr<SpecialOfferIconUI>>& specialOfferIcons() const { return offerIcons_; }
 
     /// The weapon of the selected strip item; null when none is selected.
     const ProfileWeaponModel* selectedEquippedWeapon() const;
@@ -107,13 +111,14 @@ public:
     MiscButton& cardButton() const;
     RewardedAdButton& rewardedAdButton() const;
     ProfileCardUI& profileCard() const { return *card_; }
-    const std::vector<EquippedWeaponRecord>& weaponRecords() const { return records_; }
-    /// The strip items' touch areas, in record order.
-    const std::vector<std::shared_ptr<Button>>& weaponItemButtons() const { return itemButtons_; }
+    /// The strip's records, in equip order.
+    std::vector<std::shared_ptr<WeaponListItemVo>> weaponRecords() const;
+    List& weaponList() const { return *weaponList_; }
     /// The badge texture each of the skills, weapons, clothes and armours buttons carries ("" for none).
     std::string badgeOf(const Button& button) const;
     bool isAchievementsBlinking() const;
     const LayoutGroup& achievementsOverlay() const { return *achievementsOverlay_; }
+    CharSkinUI* characterPreview() const { return charSkin_.get(); }
 
 protected:
     void localize() override;
@@ -138,7 +143,7 @@ private:
     void stopBlink();
     void blinkIn();
     void blinkOut();
-    void selectWeaponItem(std::size_t index);
+    void weaponSelectionChanged();
     std::string levelIcon(int level) const;
     std::string assetFile(const std::string& relative) const;
     const ProfileModel* profile() const;
@@ -147,6 +152,8 @@ private:
     Autowired<const VideoLimitModel> videoLimitModel{this, orElse()};
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
+    Autowired<TimelineClipBundle> bundle{this, "interObjectsSkinsBundle", orElse()};
+    Autowired<const SpecialOfferListModel> specialOfferListModel{this, orElse()};
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
 
     std::shared_ptr<Button> settings_, achievements_, leaders_;
@@ -162,20 +169,20 @@ private:
     std::shared_ptr<LayoutGroup> playStrip_, divider_;
     std::shared_ptr<Button> play_, contest_;
     std::shared_ptr<LayoutGroup> character_;
+    std::shared_ptr<CharSkinUI> charSkin_;
+    std::shared_ptr<LayoutGroup> offerColumn_;
+    std::vector<std::shared_ptr<SpecialOfferIconUI>> offerIcons_;
     std::shared_ptr<ImageLoader> pageImage_;
-    std::shared_ptr<LayoutGroup> weaponRow_;
+    std::shared_ptr<LayoutGroup> strip_;
+    std::shared_ptr<ListCollection> listDataProvider_;
+    std::shared_ptr<List> weaponList_;
     std::shared_ptr<LayoutGroup> equipDivider_;
     std::shared_ptr<Button> equip_;
     std::shared_ptr<MiscButton> cardButton_;
     std::shared_ptr<RewardedAdButton> rewardedAd_;
     std::shared_ptr<ProfileCardUI> card_;
-    std::vector<EquippedWeaponRecord> records_;
-    std::vector<std::shared_ptr<Button>> itemButtons_;
-    std::vector<std::shared_ptr<LayoutGroup>> itemHighlights_;
-    std::optional<std::size_t> selectedItem_;
     std::optional<std::string> selectedSpecialOfferId_;
     std::vector<Listener> listeners_;
-    std::vector<Listener> itemListeners_;
 };
 
 } // namespace mrv

@@ -601,12 +601,12 @@ const Artifact* SkillsScreenUI::selectedArtifact() const {
     return selectedCard_ && selectedCard_->model() ? selectedCard_->model()->type() : nullptr;
 }
 
-ArtifactItemUI& SkillsScreenUI::selectedArtifactIcon() {
+std::shared_ptr<ArtifactItemUI> SkillsScreenUI::selectedArtifactIcon() {
     copyCard_->setModel(selectedCard_ ? selectedCard_->model() : nullptr);
     copyCard_->setName(selectedCard_ ? selectedCard_->getName() : std::string());
     copyCard_->setPlayerGold(userModel ? userModel->gold() : 0);
     copyCard_->setSelected(true);
-    return *copyCard_;
+    return copyCard_;
 }
 
 void SkillsScreenUI::updatePicture() {

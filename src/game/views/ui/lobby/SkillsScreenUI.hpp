@@ -104,7 +104,7 @@ public:
     /// The artifact of the selected card; null when no card is selected.
     const Artifact* selectedArtifact() const;
     /// The copy card, set to the selected card's artifact and name and shown selected.
-    ArtifactItemUI& selectedArtifactIcon();
+    std::shared_ptr<ArtifactItemUI> selectedArtifactIcon();
     bool isArtifactsOpened() const;
 
     // For tests.
