@@ -27,7 +27,7 @@ namespace mrv {
 
 namespace {
 
-constexpr double kCardWidth = 96, kCardTop = 118, kCardStrip = 32;
+constexpr double kCardWidth = 100, kCardTop = 150, kCardStrip = 36;
 constexpr double kRemoveAdsHeight = 52;
 constexpr int kNoProfileVideoReward = 50;
 
@@ -148,6 +148,13 @@ protected:
         place(*watch_, r.isVideoItem);
         watch_->setText(r.videoLabelText);
         setTouchable(r.isEnabled);
+        // Long words are drawn smaller rather than cut at the card's edges.
+        for (Label* text : {watch_.get(), price_.get()}) {
+            text->setScale(1);
+            text->validate();
+            const double room = kCardWidth - 12 - (text == watch_.get() && r.showVideoIcon ? 26 : 0);
+            if (text->width() > room) text->setScale(room / text->width());
+        }
         validate();
     }
 
