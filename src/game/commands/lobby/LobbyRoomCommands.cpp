@@ -126,22 +126,6 @@ void CreateContestCommand::execute() {
 void SelectGoldContestTypeCommand::execute() { appModel->setSelectedRoomCurrency(&Currency::GOLD); }
 void SelectSilverContestTypeCommand::execute() { appModel->setSelectedRoomCurrency(&Currency::SILVER); }
 
-void GetRoomListCommand::execute() {
-    RoomListVo vo;
-    vo.mod = appModel->selectedMod();
-    if (!vo.mod) {
-        log("GetRoomListCommand", "No mode is selected: no room list is asked for");
-        return;
-    }
-    vo.isContest = true;
-    sendJsonRequest(SocketAction::ROOM_LIST.id(), vo.json());
-}
-
-void HandleRoomListResponseCommand::handleSuccessResult() {
-    const Json& answer = responseData();
-    roomListModel->setData(LobbyRoomListVo(answer.is_object() ? answer : Json::object()));
-}
-
 const Json* AbstractHandleRoomResponseCommand::room() const {
     const Json& answer = responseData();
     if (!answer.is_object()) return nullptr;

@@ -8,7 +8,6 @@
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
-#include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
@@ -121,25 +120,6 @@ public:
 
 private:
     Autowired<IAppModel> appModel{this};
-};
-
-/// Asks for the open contests of the selected mode.
-class GetRoomListCommand final : public AbstractCommunicatorCommand {
-public:
-    void execute() override;
-
-private:
-    Autowired<IAppModelImmutable> appModel{this};
-};
-
-/// The rooms of a list answer replace the lobby's room list, in the answer's order.
-class HandleRoomListResponseCommand final : public AbstractHandleJSONResponseCommand {
-protected:
-    void handleSuccessResult() override;
-    void handleUnknownResult() override {}
-
-private:
-    Autowired<ILobbyRoomListModel> roomListModel{this};
 };
 
 /// Base of the room answers: the room record of an "OK" answer, when it holds one.

@@ -1,10 +1,13 @@
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
 
 #include "game/views/ui/lobby/AchievementsScreenUI.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> AchievementsScreenView::createUI() { return uiFactory->get<AchievementsScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> AchievementsScreenView::createUI() {
+    return uiFactory->get<AchievementsScreenUI>();
+}
 
 AchievementsScreenUI& AchievementsScreenView::screen() const { return static_cast<AchievementsScreenUI&>(ui()); }
 
@@ -33,6 +36,12 @@ std::shared_ptr<DisplayObject> AchievementsScreenView::unlockedAchievement() con
 
 std::shared_ptr<DisplayObject> AchievementsScreenView::unlockedAchievementGetRewardButton() const {
     return screen().unlockedAchievementGetRewardButton();
+}
+
+DisplayObject* AchievementsScreenView::componentById(std::string_view getterName) const {
+    if (getterName == "unlockedAchievement") return unlockedAchievement().get();
+    if (getterName == "unlockedAchievementGetRewardButton") return unlockedAchievementGetRewardButton().get();
+    return nullptr;
 }
 
 } // namespace mrv

@@ -20,12 +20,16 @@ public:
     AchievementsScreenUI& screen() const;
     std::shared_ptr<DisplayObject> unlockedAchievement() const;
     std::shared_ptr<DisplayObject> unlockedAchievementGetRewardButton() const;
+    /// The tour's name-to-getter table; an unknown name gives null.
+    DisplayObject* componentById(std::string_view getterName) const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
     void personalDataUpdated() override;
 };
+
+using IAchievementsScreenView = AchievementsScreenView;
 
 } // namespace mrv

@@ -4,7 +4,9 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> ContestCurrencyScreenView::createUI() { return uiFactory->get<CurrencyScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> ContestCurrencyScreenView::createUI() {
+    return uiFactory->get<CurrencyScreenUI>();
+}
 
 CurrencyScreenUI& ContestCurrencyScreenView::screen() const { return static_cast<CurrencyScreenUI&>(ui()); }
 

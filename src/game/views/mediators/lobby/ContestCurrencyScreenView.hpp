@@ -24,7 +24,7 @@ public:
     void createContest(int stakeSilver, int stakeGold);
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
 

@@ -14,7 +14,7 @@ Json contestJoinData(const ContestRoom& room) {
                 {"priceGold", room.stakeGold}};
 }
 
-std::shared_ptr<LobbyScreenUI> ContestScreenView::createUI() { return uiFactory->get<ContestScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> ContestScreenView::createUI() { return uiFactory->get<ContestScreenUI>(); }
 
 ContestScreenUI& ContestScreenView::screen() const { return static_cast<ContestScreenUI&>(ui()); }
 

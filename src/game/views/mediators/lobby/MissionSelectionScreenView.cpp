@@ -5,7 +5,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> MissionSelectionScreenView::createUI() {
+std::shared_ptr<AbstractLobbyUIComponent> MissionSelectionScreenView::createUI() {
     return uiFactory->get<MissionSelectionScreenUI>();
 }
 

@@ -22,7 +22,7 @@ public:
     MissionSelectionScreenUI& screen() const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
     void personalDataUpdated() override {}

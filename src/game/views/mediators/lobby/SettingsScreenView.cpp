@@ -14,7 +14,7 @@ struct Forward {
 
 } // namespace
 
-std::shared_ptr<LobbyScreenUI> SettingsScreenView::createUI() { return uiFactory->get<SettingsScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> SettingsScreenView::createUI() { return uiFactory->get<SettingsScreenUI>(); }
 
 SettingsScreenUI& SettingsScreenView::screen() const { return static_cast<SettingsScreenUI&>(ui()); }
 

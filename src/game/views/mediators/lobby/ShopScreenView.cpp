@@ -5,7 +5,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> ShopScreenView::createUI() { return uiFactory->get<ShopScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> ShopScreenView::createUI() { return uiFactory->get<ShopScreenUI>(); }
 
 ShopScreenUI& ShopScreenView::screen() const { return static_cast<ShopScreenUI&>(ui()); }
 
