@@ -40,6 +40,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
+#include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 #include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
@@ -114,6 +115,11 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     // The shop's free video; its packs are sold by no row.
     map1<LockAppCommand, ShowAdsRewardedCommand>(ShopScreenViewMessage::SHOW_VIDEO)
         .addGuards<AdsEnabledGuards>().addGuardsNot<RewardedVideoLimitReachedGuards>();
+    // The lobby chat.
+    map<ClearChatNotificationsCommand>(ChatScreenViewMessage::IS_SHOWN);
+    map<SendChatMessageCommand>(ChatScreenViewMessage::MESSAGE_SEND);
+    map<ShowGameEventsChangeCommand>(ChatScreenViewMessage::TOGGLE_SHOW_GAME_EVENTS);
+    map<JoinRoomCommand>(ChatScreenViewMessage::JOIN_ROOM);
     // Achievements.
     map<AchievementGetRewardCommand>(AchievementsScreenViewMessage::CLAIM_PRIZE);
     // Back, tried in this order.
