@@ -48,7 +48,7 @@ protected:
     virtual void setUp() {}
     virtual void personalDataUpdated() { refreshIfShown(); }
     virtual void selectedModChanged() { refreshIfShown(); }
-    /// Coins or cash changed.
+    /// Coins or cash changed: a shown screen refreshes, a hidden one keeps its frame's amounts current.
     virtual void moneyChanged();
     /// The back key or the frame's back button.
     virtual void backPressed() { notify(LobbyStateViewMessage::SHOW_PREV_STATE); }
