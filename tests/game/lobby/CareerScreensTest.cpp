@@ -303,5 +303,47 @@ TEST_F(AchievementsScreen, DescriptionsFillTheirValuesAndMissingTextsShowTheKey)
     EXPECT_EQ(shown[1]->desc, "av_untold_desc");
 }
 
+class CareerScreensLarge : public ShopScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        ShopScreen::SetUp();
+    }
+};
+
+TEST_F(CareerScreensLarge, PicturesAtFullHd) {
+    setLocale("de");
+    auto rooms = factory.get<LobbyRoomListModel>();
+    rooms->setData(LobbyRoomListVo(Json{{"rooms", {room(7, 1, 1, 3, 0, 5, 9), room(8, 4, 3, 2, 250, 0, 0)}}}));
+    auto contests = open<ContestScreenUI>();
+    contests->updateList(rooms->listImmutable());
+    contests->update();
+    picture("lobby_contests_de_1920");
+    contests->hide();
+    auto currency = open<CurrencyScreenUI>();
+    picture("lobby_currency_de_1920");
+    currency->hide();
+    auto shop = open<ShopScreenUI>();
+    shop->openSilver();
+    picture("lobby_shop_coins_de_1920");
+}
+
+class AchievementsScreenLarge : public AchievementsScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        AchievementsScreen::SetUp();
+    }
+};
+
+TEST_F(AchievementsScreenLarge, PictureAtFullHd) {
+    setLocale("ru");
+    achievements({{1, 10, true, false}, {4, 1, false, false}, {5, 1, false, false}, {6, 7, false, false}});
+    screen->update();
+    picture("lobby_achievements_ru_1920");
+}
+
 } // namespace
 } // namespace mrv

@@ -189,5 +189,24 @@ TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
     EXPECT_EQ(screen->userList().selectedIndex(), -1);
 }
 
+class ChatScreenLarge : public ChatScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        ChatScreen::SetUp();
+    }
+};
+
+TEST_F(ChatScreenLarge, PictureAtFullHd) {
+    setLocale("ru");
+    screen->update();
+    for (int i = 0; i < 6; ++i)
+        say(2, std::string("привет ").append(std::to_string(i)));
+    say(3, "", Json{{"id", 9}, {"mapId", 3}, {"gameType", 1}, {"contest", true}, {"stakeSilver", 100}}, 10);
+    driver->advance(0.5);
+    picture("lobby_chat_ru_1920");
+}
+
 } // namespace
 } // namespace mrv

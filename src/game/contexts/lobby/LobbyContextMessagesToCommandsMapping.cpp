@@ -139,6 +139,7 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map2<GetRoomListCommand>({&ContestMsg::IS_SHOWN, &ContestMsg::REFRESH_CLICKED});
     map<JoinRoomCommand>(ContestMsg::JOIN_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
     map<StartCreatingContestCommand>(ContestMsg::CREATE_CLICKED);
+    map<ReplayContestScreenWizardStepsCommand>(ContestMsg::HELP_CLICKED);
     map<ChangeLobbyStateCommand>(AppModelMessage::IS_CREATING_CONTEST_CHANGED, Json{{"stateName", "PLAY"}}).addGuards<IsCreatingContestGuards>();
     map<UpdateSelectedMapListCommand>(MapMsg::MAP_SELECTED, {}, false);
     map<ChangeLobbyStateCommand>(MapMsg::MAP_SELECTED, Json{{"stateName", "CURRENCY"}}).addGuards<IsCreatingContestGuards>();

@@ -354,7 +354,18 @@ void AchievementsScreenUI::updateList() {
     for (auto& record : shown)
         items.emplace_back(record);
     collection_ = std::make_shared<ListCollection>(std::move(items));
+    // Laid out first, so the rows know the list's width when they are built.
+    layoutGroup().validate();
     list_->setDataProvider(collection_);
+}
+
+void AchievementsScreenUI::onStageResize() {
+    LobbyScreenUI::onStageResize();
+    if (!collection_ || !list_) return;
+    // The rows span the list: a new width fits them again.
+    layoutGroup().validate();
+    for (int i = 0; i < collection_->length(); ++i)
+        collection_->updateItemAt(i);
 }
 
 std::vector<std::shared_ptr<AchievementsListItemVo>> AchievementsScreenUI::displayed() const {

@@ -21,6 +21,7 @@
 #include "platform/controls/TextInput.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/text/Markup.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -408,7 +409,7 @@ void ChatScreenUI::addChatMessage(const ChatUnitModel* unit) {
             return;
         auto event = std::make_shared<ChatGameEventItemUI>();
         event->setPlayBtnLabel(text("profile_screen_play"));
-        event->setMapName(lower(text("map_" + std::to_string(data.room->mapId()))));
+        event->setMapName(toLowerUtf8(text("map_" + std::to_string(data.room->mapId()))));
         const GameType& type = data.room->gameType();
         if (&type == &GameType::DEATHMATCH || &type == &GameType::TEAM_DEATHMATCH || &type == &GameType::ELIMINATION ||
             &type == &GameType::CAPTURE_THE_FLAG)

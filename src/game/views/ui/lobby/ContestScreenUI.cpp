@@ -94,6 +94,8 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
         addChild(art);
         auto name = label(LabelStyleName::CONTEST_REWARD, text("contest_create_2"));
         name->setLayoutData(centredX({}, 14));
+        name->validate();
+        if (const double w = name->width(); w > kCardWidth - 16) name->setScale((kCardWidth - 16) / w);
         addChild(name);
     } else {
         const ContestRoom& r = *room_;
