@@ -26,6 +26,8 @@ void ChatScreenView::setUp() {
         settings_->show();
     });
     contest_ = uiFactory->get<ConfirmContestPopupUI>();
+    // A contest announced in the chat is joined at its own stakes: never the creation form.
+    contest_->setJoinOnly(true);
     contest_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this, &ChatScreenView::contestConfirmed);
     settings_ = uiFactory->get<ChatSettingsUI>();
     settings_->addMessageListener(UI::TOGGLE_SHOW_GAME_EVENTS,
