@@ -6,6 +6,9 @@
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 
 namespace mrv {
@@ -79,6 +83,45 @@ TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTh
         << "the player never reached a respawn point";
     ASSERT_TRUE(waitFor([&] { return world.userBodyModelMapImmutable().size() > 1; }, 20))
         << "the mission's bots join the round";
+}
+
+TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamAndKill) {
+    ASSERT_TRUE(driver.tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver.find("playScreen.deathmatch") != nullptr; }, 10));
+    driver.advance(1);
+    ASSERT_TRUE(driver.tap("playScreen.deathmatch"));
+    driver.advance(1);
+    ASSERT_TRUE(driver.tap("mapSelection.playBtn"));
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the practice round never ran";
+    AppFactory& contexts = driver.game().contextFactory();
+    EXPECT_EQ(contexts.get<IAppModel>()->selectedMod(), &Mod::ARENA_SP);
+    const int userId = contexts.get<IUserModel>()->id();
+    const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+    ASSERT_TRUE(waitFor([&] { return world.userBodyModelMapImmutable().size() >= 3; }, 20)) << "bots join";
+
+    // The player stands still for a minute and a half; the bots find one another.
+    std::map<int, std::pair<double, double>> low, high;
+    for (int second = 0; second < 90; ++second) {
+        for (int step = 0; step < 20; ++step)
+            driver.advance(0.05);
+        for (const auto& [id, body] : world.userBodyModelMapImmutable()) {
+            if (id == userId || !body || body->isDead()) continue;
+            auto [lo, fresh] = low.try_emplace(id, body->positionX(), body->positionY());
+            auto& hi = high.try_emplace(id, lo->second).first->second;
+            lo->second = {std::min(lo->second.first, body->positionX()),
+                          std::min(lo->second.second, body->positionY())};
+            hi = {std::max(hi.first, body->positionX()), std::max(hi.second, body->positionY())};
+        }
+    }
+    ASSERT_GE(low.size(), 2u);
+    for (const auto& [id, lo] : low) {
+        const auto& hi = high.at(id);
+        EXPECT_GT((hi.first - lo.first) + (hi.second - lo.second), 300) << "bot " << id << " hardly moved";
+    }
+    int botFrags = 0;
+    for (const auto& [id, user] : game()->worldRoomModelImmutable().userMapImmutable())
+        if (id != userId && user) botFrags += user->statsModelImmutable().frags();
+    EXPECT_GE(botFrags, 1) << "in a minute and a half the bots kill someone";
 }
 
 } // namespace
