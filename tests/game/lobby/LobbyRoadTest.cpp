@@ -147,6 +147,10 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
     driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_selection.png");
 
     ASSERT_TRUE(driver->tap("missionSelection.mission101")) << "a new player's first mission has a card";
+    driver->advance(0.5);
+    driver->frames(2);
+    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_info.png");
+    ASSERT_TRUE(driver->tap("missionInfoPopup.startBtn")) << "the card opens the mission's popup";
     auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
     ASSERT_TRUE(runUntil(
         [&] {

@@ -29,6 +29,7 @@
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
+#include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 #include "game/views/mediators/lobby/ContestScreenView.hpp"
@@ -43,6 +44,8 @@
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/ui/lobby/AchievementsScreenUI.hpp"
+#include "game/views/ui/lobby/ChatScreenUI.hpp"
+#include "game/views/ui/lobby/ChatSettingsUI.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/ContestScreenUI.hpp"
 #include "game/views/ui/lobby/CurrencyScreenUI.hpp"
@@ -156,6 +159,8 @@ void LobbyContext::createViews() {
     viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
     auto skills = viewFactory->get<SkillsScreenView>();
     viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
+    auto achievements = viewFactory->get<AchievementsScreenView>();
+    viewFactory->mapObject<IAchievementsScreenView>(achievements, "achievementsScreenView");
     addView(main);
     addView(play);
     addView(maps);
@@ -163,19 +168,14 @@ void LobbyContext::createViews() {
     addView(viewFactory->get<ClothesScreenView>());
     addView(viewFactory->get<WeaponsScreenView>());
     addView(skills);
-    addView(viewFactory->get<IRegisterView>());
-    auto missions = viewFactory->get<MissionSelectionScreenView>();
-    auto settings = viewFactory->get<SettingsScreenView>();
-    auto currency = viewFactory->get<ContestCurrencyScreenView>();
-    auto contests = viewFactory->get<ContestScreenView>();
-    auto achievements = viewFactory->get<AchievementsScreenView>();
-    auto shop = viewFactory->get<ShopScreenView>();
-    addView(missions);
-    addView(settings);
-    addView(currency);
-    addView(contests);
+    addView(viewFactory->get<MissionSelectionScreenView>());
+    addView(viewFactory->get<SettingsScreenView>());
+    addView(viewFactory->get<ContestCurrencyScreenView>());
+    addView(viewFactory->get<ContestScreenView>());
     addView(achievements);
-    addView(shop);
+    addView(viewFactory->get<ShopScreenView>());
+    addView(viewFactory->get<ChatScreenView>());
+    addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
@@ -258,6 +258,9 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<AchievementsScreenView>("com.tarvo.mrv.views.mediators.screens.achievementsScreen.AchievementsScreenView");
     r.add<ShopScreenUI>("com.tarvo.mrv.views.ui.screens.shopScreen.ShopScreenUI");
     r.add<ShopScreenView>("com.tarvo.mrv.views.mediators.screens.shopScreen.ShopScreenView");
+    r.add<ChatScreenUI>("com.tarvo.mrv.views.ui.screens.chatScreen.ChatScreenUI");
+    r.add<ChatSettingsUI>("com.tarvo.mrv.views.ui.screens.chatScreen.ChatSettingsUI");
+    r.add<ChatScreenView>("com.tarvo.mrv.views.mediators.screens.chatScreen.ChatScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));

@@ -40,6 +40,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
+#include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 #include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
@@ -67,10 +68,10 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     using MapMsg = MapSelectionViewMessage;
     using MissionMsg = MissionSelectionViewMessage;
     using StateMsg = LobbyStateViewMessage;
-    using ProfileMsg = ProfileScreenViewMessage;
     using SetMsg = SettingsScreenViewMessage;
     using CurMsg = ContestCurrencyScreenViewMessage;
     using ContestMsg = ContestScreenViewMessage;
+    using ProfileMsg = ProfileScreenViewMessage;
     const Json career{{"modId", Mod::CAREER.id()}};
 
     // Screen changes whose data names the screen.
@@ -128,6 +129,11 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     // The shop's free video; its packs are sold by no row.
     map1<LockAppCommand, ShowAdsRewardedCommand>(ShopScreenViewMessage::SHOW_VIDEO)
         .addGuards<AdsEnabledGuards>().addGuardsNot<RewardedVideoLimitReachedGuards>();
+    // The lobby chat.
+    map<ClearChatNotificationsCommand>(ChatScreenViewMessage::IS_SHOWN);
+    map<SendChatMessageCommand>(ChatScreenViewMessage::MESSAGE_SEND);
+    map<ShowGameEventsChangeCommand>(ChatScreenViewMessage::TOGGLE_SHOW_GAME_EVENTS);
+    map<JoinRoomCommand>(ChatScreenViewMessage::JOIN_ROOM);
     // Achievements.
     map<AchievementGetRewardCommand>(AchievementsScreenViewMessage::CLAIM_PRIZE);
     // Back, tried in this order.
@@ -147,18 +153,19 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map2<GetRoomListCommand>({&ContestMsg::IS_SHOWN, &ContestMsg::REFRESH_CLICKED});
     map<JoinRoomCommand>(ContestMsg::JOIN_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
     map<StartCreatingContestCommand>(ContestMsg::CREATE_CLICKED);
+    map<ReplayContestScreenWizardStepsCommand>(ContestMsg::HELP_CLICKED);
     map<ChangeLobbyStateCommand>(AppModelMessage::IS_CREATING_CONTEST_CHANGED, Json{{"stateName", "PLAY"}}).addGuards<IsCreatingContestGuards>();
     map<UpdateSelectedMapListCommand>(MapMsg::MAP_SELECTED, {}, false);
     map<ChangeLobbyStateCommand>(MapMsg::MAP_SELECTED, Json{{"stateName", "CURRENCY"}}).addGuards<IsCreatingContestGuards>();
+    map<SelectSilverContestTypeCommand>(CurMsg::SILVER_CLICKED).addGuards<IsCreatingContestGuards>();
+    map<SelectGoldContestTypeCommand>(CurMsg::GOLD_CLICKED).addGuards<IsCreatingContestGuards>();
+    map<CreateContestCommand>(CurMsg::CREATE_CONTEST).addGuards<PlayerHasEnoughMoneyGuards>();
     // Outside pages.
     map<ShareCommand>(MainMsg::SHARE_CLICKED);
     map<OpenInMarketCommand>(MainMsg::RATE_CLICKED);
     map<OpenFacebookPageCommand>(MainMsg::FB_CLICKED);
     map<OpenVkPageCommand>(MainMsg::VK_CLICKED);
     map<OpenInMarketCommand>(MainMsg::UPDATE_GAME_CLICKED);
-    map<SelectSilverContestTypeCommand>(CurMsg::SILVER_CLICKED).addGuards<IsCreatingContestGuards>();
-    map<SelectGoldContestTypeCommand>(CurMsg::GOLD_CLICKED).addGuards<IsCreatingContestGuards>();
-    map<CreateContestCommand>(CurMsg::CREATE_CONTEST).addGuards<PlayerHasEnoughMoneyGuards>();
 }
 
 void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
@@ -198,10 +205,6 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
     map1<CompleteBusinessOperationCommand, UnLockAppCommand, BusinessOperationAnswerHandledCommand>(answer, {}, false)
         .addGuards<BusinessOperationResponseGuards, BusinessOperationModelIsWaitingForServerValidationGuards>();
     map<HandleBalanceChangeResponseCommand>(answer).addGuards<BalanceChangeResponseGuards>();
-    map1<HandleRoomListResponseCommand, UnLockAppCommand>(answer).addGuards<RoomListResponseGuards>();
-    // A contest that could not be joined may be gone: the list is asked for again.
-    // A claimed reward: the money at once, then the achievements with the personal data.
-    map1<HandleGetMoneyResponseCommand, GetPersonalDataCommand>(answer).addGuards<AchievementGetRewardResponseGuards, LatestResponseSuccessGuards>();
     map<HandleSessionCloseCommand>(answer).addGuards<SessionCloseResponseGuards>();
     map<HandleCreateAchievementsResponseCommand>(answer).addGuards<CreateUserAchievementsResponseGuards>();
     map1<HandleAchievementsUpdateResponseCommand, UnlockPlatformAchievementsCommand>(answer).addGuards<AchievementsUpdateResponseGuards>();

@@ -186,6 +186,19 @@ TEST_F(ContestPopup, JoiningShowsTheRoomsStakeAndBankInItsCurrency) {
     EXPECT_THROW(popup->show(), std::logic_error) << "a mission room is no contest";
 }
 
+TEST_F(ContestPopup, AJoinOnlyOwnerShowsTheRoomsStakeAlsoDuringACreation) {
+    // The chat joins an announced contest while the player may be creating one.
+    app->setIsCreatingContest(true).setSelectedRoomCurrency(&Currency::SILVER).setContestMaxUserCount(4);
+    auto popup = make<ConfirmContestPopupUI>();
+    popup->setJoinOnly(true);
+    popup->setContestData(std::make_shared<LobbyRoomVo>(
+        parse(R"({"id": 5, "mapId": 3, "gameType": 2, "stakeGold": 3, "bankGold": 10, "stakeSilver": 0})")));
+    popup->show();
+    EXPECT_EQ(popup->title().text(), locale->get("contest_join_confirm_title"));
+    EXPECT_EQ(popup->stakeLabel().text(), "3") << "the room's stake, not the creation's";
+    EXPECT_FALSE(popup->minusButton().visible());
+}
+
 /// The player world of the player-data tests, with a second mission whose tiers pay items.
 class MissionPopup : public Popups {
 protected:

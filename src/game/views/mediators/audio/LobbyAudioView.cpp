@@ -6,7 +6,10 @@
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+#include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 
 namespace mrv {
@@ -43,6 +46,13 @@ const SoundRow kSoundRows[] = {
     {&PlayScreenViewMessage::FAST_START, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::PLAY_TUTORIAL, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::PLAY_MISSIONS, &LobbyAudioView::playClickSound2},
+    {&MissionSelectionViewMessage::MISSION_SELECTED, &LobbyAudioView::playClickSound},
+    {&MissionSelectionViewMessage::PLAY_CLICKED, &LobbyAudioView::playClickSound2},
+    {&ContestCurrencyScreenViewMessage::SILVER_CLICKED, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::GOLD_CLICKED, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::CREATE_CONTEST, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
+    {&ContestScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
 
     {&AlertModelMessage::ALERT_SHOWN, &LobbyAudioView::playAlertShowSound},
 

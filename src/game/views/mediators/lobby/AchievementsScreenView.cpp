@@ -1,6 +1,7 @@
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
 
 #include "game/views/ui/lobby/AchievementsScreenUI.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 namespace mrv {
 
@@ -35,6 +36,12 @@ std::shared_ptr<DisplayObject> AchievementsScreenView::unlockedAchievement() con
 
 std::shared_ptr<DisplayObject> AchievementsScreenView::unlockedAchievementGetRewardButton() const {
     return screen().unlockedAchievementGetRewardButton();
+}
+
+DisplayObject* AchievementsScreenView::componentById(std::string_view getterName) const {
+    if (getterName == "unlockedAchievement") return unlockedAchievement().get();
+    if (getterName == "unlockedAchievementGetRewardButton") return unlockedAchievementGetRewardButton().get();
+    return nullptr;
 }
 
 } // namespace mrv

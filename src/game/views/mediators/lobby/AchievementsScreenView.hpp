@@ -20,6 +20,8 @@ public:
     AchievementsScreenUI& screen() const;
     std::shared_ptr<DisplayObject> unlockedAchievement() const;
     std::shared_ptr<DisplayObject> unlockedAchievementGetRewardButton() const;
+    /// The tour's name-to-getter table; an unknown name gives null.
+    DisplayObject* componentById(std::string_view getterName) const;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -27,5 +29,7 @@ protected:
     void setUp() override;
     void personalDataUpdated() override;
 };
+
+using IAchievementsScreenView = AchievementsScreenView;
 
 } // namespace mrv

@@ -1,6 +1,7 @@
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 
 #include "game/views/ui/lobby/CurrencyScreenUI.hpp"
+#include "game/views/ui/popups/ConfirmContestPopupUI.hpp"
 
 namespace mrv {
 
@@ -17,6 +18,8 @@ void ContestCurrencyScreenView::setUp() {
                                 [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::SILVER_CLICKED); });
     screen().addMessageListener(CurrencyScreenUIMessage::GOLD_CLICKED,
                                 [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::GOLD_CLICKED); });
+    popup_ = uiFactory->get<ConfirmContestPopupUI>();
+    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this, &ContestCurrencyScreenView::stakeConfirmed);
     // Also while hidden: only the selection commands set the currency, and only during a contest's creation.
     appModel->addMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
                                  &ContestCurrencyScreenView::currencyUpdated);
@@ -25,12 +28,25 @@ void ContestCurrencyScreenView::setUp() {
 void ContestCurrencyScreenView::dispose() {
     appModel->removeMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
                                     &ContestCurrencyScreenView::currencyUpdated);
+    if (popup_) {
+        popup_->removeMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this,
+                                      &ContestCurrencyScreenView::stakeConfirmed);
+        popup_->dispose();
+        popup_.reset();
+    }
     AbstractLobbyStateView::dispose();
 }
 
 void ContestCurrencyScreenView::currencyUpdated() {
-    // The stake confirmation popup opens here once the lobby has popups; its confirmation calls createContest.
+    // The popup, in its create form while the contest is being created, keeps its stake position between showings.
+    popup_->update();
+    popup_->show();
     notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
+}
+
+void ContestCurrencyScreenView::stakeConfirmed() {
+    popup_->hide();
+    createContest(popup_->stakeSilver(), popup_->stakeGold());
 }
 
 void ContestCurrencyScreenView::createContest(int stakeSilver, int stakeGold) {

@@ -7,6 +7,7 @@
 
 namespace mrv {
 
+class ConfirmContestPopupUI;
 class CurrencyScreenUI;
 
 struct ContestCurrencyScreenViewMessage {
@@ -20,6 +21,7 @@ class ContestCurrencyScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     CurrencyScreenUI& screen() const;
+    ConfirmContestPopupUI& popup() const { return *popup_; }
     /// The player confirmed a stake: one of the two is 0.
     void createContest(int stakeSilver, int stakeGold);
 
@@ -30,6 +32,9 @@ protected:
 
 private:
     void currencyUpdated();
+    void stakeConfirmed();
+
+    std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
 } // namespace mrv

@@ -7,6 +7,7 @@
 
 namespace mrv {
 
+class ConfirmContestPopupUI;
 class ContestScreenUI;
 class LobbyRoomListModel;
 struct ContestRoom;
@@ -28,6 +29,7 @@ public:
     void show() override;
     void dispose() override;
     ContestScreenUI& screen() const;
+    ConfirmContestPopupUI& popup() const { return *popup_; }
     /// The player confirmed joining the contest touched last.
     void confirmJoin();
 
@@ -41,6 +43,7 @@ private:
     void joinClicked();
 
     Autowired<const LobbyRoomListModel> roomListModel{this, orElse()};
+    std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
 } // namespace mrv

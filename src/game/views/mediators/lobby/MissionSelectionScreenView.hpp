@@ -1,6 +1,7 @@
 #pragma once
-// The mediator of the mission selection screen. A tapped card is reported at once (for its click) and leads to
-// the start of that mission; the lobby table refuses a locked one with an alert. The screen's lists depend only on
+// The mediator of the mission selection screen. A tapped card is reported at once (for its click) and opens the
+// mission's information popup, whose start button asks for that mission; the lobby table refuses a locked one
+// with an alert. The screen's lists depend only on
 // its own show, on the network state and on the language, so the player-data, money and mode refreshes of the base
 // do nothing here.
 
@@ -8,6 +9,7 @@
 
 namespace mrv {
 
+class MissionInfoPopupUI;
 class MissionSelectionScreenUI;
 class NetworkMonitorModel;
 
@@ -20,6 +22,7 @@ class MissionSelectionScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     MissionSelectionScreenUI& screen() const;
+    MissionInfoPopupUI& popup() const { return *popup_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -36,6 +39,7 @@ private:
     void networkChanged() { refreshIfShown(); }
 
     Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
+    std::shared_ptr<MissionInfoPopupUI> popup_;
 };
 
 } // namespace mrv

@@ -25,6 +25,7 @@ namespace mrv {
 namespace {
 
 constexpr double kRowHeight = 64;
+constexpr double kTextLeft = 72, kRewardSide = 236;
 constexpr const char* kHiddenIcon = "Achievements/hidden-achievement-icon.png";
 constexpr const char* kHiddenReward = "Achievements/hidden-achievement-reward-icon.png";
 
@@ -80,17 +81,19 @@ public:
         icon_->setLayoutData(at({}, {}, {}, 8, 0));
         addChild(icon_);
         name_ = label(LabelStyleName::ACH_NAME);
-        name_->setLayoutData(at(6, {}, {}, 72));
+        name_->setLayoutData(at(6, {}, {}, kTextLeft));
+        name_->setEllipsis(true);
         addChild(name_);
         progress_ = label(LabelStyleName::ACH_PROGRESS);
-        progress_->setLayoutData(at(6, 236, {}, {}));
+        progress_->setLayoutData(at(6, kRewardSide, {}, {}));
         addChild(progress_);
         bar_ = std::make_shared<ProgressBar>();
-        bar_->setLayoutData(at(28, 236, {}, 72));
+        bar_->setLayoutData(at(28, {}, {}, kTextLeft));
         bar_->setExplicitHeight(8);
         addChild(bar_);
         desc_ = label(LabelStyleName::ACH_DESC);
-        desc_->setLayoutData(at(40, 236, {}, 72));
+        desc_->setLayoutData(at(40, {}, {}, kTextLeft));
+        desc_->setWordWrap(false);
         desc_->setEllipsis(true);
         addChild(desc_);
 
@@ -147,10 +150,21 @@ protected:
         if (!*held || !(*held)->model) return;
         forget();
         record_ = *held;
+        fitToList();
         show(*record_);
     }
 
 private:
+    /// The row spans the list; the text column takes what the icon and the reward side leave.
+    void fitToList() {
+        const double width = owner() ? owner()->width() - 14 : 0;
+        if (width <= 0) return;
+        setExplicitWidth(width);
+        const double text = std::max(60.0, width - kTextLeft - kRewardSide);
+        desc_->setExplicitWidth(text);
+        bar_->setExplicitWidth(text);
+    }
+
     /// A record this row no longer shows loses its row.
     void forget() {
         if (!record_) return;
@@ -257,14 +271,15 @@ void AchievementsScreenUI::init() {
     panel->setLayoutData(anchored(8, 10, 8, 10));
     content().addChild(panel);
 
+    // The white scroll panel of the theme's list look, under this frame's top bar rather than over it.
     list_ = std::make_shared<List>();
-    list_->setStyleName("ACHIEVEMENTS");
     list_->setSelectionMode(SelectionMode::None);
     list_->setVerticalScrollPolicy(ScrollPolicy::On);
     list_->setHorizontalScrollPolicy(ScrollPolicy::Off);
     auto column = std::make_shared<VerticalLayout>();
     column->crossAlign = Align::Justify;
-    column->gap = 2;
+    column->gap = 6;
+    column->padding = Padding::all(4);
     list_->setLayout(column);
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<AchievementsListItemUI>(textures); });
@@ -339,7 +354,18 @@ void AchievementsScreenUI::updateList() {
     for (auto& record : shown)
         items.emplace_back(record);
     collection_ = std::make_shared<ListCollection>(std::move(items));
+    // Laid out first, so the rows know the list's width when they are built.
+    layoutGroup().validate();
     list_->setDataProvider(collection_);
+}
+
+void AchievementsScreenUI::onStageResize() {
+    LobbyScreenUI::onStageResize();
+    if (!collection_ || !list_) return;
+    // The rows span the list: a new width fits them again.
+    layoutGroup().validate();
+    for (int i = 0; i < collection_->length(); ++i)
+        collection_->updateItemAt(i);
 }
 
 std::vector<std::shared_ptr<AchievementsListItemVo>> AchievementsScreenUI::displayed() const {

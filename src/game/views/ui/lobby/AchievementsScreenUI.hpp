@@ -57,6 +57,7 @@ public:
 
 protected:
     void localize() override;
+    void onStageResize() override;
 
 private:
     void fillTexts(AchievementsListItemVo& record) const;

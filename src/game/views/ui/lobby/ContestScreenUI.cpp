@@ -19,7 +19,7 @@ namespace mrv {
 
 namespace {
 
-constexpr double kCardWidth = 140, kPictureHeight = 96, kCardHeight = 168;
+constexpr double kCardWidth = 156, kPictureHeight = 124, kCardHeight = 168;
 constexpr double kPressedScale = 0.95;
 
 std::shared_ptr<Label> label(std::string_view style, std::string text = std::string()) {
@@ -94,6 +94,8 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
         addChild(art);
         auto name = label(LabelStyleName::CONTEST_REWARD, text("contest_create_2"));
         name->setLayoutData(centredX({}, 14));
+        name->validate();
+        if (const double w = name->width(); w > kCardWidth - 16) name->setScale((kCardWidth - 16) / w);
         addChild(name);
     } else {
         const ContestRoom& r = *room_;
@@ -116,15 +118,19 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
         count->addChild(users_);
         count->addChild(picture("Contest/contest-blue-slash.png"));
         count->addChild(maxUsers_);
-        count->setLayoutData(centredX(34));
+        count->setLayoutData(centredX(18));
         addChild(count);
         auto ready = label(LabelStyleName::CONTEST_READY, text("contest_ready"));
-        ready->setLayoutData(centredX(72));
+        ready->setLayoutData(centredX(78));
         addChild(ready);
 
         const std::string typeKey = contestGameTypeKey(r.gameType);
         gameType_ = label(LabelStyleName::CONTEST_GAME_TYPE, typeKey.empty() ? std::string() : text(typeKey));
-        gameType_->setLayoutData(centredX(kPictureHeight + 10));
+        // Over the foot of the dimmed picture: the card below it is white.
+        gameType_->setLayoutData(centredX(kPictureHeight - 20));
+        // A long type name is drawn smaller rather than cut at the card's edges.
+        gameType_->validate();
+        if (const double w = gameType_->width(); w > kCardWidth - 12) gameType_->setScale((kCardWidth - 12) / w);
         addChild(gameType_);
         auto stakeRow = row(4);
         stakeIcon_ = r.isGoldContest ? "Weapons/cash-icon-x48.png" : "Weapons/coin-icon-x48.png";

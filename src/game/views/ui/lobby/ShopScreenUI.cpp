@@ -19,6 +19,7 @@
 #include "platform/controls/List.hpp"
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/InputEvents.hpp"
 
 #include <stdexcept>
@@ -27,7 +28,7 @@ namespace mrv {
 
 namespace {
 
-constexpr double kCardWidth = 96, kCardTop = 118, kCardStrip = 32;
+constexpr double kCardWidth = 100, kCardTop = 150, kCardStrip = 36;
 constexpr double kRemoveAdsHeight = 52;
 constexpr int kNoProfileVideoReward = 50;
 
@@ -148,6 +149,13 @@ protected:
         place(*watch_, r.isVideoItem);
         watch_->setText(r.videoLabelText);
         setTouchable(r.isEnabled);
+        // Long words are drawn smaller rather than cut at the card's edges.
+        for (Label* text : {watch_.get(), price_.get()}) {
+            text->setScale(1);
+            text->validate();
+            const double room = kCardWidth - 12 - (text == watch_.get() && r.showVideoIcon ? 26 : 0);
+            if (text->width() > room) text->setScale(room / text->width());
+        }
         validate();
     }
 
@@ -189,7 +197,12 @@ void ShopScreenUI::init() {
         }));
     };
     tab(coins_, true, 52);
-    tab(cash_, false, 150);
+    tab(cash_, false, 0);
+    // The second tab starts under the first one's end, as title tabs overlap.
+    if (auto* data = dynamic_cast<AnchorLayoutData*>(cash_->layoutData().get())) {
+        data->leftAnchor = coins_.get();
+        data->left = -15;
+    }
 
     list_ = std::make_shared<List>();
     list_->setSelectionMode(SelectionMode::None);
@@ -258,6 +271,15 @@ void ShopScreenUI::selectTab(bool coins) {
     coinsTab_ = coins;
     coins_->setSelected(coins);
     cash_->setSelected(!coins);
+    // Tabs without an icon: the selected one a little larger, so its label never touches its edges.
+    for (ToggleButton* tab : {coins_.get(), cash_.get()}) {
+        tab->validate();
+        const bool selected = tab->isSelected();
+        tab->setPadding(selected ? Padding{10, 30, 10, 30} : Padding{5, 25, 5, 25});
+    }
+    // The selected tab lies over the other.
+    ToggleButton& front = coins ? *coins_ : *cash_;
+    if (DisplayObjectContainer* bar = front.parent()) bar->setChildIndex(&front, bar->numChildren() - 1);
     update();
 }
 

@@ -199,7 +199,7 @@ ConfirmContestPopupUI& ConfirmContestPopupUI::show() {
 }
 
 void ConfirmContestPopupUI::localize() {
-    const bool creating = appModel->isCreatingContest();
+    const bool creating = !joinOnly_ && appModel->isCreatingContest();
     titleLabel->setText(text(creating ? "contest_create_confirm_title" : "contest_join_confirm_title"));
     stakeTitle_->setText(text("contest_bet_size"));
     rewardTitle_->setText(text("contest_reward"));
@@ -214,7 +214,7 @@ void ConfirmContestPopupUI::step(int by) {
 }
 
 void ConfirmContestPopupUI::refreshValues() {
-    const bool creating = appModel->isCreatingContest();
+    const bool creating = !joinOnly_ && appModel->isCreatingContest();
     bool cash = false;
     int stake = 0, reward = 0;
     const GameType* type = nullptr;

@@ -32,6 +32,12 @@ public:
 
     /// The room to join; shown at the next `show`.
     ConfirmContestPopupUI& setContestData(std::shared_ptr<const LobbyRoomVo> room);
+    /// An owner that only ever joins (the chat's announcements) shows the join form also while a contest is being
+    /// created.
+    ConfirmContestPopupUI& setJoinOnly(bool joinOnly) {
+        joinOnly_ = joinOnly;
+        return *this;
+    }
     int stakeSilver() const;
     int stakeGold() const;
 
@@ -57,6 +63,7 @@ private:
     Autowired<const AppModel> appModel{this};
 
     int index_ = 0;
+    bool joinOnly_ = false;
     std::shared_ptr<const LobbyRoomVo> room_;
     std::shared_ptr<Label> stakeTitle_, rewardTitle_, modTitle_, mapTitle_;
     std::shared_ptr<Button> minus_, plus_, action_;

@@ -1,0 +1,212 @@
+// The lobby chat: the text that goes out, which markup of a peer's text is read, the time of a row, the cap of
+// 40 rows, which announcements are shown, the addressee, and the send rules.
+#include "game/enums/Mod.hpp"
+#include "game/lobby/LobbyScreenFixture.hpp"
+#include "game/models/chat/ChatModel.hpp"
+#include "game/player/PlayerFixture.hpp"
+#include "game/views/ui/lobby/ChatScreenUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/List.hpp"
+#include "platform/controls/TextInput.hpp"
+#include "platform/text/Markup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <limits>
+
+namespace mrv {
+namespace {
+
+TEST(ChatText, OutgoingTextIsTrimmedFreedOfAngleBracketsAndAddressed) {
+    struct Case {
+        const char *typed, *addressee, *sent;
+    };
+    const Case cases[] = {
+        {"  hello  ", "", "hello"},       {"a<b>c", "", "a b c"},          {"   ", "", ""},
+        {"hi", "@Bob", "<i>@Bob</i> hi"}, {"   ", "@Bob", "<i>@Bob</i> "}, {"x", "@", "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chatOutgoingText(c.typed, c.addressee), c.sent) << '"' << c.typed << '"';
+}
+
+TEST(ChatText, OnlyBoldAndItalicOfAPeersTextAreMarkup) {
+    EXPECT_EQ(chatMarkup("<b>x</b> <i>y</i>"), "<b>x</b> <i>y</i>");
+    for (const char* written :
+         {"<u>x</u>", "<font color=\"#FF0000\">x</font>", "<a href=\"x\">y</a>", "a &amp; b", "<br>"})
+        EXPECT_EQ(chatMarkup(written), escapeMarkup(written)) << written << " shows as written";
+    EXPECT_EQ(chatMarkup("<i>@Bob</i> <u>hi"), "<i>@Bob</i> " + escapeMarkup("<u>hi"));
+    EXPECT_EQ(chatMarkup("<b>open"), "<b>open") << "an unbalanced tag is left to the label, which tolerates it";
+}
+
+TEST(ChatText, RowTimeIsLocalHoursAndMinutesAndOutOfRangeIsMidnight) {
+    std::tm local{};
+    local.tm_year = 126;
+    local.tm_mon = 0;
+    local.tm_mday = 2;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_isdst = -1;
+    const double at = static_cast<double>(std::mktime(&local)) * 1000;
+    EXPECT_EQ(chatTime(at), "[09:05]");
+    local.tm_hour = 23;
+    local.tm_min = 59;
+    EXPECT_EQ(chatTime(static_cast<double>(std::mktime(&local)) * 1000), "[23:59]");
+    for (double bad : {-1.0, 1e300, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(chatTime(bad), "[00:00]");
+}
+
+class ChatScreen : public test::LobbyScreenFixture {
+protected:
+    void SetUp() override {
+        LobbyScreenFixture::SetUp();
+        testing_player::populateEnumerationsOnce();
+        models->mapObject<IAppFactoryImmutable>(models, "modelFactory");
+        models->mapObject<GlobalTimer>(timer);
+        catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
+        models->mapObject<IGameItemsSpecModelImmutable>(catalogue);
+        user = std::make_shared<UserModel>();
+        models->injectDependencies(*user);
+        user->init();
+        Json record = testing_player::parse(testing_player::profileRecord);
+        record["level"] = 10;
+        PopulateUserUtils::populateWithMissingItems(&record, *catalogue);
+        user->setData(UserVo(Json{{"id", 1}, {"nickname", "Me"}, {"currentProfile", record}}));
+        factory.mapObject<const UserModel>(user);
+        chat = std::make_shared<ChatModel>();
+        factory.mapObject<const ChatModel>(chat);
+        app->setSelectedMod(&Mod::CAREER);
+        screen = factory.get<ChatScreenUI>();
+        driver->stage().addChild(screen->canvasPtr());
+        screen->show();
+        screen->update();
+    }
+    void TearDown() override {
+        screen.reset();
+        LobbyScreenFixture::TearDown();
+        models->clear();
+    }
+    void say(int from, const std::string& text, Json room = nullptr, int level = 10) {
+        auto unit = std::make_shared<ChatUnitModel>();
+        Json vo{
+            {"user", {{"userId", from}, {"nickname", std::string("u").append(std::to_string(from))}, {"level", level}}},
+            {"message", text},
+            {"messageTime", 1767225600000.0}};
+        if (!room.is_null()) vo["room"] = room;
+        unit->setData(ChatUnitVo(vo));
+        chat->addUnit(unit);
+        screen->addChatMessage();
+    }
+    std::shared_ptr<AppFactory> models = std::make_shared<AppFactory>();
+    std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
+    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
+    std::shared_ptr<UserModel> user;
+    std::shared_ptr<ChatModel> chat;
+    std::shared_ptr<ChatScreenUI> screen;
+};
+
+TEST_F(ChatScreen, RowsAreCappedAndAnnouncementsFollowLevelAndSetting) {
+    for (int i = 0; i < 41; ++i)
+        say(2, std::string("line ").append(std::to_string(i)));
+    ASSERT_EQ(screen->rows().size(), 40u);
+    EXPECT_EQ(screen->rows().front()->data().message, "line 1") << "the oldest row went first";
+
+    const Json room{{"id", 9}, {"mapId", 2}, {"gameType", 4}, {"contest", false}};
+    const auto before = screen->rows().size();
+    say(3, "", room, 18);
+    EXPECT_EQ(screen->rows().size(), before) << "levels 8 apart: shown, and the oldest row made room";
+    EXPECT_NE(dynamic_cast<ChatGameEventItemUI*>(screen->rows().back().get()), nullptr);
+    const std::string shownText = screen->rows().back()->messageLabel().text();
+    say(3, "", room, 19);
+    EXPECT_EQ(screen->rows().back()->messageLabel().text(), shownText) << "levels 9 apart: dropped";
+    settings->setShowGameEvents(false);
+    say(3, "", room, 10);
+    EXPECT_EQ(screen->rows().back()->messageLabel().text(), shownText) << "announcements switched off";
+
+    // A rebuild brings back the ordinary messages only.
+    screen->updateChatList();
+    for (const auto& row : screen->rows())
+        EXPECT_EQ(dynamic_cast<ChatGameEventItemUI*>(row.get()), nullptr);
+
+    // The announcement's play button reports the room it copied.
+    settings->setShowGameEvents(true);
+    say(3, "", room, 10);
+    int joins = 0;
+    screen->addMessageListener(ChatScreenUIMessage::JOIN_GAME_CLICKED, [&](IMessage&) { ++joins; });
+    dynamic_cast<ChatGameEventItemUI&>(*screen->rows().back()).playButton().trigger();
+    EXPECT_EQ(joins, 1);
+    ASSERT_TRUE(screen->selectedRoom());
+    EXPECT_EQ(screen->selectedRoom()->id(), 9);
+    std::vector<std::shared_ptr<ShortUserModel>> users;
+    for (int id : {4, 5, 6}) {
+        auto u = std::make_shared<ShortUserModel>();
+        u->setData(ShortUserVo(Json{{"id", id},
+                                    {"nickname", std::string("gunner").append(std::to_string(id))},
+                                    {"level", id},
+                                    {"hatSkinId", 1}}));
+        users.push_back(u);
+    }
+    chat->setUserList(users);
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        screen->update();
+        say(3, "", room, 10);
+        driver->advance(0.5);
+        picture(std::string("lobby_chat_") + code);
+    }
+}
+
+TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
+    std::vector<std::shared_ptr<ShortUserModel>> users;
+    for (int id : {5, 6}) {
+        auto u = std::make_shared<ShortUserModel>();
+        u->setData(ShortUserVo(Json{
+            {"id", id}, {"nickname", std::string("p").append(std::to_string(id))}, {"level", 3}, {"hatSkinId", 1}}));
+        users.push_back(u);
+    }
+    chat->setUserList(users);
+    screen->updateUserList();
+    screen->userList().setSelectedIndex(1);
+    EXPECT_TRUE(screen->addresseeButton().visible());
+    EXPECT_EQ(screen->addresseeButton().label(), "@p6");
+    screen->input().setText("  hi  ");
+    int sent = 0;
+    std::string text;
+    screen->addMessageListener(ChatScreenUIMessage::MESSAGE_SEND, [&](IMessage&) {
+        ++sent;
+        text = screen->messageInputText();
+    });
+    screen->sendButton().trigger();
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(text, "<i>@p6</i> hi");
+    EXPECT_TRUE(screen->input().text().empty());
+    EXPECT_EQ(screen->addresseeButton().label(), "@p6") << "the addressee stays for the next message";
+
+    screen->sendButton().trigger();
+    EXPECT_EQ(sent, 1) << "an empty line sends nothing";
+    screen->addresseeButton().trigger();
+    EXPECT_FALSE(screen->addresseeButton().visible());
+    EXPECT_EQ(screen->userList().selectedIndex(), -1);
+}
+
+class ChatScreenLarge : public ChatScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        ChatScreen::SetUp();
+    }
+};
+
+TEST_F(ChatScreenLarge, PictureAtFullHd) {
+    setLocale("ru");
+    screen->update();
+    for (int i = 0; i < 6; ++i)
+        say(2, std::string("привет ").append(std::to_string(i)));
+    say(3, "", Json{{"id", 9}, {"mapId", 3}, {"gameType", 1}, {"contest", true}, {"stakeSilver", 100}}, 10);
+    driver->advance(0.5);
+    picture("lobby_chat_ru_1920");
+}
+
+} // namespace
+} // namespace mrv
