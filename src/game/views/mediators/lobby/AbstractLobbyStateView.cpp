@@ -1,6 +1,6 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 
-#include "devkit/utils/PlatformUtils.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
@@ -9,13 +9,6 @@
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
-
-namespace {
-
-constexpr int kEscape = 27;
-constexpr int kPhoneBack = 16777238;
-
-} // namespace
 
 AbstractLobbyStateView::~AbstractLobbyStateView() = default;
 
@@ -59,7 +52,8 @@ void AbstractLobbyStateView::addedToHierarchy() {
     if (lobbyViewContainer)
         listeners_.push_back(
             lobbyViewContainer->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { checkState(); }));
-    if (nativeStage) listeners_.push_back(nativeStage->stage().on(events::KeyDown, [this](Event& e) { onKey(e); }));
+    // Keys reach the stage's key listeners, by priority: a shown popup or the guided tour takes the back key first.
+    if (nativeStage) listeners_.push_back(nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { onKey(e); }));
     setUp();
     checkState();
 }
@@ -130,11 +124,10 @@ void AbstractLobbyStateView::moneyChanged() {
         ui_->updateMoney();
 }
 
-void AbstractLobbyStateView::onKey(Event& event) {
-    auto* key = dynamic_cast<KeyboardEvent*>(&event);
-    if (!key || !shown_ || !ui_->isShown()) return;
-    const int backKey = PlatformUtils::isMobile() ? kPhoneBack : kEscape;
-    if (key->keyCode() == backKey) backPressed();
+void AbstractLobbyStateView::onKey(KeyboardEvent& key) {
+    if (!shown_ || !ui_->isShown()) return;
+    if (lobbyViewContainer && !lobbyViewContainer->isShown()) return;
+    if (key.keyCode() == AbstractAppView::backKeyCode()) backPressed();
 }
 
 } // namespace mrv

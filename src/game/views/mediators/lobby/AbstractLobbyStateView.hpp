@@ -15,6 +15,7 @@
 namespace mrv {
 
 class ContextViewContainer;
+class KeyboardEvent;
 class LobbyFadeView;
 class LobbyScreenUI;
 class NetworkMonitorModel;
@@ -67,7 +68,7 @@ protected:
 
 private:
     void stateChanged();
-    void onKey(Event& event);
+    void onKey(KeyboardEvent& key);
     void moneyChanged();
 
     std::shared_ptr<LobbyScreenUI> ui_;
