@@ -463,6 +463,10 @@ void LoadMainResourcesCommand::handOver() {
     models.mapObject<const CommandDataListVo>(commandList_, "commandDataListVo");
     models.mapObject<ILocaleModel>(locale, "localeModel");
     models.mapObject<AssetManager>(assetManager_, "assetManager");
+    // The screens build texture keys from item names (weapon icons, clothes pictures); the table lives as long as
+    // the theme that this command keeps.
+    if (texturesNames_)
+        models.mapObject<const TexturesNames>(std::shared_ptr<const TexturesNames>(texturesNames_.get(), [](auto*) {}));
     std::shared_ptr<const Json> phys = assetManager_->json("interObjectsPhys");
     models.mapToValue(typeKey<JsonKind>(), phys ? *phys : Json::object(), "interObjectsPhysJson");
     models.injectDependencies(*mainResourceModel);

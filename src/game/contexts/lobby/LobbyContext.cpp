@@ -17,13 +17,21 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -114,9 +122,18 @@ void LobbyContext::createViews() {
     auto main = viewFactory->get<MainScreenView>();
     auto play = viewFactory->get<PlayScreenView>();
     auto maps = viewFactory->get<MapSelectionScreenView>();
+    auto profile = viewFactory->get<ProfileScreenView>();
+    // The guided tour finds the screens' mediators by their field names.
+    viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
+    auto skills = viewFactory->get<SkillsScreenView>();
+    viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
     addView(main);
     addView(play);
     addView(maps);
+    addView(profile);
+    addView(viewFactory->get<ClothesScreenView>());
+    addView(viewFactory->get<WeaponsScreenView>());
+    addView(skills);
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
@@ -174,9 +191,17 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenUI>("com.tarvo.mrv.views.ui.screens.mainScreen.MainScreenUI");
     r.add<PlayScreenUI>("com.tarvo.mrv.views.ui.screens.playScreen.PlayScreenUI");
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
+    r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
+    r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    r.add<ProfileScreenUI>("com.tarvo.mrv.views.ui.screens.profileScreen.ProfileScreenUI");
+    r.add<ProfileScreenView>("com.tarvo.mrv.views.mediators.screens.profileScreen.ProfileScreenView");
+    r.add<SkillsScreenUI>("com.tarvo.mrv.views.ui.screens.skillsScreen.SkillsScreenUI");
+    r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
+    r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
+    r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));

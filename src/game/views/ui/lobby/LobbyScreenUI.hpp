@@ -4,6 +4,7 @@
 // reported as component messages, which the screen's mediator turns into lobby messages.
 
 #include "game/views/ui/base/AbstractUIComponent.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <memory>
 #include <string>
@@ -17,13 +18,6 @@ class Image;
 class Label;
 class LayoutGroup;
 class UserModel;
-
-struct LobbyUIComponentMessage {
-    static constexpr MessageType BACK_CLICKED{"BACK_CLICKED"};
-    static constexpr MessageType ADD_SILVER_CLICKED{"ADD_SILVER_CLICKED"};
-    static constexpr MessageType ADD_GOLD_CLICKED{"ADD_GOLD_CLICKED"};
-    static constexpr MessageType CHAT_CLICKED{"CHAT_CLICKED"};
-};
 
 class LobbyScreenUI : public AbstractLobbyUIComponent {
 public:
@@ -44,6 +38,9 @@ protected:
 
     /// The area under the frame, where a screen lays its content out (anchored).
     LayoutGroup& content() const { return *content_; }
+    /// The frame's top bar and its back button; null on a screen without the frame.
+    LayoutGroup* topBar() const { return topBar_.get(); }
+    Button* backButton() const { return backButton_.get(); }
     void setTitle(const std::string& title);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
