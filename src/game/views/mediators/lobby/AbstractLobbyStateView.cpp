@@ -120,8 +120,8 @@ void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
     if (shown_)
         ui_->update();
-    else if (ui_ && ui_->hasFrame())
-        ui_->updateMoney();
+    else if (auto* screen = dynamic_cast<LobbyScreenUI*>(ui_.get()); screen && screen->hasFrame())
+        screen->updateMoney();
 }
 
 void AbstractLobbyStateView::onKey(KeyboardEvent& key) {
