@@ -1,14 +1,22 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 
-#include "game/views/AbstractAppView.hpp"
+#include "devkit/utils/PlatformUtils.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kPhoneBack = 16777238;
+
+} // namespace
 
 AbstractLobbyStateView::~AbstractLobbyStateView() = default;
 
@@ -52,8 +60,7 @@ void AbstractLobbyStateView::addedToHierarchy() {
     if (lobbyViewContainer)
         listeners_.push_back(
             lobbyViewContainer->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { checkState(); }));
-    // Keys reach the stage's key listeners, by priority: a shown popup or the guided tour takes the back key first.
-    if (nativeStage) listeners_.push_back(nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { onKey(e); }));
+    if (nativeStage) listeners_.push_back(nativeStage->stage().on(events::KeyDown, [this](Event& e) { onKey(e); }));
     setUp();
     checkState();
 }
@@ -120,14 +127,17 @@ void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
     if (shown_)
         ui_->update();
-    else if (auto* screen = dynamic_cast<LobbyScreenUI*>(ui_.get()); screen && screen->hasFrame())
+    else if (auto* framed = dynamic_cast<LobbyScreenUI*>(ui_.get()); framed && framed->hasFrame())
+        framed->updateMoney();
+    else if (auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
         screen->updateMoney();
 }
 
-void AbstractLobbyStateView::onKey(KeyboardEvent& key) {
-    if (!shown_ || !ui_->isShown()) return;
-    if (lobbyViewContainer && !lobbyViewContainer->isShown()) return;
-    if (key.keyCode() == AbstractAppView::backKeyCode()) backPressed();
+void AbstractLobbyStateView::onKey(Event& event) {
+    auto* key = dynamic_cast<KeyboardEvent*>(&event);
+    if (!key || !shown_ || !ui_->isShown()) return;
+    const int backKey = PlatformUtils::isMobile() ? kPhoneBack : kEscape;
+    if (key->keyCode() == backKey) backPressed();
 }
 
 } // namespace mrv
