@@ -28,6 +28,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
@@ -36,6 +37,7 @@
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/mediators/specialOffer/SpecialOfferView.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
@@ -43,6 +45,7 @@
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -151,11 +154,14 @@ void LobbyContext::createViews() {
     addView(viewFactory->get<ClothesScreenView>());
     addView(viewFactory->get<WeaponsScreenView>());
     addView(skills);
+    addView(viewFactory->get<ISpecialOfferView>());
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
     }
+    // Above every other lobby view: the daily bonus covers the screens, the popups and the fade.
+    addView(viewFactory->get<IDailyBonusView>());
     // In debug mode the application is silent.
     if (!appModel->isDebugMode()) addView(viewFactory->get<LobbyAudioView>());
 }
@@ -212,6 +218,10 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
     r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
     r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
+    // The offers' popups, by the class names their configuration gives.
+    r.add<SpecialOfferPopupUI>("com.tarvo.mrv.views.ui.specialOffer.ISpecialOfferPopupUI");
+    r.add<StarterPackUI>("com.tarvo.mrv.views.ui.specialOffer.packs.StarterPackUI");
+    r.add<GrizzlyPackUI>("com.tarvo.mrv.views.ui.specialOffer.packs.GrizzlyPackUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
