@@ -38,6 +38,7 @@
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/mediators/specialOffer/SpecialOfferView.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
@@ -151,9 +152,21 @@ void LobbyContext::createViews() {
     addView(play);
     addView(maps);
     addView(profile);
-    addView(viewFactory->get<ClothesScreenView>());
-    addView(viewFactory->get<WeaponsScreenView>());
+    auto clothes = viewFactory->get<ClothesScreenView>();
+    auto weapons = viewFactory->get<WeaponsScreenView>();
+    addView(clothes);
+    addView(weapons);
     addView(skills);
+    // The tour overlay above the screens, which it finds by their names.
+    for (auto [name, view] : {std::pair{"mainScreenView", std::shared_ptr<AbstractLobbyStateView>(main)},
+                              {"playScreenView", play},
+                              {"mapSelectionScreenView", maps},
+                              {"profileScreenView", profile},
+                              {"skillsScreenView", skills},
+                              {"clothesScreenView", clothes},
+                              {"weaponsScreenView", weapons}})
+        viewFactory->mapObject<AbstractLobbyStateView>(view, name);
+    addView(viewFactory->get<IWizardView>());
     addView(viewFactory->get<ISpecialOfferView>());
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {

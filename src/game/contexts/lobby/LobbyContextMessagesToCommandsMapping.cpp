@@ -43,6 +43,7 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 
 namespace mrv {
 
@@ -77,6 +78,10 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
     // The login form's account.
     map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
+    // The guided tour: a screen's step while the tour is on, and the player's answers.
+    map<ShowWizardStepCommand>(WizardViewMessage::SHOW_STEP).addGuards<WizardEnabledGuards>();
+    map<WizardOKCommand>(WizardViewMessage::OK_CLICKED);
+    map<WizardTriggerCommand>(WizardViewMessage::TRIGGER_COMPONENT_CLICKED);
     // Game type and maps.
     map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
