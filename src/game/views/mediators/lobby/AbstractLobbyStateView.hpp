@@ -50,6 +50,8 @@ protected:
     virtual void setUp() {}
     virtual void personalDataUpdated() { refreshIfShown(); }
     virtual void selectedModChanged() { refreshIfShown(); }
+    /// Coins or cash changed: a shown screen refreshes, a hidden one keeps its frame's amounts current.
+    virtual void moneyChanged();
     /// The back key or the frame's back button.
     virtual void backPressed() { notify(LobbyStateViewMessage::SHOW_PREV_STATE); }
     void refreshIfShown();
@@ -74,7 +76,6 @@ private:
     void onKey(KeyboardEvent& key);
     /// The frame's chat dot: on while the screen is shown and the chat holds messages addressed to the player.
     void checkDirectMessages();
-    void moneyChanged();
 
     std::shared_ptr<AbstractLobbyUIComponent> ui_;
     std::vector<Listener> listeners_;
