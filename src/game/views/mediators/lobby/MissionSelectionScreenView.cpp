@@ -1,7 +1,9 @@
 #include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "game/views/ui/lobby/MissionSelectionScreenUI.hpp"
+#include "game/views/ui/popups/MissionInfoPopupUI.hpp"
 
 namespace mrv {
 
@@ -18,6 +20,9 @@ bool MissionSelectionScreenView::isOwnState(const AbstractState* state) const {
 }
 
 void MissionSelectionScreenView::setUp() {
+    popup_ = uiFactory->get<IMissionInfoPopupUI>();
+    popup_->addMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
+                               &MissionSelectionScreenView::popupStartClicked);
     screen().addMessageListener(MissionSelectionScreenUIMessage::MISSION_SELECTED, this,
                                 &MissionSelectionScreenView::missionSelected);
     if (networkMonitorModel) {
@@ -35,13 +40,32 @@ void MissionSelectionScreenView::dispose() {
         networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
                                                    &MissionSelectionScreenView::networkChanged);
     }
+    if (popup_) {
+        popup_->removeMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
+                                      &MissionSelectionScreenView::popupStartClicked);
+        popup_->dispose();
+        popup_.reset();
+    }
     AbstractLobbyStateView::dispose();
 }
 
 void MissionSelectionScreenView::missionSelected() {
     notify(MissionSelectionViewMessage::MISSION_SELECTED);
-    // The mission's information popup with its start button goes here once the lobby has popups; until then a
-    // tap starts the mission.
+    const MissionItemVo* mission = screen().selectedMissionData();
+    const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
+    const ProfileMissionModel* record = mission && profile ? profile->getMissionByIdImmutable(mission->id()) : nullptr;
+    // Without the player's record of the mission there is nothing to tell: the tap starts it.
+    if (!popup_ || !record) {
+        startMission();
+        return;
+    }
+    popup_->setData(*record, *profile);
+    popup_->update();
+    popup_->show();
+}
+
+void MissionSelectionScreenView::popupStartClicked() {
+    popup_->hide();
     startMission();
 }
 

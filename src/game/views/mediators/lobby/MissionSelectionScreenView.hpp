@@ -8,6 +8,8 @@
 
 namespace mrv {
 
+class MissionInfoPopupUI;
+
 class MissionSelectionScreenUI;
 class NetworkMonitorModel;
 
@@ -31,11 +33,14 @@ protected:
 
 private:
     void missionSelected();
+    /// The popup's start button: the popup goes, the mission starts.
+    void popupStartClicked();
     /// The player asked to start the selected mission.
     void startMission();
     void networkChanged() { refreshIfShown(); }
 
     Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
+    std::shared_ptr<MissionInfoPopupUI> popup_;
 };
 
 } // namespace mrv
