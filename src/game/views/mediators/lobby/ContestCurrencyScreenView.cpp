@@ -1,6 +1,7 @@
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 
 #include "game/views/ui/lobby/CurrencyScreenUI.hpp"
+#include "game/views/ui/popups/ConfirmContestPopupUI.hpp"
 
 namespace mrv {
 
@@ -13,6 +14,11 @@ CurrencyScreenUI& ContestCurrencyScreenView::screen() const { return static_cast
 bool ContestCurrencyScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::CURRENCY; }
 
 void ContestCurrencyScreenView::setUp() {
+    popup_ = uiFactory->get<IConfirmContestPopupUI>();
+    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, [this](IMessage&) {
+        popup_->hide();
+        createContest(popup_->stakeSilver(), popup_->stakeGold());
+    });
     screen().addMessageListener(CurrencyScreenUIMessage::SILVER_CLICKED,
                                 [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::SILVER_CLICKED); });
     screen().addMessageListener(CurrencyScreenUIMessage::GOLD_CLICKED,
@@ -25,12 +31,19 @@ void ContestCurrencyScreenView::setUp() {
 void ContestCurrencyScreenView::dispose() {
     appModel->removeMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
                                     &ContestCurrencyScreenView::currencyUpdated);
+    if (popup_) {
+        popup_->dispose();
+        popup_.reset();
+    }
     AbstractLobbyStateView::dispose();
 }
 
 void ContestCurrencyScreenView::currencyUpdated() {
-    // The stake confirmation popup opens here once the lobby has popups; its confirmation calls createContest.
     notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
+    // The stake is chosen in the confirmation; its confirmation creates the contest.
+    if (!popup_) return;
+    popup_->update();
+    popup_->show();
 }
 
 void ContestCurrencyScreenView::createContest(int stakeSilver, int stakeGold) {

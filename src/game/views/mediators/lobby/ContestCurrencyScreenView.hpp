@@ -7,6 +7,8 @@
 
 namespace mrv {
 
+class ConfirmContestPopupUI;
+
 class CurrencyScreenUI;
 
 struct ContestCurrencyScreenViewMessage {
@@ -30,6 +32,8 @@ protected:
 
 private:
     void currencyUpdated();
+
+    std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
 } // namespace mrv

@@ -3,6 +3,7 @@
 #include "game/enums/GameType.hpp"
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/views/ui/lobby/ContestScreenUI.hpp"
+#include "game/views/ui/popups/ConfirmContestPopupUI.hpp"
 
 namespace mrv {
 
@@ -27,6 +28,8 @@ void ContestScreenView::setUp() {
     screen().addMessageListener(UI::CREATE_CLICKED, [this](IMessage&) { notify(View::CREATE_CLICKED); });
     screen().addMessageListener(UI::HELP_CLICKED, [this](IMessage&) { notify(View::HELP_CLICKED); });
     screen().addMessageListener(UI::JOIN_CLICKED, this, &ContestScreenView::joinClicked);
+    popup_ = uiFactory->get<IConfirmContestPopupUI>();
+    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, [this](IMessage&) { confirmJoin(); });
     if (roomListModel)
         roomListModel->addMessageListener(LobbyRoomListModelMessage::POPULATED, this,
                                           &ContestScreenView::listPopulated);
@@ -36,6 +39,10 @@ void ContestScreenView::dispose() {
     if (roomListModel)
         roomListModel->removeMessageListener(LobbyRoomListModelMessage::POPULATED, this,
                                              &ContestScreenView::listPopulated);
+    if (popup_) {
+        popup_->dispose();
+        popup_.reset();
+    }
     AbstractLobbyStateView::dispose();
 }
 
@@ -48,12 +55,17 @@ void ContestScreenView::show() {
 void ContestScreenView::listPopulated() { screen().updateList(roomListModel->listImmutable()); }
 
 void ContestScreenView::joinClicked() {
-    // The join confirmation popup (stake and bank of the room) opens here once the lobby has popups; its
-    // confirmation calls confirmJoin.
     notify(ContestScreenViewMessage::CONFIRM_CONTEST_POPUP);
+    // The room's stake and bank are confirmed first; the confirmation joins.
+    const ContestRoom* room = screen().selectedRoomModel();
+    if (!popup_ || !room || !room->data) return;
+    popup_->setContestData(room->data);
+    popup_->update();
+    popup_->show();
 }
 
 void ContestScreenView::confirmJoin() {
+    if (popup_) popup_->hide();
     const ContestRoom* room = screen().selectedRoomModel();
     if (!room) return;
     clearMappingData() = contestJoinData(*room);

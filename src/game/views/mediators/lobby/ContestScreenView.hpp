@@ -10,6 +10,7 @@ namespace mrv {
 class ContestScreenUI;
 class LobbyRoomListModel;
 struct ContestRoom;
+class ConfirmContestPopupUI;
 
 struct ContestScreenViewMessage {
     static constexpr MessageType IS_SHOWN{"IS_SHOWN"};
@@ -41,6 +42,7 @@ private:
     void joinClicked();
 
     Autowired<const LobbyRoomListModel> roomListModel{this, orElse()};
+    std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
 } // namespace mrv
