@@ -50,6 +50,7 @@ void MapSelectionScreenUI::init() {
     listen(*allMaps_);
 
     play_ = std::make_shared<Button>();
+    play_->setName("mapSelection.playBtn");
     play_->setStyleName(std::string(ButtonStyleName::MAP_SELECTOR_PLAY));
     auto playData = anchored({}, {}, 8, {});
     playData->horizontalCenter = 0;
