@@ -61,9 +61,9 @@ TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTh
     ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
     driver.advance(1);
     ASSERT_TRUE(driver.tap("missionSelection.mission101"));
-    // The card opens the mission's popup; its start button starts the mission.
+    // The mission's popup comes first; its start button starts the mission.
     driver.advance(0.5);
-    ASSERT_TRUE(driver.tap("missionInfoPopup.startBtn"));
+    ASSERT_TRUE(driver.tap("missionInfo.startBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the mission round never ran";
 
     AppFactory& contexts = driver.game().contextFactory();

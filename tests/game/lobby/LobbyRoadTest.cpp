@@ -147,10 +147,11 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
     driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_selection.png");
 
     ASSERT_TRUE(driver->tap("missionSelection.mission101")) << "a new player's first mission has a card";
+    // The mission's popup tells its task and rewards; its start button starts it.
     driver->advance(0.5);
     driver->frames(2);
-    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_info.png");
-    ASSERT_TRUE(driver->tap("missionInfoPopup.startBtn")) << "the card opens the mission's popup";
+    driver->savePng(test::PlatformDriver::picturesFolder() / "popup_mission_over_mission_selection.png");
+    ASSERT_TRUE(driver->tap("missionInfo.startBtn"));
     auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
     ASSERT_TRUE(runUntil(
         [&] {

@@ -11,6 +11,15 @@
 
 namespace mrv {
 
+namespace {
+
+/// An alert carries its texts in the player's language; without a text table the key stands in.
+std::string localText(const ILocaleModelImmutable* locale, const char* key) {
+    return locale ? locale->get(key) : std::string(key);
+}
+
+} // namespace
+
 void HandleFailResponseCommand::execute() {
     const std::string reason = latestResponseModel->errorReason().value_or(std::string());
     std::string text = localeModel ? localeModel->get("error_reason_" + reason) : std::string();
@@ -27,9 +36,9 @@ void HandleFailResponseCommand::execute() {
         }
     }
     AlertVoBuilder alert;
-    alert.title = "alert_common_error_title";
+    alert.title = localText(localeModel.get(), "alert_common_error_title");
     alert.text = text;
-    alert.okLabel = "alert_common_close";
+    alert.okLabel = localText(localeModel.get(), "alert_common_close");
     alert.type = &AlertType::WARNING;
     commandMapper->execute<ShowAlertCommand>(ShowAlertCommand::data(alert.build()));
 }
@@ -37,10 +46,10 @@ void HandleFailResponseCommand::execute() {
 void PromptToExitGameCommand::execute() {
     if (!PlatformUtils::isInstalledApp() || (alertModel && alertModel->isShown())) return;
     AlertVoBuilder alert;
-    alert.title = "alert_exit_game_title";
-    alert.text = "alert_exit_game_text";
-    alert.okLabel = "alert_common_yes";
-    alert.cancelLabel = "alert_common_no";
+    alert.title = localText(localeModel.get(), "alert_exit_game_title");
+    alert.text = localText(localeModel.get(), "alert_exit_game_text");
+    alert.okLabel = localText(localeModel.get(), "alert_common_yes");
+    alert.cancelLabel = localText(localeModel.get(), "alert_common_no");
     alert.okCommand = classKey<ExitGameCommand>();
     alert.commandMapper = commandMapper.get();
     commandMapper->execute<ShowAlertCommand>(ShowAlertCommand::data(alert.build()));
@@ -49,10 +58,10 @@ void PromptToExitGameCommand::execute() {
 void PromptToExitToMainScreenCommand::execute() {
     AlertVoBuilder alert;
     alert.type = &AlertType::INFO;
-    alert.title = "alert_exit_to_main_title";
-    alert.text = "alert_exit_to_main_text";
-    alert.okLabel = "alert_common_yes";
-    alert.cancelLabel = "alert_common_no";
+    alert.title = localText(localeModel.get(), "alert_exit_to_main_title");
+    alert.text = localText(localeModel.get(), "alert_exit_to_main_text");
+    alert.okLabel = localText(localeModel.get(), "alert_common_yes");
+    alert.cancelLabel = localText(localeModel.get(), "alert_common_no");
     alert.okCommand = classKey<DisconnectFromSocketServerCommand>();
     alert.commandMapper = commandMapper.get();
     commandMapper->execute<ShowAlertCommand>(ShowAlertCommand::data(alert.build()));

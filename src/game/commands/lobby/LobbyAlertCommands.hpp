@@ -31,6 +31,7 @@ public:
 
 private:
     Autowired<const AlertModel> alertModel{this, orElse()};
+    Autowired<ILocaleModelImmutable> localeModel{this, orElse()};
     Autowired<ICommandMapper> commandMapper{this};
 };
 
@@ -40,6 +41,7 @@ public:
     void execute() override;
 
 private:
+    Autowired<ILocaleModelImmutable> localeModel{this, orElse()};
     Autowired<ICommandMapper> commandMapper{this};
 };
 

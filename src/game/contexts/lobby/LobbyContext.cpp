@@ -28,6 +28,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
@@ -43,6 +44,8 @@
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/mediators/specialOffer/SpecialOfferView.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 #include "game/views/ui/lobby/AchievementsScreenUI.hpp"
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
 #include "game/views/ui/lobby/ChatSettingsUI.hpp"
@@ -58,6 +61,7 @@
 #include "game/views/ui/lobby/ShopScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -165,21 +169,45 @@ void LobbyContext::createViews() {
     addView(play);
     addView(maps);
     addView(profile);
-    addView(viewFactory->get<ClothesScreenView>());
-    addView(viewFactory->get<WeaponsScreenView>());
+    auto clothes = viewFactory->get<ClothesScreenView>();
+    auto weapons = viewFactory->get<WeaponsScreenView>();
+    addView(clothes);
+    addView(weapons);
     addView(skills);
-    addView(viewFactory->get<MissionSelectionScreenView>());
-    addView(viewFactory->get<SettingsScreenView>());
-    addView(viewFactory->get<ContestCurrencyScreenView>());
-    addView(viewFactory->get<ContestScreenView>());
+    auto missions = viewFactory->get<MissionSelectionScreenView>();
+    auto settings = viewFactory->get<SettingsScreenView>();
+    auto currency = viewFactory->get<ContestCurrencyScreenView>();
+    auto contests = viewFactory->get<ContestScreenView>();
+    auto shop = viewFactory->get<ShopScreenView>();
+    addView(missions);
+    addView(settings);
+    addView(currency);
+    addView(contests);
     addView(achievements);
-    addView(viewFactory->get<ShopScreenView>());
+    addView(shop);
     addView(viewFactory->get<ChatScreenView>());
+    // The tour overlay above the screens, which it finds by their names.
+    for (auto [name, view] : {std::pair{"mainScreenView", std::shared_ptr<AbstractLobbyStateView>(main)},
+                              {"playScreenView", play},
+                              {"mapSelectionScreenView", maps},
+                              {"profileScreenView", profile},
+                              {"skillsScreenView", skills},
+                              {"clothesScreenView", clothes},
+                              {"weaponsScreenView", weapons},
+                              {"settingsScreenView", settings},
+                              {"contestScreenView", contests},
+                              {"achievementsScreenView", achievements},
+                              {"shopScreenView", shop}})
+        viewFactory->mapObject<AbstractLobbyStateView>(view, name);
+    addView(viewFactory->get<IWizardView>());
+    addView(viewFactory->get<ISpecialOfferView>());
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
     }
+    // Above every other lobby view: the daily bonus covers the screens, the popups and the fade.
+    addView(viewFactory->get<IDailyBonusView>());
     // In debug mode the application is silent.
     if (!appModel->isDebugMode()) addView(viewFactory->get<LobbyAudioView>());
 }
@@ -236,6 +264,10 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
     r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
     r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
+    // The offers' popups, by the class names their configuration gives.
+    r.add<SpecialOfferPopupUI>("com.tarvo.mrv.views.ui.specialOffer.ISpecialOfferPopupUI");
+    r.add<StarterPackUI>("com.tarvo.mrv.views.ui.specialOffer.packs.StarterPackUI");
+    r.add<GrizzlyPackUI>("com.tarvo.mrv.views.ui.specialOffer.packs.GrizzlyPackUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");

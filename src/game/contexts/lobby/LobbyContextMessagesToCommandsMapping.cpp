@@ -41,6 +41,7 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/AchievementsScreenView.hpp"
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 #include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
@@ -50,8 +51,10 @@
 #include "game/views/mediators/lobby/SettingsScreenView.hpp"
 #include "game/views/mediators/lobby/ShopScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 
 namespace mrv {
 
@@ -104,6 +107,13 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
     // The login form's account.
     map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
+    // A skill the skills-required popup points at opens the skills screen.
+    map2<ChangeLobbyStateCommand>({&WeaponsScreenViewMessage::REQUIRED_ACCURACY_CLICKED, &WeaponsScreenViewMessage::REQUIRED_STRENGTH_CLICKED,
+                                   &WeaponsScreenViewMessage::REQUIRED_EXPLOSIONS_CLICKED, &ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED});
+    // The guided tour: a screen's step while the tour is on, and the player's answers.
+    map<ShowWizardStepCommand>(WizardViewMessage::SHOW_STEP).addGuards<WizardEnabledGuards>();
+    map<WizardOKCommand>(WizardViewMessage::OK_CLICKED);
+    map<WizardTriggerCommand>(WizardViewMessage::TRIGGER_COMPONENT_CLICKED);
     // Game type and maps.
     map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);

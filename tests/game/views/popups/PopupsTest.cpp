@@ -183,7 +183,10 @@ TEST_F(ContestPopup, JoiningShowsTheRoomsStakeAndBankInItsCurrency) {
 
     popup->setContestData(std::make_shared<LobbyRoomVo>(parse(R"({"id": 6, "mapId": 3, "gameType": 0})")));
     popup->hide();
-    EXPECT_THROW(popup->show(), std::logic_error) << "a mission room is no contest";
+    popup->show();
+    driver->advance(0.4);
+    EXPECT_FALSE(popup->isShown()) << "a mission room is no contest: no popup, so no join";
+    EXPECT_TRUE(logged("Invalid game type: MISSION"));
 }
 
 TEST_F(ContestPopup, AJoinOnlyOwnerShowsTheRoomsStakeAlsoDuringACreation) {

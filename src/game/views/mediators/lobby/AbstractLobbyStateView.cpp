@@ -1,6 +1,6 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 
-#include "devkit/utils/PlatformUtils.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
@@ -10,13 +10,6 @@
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
-
-namespace {
-
-constexpr int kEscape = 27;
-constexpr int kPhoneBack = 16777238;
-
-} // namespace
 
 AbstractLobbyStateView::~AbstractLobbyStateView() = default;
 
@@ -47,6 +40,9 @@ void AbstractLobbyStateView::addedToHierarchy() {
         fadeView->addMessageListener(FadeViewMessage::FADE_IN_COMPLETE, this, &AbstractLobbyStateView::checkState);
     appModel->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                  &AbstractLobbyStateView::selectedModChanged);
+    if (chatModel && dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
+        chatModel->addMessageListener(ChatModelMessage::HAS_DIRECT_MESSAGES_CHANGED, this,
+                                      &AbstractLobbyStateView::checkDirectMessages);
     if (userModel) {
         userModel->addMessageListener(UserModelMessage::PERSONAL_DATA_POPULATED, this,
                                       &AbstractLobbyStateView::personalDataUpdated);
@@ -60,7 +56,8 @@ void AbstractLobbyStateView::addedToHierarchy() {
     if (lobbyViewContainer)
         listeners_.push_back(
             lobbyViewContainer->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { checkState(); }));
-    if (nativeStage) listeners_.push_back(nativeStage->stage().on(events::KeyDown, [this](Event& e) { onKey(e); }));
+    // Keys reach the stage's key listeners, by priority: a shown popup or the guided tour takes the back key first.
+    if (nativeStage) listeners_.push_back(nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { onKey(e); }));
     setUp();
     checkState();
 }
@@ -75,6 +72,9 @@ void AbstractLobbyStateView::dispose() {
                                             &AbstractLobbyStateView::checkState);
         appModel->removeMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                         &AbstractLobbyStateView::selectedModChanged);
+        if (chatModel)
+            chatModel->removeMessageListener(ChatModelMessage::HAS_DIRECT_MESSAGES_CHANGED, this,
+                                             &AbstractLobbyStateView::checkDirectMessages);
         if (userModel) {
             userModel->removeMessageListener(UserModelMessage::PERSONAL_DATA_POPULATED, this,
                                              &AbstractLobbyStateView::personalDataUpdated);
@@ -97,12 +97,20 @@ void AbstractLobbyStateView::show() {
     shown_ = true;
     ui_->show();
     ui_->update();
+    checkDirectMessages();
     notify(LobbyStateViewMessage::SHOWN);
 }
 
 void AbstractLobbyStateView::hide() {
     shown_ = false;
     if (ui_) ui_->hide();
+    if (auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get())) screen->setChatNotification(false);
+}
+
+void AbstractLobbyStateView::checkDirectMessages() {
+    // Switched on here only; a shown screen keeps its dot until it hides.
+    auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get());
+    if (screen && shown_ && chatModel && chatModel->hasDirectMessages()) screen->setChatNotification(true);
 }
 
 void AbstractLobbyStateView::checkState() {
@@ -133,11 +141,10 @@ void AbstractLobbyStateView::moneyChanged() {
         screen->updateMoney();
 }
 
-void AbstractLobbyStateView::onKey(Event& event) {
-    auto* key = dynamic_cast<KeyboardEvent*>(&event);
-    if (!key || !shown_ || !ui_->isShown()) return;
-    const int backKey = PlatformUtils::isMobile() ? kPhoneBack : kEscape;
-    if (key->keyCode() == backKey) backPressed();
+void AbstractLobbyStateView::onKey(KeyboardEvent& key) {
+    if (!shown_ || !ui_->isShown()) return;
+    if (lobbyViewContainer && !lobbyViewContainer->isShown()) return;
+    if (key.keyCode() == AbstractAppView::backKeyCode()) backPressed();
 }
 
 } // namespace mrv

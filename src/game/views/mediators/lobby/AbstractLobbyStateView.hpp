@@ -5,6 +5,7 @@
 
 #include "core/mvc/view/View.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "platform/display/EventDispatcher.hpp"
@@ -16,6 +17,7 @@ namespace mrv {
 
 class ContextViewContainer;
 class DisplayObject;
+class KeyboardEvent;
 class LobbyFadeView;
 class AbstractLobbyUIComponent;
 class NetworkMonitorModel;
@@ -69,11 +71,15 @@ protected:
     Autowired<const AppFactory> uiFactory{this, "uiFactory"};
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
     /// The lobby layer's fade: screens change while it covers the lobby. Without one they change at once.
+    /// The lobby chat, whose messages to the player light the frame's chat dot.
+    Autowired<IChatModelImmutable> chatModel{this, orElse()};
     Autowired<LobbyFadeView> fadeView{this, orElse()};
 
 private:
     void stateChanged();
-    void onKey(Event& event);
+    void onKey(KeyboardEvent& key);
+    /// The frame's chat dot: on while the screen is shown and the chat holds messages addressed to the player.
+    void checkDirectMessages();
 
     std::shared_ptr<AbstractLobbyUIComponent> ui_;
     std::vector<Listener> listeners_;

@@ -2,9 +2,13 @@
 
 #include "game/enums/Armor.hpp"
 #include "game/enums/Skin.hpp"
+#include "game/enums/TradeEnums.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/RepairUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 #include "platform/data/Numbers.hpp"
 
 namespace mrv {
@@ -16,6 +20,12 @@ ClothesScreenUI& ClothesScreenView::screen() const { return static_cast<ClothesS
 bool ClothesScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::CLOTHES; }
 
 void ClothesScreenView::setUp() {
+    sellPopup_ = uiFactory->get<ISellUI>();
+    sellPopup_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    repairPopup_ = uiFactory->get<IRepairUI>();
+    repairPopup_->addMessageListener(RepairUIMessage::CONFIRM, [this](IMessage&) { repairConfirmed(); });
+    skillsPopup_ = uiFactory->get<ISkillsRequiredUI>();
+    skillsPopup_->addMessageListener(SkillsRequiredUIMessage::DEFENCE_CLICKED, [this](IMessage&) { defenceClicked(); });
     ClothesScreenUI& clothes = screen();
     using M = ClothesScreenUIMessage;
     using V = ClothesScreenViewMessage;
@@ -122,11 +132,31 @@ void ClothesScreenView::equip(bool unequip) {
     }
 }
 
+void ClothesScreenView::dispose() {
+    for (auto* popup :
+         {static_cast<AbstractPopupUI*>(sellPopup_.get()), static_cast<AbstractPopupUI*>(repairPopup_.get()),
+          static_cast<AbstractPopupUI*>(skillsPopup_.get())})
+        if (popup) popup->dispose();
+    sellPopup_.reset();
+    repairPopup_.reset();
+    skillsPopup_.reset();
+    AbstractLobbyStateView::dispose();
+}
+
 void ClothesScreenView::showSellPopup() {
     const Armor* armor = screen().selectedArmor();
     if (!armor || !armorById(armor->id())) return;
     pendingArmorId_ = armor->id();
     notify(ClothesScreenViewMessage::SELL_ALERT_SHOWN);
+    const ProfileArmorModel* record = armorById(armor->id());
+    if (!sellPopup_ || !record) return;
+    // Coins when the armour sells for coins now, else cash.
+    const bool coins = record->currentSilverSellPrice() > 0;
+    sellPopup_->setArmor(*armor)
+        .setCurrency(coins ? Currency::SILVER : Currency::GOLD)
+        .setPrice(toInt32(coins ? record->currentSilverSellPrice() : record->currentGoldSellPrice()));
+    sellPopup_->update();
+    sellPopup_->show();
 }
 
 void ClothesScreenView::sellConfirmed() {
@@ -145,6 +175,13 @@ void ClothesScreenView::showRepairPopup() {
     const Armor* armor = screen().selectedArmor();
     if (!armor || !armorById(armor->id())) return;
     pendingArmorId_ = armor->id();
+    const ProfileArmorModel* record = armorById(armor->id());
+    if (!repairPopup_ || !record) return;
+    repairPopup_->setMaxArmorPoints(record->spec() ? record->spec()->armorPoints() : 0)
+        .setPrice(record->repairFee(), userModel ? userModel->silver() : 0)
+        .setArmorId(armor->id());
+    repairPopup_->update();
+    repairPopup_->show();
 }
 
 void ClothesScreenView::repairConfirmed() {
@@ -158,11 +195,22 @@ void ClothesScreenView::repairConfirmed() {
 }
 
 void ClothesScreenView::showSkillsRequiredPopup() {
-    if (!screen().selectedArmor()) return;
+    const Armor* armor = screen().selectedArmor();
+    if (!armor) return;
     notify(ClothesScreenViewMessage::ARMOR_SKILLS_INFO_SHOWN);
+    const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
+    const ProfileArmorModel* record = armorById(armor->id());
+    if (!skillsPopup_ || !profile || !record || !record->spec()) return;
+    skillsPopup_->setPlayerDefence(profile->skillsModelImmutable().defence());
+    skillsPopup_->setRequiredDefence(record->spec()->minDefenceSkill());
+    skillsPopup_->update();
+    skillsPopup_->show();
 }
 
-void ClothesScreenView::defenceClicked() { notify(ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED); }
+void ClothesScreenView::defenceClicked() {
+    clearMappingData()["stateName"] = "SKILLS";
+    notify(ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED, mappingData());
+}
 
 void ClothesScreenView::skinEquipped() {
     screen().openInventoryTab();

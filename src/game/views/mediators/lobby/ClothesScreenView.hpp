@@ -9,6 +9,10 @@
 
 namespace mrv {
 
+class RepairUI;
+class SellUI;
+class SkillsRequiredUI;
+
 class ClothesScreenUI;
 class ProfileArmorModel;
 
@@ -31,6 +35,7 @@ struct ClothesScreenViewMessage {
 
 class ClothesScreenView final : public AbstractLobbyStateView {
 public:
+    void dispose() override;
     void show() override;
     ClothesScreenUI& screen() const;
 
@@ -60,6 +65,9 @@ private:
     void armorChanged();
 
     int pendingArmorId_ = 0;
+    std::shared_ptr<SellUI> sellPopup_;
+    std::shared_ptr<RepairUI> repairPopup_;
+    std::shared_ptr<SkillsRequiredUI> skillsPopup_;
 };
 
 using IClothesScreenView = ClothesScreenView;

@@ -14,12 +14,15 @@ CurrencyScreenUI& ContestCurrencyScreenView::screen() const { return static_cast
 bool ContestCurrencyScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::CURRENCY; }
 
 void ContestCurrencyScreenView::setUp() {
+    popup_ = uiFactory->get<IConfirmContestPopupUI>();
+    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, [this](IMessage&) {
+        popup_->hide();
+        createContest(popup_->stakeSilver(), popup_->stakeGold());
+    });
     screen().addMessageListener(CurrencyScreenUIMessage::SILVER_CLICKED,
                                 [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::SILVER_CLICKED); });
     screen().addMessageListener(CurrencyScreenUIMessage::GOLD_CLICKED,
                                 [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::GOLD_CLICKED); });
-    popup_ = uiFactory->get<ConfirmContestPopupUI>();
-    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this, &ContestCurrencyScreenView::stakeConfirmed);
     // Also while hidden: only the selection commands set the currency, and only during a contest's creation.
     appModel->addMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
                                  &ContestCurrencyScreenView::currencyUpdated);
@@ -29,8 +32,6 @@ void ContestCurrencyScreenView::dispose() {
     appModel->removeMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
                                     &ContestCurrencyScreenView::currencyUpdated);
     if (popup_) {
-        popup_->removeMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this,
-                                      &ContestCurrencyScreenView::stakeConfirmed);
         popup_->dispose();
         popup_.reset();
     }
@@ -38,15 +39,11 @@ void ContestCurrencyScreenView::dispose() {
 }
 
 void ContestCurrencyScreenView::currencyUpdated() {
-    // The popup, in its create form while the contest is being created, keeps its stake position between showings.
+    notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
+    // The stake is chosen in the confirmation; its confirmation creates the contest.
+    if (!popup_) return;
     popup_->update();
     popup_->show();
-    notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
-}
-
-void ContestCurrencyScreenView::stakeConfirmed() {
-    popup_->hide();
-    createContest(popup_->stakeSilver(), popup_->stakeGold());
 }
 
 void ContestCurrencyScreenView::createContest(int stakeSilver, int stakeGold) {

@@ -8,6 +8,7 @@
 namespace mrv {
 
 class ConfirmContestPopupUI;
+
 class CurrencyScreenUI;
 
 struct ContestCurrencyScreenViewMessage {
@@ -21,7 +22,6 @@ class ContestCurrencyScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     CurrencyScreenUI& screen() const;
-    ConfirmContestPopupUI& popup() const { return *popup_; }
     /// The player confirmed a stake: one of the two is 0.
     void createContest(int stakeSilver, int stakeGold);
 
@@ -32,7 +32,6 @@ protected:
 
 private:
     void currencyUpdated();
-    void stakeConfirmed();
 
     std::shared_ptr<ConfirmContestPopupUI> popup_;
 };

@@ -28,8 +28,8 @@ void ContestScreenView::setUp() {
     screen().addMessageListener(UI::CREATE_CLICKED, [this](IMessage&) { notify(View::CREATE_CLICKED); });
     screen().addMessageListener(UI::HELP_CLICKED, [this](IMessage&) { notify(View::HELP_CLICKED); });
     screen().addMessageListener(UI::JOIN_CLICKED, this, &ContestScreenView::joinClicked);
-    popup_ = uiFactory->get<ConfirmContestPopupUI>();
-    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this, &ContestScreenView::confirmJoin);
+    popup_ = uiFactory->get<IConfirmContestPopupUI>();
+    popup_->addMessageListener(ConfirmContestPopupUIMessage::CONFIRM, [this](IMessage&) { confirmJoin(); });
     if (roomListModel)
         roomListModel->addMessageListener(LobbyRoomListModelMessage::POPULATED, this,
                                           &ContestScreenView::listPopulated);
@@ -40,7 +40,6 @@ void ContestScreenView::dispose() {
         roomListModel->removeMessageListener(LobbyRoomListModelMessage::POPULATED, this,
                                              &ContestScreenView::listPopulated);
     if (popup_) {
-        popup_->removeMessageListener(ConfirmContestPopupUIMessage::CONFIRM, this, &ContestScreenView::confirmJoin);
         popup_->dispose();
         popup_.reset();
     }
@@ -56,12 +55,13 @@ void ContestScreenView::show() {
 void ContestScreenView::listPopulated() { screen().updateList(roomListModel->listImmutable()); }
 
 void ContestScreenView::joinClicked() {
+    notify(ContestScreenViewMessage::CONFIRM_CONTEST_POPUP);
+    // The room's stake and bank are confirmed first; the confirmation joins.
     const ContestRoom* room = screen().selectedRoomModel();
-    if (!room) return;
+    if (!popup_ || !room || !room->data) return;
     popup_->setContestData(room->data);
     popup_->update();
     popup_->show();
-    notify(ContestScreenViewMessage::CONFIRM_CONTEST_POPUP);
 }
 
 void ContestScreenView::confirmJoin() {

@@ -11,6 +11,7 @@ class ConfirmContestPopupUI;
 class ContestScreenUI;
 class LobbyRoomListModel;
 struct ContestRoom;
+class ConfirmContestPopupUI;
 
 struct ContestScreenViewMessage {
     static constexpr MessageType IS_SHOWN{"IS_SHOWN"};

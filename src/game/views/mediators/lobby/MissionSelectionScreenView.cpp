@@ -4,7 +4,6 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/views/ui/lobby/MissionSelectionScreenUI.hpp"
 #include "game/views/ui/popups/MissionInfoPopupUI.hpp"
-#include "platform/controls/Button.hpp"
 
 namespace mrv {
 
@@ -21,12 +20,11 @@ bool MissionSelectionScreenView::isOwnState(const AbstractState* state) const {
 }
 
 void MissionSelectionScreenView::setUp() {
+    popup_ = uiFactory->get<IMissionInfoPopupUI>();
+    popup_->addMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
+                               &MissionSelectionScreenView::popupStartClicked);
     screen().addMessageListener(MissionSelectionScreenUIMessage::MISSION_SELECTED, this,
                                 &MissionSelectionScreenView::missionSelected);
-    popup_ = uiFactory->get<MissionInfoPopupUI>();
-    popup_->startButton().setName("missionInfoPopup.startBtn");
-    popup_->addMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
-                               &MissionSelectionScreenView::startMission);
     if (networkMonitorModel) {
         networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::ONLINE, this,
                                                 &MissionSelectionScreenView::networkChanged);
@@ -44,7 +42,7 @@ void MissionSelectionScreenView::dispose() {
     }
     if (popup_) {
         popup_->removeMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
-                                      &MissionSelectionScreenView::startMission);
+                                      &MissionSelectionScreenView::popupStartClicked);
         popup_->dispose();
         popup_.reset();
     }
@@ -53,18 +51,25 @@ void MissionSelectionScreenView::dispose() {
 
 void MissionSelectionScreenView::missionSelected() {
     notify(MissionSelectionViewMessage::MISSION_SELECTED);
-    const MissionItemVo* selected = screen().selectedMissionData();
+    const MissionItemVo* mission = screen().selectedMissionData();
     const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
-    const ProfileMissionModel* mission =
-        selected && profile ? profile->getMissionByIdImmutable(selected->id()) : nullptr;
-    if (!mission) return;
-    popup_->setData(*mission, *profile);
+    const ProfileMissionModel* record = mission && profile ? profile->getMissionByIdImmutable(mission->id()) : nullptr;
+    // Without the player's record of the mission there is nothing to tell: the tap starts it.
+    if (!popup_ || !record) {
+        startMission();
+        return;
+    }
+    popup_->setData(*record, *profile);
     popup_->update();
     popup_->show();
 }
 
+void MissionSelectionScreenView::popupStartClicked() {
+    popup_->hide();
+    startMission();
+}
+
 void MissionSelectionScreenView::startMission() {
-    if (popup_) popup_->hide();
     const MissionItemVo* mission = screen().selectedMissionData();
     if (!mission) return;
     Json& data = clearMappingData();

@@ -1,7 +1,6 @@
 #pragma once
-// The mediator of the mission selection screen. A tapped card is reported at once (for its click) and opens the
-// mission's information popup, whose start button asks for that mission; the lobby table refuses a locked one
-// with an alert. The screen's lists depend only on
+// The mediator of the mission selection screen. A tapped card is reported at once (for its click) and leads to
+// the start of that mission; the lobby table refuses a locked one with an alert. The screen's lists depend only on
 // its own show, on the network state and on the language, so the player-data, money and mode refreshes of the base
 // do nothing here.
 
@@ -10,6 +9,7 @@
 namespace mrv {
 
 class MissionInfoPopupUI;
+
 class MissionSelectionScreenUI;
 class NetworkMonitorModel;
 
@@ -22,7 +22,6 @@ class MissionSelectionScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     MissionSelectionScreenUI& screen() const;
-    MissionInfoPopupUI& popup() const { return *popup_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -34,6 +33,8 @@ protected:
 
 private:
     void missionSelected();
+    /// The popup's start button: the popup goes, the mission starts.
+    void popupStartClicked();
     /// The player asked to start the selected mission.
     void startMission();
     void networkChanged() { refreshIfShown(); }

@@ -1,5 +1,6 @@
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 
+#include "game/enums/TradeEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/enums/WeaponSkill.hpp"
@@ -7,6 +8,8 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/skill/SkillsModel.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 
 namespace mrv {
 
@@ -19,6 +22,18 @@ bool WeaponsScreenView::isOwnState(const AbstractState* state) const { return st
 DisplayObject* WeaponsScreenView::categoryGroup() const { return &screen().categoryGroup(); }
 
 void WeaponsScreenView::setUp() {
+    sellPopup_ = uiFactory->get<ISellUI>();
+    sellPopup_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    skillsPopup_ = uiFactory->get<ISkillsRequiredUI>();
+    using Skills = SkillsRequiredUIMessage;
+    using V = WeaponsScreenViewMessage;
+    for (auto [from, to] : {std::pair{&Skills::ACCURACY_CLICKED, &V::REQUIRED_ACCURACY_CLICKED},
+                            std::pair{&Skills::STRENGTH_CLICKED, &V::REQUIRED_STRENGTH_CLICKED},
+                            std::pair{&Skills::EXPLOSIONS_CLICKED, &V::REQUIRED_EXPLOSIONS_CLICKED}})
+        skillsPopup_->addMessageListener(*from, [this, message = to](IMessage&) {
+            clearMappingData()["stateName"] = "SKILLS";
+            notify(*message, mappingData());
+        });
     WeaponsScreenUI& weapons = screen();
     using M = WeaponsScreenUIMessage;
     using V = WeaponsScreenViewMessage;
@@ -56,6 +71,11 @@ void WeaponsScreenView::setUp() {
 }
 
 void WeaponsScreenView::dispose() {
+    for (auto* popup :
+         {static_cast<AbstractPopupUI*>(sellPopup_.get()), static_cast<AbstractPopupUI*>(skillsPopup_.get())})
+        if (popup) popup->dispose();
+    sellPopup_.reset();
+    skillsPopup_.reset();
     pendingSaleId_ = 0;
     AbstractLobbyStateView::dispose();
 }
@@ -123,6 +143,16 @@ void WeaponsScreenView::showSellPopup() {
     if (!weapon) return;
     pendingSaleId_ = weapon->id();
     notify(WeaponsScreenViewMessage::SELL_ALERT_SHOWN);
+    const Weapon* type = Weapon::fromId(weapon->id());
+    const WeaponSpecVo* spec = weapon->spec().get();
+    if (!sellPopup_ || !type || !spec) return;
+    // Coins when the weapon sells for coins, else cash.
+    const bool coins = spec->silverSellPrice() > 0;
+    sellPopup_->setWeapon(*type)
+        .setCurrency(coins ? Currency::SILVER : Currency::GOLD)
+        .setPrice(coins ? spec->silverSellPrice() : spec->goldSellPrice());
+    sellPopup_->update();
+    sellPopup_->show();
 }
 
 void WeaponsScreenView::sellConfirmed() {
@@ -140,8 +170,19 @@ void WeaponsScreenView::sellConfirmed() {
 }
 
 void WeaponsScreenView::showSkillsRequiredPopup() {
-    if (!screen().selectedWeapon()) return;
+    const ProfileWeaponModel* weapon = screen().selectedWeapon();
+    if (!weapon) return;
     notify(WeaponsScreenViewMessage::WEAPON_SKILLS_INFO_SHOWN);
+    const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
+    const WeaponSpecVo* spec = weapon->spec().get();
+    if (!skillsPopup_ || !profile || !spec) return;
+    const SkillsModel& skills = profile->skillsModelImmutable();
+    skillsPopup_->setPlayerAccuracy(skills.accuracy()).setPlayerStrength(skills.strength());
+    skillsPopup_->setPlayerExplosions(skills.explosions());
+    skillsPopup_->setRequiredAccuracy(spec->minAccuracy()).setRequiredStrength(spec->minStrength());
+    skillsPopup_->setRequiredExplosions(spec->minExplosions());
+    skillsPopup_->update();
+    skillsPopup_->show();
 }
 
 void WeaponsScreenView::weaponAdded() {

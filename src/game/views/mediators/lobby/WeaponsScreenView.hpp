@@ -9,6 +9,9 @@
 
 namespace mrv {
 
+class SellUI;
+class SkillsRequiredUI;
+
 class DisplayObject;
 class GameItemsSpecModel;
 class WeaponsScreenUI;
@@ -63,6 +66,8 @@ private:
 
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     int pendingSaleId_ = 0;
+    std::shared_ptr<SellUI> sellPopup_;
+    std::shared_ptr<SkillsRequiredUI> skillsPopup_;
 };
 
 using IWeaponsScreenView = WeaponsScreenView;

@@ -8,9 +8,9 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace mrv {
 
@@ -63,12 +63,14 @@ std::shared_ptr<LayoutGroup> column() {
     return group;
 }
 
-const char* gameTypeLabelKey(const GameType& type) {
-    if (type == GameType::DEATHMATCH) return "play_screen_dm_label";
-    if (type == GameType::TEAM_DEATHMATCH) return "play_screen_tdm_label";
-    if (type == GameType::ELIMINATION) return "play_screen_elm_label";
-    if (type == GameType::CAPTURE_THE_FLAG) return "play_screen_ctf_label";
-    throw std::logic_error("Invalid game type: " + std::string(type.name()));
+/// The label of a contest's game type; null for a type no contest has (a mission).
+const char* gameTypeLabelKey(const GameType* type) {
+    if (!type) return nullptr;
+    if (*type == GameType::DEATHMATCH) return "play_screen_dm_label";
+    if (*type == GameType::TEAM_DEATHMATCH) return "play_screen_tdm_label";
+    if (*type == GameType::ELIMINATION) return "play_screen_elm_label";
+    if (*type == GameType::CAPTURE_THE_FLAG) return "play_screen_ctf_label";
+    return nullptr;
 }
 
 } // namespace
@@ -192,6 +194,13 @@ int ConfirmContestPopupUI::stakeGold() const {
 }
 
 ConfirmContestPopupUI& ConfirmContestPopupUI::show() {
+    // A room of a game type no contest has, such as a mission sent by the server, gets no popup and so no request.
+    const GameType* type =
+        appModel->isCreatingContest() ? appModel->selectedGameType() : (room_ ? &room_->gameType() : nullptr);
+    if (!gameTypeLabelKey(type)) {
+        log("ConfirmContestPopupUI", "Invalid game type: {}", type ? std::string(type->name()) : std::string("none"));
+        return *this;
+    }
     AbstractPopupUI::show();
     localize();
     refreshValues();
@@ -251,7 +260,8 @@ void ConfirmContestPopupUI::refreshValues() {
     rewardIcon_->setStyleName(cash ? kCashIcon : kCoinIcon);
     stake_->setText(std::to_string(stake));
     reward_->setText(std::to_string(reward));
-    gameType_->setText(type ? text(gameTypeLabelKey(*type)) : std::string());
+    const char* typeKey = gameTypeLabelKey(type);
+    gameType_->setText(typeKey ? text(typeKey) : std::string());
     map_->setText(text("map_" + std::to_string(mapId)));
     action_->setLabel(text(creating ? "contest_button_create" : "contest_button_join"));
 }

@@ -174,6 +174,7 @@ void MissionInfoPopupUI::init() {
     contentGroup->addChild(rewardRow);
     start_ =
         addButton([this] { dispatchMessage(MissionInfoPopupUIMessage::START_MISSION); }, std::string("mission_start"));
+    start_->setName("missionInfo.startBtn"); // for the guided tour and the test driver
 }
 
 MissionInfoPopupUI& MissionInfoPopupUI::setData(const ProfileMissionModel& mission, const ProfileModel& profile) {

@@ -1,0 +1,137 @@
+#include "devkit/timer/GlobalTimer.hpp"
+#include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
+#include "game/views/popups/PopupFixture.hpp"
+#include "game/views/ui/dailyBonus/DailyBonusUI.hpp"
+#include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/controls/Scroller.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+std::vector<DailyBonusUnitSpecVo> weekTable() {
+    std::vector<DailyBonusUnitSpecVo> table;
+    for (int day = 1; day <= 7; ++day)
+        table.emplace_back(day, 100 * day, day == 3 ? 2 : 0);
+    return table;
+}
+
+class DailyBonus : public test::PopupFixture {
+protected:
+    std::shared_ptr<DailyBonusUI> open() {
+        auto panel = factory.get<DailyBonusUI>();
+        driver->stage().addChild(panel->canvasPtr());
+        panel->show();
+        return panel;
+    }
+};
+
+TEST_F(DailyBonus, DaysReachedAreTickedAndTheCurrentDayPaysItsGold) {
+    auto panel = open();
+    panel->populate(3, weekTable());
+    ASSERT_EQ(panel->items().size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const PrizeItem& card = *panel->items()[i];
+        EXPECT_EQ(card.tick().visible(), i < 3) << i;
+        EXPECT_EQ(card.dayLabel().visible(), i >= 3) << i;
+        EXPECT_EQ(card.isSelected(), i == 2) << i;
+    }
+    EXPECT_EQ(panel->items()[4]->dayLabel().text(), locale->get("daily_bonus_day") + " 5");
+    EXPECT_EQ(panel->items()[2]->valueLabel().text(), "2") << "gold wins over silver";
+    EXPECT_EQ(panel->items()[2]->currencyIcon().styleName(), "Daily/daily-cash-icon.png");
+    EXPECT_EQ(panel->rewardValue().text(), "2");
+    EXPECT_EQ(panel->rewardIcon().styleName(), "Weapons/cash-icon-x48.png");
+    picture("daily_bonus_day_3_en");
+    setLocale("ru");
+    panel->update();
+    picture("daily_bonus_day_3_ru");
+
+    panel->populate(7, weekTable());
+    EXPECT_EQ(panel->items().size(), 7u) << "cards are reused";
+    EXPECT_DOUBLE_EQ(panel->strip().horizontalScrollPosition(), panel->strip().maxHorizontalScrollPosition());
+    EXPECT_EQ(panel->rewardValue().text(), "700");
+}
+
+TEST_F(DailyBonus, AShorterTableDropsCardsAndADayOutsideItShowsNoReward) {
+    auto panel = open();
+    panel->populate(3, weekTable());
+    auto table = weekTable();
+    table.resize(4);
+    panel->populate(9, table);
+    EXPECT_EQ(panel->items().size(), 4u);
+    EXPECT_FALSE(panel->rewardRow().visible());
+    for (const auto& card : panel->items())
+        EXPECT_FALSE(card->isSelected());
+    panel->populate(0, table);
+    EXPECT_FALSE(panel->rewardRow().visible());
+    EXPECT_FALSE(panel->items()[0]->tick().visible()) << "day 0 has reached no day";
+}
+
+/// One shipped-like offer with its pack, on the shared one-second timer.
+class OfferPopup : public test::PopupFixture {
+protected:
+    void SetUp() override {
+        test::PopupFixture::SetUp();
+        timer = std::make_shared<GlobalTimer>();
+        factory.mapObject<GlobalTimer>(timer);
+        offer = std::make_shared<SpecialOfferItemModel>(SpecialOfferItemSpecVo(
+            Json{{"id", "starter"}, {"durationSec", 172800}, {"uiClass", "x"}, {"bannerURL", "missing.png"}}));
+        factory.injectDependencies(*offer);
+        offer->init();
+    }
+    PaymentProductModel pack(Json json) { return PaymentProductModel(PaymentProductVo(std::move(json))); }
+
+    std::shared_ptr<GlobalTimer> timer;
+    std::shared_ptr<SpecialOfferItemModel> offer;
+};
+
+TEST_F(OfferPopup, CountsDownWhileOpenAndShowsTwiceThePriceStruckThrough) {
+    auto popup = make<StarterPackUI>();
+    auto eur = pack(
+        Json{{"id", "starter"}, {"offlinePrice", 1.5}, {"offlineCurrency", "EUR"}, {"offlinePriceString", "1,50 EUR"}});
+    offer->setTimeLeft(3599);
+    popup->set(*offer, eur);
+    EXPECT_EQ(popup->timerLabel().text(), "00:59:59");
+    EXPECT_EQ(popup->buyButton().label(), "1,50 EUR");
+    EXPECT_EQ(popup->fullPriceLabel().text(), "EUR 3.00");
+    EXPECT_EQ(popup->itemId(), "starter");
+    popup->show();
+    for (int i = 0; i < 3; ++i)
+        timer->tick();
+    EXPECT_EQ(popup->timerLabel().text(), "00:59:56");
+    popup->hide();
+    timer->tick();
+    EXPECT_EQ(popup->timeLeft(), 3596) << "a closed popup does not count";
+    offer->setTimeLeft(172800);
+    popup->set(*offer, eur);
+    EXPECT_EQ(popup->timerLabel().text(), "48:00:00") << "hours are not wrapped at a day";
+
+    offer->setTimeLeft(1);
+    popup->set(*offer, eur);
+    popup->show();
+    timer->tick();
+    timer->tick();
+    EXPECT_EQ(popup->timeLeft(), 0) << "the count-down stops at zero";
+    EXPECT_FALSE(timer->contains(popup.get()));
+}
+
+TEST_F(OfferPopup, TheShippedPackReadsDashAndAZeroFullPrice) {
+    auto popup = make<GrizzlyPackUI>();
+    auto shipped =
+        pack(Json{{"id", "starter"}, {"offlinePrice", 0}, {"offlineCurrency", ""}, {"offlinePriceString", "-"}});
+    offer->setTimeLeft(86400);
+    popup->set(*offer, shipped);
+    showAndSettle(*popup);
+    EXPECT_EQ(popup->buyButton().label(), "-");
+    EXPECT_EQ(popup->fullPriceLabel().text(), " 0.00");
+    EXPECT_EQ(popup->timerLabel().text(), "24:00:00");
+    picture("popup_special_offer_grizzly_en");
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,99 @@
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
+#include "game/views/popups/PopupFixture.hpp"
+#include "game/views/ui/wizard/WizardUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/controls/Layouts.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class TourOverlay : public test::PopupFixture {
+protected:
+    void SetUp() override {
+        test::PopupFixture::SetUp();
+        auto catalogue = factory.get<GameItemsSpecModel>();
+        factory.mapObject<const GameItemsSpecModel>(catalogue);
+        factory.mapObject<GameItemsSpecModel>(catalogue);
+        user = factory.get<UserModel>();
+        user->setNickname("Rook");
+        factory.mapObject<const UserModel>(user);
+        overlay = factory.get<WizardUI>();
+        // The lobby layer: stage-sized, placing its children by their anchors.
+        host = std::make_shared<LayoutGroup>();
+        host->setLayout(std::make_shared<AnchorLayout>());
+        host->setSizeToStage(true);
+        driver->stage().addChild(host);
+        host->addChild(overlay->canvasPtr());
+        record(*overlay, {&WizardUIMessage::OK_CLICKED, &WizardUIMessage::TRIGGER_COMPONENT_CLICKED});
+    }
+    static WizardStepModel step(Json json) { return WizardStepModel(WizardStepVo(std::move(json))); }
+
+    std::shared_ptr<UserModel> user;
+    std::shared_ptr<LayoutGroup> host;
+    std::shared_ptr<WizardUI> overlay;
+};
+
+TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
+    EXPECT_FALSE(overlay->isShown()) << "hidden once built";
+    auto hello = step(Json{{"name", "hello_1"}, {"messageText", "wizard_hello_1"}, {"okButtonText", "wizard_got_it"}});
+    overlay->showStep(hello, nullptr, {});
+    EXPECT_TRUE(overlay->isShown());
+    EXPECT_EQ(overlay->currentStep(), &hello);
+    EXPECT_TRUE(overlay->okButton().visible());
+    EXPECT_EQ(overlay->okButton().label(), locale->get("wizard_got_it"));
+    EXPECT_EQ(overlay->messageLabel().text().find("${username}"), std::string::npos);
+    driver->press(keys::Escape);
+    EXPECT_EQ(screenBackKeys, 0) << "neither popups nor screens hear the back key";
+    EXPECT_TRUE(overlay->isShown());
+    driver->advance(0.4);
+    picture("tour_message_step_en");
+    overlay->okButton().trigger();
+    EXPECT_EQ(messages, std::vector<std::string>{"OK_CLICKED"});
+    EXPECT_FALSE(overlay->isShown());
+    driver->press(keys::Escape);
+    EXPECT_EQ(screenBackKeys, 1) << "after OK the keys work again";
+}
+
+TEST_F(TourOverlay, ATouchStepLiftsItsControlAndPassesTheTouchOn) {
+    auto control = std::make_shared<Button>();
+    control->setStyleName("POPUP_BLUE");
+    control->setLabel("PLAY");
+    control->setPosition(100, 120);
+    driver->stage().addChildAt(control, 0);
+    control->validate();
+    int pressed = 0;
+    auto pressListener = control->on(events::Triggered, [&](Event&) { ++pressed; });
+    auto play = step(
+        Json{{"name", "play"}, {"touchComponentId", "mainScreenView.playBtn"}, {"highlightComponentWithCircle", true}});
+    overlay->showStep(play, control.get(), {nullptr});
+    EXPECT_EQ(overlay->copies().numChildren(), 0) << "the copies are made a moment later";
+    driver->advance(0.3);
+    ASSERT_NE(overlay->triggerCopy(), nullptr);
+    EXPECT_EQ(overlay->copies().numChildren(), 1) << "a null control gets no copy";
+    EXPECT_EQ(overlay->cutOuts().numChildren(), 1) << "the trigger's circle";
+    ASSERT_TRUE(driver->tap(*overlay->triggerCopy()));
+    EXPECT_EQ(pressed, 1) << "the real control acts";
+    EXPECT_EQ(messages, std::vector<std::string>{"TRIGGER_COMPONENT_CLICKED"});
+    EXPECT_FALSE(overlay->isShown());
+}
+
+TEST_F(TourOverlay, MalformedIdsAreRefused) {
+    factory.mapObject<const AppModel>(app);
+    factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)), "uiFactory");
+    auto layer = factory.get<ContextViewContainer>();
+    factory.mapObject<ContextViewContainer>(layer, "lobbyViewContainer");
+    auto view = factory.get<WizardView>();
+    for (const char* id : {"nodot", "a.b.c"})
+        EXPECT_THROW(view->resolve(id), std::invalid_argument) << id;
+    EXPECT_EQ(view->resolve("profileScreenView.skillsBtn"), nullptr) << "a screen that is not there gives null";
+}
+
+} // namespace
+} // namespace mrv
