@@ -150,16 +150,16 @@ protected:
 };
 
 TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
-    // A player who carries a pistol and a second pistol.
-    AppFactory& contexts = driver.game().contextFactory();
-    Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
-        "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true}]})");
-    PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
-    contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     enterPractice();
     ASSERT_TRUE(waitFor([&] { return levelIn(); })) << "the game context loads the level";
     const InGameUIView* view = game()->inGameUIView();
     ASSERT_TRUE(view) << "the game context makes the HUD's mediator";
+    // Once the offline login is in: a player who carries a pistol and a second pistol.
+    AppFactory& contexts = driver.game().contextFactory();
+    Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
+        "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true, "rentForever": true}]})");
+    PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
+    contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     fillRoom();
     ASSERT_TRUE(game()->running());
     driver.advance(1.5);
@@ -182,7 +182,11 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     const InGameWeaponListUI& carousel = hud.weaponList();
     const ProfileModel* profile = driver.game().contextFactory().get<IUserModel>()->currentProfileImmutable();
     ASSERT_TRUE(profile);
-    ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon";
+    ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon; the profile has "
+                                        << profile->equippedWeaponsCount() << " equipped, selected "
+                                        << (profile->selectedWeaponModelImmutable()
+                                                ? profile->selectedWeaponModelImmutable()->id()
+                                                : -1);
     EXPECT_EQ(carousel.selectedWeapon().get(), profile->selectedWeaponModelImmutable());
     std::vector<int> asked;
     const ListenerToken token =
