@@ -21,11 +21,14 @@
 #include "game/utils/PopulateUserUtils.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/ui/hud/ChatInputUI.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/KillFeed.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/ToggleButton.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -202,6 +205,25 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
 
     driver.frames(2);
     if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud.png");
+
+    // The chat button opens the input, and a second tap closes it; the emoji strip opens down to the rows.
+    hud.smilesToggle().setSelected(true);
+    hud.chatBtn().trigger();
+    EXPECT_TRUE(hud.chatInput().visible());
+    driver.frames(2);
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_chat.png");
+    hud.chatBtn().trigger();
+    EXPECT_FALSE(hud.chatInput().visible());
+    hud.smilesToggle().setSelected(false);
+
+    // The round panel's showing trades the action controls for the settings row.
+    view->dispatchMessage(RoundInfoViewMessage::SCORE_SHOWN);
+    EXPECT_TRUE(hud.settingsGroup().visible());
+    EXPECT_FALSE(hud.weaponList().visible());
+    driver.frames(2);
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_settings.png");
+    view->dispatchMessage(RoundInfoViewMessage::SCORE_HIDDEN);
+    EXPECT_TRUE(hud.weaponList().visible());
 
     app->clearCurrentMap();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
