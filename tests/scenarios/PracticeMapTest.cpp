@@ -208,12 +208,12 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
 
     // The chat button opens the input, and a second tap closes it; the emoji strip opens down to the rows.
     hud.smilesToggle().setSelected(true);
-    hud.chatBtn().trigger();
+    ASSERT_TRUE(driver.tap(hud.chatBtn()));
     EXPECT_TRUE(hud.chatInput().visible());
     driver.frames(2);
     if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_chat.png");
-    hud.chatBtn().trigger();
-    EXPECT_FALSE(hud.chatInput().visible());
+    ASSERT_TRUE(driver.tap(hud.chatBtn()));
+    EXPECT_FALSE(hud.chatInput().visible()) << "the tap that takes the focus away does not open it again";
     hud.smilesToggle().setSelected(false);
 
     // The round panel's showing trades the action controls for the settings row.

@@ -20,6 +20,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/controls/ToggleSwitch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,24 @@ TEST_F(InGameUIViewTest, TheButtonsBecomeViewMessagesWithTheUserAndTheSoundButto
     EXPECT_EQ(hud().emojiOrder().front(), ":cry:");
     EXPECT_EQ(hud().emojiOrder()[1], ":woohoo:");
     EXPECT_EQ(hud().smilesList().selectedIndex(), -1) << "the same emoji can be picked again at once";
+}
+
+TEST_F(InGameUIViewTest, TheSettingsButtonsFlipTheSettingsAndTheirLooksFollow) {
+    play();
+    settings->setCrouchWithJoystick(true);
+    const bool music = settings->music();
+    hud().sfxBtn().trigger();
+    EXPECT_FALSE(settings->sfx());
+    EXPECT_EQ(hud().sfxBtn().styleName(), "INGAME_SFX_OFF");
+    hud().soundEffectsBtn().trigger();
+    EXPECT_FALSE(settings->effects());
+    EXPECT_NE(settings->music(), music) << "one button flips the music too";
+    EXPECT_EQ(hud().soundEffectsBtn().styleName(), "INGAME_SCOREBOARD_MUSIC_OFF");
+    hud().controlsBtn().setSelected(!hud().controlsBtn().isSelected());
+    EXPECT_TRUE(settings->alternativeControls());
+    EXPECT_FALSE(settings->crouchWithJoystick()) << "the alternative controls have no joystick crouch";
+    EXPECT_EQ(hud().controlsBtn().styleName(), "SETTINGS_SWITCH_ON_SMALL");
+    EXPECT_TRUE(hud().toggleCrouchBtn().visible());
 }
 
 TEST_F(InGameUIViewTest, AMissionsLivesRowLosesItsIconsFromTheRight) {
