@@ -16,6 +16,7 @@
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/KillFeed.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
+#include "game/views/ui/hud/WeaponCarousel.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
@@ -178,6 +179,43 @@ TEST_F(InGameUIViewTest, TheSettingsButtonsFlipTheSettingsAndTheirLooksFollow) {
     EXPECT_FALSE(settings->crouchWithJoystick()) << "the alternative controls have no joystick crouch";
     EXPECT_EQ(hud().controlsBtn().styleName(), "SETTINGS_SWITCH_ON_SMALL");
     EXPECT_TRUE(hud().toggleCrouchBtn().visible());
+}
+
+TEST_F(InGameUIViewTest, ASpectatorSeesNoActionControlsAndTheRoundPanelOnlyHidesTheFeed) {
+    user->setIsSpectator(true);
+    play();
+    EXPECT_TRUE(hud().spectateIcon().visible());
+    EXPECT_FALSE(hud().weaponList().visible());
+    EXPECT_FALSE(hud().chatBtn().visible());
+    view().dispatchMessage(RoundInfoViewMessage::SCORE_SHOWN);
+    EXPECT_FALSE(view().logUI().canvas().visible());
+    EXPECT_FALSE(hud().actionComponentsHidden());
+    EXPECT_FALSE(hud().settingsGroup().visible());
+    view().dispatchMessage(RoundInfoViewMessage::WINNER_SHOWN);
+    EXPECT_TRUE(hud().actionComponentsHidden()) << "the winner banner hides the controls for everyone";
+    // A step of the spectator's empty carousel asks for no weapon.
+    driver.keyUp(InGameWeaponListUI::KEY_NEXT);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(InGameUIViewTest, ABossMissionShowsTheBossesLostHealthRoundedHalfUp) {
+    enter(Mod::SINGLE, 104);
+    Json boss = userRecord(2, 2);
+    boss["maxHealth"] = 200;
+    boss["health"] = 200;
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), boss}), 0);
+    layer().show();
+    room().reset();
+    round().setCurrentState(&RoundState::STARTED);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), "0%");
+    auto& bossCondition = const_cast<ConditionModel&>(room().getUserByIdImmutable(2)->conditionModelImmutable());
+    bossCondition.setHealth(175);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), "13%") << "12.5 rounds up";
+    auto& mine = const_cast<ConditionModel&>(room().getUserByIdImmutable(1)->conditionModelImmutable());
+    bossCondition.setHealth(100);
+    const std::string shown = hud().missionInfoGroup().topLabel().text();
+    mine.setHealth(50);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), shown) << "the player's own health is not followed";
 }
 
 TEST_F(InGameUIViewTest, AMissionsLivesRowLosesItsIconsFromTheRight) {
