@@ -9,6 +9,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/eventFeed/MapConsoleModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -222,6 +223,17 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     EXPECT_FALSE(hud.weaponList().visible());
     driver.frames(2);
     if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_settings.png");
+    // The texts follow the language while the HUD is shown.
+    auto locale = contexts.get<ILocaleModel>();
+    for (const char* code : {"de", "ru"}) {
+        locale->setCurrentLocaleCode(code);
+        EXPECT_EQ(hud.matchPointLabel().text(), locale->get("match_point"));
+        driver.frames(2);
+        if (driver.hasGl())
+            driver.savePng(test::PlatformDriver::picturesFolder() /
+                           ("practice_hud_settings_" + std::string(code) + ".png"));
+    }
+    locale->setCurrentLocaleCode("en");
     view->dispatchMessage(RoundInfoViewMessage::SCORE_HIDDEN);
     EXPECT_TRUE(hud.weaponList().visible());
 
