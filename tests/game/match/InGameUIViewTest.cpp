@@ -23,6 +23,7 @@
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mrv::testing_match {
@@ -179,6 +180,28 @@ TEST_F(InGameUIViewTest, TheSettingsButtonsFlipTheSettingsAndTheirLooksFollow) {
     EXPECT_FALSE(settings->crouchWithJoystick()) << "the alternative controls have no joystick crouch";
     EXPECT_EQ(hud().controlsBtn().styleName(), "SETTINGS_SWITCH_ON_SMALL");
     EXPECT_TRUE(hud().toggleCrouchBtn().visible());
+}
+
+TEST_F(InGameUIViewTest, AnEliminationSubRoundClockExpiresOnceAndShowsItsRowsWhileItRuns) {
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2), userRecord(3, 2)}), 4);
+    layer().show();
+    round().setCurrentState(&RoundState::STARTED);
+    SubRoundModel& sub = room().subRoundModel();
+    sub.setTimeLimit(1);
+    sub.setCurrentState(&RoundState::STARTED);
+    sub.reset();
+    EXPECT_TRUE(hud().elmScoreGroup().visible());
+    EXPECT_TRUE(hud().blueTeamUsersGroup().visible());
+    EXPECT_TRUE(hud().redTeamUsersGroup().slot(1).visible()) << "two red users";
+    EXPECT_FALSE(hud().redTeamUsersGroup().slot(2).visible());
+    driver.advance(3.1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SUB_ROUND_TIMER_EXPIRED"), 1);
+    EXPECT_EQ(hud().elmScoreGroup().timerLabel().text(), "00:00");
+    EXPECT_EQ(hud().elmScoreGroup().timerLabel().styleName(), "SUB_ROUND_TIMER_RED");
+    sub.setCurrentState(&RoundState::FINISHED);
+    EXPECT_FALSE(hud().blueTeamUsersGroup().visible());
+    EXPECT_FALSE(view().subRoundClockRunning());
 }
 
 TEST_F(InGameUIViewTest, ASpectatorSeesNoActionControlsAndTheRoundPanelOnlyHidesTheFeed) {
