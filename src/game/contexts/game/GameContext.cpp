@@ -44,6 +44,7 @@
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
+#include "game/views/mediators/map/MapUIView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
@@ -162,6 +163,7 @@ void GameContext::createViews() {
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
     addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
+    addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
     // The HUD over the world: after the round panels, so that it is drawn above them and hears the context's
