@@ -9,6 +9,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/eventFeed/MapConsoleModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -21,11 +22,14 @@
 #include "game/utils/PopulateUserUtils.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/ui/hud/ChatInputUI.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/KillFeed.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/ToggleButton.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -152,14 +156,14 @@ protected:
 TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     enterPractice();
     ASSERT_TRUE(waitFor([&] { return levelIn(); })) << "the game context loads the level";
-    // A player who carries a pistol and a second pistol; set once the in-process server's personal data is in.
-    AppFactory& contexts = driver.game().contextFactory();
-    Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
-        "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true}]})");
-    PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
-    contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     const InGameUIView* view = game()->inGameUIView();
     ASSERT_TRUE(view) << "the game context makes the HUD's mediator";
+    // Once the offline login is in: a player who carries a pistol and a second pistol.
+    AppFactory& contexts = driver.game().contextFactory();
+    Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
+        "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true, "rentForever": true}]})");
+    PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
+    contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     fillRoom();
     ASSERT_TRUE(game()->running());
     driver.advance(1.5);
@@ -182,7 +186,11 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     const InGameWeaponListUI& carousel = hud.weaponList();
     const ProfileModel* profile = driver.game().contextFactory().get<IUserModel>()->currentProfileImmutable();
     ASSERT_TRUE(profile);
-    ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon";
+    ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon; the profile has "
+                                        << profile->equippedWeaponsCount() << " equipped, selected "
+                                        << (profile->selectedWeaponModelImmutable()
+                                                ? profile->selectedWeaponModelImmutable()->id()
+                                                : -1);
     EXPECT_EQ(carousel.selectedWeapon().get(), profile->selectedWeaponModelImmutable());
     std::vector<int> asked;
     const ListenerToken token =
@@ -198,6 +206,36 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
 
     driver.frames(2);
     if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud.png");
+
+    // The chat button opens the input, and a second tap closes it; the emoji strip opens down to the rows.
+    hud.smilesToggle().setSelected(true);
+    ASSERT_TRUE(driver.tap(hud.chatBtn()));
+    EXPECT_TRUE(hud.chatInput().visible());
+    driver.frames(2);
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_chat.png");
+    ASSERT_TRUE(driver.tap(hud.chatBtn()));
+    EXPECT_FALSE(hud.chatInput().visible()) << "the tap that takes the focus away does not open it again";
+    hud.smilesToggle().setSelected(false);
+
+    // The round panel's showing trades the action controls for the settings row.
+    view->dispatchMessage(RoundInfoViewMessage::SCORE_SHOWN);
+    EXPECT_TRUE(hud.settingsGroup().visible());
+    EXPECT_FALSE(hud.weaponList().visible());
+    driver.frames(2);
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_settings.png");
+    // The texts follow the language while the HUD is shown.
+    auto locale = contexts.get<ILocaleModel>();
+    for (const char* code : {"de", "ru"}) {
+        locale->setCurrentLocaleCode(code);
+        EXPECT_EQ(hud.matchPointLabel().text(), locale->get("match_point"));
+        driver.frames(2);
+        if (driver.hasGl())
+            driver.savePng(test::PlatformDriver::picturesFolder() /
+                           ("practice_hud_settings_" + std::string(code) + ".png"));
+    }
+    locale->setCurrentLocaleCode("en");
+    view->dispatchMessage(RoundInfoViewMessage::SCORE_HIDDEN);
+    EXPECT_TRUE(hud.weaponList().visible());
 
     app->clearCurrentMap();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));

@@ -16,11 +16,14 @@
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/KillFeed.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
+#include "game/views/ui/hud/WeaponCarousel.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/controls/ToggleSwitch.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mrv::testing_match {
@@ -159,6 +162,83 @@ TEST_F(InGameUIViewTest, TheButtonsBecomeViewMessagesWithTheUserAndTheSoundButto
     EXPECT_EQ(hud().emojiOrder().front(), ":cry:");
     EXPECT_EQ(hud().emojiOrder()[1], ":woohoo:");
     EXPECT_EQ(hud().smilesList().selectedIndex(), -1) << "the same emoji can be picked again at once";
+}
+
+TEST_F(InGameUIViewTest, TheSettingsButtonsFlipTheSettingsAndTheirLooksFollow) {
+    play();
+    settings->setCrouchWithJoystick(true);
+    const bool music = settings->music();
+    hud().sfxBtn().trigger();
+    EXPECT_FALSE(settings->sfx());
+    EXPECT_EQ(hud().sfxBtn().styleName(), "INGAME_SFX_OFF");
+    hud().soundEffectsBtn().trigger();
+    EXPECT_FALSE(settings->effects());
+    EXPECT_NE(settings->music(), music) << "one button flips the music too";
+    EXPECT_EQ(hud().soundEffectsBtn().styleName(), "INGAME_SCOREBOARD_MUSIC_OFF");
+    hud().controlsBtn().setSelected(!hud().controlsBtn().isSelected());
+    EXPECT_TRUE(settings->alternativeControls());
+    EXPECT_FALSE(settings->crouchWithJoystick()) << "the alternative controls have no joystick crouch";
+    EXPECT_EQ(hud().controlsBtn().styleName(), "SETTINGS_SWITCH_ON_SMALL");
+    EXPECT_TRUE(hud().toggleCrouchBtn().visible());
+}
+
+TEST_F(InGameUIViewTest, AnEliminationSubRoundClockExpiresOnceAndShowsItsRowsWhileItRuns) {
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2), userRecord(3, 2)}), 4);
+    layer().show();
+    round().setCurrentState(&RoundState::STARTED);
+    SubRoundModel& sub = room().subRoundModel();
+    sub.setTimeLimit(1);
+    sub.setCurrentState(&RoundState::STARTED);
+    sub.reset();
+    EXPECT_TRUE(hud().elmScoreGroup().visible());
+    EXPECT_TRUE(hud().blueTeamUsersGroup().visible());
+    EXPECT_TRUE(hud().redTeamUsersGroup().slot(1).visible()) << "two red users";
+    EXPECT_FALSE(hud().redTeamUsersGroup().slot(2).visible());
+    driver.advance(3.1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SUB_ROUND_TIMER_EXPIRED"), 1);
+    EXPECT_EQ(hud().elmScoreGroup().timerLabel().text(), "00:00");
+    EXPECT_EQ(hud().elmScoreGroup().timerLabel().styleName(), "SUB_ROUND_TIMER_RED");
+    sub.setCurrentState(&RoundState::FINISHED);
+    EXPECT_FALSE(hud().blueTeamUsersGroup().visible());
+    EXPECT_FALSE(view().subRoundClockRunning());
+}
+
+TEST_F(InGameUIViewTest, ASpectatorSeesNoActionControlsAndTheRoundPanelOnlyHidesTheFeed) {
+    user->setIsSpectator(true);
+    play();
+    EXPECT_TRUE(hud().spectateIcon().visible());
+    EXPECT_FALSE(hud().weaponList().visible());
+    EXPECT_FALSE(hud().chatBtn().visible());
+    view().dispatchMessage(RoundInfoViewMessage::SCORE_SHOWN);
+    EXPECT_FALSE(view().logUI().canvas().visible());
+    EXPECT_FALSE(hud().actionComponentsHidden());
+    EXPECT_FALSE(hud().settingsGroup().visible());
+    view().dispatchMessage(RoundInfoViewMessage::WINNER_SHOWN);
+    EXPECT_TRUE(hud().actionComponentsHidden()) << "the winner banner hides the controls for everyone";
+    // A step of the spectator's empty carousel asks for no weapon.
+    driver.keyUp(InGameWeaponListUI::KEY_NEXT);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(InGameUIViewTest, ABossMissionShowsTheBossesLostHealthRoundedHalfUp) {
+    enter(Mod::SINGLE, 104);
+    Json boss = userRecord(2, 2);
+    boss["maxHealth"] = 200;
+    boss["health"] = 200;
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), boss}), 0);
+    layer().show();
+    room().reset();
+    round().setCurrentState(&RoundState::STARTED);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), "0%");
+    auto& bossCondition = const_cast<ConditionModel&>(room().getUserByIdImmutable(2)->conditionModelImmutable());
+    bossCondition.setHealth(175);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), "13%") << "12.5 rounds up";
+    auto& mine = const_cast<ConditionModel&>(room().getUserByIdImmutable(1)->conditionModelImmutable());
+    bossCondition.setHealth(100);
+    const std::string shown = hud().missionInfoGroup().topLabel().text();
+    mine.setHealth(50);
+    EXPECT_EQ(hud().missionInfoGroup().topLabel().text(), shown) << "the player's own health is not followed";
 }
 
 TEST_F(InGameUIViewTest, AMissionsLivesRowLosesItsIconsFromTheRight) {

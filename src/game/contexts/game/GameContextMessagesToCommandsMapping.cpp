@@ -27,6 +27,7 @@
 #include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
@@ -150,6 +151,23 @@ void GameContextMessagesToCommandsMapping::mapPlayerControlCommands() {
         .addGuardsNot<Locked, Spectator>();
     map<PlayerChangeWeaponCommand>(M::WEAPON_BUTTON).addGuardsNot<Spectator>();
     map<PlayerExplosiveAttackFinishCommand>(PlayerExplosiveMessage::READY_TO_EXPLODE).addGuardsNot<Spectator>();
+
+    // The HUD's buttons: the same actions as the keys, for the user the message names.
+    using H = InGameUIViewMessage;
+    map<PlayerReloadCommand>(H::RELOAD_CLICKED)
+        .addGuards<PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerThrowGrenadeCommand>(H::GRENADE_CLICKED)
+        .addGuards<PlayerHasGrenadesGuards, Round>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerToggleCrouchCommand>(H::TOGGLE_CROUCH_CLICKED)
+        .addGuardsNot<Locked, Spectator, CrouchWithJoystickGuards>();
+    map<PlayerChangeWeaponCommand>(H::SELECTED_WEAPON_CHANGED).addGuardsNot<Spectator>();
+    map<AlternativeControlsChangeCommand>(H::CONTROLS_CLICKED);
+    map<ChangeMusicStateCommand>(H::MUSIC_CLICKED);
+    map<ChangeSoundEffectsStateCommand>(H::SOUND_EFFECTS_CLICKED);
+    map<ChangeSfxStateCommand>(H::SFX_CLICKED);
+    map<PromptToExitWorldCommand>(H::EXIT_CLICKED);
 }
 
 } // namespace mrv

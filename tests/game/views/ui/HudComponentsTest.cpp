@@ -395,6 +395,16 @@ TEST_F(HudComponents, CinematicBarsSlideInAndOutAndAShowDropsAPendingHide) {
     EXPECT_FALSE(bars->canvas().visible());
 }
 
+TEST_F(HudComponents, TheAimSpreadGrowsWithInaccuracyAndIsCutTowardZero) {
+    const std::tuple<int, int, int> cases[] = {{100, 42, 0}, {20, 0, 0}, {33, 42, 56}, {50, 60, 60}, {0, 25, 50}};
+    for (const auto& [accuracy, distance, spread] : cases)
+        EXPECT_EQ(AimUI::spreadFor(accuracy, distance), spread) << accuracy << " at " << distance;
+    AimUI cross;
+    cross.setSkin(nullptr).setArmed(nullptr).alwaysShow(true).setPositionXY(10, 20);
+    EXPECT_EQ(cross.spread(), 0) << "no weapon in hand, no spread";
+    cross.dispose();
+}
+
 TEST_F(HudComponents, TheHintBannerFadesInOnlyWhenItAppears) {
     auto hint = factory.get<HintUI>();
     stageRoot->addChild(hint->canvasPtr());

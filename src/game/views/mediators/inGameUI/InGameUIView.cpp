@@ -53,16 +53,6 @@ void onClock(Animatable& a) {
     if (FrameClock* clock = uiClock(); clock && !clock->contains(a)) clock->add(a);
 }
 
-std::string jsonText(const Json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool jsonFlag(const Json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_boolean() && it->get<bool>();
-}
-
 template <typename T>
 std::shared_ptr<const T> sharedOf(const T* object) {
     if (!object) return nullptr;
@@ -501,18 +491,18 @@ void InGameUIView::onCondition(IMessage& m, bool silver, bool gold) {
 void InGameUIView::consoleItemAdded() {
     const auto& entry = mapConsoleModel->lastMessageModel();
     const MapConsoleMessageType* type = entry.type();
-    static const Json empty = Json::object();
-    const Json& data = entry.data() && entry.data()->is_object() ? *entry.data() : empty;
+    static const Json none;
+    const JsonReader data(entry.data() ? *entry.data() : none);
     const bool single = worldRoomModel->selectedMod() == &Mod::SINGLE;
     if (type == &MapConsoleMessageType::KILL) {
-        const std::string attack = jsonText(data, "attackType");
-        logUI_->killed(jsonText(data, "killerNick"), jsonText(data, "victimNick"),
-                       attack.empty() ? nullptr : AttackType::fromName(attack), jsonFlag(data, "isHeadShot"),
-                       jsonFlag(data, "isSuicide"), jsonFlag(data, "isCritical"));
+        const std::string attack = data.str("attackType");
+        logUI_->killed(data.str("killerNick"), data.str("victimNick"),
+                       attack.empty() ? nullptr : AttackType::fromName(attack), data.boolean("isHeadShot"),
+                       data.boolean("isSuicide"), data.boolean("isCritical"));
     } else if (type == &MapConsoleMessageType::USER_JOINED && !single) {
-        logUI_->userJoined(jsonText(data, "nick"));
+        logUI_->userJoined(data.str("nick"));
     } else if (type == &MapConsoleMessageType::USER_LEFT && !single) {
-        logUI_->userLeft(jsonText(data, "nick"));
+        logUI_->userLeft(data.str("nick"));
     }
 }
 

@@ -63,7 +63,12 @@ AimUI& AimUI::alwaysShow(bool value) {
     return *this;
 }
 
+int AimUI::spreadFor(int accuracy, int viewDistance) { return toInt32((100.0 - accuracy) * viewDistance / 50.0); }
+
 AimUI& AimUI::setPositionXY(double x, double y) {
+    // Without a weapon in hand there is nothing to stray: the arms close on the centre.
+    const Weapon* weapon = armed_ ? armed_->currentWeapon() : nullptr;
+    spread_ = weapon ? spreadFor(armed_->accuracy(), weapon->category().viewDistance()) : 0;
     if (!skin_) return *this;
     DisplayObject& cross = skin_->canvas();
     const bool aiming = armed_ && armed_->isAiming();
@@ -71,9 +76,6 @@ AimUI& AimUI::setPositionXY(double x, double y) {
     cross.setVisible((alwaysShow_ || aiming) && !dead);
     positionTween_->reset(skin_->canvasPtr(), MOVE_SECONDS, Transition::Linear).moveTo(x, y);
     onUiClock(*positionTween_);
-    // Without a weapon in hand there is nothing to stray: the arms close on the centre.
-    const Weapon* weapon = armed_ ? armed_->currentWeapon() : nullptr;
-    spread_ = weapon ? toInt32((100.0 - armed_->accuracy()) * weapon->category().viewDistance() / 50.0) : 0;
     if (up_) up_->setY(-spread_);
     if (down_) down_->setY(spread_);
     if (left_) left_->setX(-spread_);

@@ -39,6 +39,8 @@ public:
     void dispose() override;
 
     int spread() const { return spread_; }
+    /// The arms' distance from the centre: (100 - accuracy) x view distance / 50, cut toward zero.
+    static int spreadFor(int accuracy, int viewDistance);
     IBundleClip* skin() const { return skin_.get(); }
 
 private:
