@@ -373,6 +373,34 @@ TEST_F(CareerShopScreens, ClothesCardBandsPricesAndLock) {
     EXPECT_THROW(card.setItem(nullptr, 0, &other), std::invalid_argument);
 }
 
+TEST_F(CareerShopScreens, ClothesOrderIsAStrictWeakOrderWithMissingPackPricesLast) {
+    auto record = [&](int skinId, std::optional<double> pack) {
+        auto vo = std::make_shared<ClothesListItemVo>();
+        for (const SkinType* type : SkinType::all())
+            if (profile().getSkinMapImmutable(*type).contains(skinId))
+                vo->skinModel = profile().getSkinMapImmutable(*type).at(skinId);
+        vo->premiumPrice = pack;
+        return vo;
+    };
+    // 2: 500 coins; 3: 40 cash, here with pack prices 2, none and 1.
+    std::vector<std::shared_ptr<ClothesListItemVo>> cards{record(3, 2.0), record(3, std::nullopt), record(2, {}),
+                                                          record(3, 1.0)};
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return clothesCardBefore(*a, *b); });
+    std::vector<std::pair<int, double>> order;
+    for (const auto& c : cards)
+        order.emplace_back(c->skinModel->id(), c->premiumPrice.value_or(-1));
+    EXPECT_EQ(order, (std::vector<std::pair<int, double>>{{2, -1}, {3, 1.0}, {3, 2.0}, {3, -1}}));
+    for (const auto& a : cards)
+        EXPECT_FALSE(clothesCardBefore(*a, *a)) << "irreflexive";
+    // Armour by required defence.
+    auto light = std::make_shared<ClothesListItemVo>(), heavy = std::make_shared<ClothesListItemVo>();
+    light->armorModel = profile().armorMapImmutable().at(1);
+    heavy->armorModel = profile().armorMapImmutable().at(2);
+    EXPECT_TRUE(clothesCardBefore(*light, *heavy));
+    EXPECT_FALSE(clothesCardBefore(*heavy, *light));
+}
+
 TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     auto screen = open<ClothesScreenUI>();
     screen->categoryButton(ClothesScreenUI::HATS).button().trigger();

@@ -85,26 +85,6 @@ const BusinessDataItemSpecVo* specOf(const ClothesListItemVo& vo) {
     return nullptr;
 }
 
-/// The card order: skins with a coin price first by that price, then by cash price and pack price (a card
-/// without a pack price after those with one); armour by required defence. A strict weak order throughout.
-bool cardBefore(const ClothesListItemVo& a, const ClothesListItemVo& b) {
-    if (a.armorModel && b.armorModel) {
-        const int da = a.armorModel->spec() ? a.armorModel->spec()->minDefenceSkill() : 0;
-        const int db = b.armorModel->spec() ? b.armorModel->spec()->minDefenceSkill() : 0;
-        return da < db;
-    }
-    if (!a.skinModel || !b.skinModel) return false;
-    auto key = [](const ClothesListItemVo& v) {
-        const BusinessDataItemSpecVo* s = specOf(v);
-        const int silver = s ? s->silverPriceForever() : 0;
-        const int gold = s ? s->goldPriceForever() : 0;
-        if (silver > 0) return std::tuple<int, double, double>(0, silver, 0);
-        return std::tuple<int, double, double>(1, gold,
-                                               v.premiumPrice.value_or(std::numeric_limits<double>::infinity()));
-    };
-    return key(a) < key(b);
-}
-
 const Skin* defaultSkinOf(int category) {
     try {
         switch (category) {
@@ -508,7 +488,8 @@ void ClothesScreenUI::updateList() {
             }
         }
     }
-    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return cardBefore(*a, *b); });
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return clothesCardBefore(*a, *b); });
     std::vector<std::any> items;
     items.reserve(cards.size());
     for (auto& card : cards)
