@@ -49,6 +49,7 @@
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/AlertView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
@@ -405,6 +406,7 @@ void MainContext::createViews() {
     views.mapObject<IAlertModelImmutable>(alertModel_);
     contextFactory->mapObject<IAlertModel>(alertModel_);
     ownFactory().mapObject<IAlertModel>(alertModel_);
+    addMainView(makeView<IAlertView>(views));
 
     auto fade = makeView<IMainFadeView>(views);
     auto disabler = makeView<IDisablerView>(views);

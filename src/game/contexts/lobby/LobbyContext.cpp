@@ -20,12 +20,17 @@
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
@@ -102,6 +107,7 @@ void LobbyContext::mapValues() {
     mapImmutable(*uiFactory, httpModel.get());
     mapImmutable(*viewFactory, userModel.get());
     mapImmutable(*viewFactory, socketServerDataListModel_.get());
+    mapImmutable(*viewFactory, httpModel.get());
 }
 
 void LobbyContext::createViews() {
@@ -116,11 +122,19 @@ void LobbyContext::createViews() {
     auto main = viewFactory->get<MainScreenView>();
     auto play = viewFactory->get<PlayScreenView>();
     auto maps = viewFactory->get<MapSelectionScreenView>();
+    auto profile = viewFactory->get<ProfileScreenView>();
+    // The guided tour finds the screens' mediators by their field names.
+    viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
+    auto skills = viewFactory->get<SkillsScreenView>();
+    viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
     addView(main);
     addView(play);
     addView(maps);
-    addView(viewFactory->get<WeaponsScreenView>());
+    addView(profile);
     addView(viewFactory->get<ClothesScreenView>());
+    addView(viewFactory->get<WeaponsScreenView>());
+    addView(skills);
+    addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
@@ -182,6 +196,10 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    r.add<ProfileScreenUI>("com.tarvo.mrv.views.ui.screens.profileScreen.ProfileScreenUI");
+    r.add<ProfileScreenView>("com.tarvo.mrv.views.mediators.screens.profileScreen.ProfileScreenView");
+    r.add<SkillsScreenUI>("com.tarvo.mrv.views.ui.screens.skillsScreen.SkillsScreenUI");
+    r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
     r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
     r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";

@@ -7,6 +7,7 @@
 #include "game/commands/guards/mod/ModGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
 #include "game/commands/guards/player/AccountGuards.hpp"
+#include "game/commands/guards/player/EconomyGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
@@ -27,6 +28,9 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 
 namespace mrv {
 
@@ -42,17 +46,25 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     using PlayMsg = PlayScreenViewMessage;
     using MapMsg = MapSelectionViewMessage;
     using StateMsg = LobbyStateViewMessage;
+    using ProfileMsg = ProfileScreenViewMessage;
     const Json career{{"modId", Mod::CAREER.id()}};
 
     // Screen changes whose data names the screen.
     map2<ChangeLobbyStateCommand>({&StateMsg::CHAT_CLICKED, &StateMsg::ADD_SILVER_CLICKED, &StateMsg::ADD_GOLD_CLICKED,
                                    &MainMsg::SETTINGS_CLICKED});
+    map2<ChangeLobbyStateCommand>({&ProfileMsg::SETTINGS_CLICKED, &ProfileMsg::PLAY_CLICKED, &ProfileMsg::CLOTHES_CLICKED,
+                                   &ProfileMsg::WEAPONS_CLICKED, &ProfileMsg::SKILLS_CLICKED,
+                                   &ProfileMsg::EQUIPPED_WEAPON_CLICKED, &ProfileMsg::ACHIEVEMENTS_CLICKED});
+    map<ChangeLobbyStateCommand>(ProfileMsg::CONTEST_CLICKED).addGuards<PlayerLevelAllowsContestGuards>();
+    map2<ChangeLobbyStateCommand>({&SkillsScreenViewMessage::WEAPONS_CLICKED, &SkillsScreenViewMessage::ARMORS_CLICKED});
     // The choice of a mode.
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
     map<PromptToExitGameCommand>(MainMsg::EXIT_CLICKED);
     map<SelectSocketServerCommand>(MainMsg::SELECTED_SOCKET_SERVER_CHANGED);
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
+    // The login form's account.
+    map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
     // Game type and maps.
     map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);

@@ -123,7 +123,11 @@ void AbstractLobbyStateView::refreshIfShown() {
 }
 
 void AbstractLobbyStateView::moneyChanged() {
-    if (shown_) ui_->update();
+    // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
+    if (shown_)
+        ui_->update();
+    else if (ui_ && ui_->hasFrame())
+        ui_->updateMoney();
 }
 
 void AbstractLobbyStateView::onKey(Event& event) {
