@@ -124,10 +124,13 @@ void AbstractLobbyStateView::refreshIfShown() {
 
 void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
-    if (shown_)
+    if (shown_) {
         ui_->update();
-    else if (ui_ && ui_->hasFrame())
-        ui_->updateMoney();
+    } else if (auto* framed = dynamic_cast<LobbyScreenUI*>(ui_.get())) {
+        if (framed->hasFrame()) framed->updateMoney();
+    } else if (auto* tabbed = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get())) {
+        tabbed->updateMoney();
+    }
 }
 
 void AbstractLobbyStateView::onKey(Event& event) {

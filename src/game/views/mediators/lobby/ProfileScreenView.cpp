@@ -8,7 +8,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> ProfileScreenView::createUI() { return uiFactory->get<ProfileScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> ProfileScreenView::createUI() { return uiFactory->get<ProfileScreenUI>(); }
 
 ProfileScreenUI& ProfileScreenView::screen() const { return static_cast<ProfileScreenUI&>(ui()); }
 

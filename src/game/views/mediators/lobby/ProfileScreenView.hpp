@@ -54,7 +54,7 @@ public:
     DisplayObject* componentById(std::string_view getterName) const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
     /// The profile binds no back key: Esc and the phone's back key do nothing here.

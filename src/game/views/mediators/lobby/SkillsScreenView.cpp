@@ -11,7 +11,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> SkillsScreenView::createUI() { return uiFactory->get<SkillsScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> SkillsScreenView::createUI() { return uiFactory->get<SkillsScreenUI>(); }
 
 SkillsScreenUI& SkillsScreenView::screen() const { return static_cast<SkillsScreenUI&>(ui()); }
 

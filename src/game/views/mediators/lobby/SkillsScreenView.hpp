@@ -52,7 +52,7 @@ public:
     void sellConfirmed();
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
     void personalDataUpdated() override;
