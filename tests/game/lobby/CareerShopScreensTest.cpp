@@ -13,12 +13,17 @@
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponPanels.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/RepairUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +258,9 @@ class WeaponsMediator : public CareerShopScreens {
 protected:
     void SetUp() override {
         CareerShopScreens::SetUp();
+        layer = std::make_shared<Sprite>();
+        driver->stage().addChild(layer);
+        PopUpManager::shared().setRoot(layer);
         states = factory.get<StateModel>();
         factory.mapObject<IStateModelImmutable>(states, "lobbyStateModel");
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
@@ -270,8 +278,10 @@ protected:
     }
     void TearDown() override {
         view->dispose();
+        PopUpManager::shared().setRoot(nullptr);
         CareerShopScreens::TearDown();
     }
+    std::shared_ptr<Sprite> layer;
     std::shared_ptr<StateModel> states;
     std::shared_ptr<WeaponsScreenView> view;
     std::vector<std::pair<std::string, Json>> sent;
@@ -297,7 +307,10 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     screen.dispatchMessage(WeaponsScreenUIMessage::SELL_CLICKED);
     // A refresh under the open popup moves the selection; the confirmation still sells the TT.
     screen.weaponList().setSelectedIndex(2);
-    view->sellConfirmed();
+    driver->advance(0.4);
+    EXPECT_EQ(view->sellPopup().priceLabel().text(), "500");
+    picture("lobby_weapons_sell_popup_en");
+    view->sellPopup().actionButton().trigger();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].first, "UNEQUIP_CLICKED");
     EXPECT_EQ(sent[0].second, (Json{{"itemId", 20}, {"operationType", "UNEQUIP_WEAPON"}}));
@@ -308,6 +321,14 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     EXPECT_EQ(sent[3].second["itemId"], 20);
     EXPECT_EQ(sent[3].second["priceSilver"], -500);
     EXPECT_EQ(sent[3].second["operationType"], "SELL_WEAPON");
+
+    // The skills popup's accuracy row leads to the skills screen.
+    int accuracy = 0;
+    view->addMessageListener(WeaponsScreenViewMessage::REQUIRED_ACCURACY_CLICKED, [&](IMessage&) { ++accuracy; });
+    screen.dispatchMessage(WeaponsScreenUIMessage::SHOW_SKILLS_REQUIRED);
+    driver->advance(0.4);
+    view->skillsRequiredPopup().row(SkillsRequiredUI::ACCURACY).icon().trigger();
+    EXPECT_EQ(accuracy, 1);
 
     sent.clear();
     screen.openShopTab();
@@ -487,10 +508,12 @@ TEST_F(ClothesMediator, StateDataPicksCategoryAndTabAndConfirmationsKeepTheArmou
     screen.itemList().setSelectedIndex(0);
     screen.dispatchMessage(ClothesScreenUIMessage::SELL_CLICKED);
     screen.itemList().setSelectedIndex(-1);
-    clothes->sellConfirmed();
+    driver->advance(0.4);
+    clothes->sellPopup().actionButton().trigger();
     screen.itemList().setSelectedIndex(0);
     screen.dispatchMessage(ClothesScreenUIMessage::REPAIR_CLICKED);
-    clothes->repairConfirmed();
+    driver->advance(0.4);
+    clothes->repairPopup().repairButton().trigger();
     screen.dispatchMessage(ClothesScreenUIMessage::UNEQUIP_CLICKED);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].first, "SELL_ARMOR_CLICKED");

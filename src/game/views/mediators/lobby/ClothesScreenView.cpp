@@ -2,9 +2,13 @@
 
 #include "game/enums/Armor.hpp"
 #include "game/enums/Skin.hpp"
+#include "game/enums/TradeEnums.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/RepairUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 #include "platform/data/Numbers.hpp"
 
 namespace mrv {
@@ -30,6 +34,14 @@ void ClothesScreenView::setUp() {
     clothes.addMessageListener(M::LIST_ITEM_CLICKED, [this](IMessage&) { notify(V::LIST_ITEM_CLICKED); });
     clothes.addMessageListener(M::NO_ITEMS_BUTTON_CLICKED, [this](IMessage&) { notify(V::NO_ITEMS_BUTTON_CLICKED); });
 
+    skillsRequiredUI_ = uiFactory->get<SkillsRequiredUI>();
+    sellUI_ = uiFactory->get<SellUI>();
+    repairUI_ = uiFactory->get<RepairUI>();
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::DEFENCE_CLICKED,
+                                          [this](IMessage&) { defenceClicked(); });
+    sellUI_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    repairUI_->addMessageListener(RepairUIMessage::CONFIRM, [this](IMessage&) { repairConfirmed(); });
+
     // Each reaction runs shown or not, so a hidden screen comes back on its inventory tab.
     addMessageListener(ProfileModelMessage::SKIN_ADDED_TO_INVENTORY, [this](IMessage&) { screen().update(); });
     addMessageListener(ProfileModelMessage::SKIN_EQUIPPED, this, &ClothesScreenView::skinEquipped);
@@ -38,6 +50,17 @@ void ClothesScreenView::setUp() {
           &ProfileModelMessage::ARMOR_UNEQUIPPED, &ProfileModelMessage::ARMOR_UPDATED,
           &ProfileModelMessage::ARMOR_REMOVED_FROM_INVENTORY})
         addMessageListener(*armor, this, &ClothesScreenView::armorChanged);
+}
+
+void ClothesScreenView::dispose() {
+    for (AbstractUIComponent* popup :
+         {static_cast<AbstractUIComponent*>(skillsRequiredUI_.get()), static_cast<AbstractUIComponent*>(sellUI_.get()),
+          static_cast<AbstractUIComponent*>(repairUI_.get())})
+        if (popup) popup->dispose();
+    skillsRequiredUI_.reset();
+    sellUI_.reset();
+    repairUI_.reset();
+    AbstractLobbyStateView::dispose();
 }
 
 void ClothesScreenView::personalDataUpdated() {
@@ -124,8 +147,15 @@ void ClothesScreenView::equip(bool unequip) {
 
 void ClothesScreenView::showSellPopup() {
     const Armor* armor = screen().selectedArmor();
-    if (!armor || !armorById(armor->id())) return;
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
+    if (!model) return;
     pendingArmorId_ = armor->id();
+    const bool silver = model->currentSilverSellPrice() > 0;
+    sellUI_->setCurrency(silver ? Currency::SILVER : Currency::GOLD);
+    sellUI_->setPrice(toInt32(silver ? model->currentSilverSellPrice() : model->currentGoldSellPrice()));
+    sellUI_->setArmor(*armor);
+    sellUI_->update();
+    sellUI_->show();
     notify(ClothesScreenViewMessage::SELL_ALERT_SHOWN);
 }
 
@@ -143,8 +173,14 @@ void ClothesScreenView::sellConfirmed() {
 
 void ClothesScreenView::showRepairPopup() {
     const Armor* armor = screen().selectedArmor();
-    if (!armor || !armorById(armor->id())) return;
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
+    if (!model) return;
     pendingArmorId_ = armor->id();
+    repairUI_->setMaxArmorPoints(model->spec() ? model->spec()->armorPoints() : 0);
+    repairUI_->setPrice(model->repairFee(), userModel ? userModel->silver() : 0);
+    repairUI_->setArmorId(armor->id());
+    repairUI_->update();
+    repairUI_->show();
 }
 
 void ClothesScreenView::repairConfirmed() {
@@ -158,7 +194,14 @@ void ClothesScreenView::repairConfirmed() {
 }
 
 void ClothesScreenView::showSkillsRequiredPopup() {
-    if (!screen().selectedArmor()) return;
+    const Armor* armor = screen().selectedArmor();
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
+    const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
+    if (!model || !profile) return;
+    skillsRequiredUI_->setPlayerDefence(profile->skillsModelImmutable().defence());
+    skillsRequiredUI_->setRequiredDefence(model->spec() ? model->spec()->minDefenceSkill() : 0);
+    skillsRequiredUI_->update();
+    skillsRequiredUI_->show();
     notify(ClothesScreenViewMessage::ARMOR_SKILLS_INFO_SHOWN);
 }
 

@@ -11,6 +11,9 @@ namespace mrv {
 
 class ClothesScreenUI;
 class ProfileArmorModel;
+class RepairUI;
+class SellUI;
+class SkillsRequiredUI;
 
 struct ClothesScreenViewMessage {
     static constexpr MessageType RENT_CLICKED{"RENT_CLICKED"};
@@ -32,7 +35,11 @@ struct ClothesScreenViewMessage {
 class ClothesScreenView final : public AbstractLobbyStateView {
 public:
     void show() override;
+    void dispose() override;
     ClothesScreenUI& screen() const;
+    SellUI& sellPopup() const { return *sellUI_; }
+    RepairUI& repairPopup() const { return *repairUI_; }
+    SkillsRequiredUI& skillsRequiredPopup() const { return *skillsRequiredUI_; }
 
     /// The armour a sale or a repair being confirmed acts on (0: none).
     int pendingArmorId() const { return pendingArmorId_; }
@@ -59,6 +66,9 @@ private:
     void skinEquipped();
     void armorChanged();
 
+    std::shared_ptr<SkillsRequiredUI> skillsRequiredUI_;
+    std::shared_ptr<SellUI> sellUI_;
+    std::shared_ptr<RepairUI> repairUI_;
     int pendingArmorId_ = 0;
 };
 

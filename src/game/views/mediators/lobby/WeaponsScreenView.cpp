@@ -1,5 +1,6 @@
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 
+#include "game/enums/TradeEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/enums/WeaponSkill.hpp"
@@ -7,6 +8,8 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/skill/SkillsModel.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 
 namespace mrv {
 
@@ -38,6 +41,16 @@ void WeaponsScreenView::setUp() {
     weapons.addMessageListener(M::CATEGORY_BUTTON_CLICKED, [this](IMessage&) { notify(V::CATEGORY_BUTTON_CLICKED); });
     weapons.addMessageListener(M::LIST_ITEM_CLICKED, [this](IMessage&) { notify(V::LIST_ITEM_CLICKED); });
 
+    skillsRequiredUI_ = uiFactory->get<SkillsRequiredUI>();
+    sellUI_ = uiFactory->get<SellUI>();
+    sellUI_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::ACCURACY_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_ACCURACY_CLICKED); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::STRENGTH_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_STRENGTH_CLICKED); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::EXPLOSIONS_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_EXPLOSIONS_CLICKED); });
+
     // The profile's messages reach the lobby's mediators whether the screen is shown or not.
     addMessageListener(ProfileModelMessage::WEAPON_ADDED_TO_INVENTORY, this, &WeaponsScreenView::weaponAdded);
     addMessageListener(ProfileModelMessage::WEAPON_REMOVED_FROM_INVENTORY, this, &WeaponsScreenView::weaponRemoved);
@@ -57,6 +70,10 @@ void WeaponsScreenView::setUp() {
 
 void WeaponsScreenView::dispose() {
     pendingSaleId_ = 0;
+    if (skillsRequiredUI_) skillsRequiredUI_->dispose();
+    if (sellUI_) sellUI_->dispose();
+    skillsRequiredUI_.reset();
+    sellUI_.reset();
     AbstractLobbyStateView::dispose();
 }
 
@@ -122,6 +139,13 @@ void WeaponsScreenView::showSellPopup() {
     const ProfileWeaponModel* weapon = screen().selectedWeapon();
     if (!weapon) return;
     pendingSaleId_ = weapon->id();
+    const WeaponSpecVo* spec = weapon->spec().get();
+    const bool silver = spec && spec->silverSellPrice() > 0;
+    sellUI_->setPrice(spec ? (silver ? spec->silverSellPrice() : spec->goldSellPrice()) : 0);
+    sellUI_->setCurrency(silver ? Currency::SILVER : Currency::GOLD);
+    if (weapon->type()) sellUI_->setWeapon(*weapon->type());
+    sellUI_->update();
+    sellUI_->show();
     notify(WeaponsScreenViewMessage::SELL_ALERT_SHOWN);
 }
 
@@ -140,7 +164,21 @@ void WeaponsScreenView::sellConfirmed() {
 }
 
 void WeaponsScreenView::showSkillsRequiredPopup() {
-    if (!screen().selectedWeapon()) return;
+    const ProfileWeaponModel* weapon = screen().selectedWeapon();
+    const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
+    if (!weapon || !profile) return;
+    // The player's skills with the artifacts' points; the defence row stays hidden here.
+    const SkillsModel& skills = profile->skillsModelImmutable();
+    skillsRequiredUI_->setPlayerAccuracy(skills.accuracy());
+    skillsRequiredUI_->setPlayerStrength(skills.strength());
+    skillsRequiredUI_->setPlayerExplosions(skills.explosions());
+    if (const WeaponSpecVo* spec = weapon->spec().get()) {
+        skillsRequiredUI_->setRequiredAccuracy(spec->minAccuracy());
+        skillsRequiredUI_->setRequiredStrength(spec->minStrength());
+        skillsRequiredUI_->setRequiredExplosions(spec->minExplosions());
+    }
+    skillsRequiredUI_->update();
+    skillsRequiredUI_->show();
     notify(WeaponsScreenViewMessage::WEAPON_SKILLS_INFO_SHOWN);
 }
 

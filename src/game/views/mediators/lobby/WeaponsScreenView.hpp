@@ -11,6 +11,8 @@ namespace mrv {
 
 class DisplayObject;
 class GameItemsSpecModel;
+class SellUI;
+class SkillsRequiredUI;
 class WeaponsScreenUI;
 
 struct WeaponsScreenViewMessage {
@@ -41,6 +43,8 @@ public:
 
     /// The sale popup's confirmation: the weapon that was selected when the popup opened is sold.
     void sellConfirmed();
+    SellUI& sellPopup() const { return *sellUI_; }
+    SkillsRequiredUI& skillsRequiredPopup() const { return *skillsRequiredUI_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -62,6 +66,8 @@ private:
     void skillsPopulated();
 
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
+    std::shared_ptr<SkillsRequiredUI> skillsRequiredUI_;
+    std::shared_ptr<SellUI> sellUI_;
     int pendingSaleId_ = 0;
 };
 
