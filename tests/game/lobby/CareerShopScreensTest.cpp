@@ -268,6 +268,7 @@ protected:
         view = factory.get<WeaponsScreenView>();
         view->addedToHierarchy();
         driver->stage().addChild(view->screen().canvasPtr());
+        driver->stage().setChildIndex(layer.get(), driver->stage().numChildren() - 1);
         for (const MessageType* m :
              {&WeaponsScreenViewMessage::RENT_CLICKED, &WeaponsScreenViewMessage::SELL_CLICKED,
               &WeaponsScreenViewMessage::EQUIP_CLICKED, &WeaponsScreenViewMessage::UNEQUIP_CLICKED,
