@@ -17,6 +17,7 @@ import build_fonts  # noqa: E402
 import build_levels  # noqa: E402
 import build_locale  # noqa: E402
 import build_maps  # noqa: E402
+import build_particles  # noqa: E402
 import build_sound  # noqa: E402
 import build_ui  # noqa: E402
 from assetlib import SourceError  # noqa: E402
@@ -30,6 +31,7 @@ STEPS = (
     build_ui.run,
     build_fonts.run,
     build_levels.run,
+    build_particles.run,
     build_sound.run,
 )
 

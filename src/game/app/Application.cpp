@@ -3,24 +3,48 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "game/registration/Registration.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+
+#include <cstdlib>
 
 namespace mrv {
 
-Application::Application(Runtime& runtime)
+namespace {
+const char* captureFileName() {
+    const char* file = std::getenv("MRV_AUDIO_CAPTURE");
+    return file && *file ? file : nullptr;
+}
+} // namespace
+
+AudioOptions Application::audioOptionsFromEnvironment() {
+    AudioOptions options;
+    options.capture = captureFileName() != nullptr;
+    return options;
+}
+
+Application::Application(Runtime& runtime, AudioOptions audio)
     : runtime_(runtime)
     , http_(UrlPolicy{Runtime::appFolder()}) {
+    if (audio.capture && captureFileName()) captureFile_ = captureFileName();
+    audio_ = std::make_unique<AudioEngine>(audio);
     registerClasses(ClassRegistry::instance());
-    game_ = std::make_unique<MRVGame>(runtime_, http_);
+    game_ = std::make_unique<MRVGame>(runtime_, http_, *audio_);
     game_->contextFactory().mapToValue(typeKey<TcpService>(), Value::ref(tcp_));
     listeners_ += runtime_.frameClock().onFrame([this](double) {
         http_.poll();
         tcp_.poll();
+        audio_->poll();
         if (game_->failed() && !runtime_.isQuitting()) runtime_.quit(1);
     });
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    listeners_.clear();
+    game_.reset();
+    if (!captureFile_.empty() && !audio_->writeCaptureWav(captureFile_))
+        log("Application", "Could not write the captured sound to {}", captureFile_);
+}
 
 void Application::start(const std::vector<std::string>& arguments) {
     runtime_.guarded([&] { game_->start(arguments); });

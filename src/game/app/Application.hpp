@@ -1,8 +1,11 @@
 #pragma once
-// The game on a runtime: the HTTP client polled every frame and the start-up road from the configuration to the
-// engine. The program's entry runs it on the real window; the test driver runs it in process.
+// The game on a runtime: the HTTP client, the game socket's I/O and the sound mixer polled every frame, and the
+// start-up road from the configuration to the engine. The program's entry runs it on the real window; the test
+// driver runs it in process. With MRV_AUDIO_CAPTURE set to a file name the mixer runs silent and writes
+// everything it mixed to that WAV file when the program ends.
 
 #include "game/app/MRVGame.hpp"
+#include "platform/audio/AudioEngine.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/TcpSocket.hpp"
@@ -17,7 +20,7 @@ class Runtime;
 
 class Application {
 public:
-    explicit Application(Runtime& runtime);
+    explicit Application(Runtime& runtime, AudioOptions audio = audioOptionsFromEnvironment());
     ~Application();
 
     /// Starts the road; a start-up that stops makes the runtime quit with exit code 1.
@@ -25,12 +28,18 @@ public:
 
     MRVGame& game() { return *game_; }
     HttpClient& http() { return http_; }
+    AudioEngine& audio() { return *audio_; }
+
+    /// The mixer's options: capture when MRV_AUDIO_CAPTURE names a file.
+    static AudioOptions audioOptionsFromEnvironment();
 
 private:
     Runtime& runtime_;
     HttpClient http_;
     /// The game socket's I/O; it outlives every socket the game makes.
     TcpService tcp_;
+    std::unique_ptr<AudioEngine> audio_;
+    std::string captureFile_;
     std::unique_ptr<MRVGame> game_;
     Listeners listeners_;
 };

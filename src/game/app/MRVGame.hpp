@@ -5,12 +5,13 @@
 
 namespace mrv {
 
+class AudioEngine;
 class Runtime;
 class Engine;
 
 class MRVGame final : public AbstractGame {
 public:
-    MRVGame(Runtime& runtime, HttpClient& http);
+    MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio);
     ~MRVGame() override;
 
     const std::shared_ptr<Engine>& engine() const { return engine_; }
@@ -21,6 +22,7 @@ protected:
 private:
     Runtime& runtime_;
     HttpClient& http_;
+    AudioEngine& audio_;
     std::shared_ptr<Engine> engine_;
 };
 

@@ -1,6 +1,11 @@
 #include "game/contexts/AbstractModuleContext.hpp"
 
 #include "core/factory/Value.hpp"
+#include "game/models/chat/ChatModel.hpp"
+#include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 
 namespace mrv {
 
@@ -59,6 +64,10 @@ void AbstractModuleContext::init() {
     remap(own, pingModel);
     remap(own, socialConfig);
     remap(own, specialOfferListModel);
+    remap(own, chatModel);
+    remap(own, dailyBonusModel);
+    remap(own, wizardModel);
+    remap(own, paymentsConfigModel);
     remap(own, permissionCheckerModel);
     remap(own, gameAnalyticsService);
     remap(own, adsModel);

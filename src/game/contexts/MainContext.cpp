@@ -27,12 +27,14 @@
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/config/ConfigModels.hpp"
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
@@ -42,10 +44,12 @@
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/video/VideoModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
@@ -251,8 +255,11 @@ void MainContext::mainResourcesModelInitialized() {
 
 void MainContext::mainResourcesModelSecondInjection() {
     AppFactory& models = *modelFactory;
-    if (SimLoaderShort* particles = mainResourceModel_->particleSystem())
+    if (SimLoaderShort* particles = mainResourceModel_->particleSystem()) {
         models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+        // The effects layer builds its blood sprays and smoke trails from it when it first shows.
+        uiFactory->mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+    }
     models.injectDependencies(*poolManager_);
     executeCommand(classKey<AddParticlesToPoolCommand>());
     executeCommand(classKey<LoadInGameSoundPacksToPoolCommand>());
@@ -277,6 +284,15 @@ void MainContext::createModels() {
     socialConfig_ = models.get<ISocialConfigModel>();
     paymentsConfig_ = models.get<IPaymentsConfigModel>();
     videoModel_ = models.get<IVideoModel>();
+    chat_ = models.get<IChatModel>();
+    dailyBonus_ = models.get<IDailyBonusModel>();
+    if (WizardModel* wizard = mainResourceModel_->wizardModel())
+        wizard_ = std::static_pointer_cast<WizardModel>(std::shared_ptr<Injectable>(wizard->shared_from_this()));
+    try {
+        specialOffers_ = models.get<ISpecialOfferListModel>();
+    } catch (const std::exception& e) {
+        log(kOwner, "No time-limited offers: {}", e.what());
+    }
 
     if (adsConfig_->enabled()) {
         ads_ = models.get<IAdsModel>();
@@ -300,6 +316,11 @@ void MainContext::createModels() {
     addModel(gameServices_);
     addModel(localSave_);
     addModel(videoModel_);
+    addModel(chat_);
+    addModel(dailyBonus_);
+    if (specialOffers_) addModel(specialOffers_);
+    // The caps of the chat's lists.
+    chat_->setMaxUnitCount(ChatModel::DEFAULT_MAX_UNITS).setMaxShortUserCount(ChatModel::DEFAULT_MAX_USERS);
 }
 
 void MainContext::mapValues() {
@@ -397,6 +418,28 @@ void MainContext::mapValues() {
     own.mapObject<ISocialConfigModel>(socialConfig_);
     own.mapObject<ILobbyRoomModel>(selectedRoom_);
     own.mapObject<ISocialModel>(social_);
+
+    // Chat, daily bonus, tour and offers: app-wide, read by the lobby's screens, changed by its commands.
+    views.mapObject<IChatModelImmutable>(chat_);
+    ui.mapObject<IChatModelImmutable>(chat_);
+    contexts.mapObject<IChatModel>(chat_);
+    own.mapObject<IChatModel>(chat_);
+    views.mapObject<IDailyBonusModelImmutable>(dailyBonus_);
+    ui.mapObject<IDailyBonusModelImmutable>(dailyBonus_);
+    contexts.mapObject<IDailyBonusModel>(dailyBonus_);
+    own.mapObject<IDailyBonusModel>(dailyBonus_);
+    if (wizard_) {
+        views.mapObject<IWizardModelImmutable>(wizard_);
+        ui.mapObject<IWizardModelImmutable>(wizard_);
+        contexts.mapObject<IWizardModel>(wizard_);
+        own.mapObject<IWizardModel>(wizard_);
+    }
+    if (specialOffers_) {
+        views.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+        ui.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+        contexts.mapObject<ISpecialOfferListModel>(specialOffers_);
+        own.mapObject<ISpecialOfferListModel>(specialOffers_);
+    }
 }
 
 void MainContext::createViews() {

@@ -7,7 +7,9 @@
 #include "game/commands/guards/gameState/GameStateGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyEconomyCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -17,6 +19,7 @@
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
 #include "game/commands/main/ServerErrorCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/PingCommands.hpp"
 #include "game/contexts/ContextMessage.hpp"
@@ -65,6 +68,9 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
         .addGuards<UnknownSocketActionResponseGuards>();
     map<DisconnectFromSocketServerCommand>(Socket::RESPONSE)
         .addGuards<UnknownSocketActionResponseGuards, ConnectedToSocketGuards>();
+    // Money the server sends unasked, in the lobby and during rounds.
+    map<HandleGetMoneyResponseCommand>(Socket::RESPONSE, {}, false).addGuards<GetMoneyResponseGuards>();
+    map<AddSilverForRewardedVideoCommand>(AdsModelMessage::REWARDED_COMPLETE);
 
     map<LockAppCommand>(Socket::PRE_CONNECT);
     map<LockAppCommand>(Socket::PRE_REQUEST).addGuards<RequestSocketActionLocksAppGuards>();
@@ -73,11 +79,16 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<LoadSettingsCommand>(Pools::MODELS_CREATED);
     map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
 
-    // A lost connection: clear the login state, unlock, stop polling; a round in play returns to the lobby.
-    map1<HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(Socket::DISCONNECT, {}, false);
+    // A lost connection: the offers' progress is saved first, then the login state is cleared, the offers reset,
+    // the app unlocked and the polling stopped; a round in play returns to the lobby.
+    map1<SaveSpecialOffersSnapshotCommand, HandleSocketDisconnectCommand, ResetSpecialOffersCommand, UnLockAppCommand,
+         StopPollingCommand>(Socket::DISCONNECT, {}, false);
     for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})
-        map1<HandleSocketServerErrorCommand, HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(
-            *error, {}, false);
+        map1<SaveSpecialOffersSnapshotCommand, HandleSocketServerErrorCommand, HandleSocketDisconnectCommand,
+             ResetSpecialOffersCommand, UnLockAppCommand, StopPollingCommand>(*error, {}, false);
+    map2<SaveSpecialOffersSnapshotCommand>({&SpecialOfferItemModelMessage::ACTIVATED,
+                                            &SpecialOfferItemModelMessage::REACTIVATED,
+                                            &SpecialOfferItemModelMessage::TIME_PASSED});
     map3<UnLockAppCommand, HandleAPIServerErrorCommand>({&Http::IO_ERROR, &Http::SECURITY_ERROR}, {}, false);
     map3<GotoLobbyCommand>({&Socket::DISCONNECT, &Socket::IO_ERROR, &Socket::SECURITY_ERROR}, {}, false)
         .addGuards<IsInWorldGuards>();

@@ -2,6 +2,7 @@
 
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/views/mediators/debug/PhysDebugUtils.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
@@ -213,6 +214,71 @@ TEST_F(FighterViewTest, FirePointIsTheMuzzleInWorldCoordinates) {
     v.update();
     v.updateFirePointGlobalPosition();
     EXPECT_LT(v.firePointGlobalPosition().y, right.y - 10) << "aiming up lifts the muzzle";
+}
+
+TEST_F(FighterViewTest, PowerUpsShowTheirTimerAndEffectAndTheRespawnBlinkEnds) {
+    auto fighter = this->fighter(7, Team::BLUE, 300, 200);
+    fighter->dying().setIsDead(false);
+    UserBodyUI& v = view();
+    v.setUserBodyModel(fighter.get());
+    v.setArmedState("ak47", 0);
+    v.setPowerUpTimer(bundle->getNewClip("power_up_timers"));
+    world_->addChild(v.powerUpTimerCanvas()->shared_from_this());
+    v.update();
+    DisplayObject& skin = v.skinMovie()->canvas();
+    UserPowerUpUI& timer = *v.powerUp();
+    ASSERT_TRUE(timer.progress() && timer.invisibility());
+
+    // Another fighter's invisibility: faint, with no timer over it; the own fighter's shows the timer.
+    v.activatePowerUp(&MapItemType::POWER_UP_INVISIBILITY, 5);
+    EXPECT_EQ(skin.alpha(), UserBodyUI::INVISIBLE_ALPHA);
+    EXPECT_FALSE(v.powerUpTimerCanvas()->visible());
+    v.deactivatePowerUps().isMainPlayer(true).activatePowerUp(&MapItemType::POWER_UP_INVISIBILITY, 5);
+    EXPECT_TRUE(v.powerUpTimerCanvas()->visible());
+    EXPECT_TRUE(timer.invisibility()->visible());
+    EXPECT_EQ(timer.progress()->currentFrame(), 0);
+    const int frames = timer.progress()->numFrames();
+    driver->advance(2.05);
+    EXPECT_EQ(timer.progress()->currentFrame(), frames * 2 / 5) << "the ring moves on every second";
+    v.update();
+    EXPECT_EQ(v.powerUpTimerCanvas()->x(), fighter->worldCenterOfMassX());
+    EXPECT_EQ(v.powerUpTimerCanvas()->y(), fighter->worldCenterOfMassY() - 80);
+
+    // No time: no icon and no ring, but the effect holds; deactivating takes everything off.
+    v.deactivatePowerUps().activatePowerUp(&MapItemType::POWER_UP_DAMAGE, 0);
+    EXPECT_FALSE(timer.damage()->visible());
+    EXPECT_FALSE(timer.progress()->canvas().visible());
+    EXPECT_TRUE(skin.filter());
+    v.deactivatePowerUps();
+    EXPECT_FALSE(skin.filter());
+    EXPECT_EQ(skin.alpha(), 1);
+    EXPECT_FALSE(v.activePowerUp());
+
+    // The blink toggles between 0.3 and 1 and ends at 1 after three seconds.
+    v.applyRespawnInvulnerability();
+    EXPECT_EQ(skin.alpha(), UserBodyUI::BLINK_ALPHA);
+    driver->advance(0.11);
+    EXPECT_EQ(skin.alpha(), 1);
+    driver->advance(3);
+    EXPECT_EQ(skin.alpha(), 1);
+    // A power-up during the blink ends it first, so invisibility keeps its alpha.
+    v.applyRespawnInvulnerability().activatePowerUp(&MapItemType::POWER_UP_INVISIBILITY, 5);
+    driver->advance(0.5);
+    EXPECT_EQ(skin.alpha(), UserBodyUI::INVISIBLE_ALPHA);
+    v.deactivatePowerUps();
+
+    // A blue carrier carries the red flag on a stick; a red one the blue flag.
+    v.setHasFlag(true);
+    ASSERT_TRUE(v.flag() && v.flag()->redFlag() && v.flag()->stick());
+    EXPECT_TRUE(v.flag()->redFlag()->canvas().visible());
+    EXPECT_FALSE(v.flag()->blueFlag()->canvas().visible());
+    EXPECT_TRUE(v.flag()->redFlag()->playing());
+    fighter->setTeam(&Team::RED);
+    v.setHasFlag(true);
+    EXPECT_TRUE(v.flag()->blueFlag()->canvas().visible());
+    EXPECT_FALSE(v.flag()->redFlag()->playing());
+    v.setHasFlag(false);
+    EXPECT_FALSE(v.flag()->showsFlag());
 }
 
 /// Six fighters in different poses and weapons, with the ground drawn from its shapes, written as a picture.

@@ -105,8 +105,9 @@ TEST_F(MapUsersViewTest, FightersGetViewsThatFollowThemAndLeaveWithThem) {
     auto p = fighter<PlayerBodyModel>(2, Team::RED, 300, 250);
     ASSERT_EQ(view->userUIList().size(), 1u);
     ASSERT_EQ(view->playerUIList().size(), 1u);
-    EXPECT_EQ(objects->numChildren(), 3) << "both skins go to the bottom of the layer";
-    EXPECT_EQ(objects->childAt(2)->width(), 10) << "the prop stays on top";
+    EXPECT_EQ(objects->numChildren(), 5) << "both skins and their power-up timers go to the bottom of the layer";
+    EXPECT_EQ(objects->childAt(0), view->playerUIList()[0]->powerUpTimerCanvas()) << "each timer below its fighter";
+    EXPECT_EQ(objects->childAt(4)->width(), 10) << "the prop stays on top";
 
     a->dying().setIsDead(false);
     p->dying().setIsDead(false);

@@ -1,5 +1,7 @@
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 
+#include "game/models/wizard/WizardModel.hpp"
+
 #include "core/factory/AppFactory.hpp"
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -456,6 +458,18 @@ void LoadMainResourcesCommand::handOver() {
         } catch (const std::exception& e) {
             log(kOwner, "The item catalogue could not be read: {}", e.what());
         }
+    }
+
+    // The guided tour's script; a broken script leaves the app without the tour rather than without a lobby.
+    try {
+        auto script = assetManager_->json("wizardJson");
+        if (!script) throw std::runtime_error("the file is missing or not JSON");
+        auto wizard = std::make_shared<WizardModel>(std::make_shared<const WizardVo>(*script));
+        models.injectDependencies(*wizard);
+        wizard->init();
+        models.mapObject<IWizardModel>(wizard, "wizardModel");
+    } catch (const std::exception& e) {
+        log(kOwner, "The guided tour could not be read (wizard/wizard.json): {}", e.what());
     }
 
     if (skinsBundle_) models.mapObject<IClipBundle>(skinsBundle_, "assetsBundle");

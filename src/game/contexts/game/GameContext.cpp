@@ -39,10 +39,12 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/mediators/map/MapRagDollsView.hpp"
+#include "game/views/mediators/map/MapUIView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
@@ -161,8 +163,13 @@ void GameContext::createViews() {
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
     addView(mapInteractiveBodiesView_);
     addView(views.get<MapRagDollsView>());
+    addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
+    // The HUD over the world: after the round panels, so that it is drawn above them and hears the context's
+    // messages after them.
+    inGameUIView_ = views.get<IInGameUIView>();
+    addView(inGameUIView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);

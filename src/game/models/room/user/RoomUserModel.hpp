@@ -61,6 +61,9 @@ public:
     const IdentityModel& identityModelImmutable() const { return *identity_; }
     const SkinModel& skinModelImmutable() const { return *skin_; }
     const ConditionModel& conditionModelImmutable() const { return *condition_; }
+    /// The records themselves, for views that may outlive this record's place in the room.
+    std::shared_ptr<const ConditionModel> conditionModelShared() const { return condition_; }
+    std::shared_ptr<const IdentityModel> identityModelShared() const { return identity_; }
     const StatsModel& statsModelImmutable() const { return *stats_; }
     const TransformModel& transformModelImmutable() const { return *transform_; }
     bool delayedRespawn() const { return delayedRespawn_; }

@@ -13,13 +13,19 @@
 #include "game/models/world/body/interactive/InteractiveExplosive.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
+#include "game/views/world/effects/ParticleEffects.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/particles/Emitter.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mrv {
 
@@ -41,6 +47,65 @@ void MapEffectsView::init() {
     addMessageListener(ExplosiveMessage::EXPLODE, this, &MapEffectsView::onExplosiveExplode);
     addMessageListener(InteractiveExplosiveMessage::EXPLODE, this, &MapEffectsView::onPropExplode);
     addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &MapEffectsView::onUpdateWorld);
+    addMessageListener(SufferingMessage::DAMAGED, this, &MapEffectsView::onDamaged);
+    addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &MapEffectsView::onFighterRemoved);
+    addMessageListener(WorldPhysicsModelMessage::USER_REMOVED, this, &MapEffectsView::onFighterRemoved);
+}
+
+void MapEffectsView::fillParticles() {
+    if (particlesTried_) return;
+    const TypeKey key = typeKey<SimLoaderShort>();
+    if (!uiFactory->hasValueMappingForType(key, "particleSystem")) return;
+    particlesTried_ = true;
+    auto particles = uiFactory->getInstance(key, {}, "particleSystem").get<SimLoaderShort>();
+    if (!particles || !particles->projectLoaded()) {
+        log("MapEffectsView", "The particle package is not loaded: no blood or smoke");
+        return;
+    }
+    try {
+        for (int i = 0; i < smokeTrailCount; ++i)
+            trails_.push_back(std::make_unique<ExplosionSmokeEffectUI>(particles->getNewEmitter(1)));
+        for (int i = 0; i < bloodSprayCount; ++i)
+            sprays_.push_back(std::make_unique<ImpactBloodEffectUI>(particles->getNewEmitter(0)));
+    } catch (const std::exception& e) {
+        log("MapEffectsView", "The particle package lacks the blood or smoke emitter: {}", e.what());
+        for (auto& t : trails_)
+            t->dispose();
+        for (auto& b : sprays_)
+            b->dispose();
+        trails_.clear();
+        sprays_.clear();
+    }
+}
+
+ImpactBloodEffectUI* MapEffectsView::bloodFor(std::int32_t userId) {
+    fillParticles();
+    ImpactBloodEffectUI* spray = next(sprays_, nextSpray_);
+    if (!spray) return nullptr;
+    spray->setContainer(*effectsContainer);
+    spray->setUserId(userId);
+    appendOnce(bulletImpactBloodUIList_, spray);
+    return spray;
+}
+
+void MapEffectsView::onDamaged(IMessage& message) {
+    const auto* suffering = dynamic_cast<const Suffering*>(message.target());
+    const UserBodyModel* victim = suffering ? suffering->userObjectImmutable() : nullptr;
+    if (!victim) return;
+    // A health update carries no hit point: nothing to spray from.
+    const double x = suffering->attackX(), y = suffering->attackY();
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    // Without an attacker the spray flies to the right.
+    const UserBodyModel* attacker = suffering->sufferedBy();
+    const bool left = attacker && attacker->rotatableImmutable().isRotatedLeft();
+    if (ImpactBloodEffectUI* spray = bloodFor(victim->userId())) spray->setPosition(x, y, left).play();
+}
+
+void MapEffectsView::onFighterRemoved() {
+    const auto body = worldPhysicsModel->latestUserRemoved();
+    if (!body) return;
+    for (ImpactBloodEffectUI* spray : bulletImpactBloodUIList_)
+        if (spray->userId() == body->userId()) spray->reset();
 }
 
 bool MapEffectsView::fill() {
@@ -75,6 +140,7 @@ T* MapEffectsView::next(std::vector<std::unique_ptr<T>>& ring, std::size_t& curs
 
 void MapEffectsView::onContextViewContainerShown() {
     if (!fill()) return;
+    fillParticles();
     for (const auto& body : worldPhysicsModel->explosiveBodyObjectListImmutable()) {
         ExplosiveUI* view = next(explosives_, nextExplosive_);
         if (!view) break;
@@ -82,6 +148,11 @@ void MapEffectsView::onContextViewContainerShown() {
         view->setBodyModel(body.get());
         mapObjectsContainer->addChildAt(view->skin()->canvasPtr(), 0);
         appendOnce(explosiveUIList_, view);
+        if (ExplosionSmokeEffectUI* trail = next(trails_, nextTrail_)) {
+            trail->setContainer(*effectsContainer);
+            trail->setModel(body.get());
+            appendOnce(smokeEffectUIList_, trail);
+        }
     }
 }
 
@@ -96,7 +167,12 @@ void MapEffectsView::onAttack(IMessage& message) {
     const RoomUserModel* record = worldRoomModel ? worldRoomModel->getUserByIdImmutable(attacker->userId()) : nullptr;
     const bool critical = record && record->conditionModelImmutable().activeItemType() == &MapItemType::POWER_UP_DAMAGE;
     const Armed& aiming = attacker->armedImmutable();
+    const auto& ragdollHits = attacking->attackPointsRagDollHit();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i < ragdollHits.size() && ragdollHits[i]) {
+            if (ImpactBloodEffectUI* spray = bloodFor(attacker->userId()))
+                spray->setPosition(xs[i], ys[i], attacker->rotatableImmutable().isRotatedLeft()).play();
+        }
         BulletUI* tracer = next(tracers_, nextTracer_);
         tracer->setInitX(aiming.rayOriginX()).setInitY(aiming.rayOriginY()).setHitX(xs[i]).setHitY(ys[i]);
         tracer->setAngle(angles[i]).setCritical(critical);
@@ -139,8 +215,13 @@ void MapEffectsView::explosionAt(const BodyModel* body, const std::string& varia
 void MapEffectsView::onUpdateWorld() {
     // Effects step by one nominal frame, whatever the measured time.
     const double step = 1.0 / 40;
-    for (std::size_t i = 0; i < explosiveUIList_.size(); ++i)
-        explosiveUIList_[i]->update(step);
+    const std::size_t n =
+        std::max({smokeEffectUIList_.size(), bulletImpactBloodUIList_.size(), explosiveUIList_.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < smokeEffectUIList_.size()) smokeEffectUIList_[i]->update(step);
+        if (i < bulletImpactBloodUIList_.size()) bulletImpactBloodUIList_[i]->update(step);
+        if (i < explosiveUIList_.size()) explosiveUIList_[i]->update(step);
+    }
 }
 
 void MapEffectsView::clear() {
@@ -152,6 +233,12 @@ void MapEffectsView::clear() {
         if (view->skin()) view->skin()->canvas().removeFromParent();
     for (BulletUI* tracer : bulletUIList_)
         tracer->skinMovie().canvas().removeFromParent();
+    for (ExplosionSmokeEffectUI* trail : smokeEffectUIList_)
+        trail->reset();
+    for (ImpactBloodEffectUI* spray : bulletImpactBloodUIList_)
+        spray->reset();
+    smokeEffectUIList_.clear();
+    bulletImpactBloodUIList_.clear();
     bulletUIList_.clear();
     muzzleEffectUIList_.clear();
     explosionEffectUIList_.clear();
@@ -169,6 +256,12 @@ void MapEffectsView::dispose() {
         e->dispose();
     for (auto& x : explosives_)
         x->dispose();
+    for (auto& b : sprays_)
+        b->dispose();
+    for (auto& t : trails_)
+        t->dispose();
+    sprays_.clear();
+    trails_.clear();
     tracers_.clear();
     flashes_.clear();
     explosions_.clear();

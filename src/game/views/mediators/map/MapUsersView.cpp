@@ -14,6 +14,7 @@
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/body/PlayerBodyUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
+#include "platform/data/Numbers.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
 
@@ -36,6 +37,11 @@ void MapUsersView::init() {
           &AttackingMessage::UNARMED_ATTACK, &ReloadingMessage::RELOAD, &PlayerReloadingMessage::RELOAD_COMPLETE})
         addMessageListener(*type, this, &MapUsersView::onComponent);
     addMessageListener(ConditionModelMessage::HAS_FLAG_CHANGED, this, &MapUsersView::onConditionFlag);
+    for (const MessageType* type :
+         {&ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_STARTED,
+          &ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_FINISHED, &ConditionModelMessage::IS_DEAD_CHANGED})
+        addMessageListener(*type, this, &MapUsersView::onConditionStatus);
+    addMessageListener(DyingMessage::RECENTLY_RESPAWNED_STOPPED, this, &MapUsersView::onRespawnProtectionEnd);
 }
 
 template <typename View>
@@ -76,8 +82,20 @@ std::shared_ptr<UserBodyUI> MapUsersView::getUserUI(const UserBodyModel& body, b
     view->setSkinMovie(clip);
     view->setSkinModel(record ? &record->skinModelImmutable() : nullptr);
     view->setUserBodyModel(&body);
+    view->setConditionModel(record ? &record->conditionModelImmutable() : nullptr);
+    view->isMainPlayer(userModel_ && body.userId() == userModel_->id());
     view->setHasFlag(record && record->conditionModelImmutable().hasFlag());
+    // The power-up timer display is made on the view's first use and kept with it.
+    if (!view->powerUpTimerCanvas()) {
+        try {
+            view->setPowerUpTimer(interObjectsSkinsBundle->getNewClip("power_up_timers"));
+        } catch (const std::exception& e) {
+            log("MapUsersView", "No power-up timer clip: {}", e.what());
+        }
+    }
     mapObjectsContainer->addChildAt(clip->canvasPtr(), 0);
+    if (DisplayObject* timer = view->powerUpTimerCanvas())
+        mapObjectsContainer->addChildAt(timer->shared_from_this(), 0);
     return view;
 }
 
@@ -109,6 +127,7 @@ void MapUsersView::remove(std::vector<std::shared_ptr<UserBodyUI>>& list, const 
     auto view = *it;
     list.erase(it);
     view->removeAllMessageListeners();
+    if (DisplayObject* timer = view->powerUpTimerCanvas()) timer->removeFromParent();
     // Taking the skin off the stage releases the view for the next fighter.
     if (TimelineClip* clip = view->skinMovie()) clip->canvas().removeFromParent();
 }
@@ -169,6 +188,30 @@ void MapUsersView::onConditionFlag(IMessage& message) {
     if (UserBodyUI* view = findUserUI(record->identityModelImmutable().id())) view->setHasFlag(condition->hasFlag());
 }
 
+void MapUsersView::onConditionStatus(IMessage& message) {
+    const auto* condition = dynamic_cast<const ConditionModel*>(message.target());
+    const auto* record = condition ? dynamic_cast<const RoomUserModel*>(condition->parent()) : nullptr;
+    if (!record) return;
+    UserBodyUI* view = findUserUI(record->identityModelImmutable().id());
+    if (!view) return;
+    const MessageType& type = message.type();
+    if (type == ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_STARTED) {
+        const int seconds = message.data().isNumber() ? toInt32(message.data().asNumber()) : 0;
+        view->activatePowerUp(condition->activeItemType(), seconds);
+    } else if (type == ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_FINISHED) {
+        view->deactivatePowerUps();
+    } else if (!condition->isDead()) {
+        view->applyRespawnInvulnerability();
+    }
+}
+
+void MapUsersView::onRespawnProtectionEnd(IMessage& message) {
+    const auto* component = dynamic_cast<const AbstractUserControllable*>(message.target());
+    const UserBodyModel* body = component ? component->userObjectImmutable() : nullptr;
+    if (!body) return;
+    if (UserBodyUI* view = findUserUI(body->userId())) view->respawnFlashComplete();
+}
+
 void MapUsersView::send(const MessageType& type, std::int32_t userId) {
     commandData_["userId"] = userId;
     notify(type, Value::fromJson(commandData_));
@@ -185,6 +228,7 @@ void MapUsersView::clear() {
         auto views = std::exchange(*list, {});
         for (const auto& view : views) {
             view->removeAllMessageListeners();
+            if (DisplayObject* timer = view->powerUpTimerCanvas()) timer->removeFromParent();
             if (TimelineClip* clip = view->skinMovie()) clip->canvas().removeFromParent();
         }
     }

@@ -59,6 +59,8 @@ private:
     void onUpdateWorld();
     void onComponent(IMessage& message);
     void onConditionFlag(IMessage& message);
+    void onConditionStatus(IMessage& message);
+    void onRespawnProtectionEnd(IMessage& message);
     void send(const MessageType& type, std::int32_t userId);
 
     Autowired<const UserModel> userModel_{this, orElse()};

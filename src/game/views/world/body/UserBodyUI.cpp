@@ -2,8 +2,12 @@
 
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "devkit/timer/Timer.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Skin.hpp"
+#include "game/enums/Team.hpp"
 #include "game/enums/Weapon.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/SkinModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
@@ -11,6 +15,7 @@
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/FragmentFilter.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <cmath>
@@ -76,10 +81,118 @@ void dress(TimelineClip* part, const char* label) {
 
 std::string skinName(const Skin* skin) { return skin ? std::string(skin->name()) : std::string(); }
 
+/// A named part of a clip: a nested clip's display object, or else an image's.
+DisplayObject* partNamed(TimelineClip& clip, const char* name) {
+    if (TimelineClip* c = clip.getClipByName(name)) return &c->canvas();
+    if (BundleDisplayObject* image = clip.getImageByName(name)) return &image->canvas();
+    return nullptr;
+}
+
+void setShown(DisplayObject* object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+bool shown(const DisplayObject* object) { return object && object->visible(); }
+
 } // namespace
 
-UserBodyUI::UserBodyUI() = default;
+UserPowerUpUI::UserPowerUpUI(std::shared_ptr<TimelineClip> clip)
+    : clip_(std::move(clip)) {
+    damage_ = partNamed(*clip_, "power_damage");
+    defence_ = partNamed(*clip_, "power_defence");
+    invisibility_ = partNamed(*clip_, "power_invisibility");
+    speed_ = partNamed(*clip_, "power_speed");
+    progress_ = clip_->getClipByName("progress");
+    clip_->canvas().setTouchable(false);
+    reset();
+}
+
+UserPowerUpUI::~UserPowerUpUI() = default;
+
+DisplayObject& UserPowerUpUI::canvas() const { return clip_->canvas(); }
+
+void UserPowerUpUI::reset() {
+    for (DisplayObject* icon : {damage_, defence_, invisibility_, speed_})
+        setShown(icon, false);
+    if (progress_) {
+        progress_->canvas().setVisible(false);
+        progress_->gotoAndStopFrameNumber(0);
+    }
+    clip_->canvas().setVisible(true);
+    oneTickShift_ = 0;
+    ticksCount_ = 0;
+}
+
+void UserPowerUpUI::prepare(DisplayObject* icon, int seconds) {
+    reset();
+    setShown(icon, seconds > 0);
+    if (progress_) progress_->canvas().setVisible(seconds > 0);
+    // No time, no steps: the ring stays on its first frame.
+    oneTickShift_ = seconds > 0 && progress_ ? double(progress_->numFrames()) / seconds : 0;
+}
+
+void UserPowerUpUI::updateTimerProgress() {
+    if (!progress_) return;
+    const int last = progress_->numFrames() - 1;
+    progress_->gotoAndStopFrameNumber(std::min(last, int(std::floor(oneTickShift_ * ticksCount_))));
+    ++ticksCount_;
+    if (progress_->currentFrame() >= last) reset();
+}
+
+UserFlagUI::UserFlagUI(TimelineClip& flag) {
+    TimelineClip* skin = flag.getClipByName("skin");
+    if (!skin) return;
+    redFlag_ = skin->getClipByName("flag_red");
+    blueFlag_ = skin->getClipByName("flag_blue");
+    stick_ = partNamed(*skin, "stick");
+    base_ = partNamed(*skin, "base");
+    if (redFlag_) redFlag_->canvas().setVisible(false);
+    if (blueFlag_) blueFlag_->canvas().setVisible(false);
+    setShown(stick_, false);
+    setShown(base_, false);
+}
+
+void UserFlagUI::setHasFlag(bool value, const Team* team) {
+    // A carrier carries the other team's flag.
+    if (redFlag_) redFlag_->canvas().setVisible(value && team == &Team::BLUE);
+    if (blueFlag_) blueFlag_->canvas().setVisible(value && team == &Team::RED);
+    setShown(stick_, value);
+    playOrStopRedFlag();
+    playOrStopBlueFlag();
+}
+
+bool UserFlagUI::showsFlag() const {
+    return (shown(redFlag_ ? &redFlag_->canvas() : nullptr) || shown(blueFlag_ ? &blueFlag_->canvas() : nullptr)) &&
+           shown(stick_);
+}
+
+void UserFlagUI::playOrStopRedFlag() {
+    if (!redFlag_) return;
+    if (redFlag_->canvas().visible())
+        redFlag_->play();
+    else
+        redFlag_->stop();
+}
+
+void UserFlagUI::playOrStopBlueFlag() {
+    if (!blueFlag_) return;
+    if (blueFlag_->canvas().visible())
+        blueFlag_->play();
+    else
+        blueFlag_->stop();
+}
+
+UserBodyUI::UserBodyUI()
+    : flashInterval_(std::make_unique<DelayedCall>(BLINK_STEP, [this] { blinkToggle(); }))
+    , flashDelayedCall_(std::make_unique<DelayedCall>(BLINK_TIME, [this] { respawnFlashComplete(); }))
+    , damageGlow_(std::make_shared<GlowFilter>(0xFF0000, 2, 1)) {}
+
 UserBodyUI::~UserBodyUI() { stopTweens(); }
+
+FrameClock& UserBodyUI::animationClock() const {
+    if (FrameClock* ui = uiClock()) return *ui;
+    throw std::logic_error("UserBodyUI has no frame clock");
+}
 
 UserBodyUI& UserBodyUI::setSkinMovie(std::shared_ptr<TimelineClip> clip) {
     skinMovie_ = std::move(clip);
@@ -121,6 +234,8 @@ void UserBodyUI::addedToStage() {
         return;
     }
     flag_ = body_->getClipByName("flag");
+    // Built anew for each skin clip, so that it always holds the parts of the current one, all hidden.
+    flagUI_ = flag_ ? std::make_unique<UserFlagUI>(*flag_) : nullptr;
     gunHolder_ = body_->getClipByName("gun");
     TimelineClip* headClip = body_->getClipByName("head");
     head_ = headClip ? &headClip->canvas() : nullptr;
@@ -136,8 +251,9 @@ void UserBodyUI::addedToStage() {
             c->canvas().setVisible(false);
         }
     }
-    if (TimelineClip* defence = body_->getClipByName("defence_effect")) defence->canvas().setVisible(false);
-    if (flag_) flag_->canvas().setVisible(hasFlag_);
+    defenceEffect_ = body_->getClipByName("defence_effect");
+    if (defenceEffect_) defenceEffect_->canvas().setVisible(false);
+    if (flagUI_ && hasFlag_) flagUI_->setHasFlag(true, userBodyModel_ ? userBodyModel_->team() : nullptr);
 }
 
 void UserBodyUI::applyLoopRule(TimelineClip& clip) {
@@ -184,6 +300,7 @@ void UserBodyUI::step(const FighterPose& pose) {
     if (&pose != &pose_) pose_ = pose;
     skinObject.setVisible(!pose.dead);
     if (pose.dead) {
+        if (activeItemTimer_) activeItemTimer_->reset();
         if (onClock(damageTween_)) {
             offClock(damageTween_);
             if (bodyHolder_) bodyHolder_->canvas().setRotation(0);
@@ -207,7 +324,7 @@ void UserBodyUI::step(const FighterPose& pose) {
         skinObject.setPosition(positionX_, positionY_);
     }
 
-    if (flag_ && flag_->canvas().visible() != hasFlag_) flag_->canvas().setVisible(hasFlag_);
+    statusStep();
 
     updateDirection(pose);
     updateAimingView(pose);
@@ -425,6 +542,7 @@ void UserBodyUI::updateBodyParts(const FighterPose& pose, TimelineClip* arm) {
 }
 
 UserBodyUI& UserBodyUI::attack() {
+    respawnFlashComplete();
     if (!gun_) return *this;
     const std::string start = weaponName_ + "_attack";
     if (!gun_->hasLabel(start) || !gun_->hasLabel(start + "_stop")) return *this;
@@ -448,6 +566,7 @@ UserBodyUI& UserBodyUI::reload() {
 }
 
 UserBodyUI& UserBodyUI::unarmedAttack() {
+    respawnFlashComplete();
     playUnarmedAnimation();
     return *this;
 }
@@ -486,7 +605,117 @@ UserBodyUI& UserBodyUI::damaged(bool attackerOnTheLeft) {
 
 UserBodyUI& UserBodyUI::setHasFlag(bool value) {
     hasFlag_ = value;
-    if (flag_) flag_->canvas().setVisible(value);
+    if (flagUI_) flagUI_->setHasFlag(value, userBodyModel_ ? userBodyModel_->team() : nullptr);
+    return *this;
+}
+
+UserBodyUI& UserBodyUI::setConditionModel(const ConditionModel* condition) {
+    condition_ = condition;
+    return *this;
+}
+
+UserBodyUI& UserBodyUI::isMainPlayer(bool value) {
+    isMainPlayer_ = value;
+    return *this;
+}
+
+UserBodyUI& UserBodyUI::setPowerUpTimer(std::shared_ptr<TimelineClip> clip) {
+    if (clip) powerUp_ = std::make_unique<UserPowerUpUI>(std::move(clip));
+    return *this;
+}
+
+DisplayObject* UserBodyUI::powerUpTimerCanvas() const { return powerUp_ ? &powerUp_->canvas() : nullptr; }
+
+void UserBodyUI::statusStep() {
+    // The flag as the condition has it, and a power-up that was on before this view took the fighter.
+    if (condition_) {
+        const bool showsFlag = flagUI_ && flagUI_->showsFlag();
+        if (showsFlag != condition_->hasFlag()) setHasFlag(condition_->hasFlag());
+        if (condition_->hasActivePowerUpItem() && !activePowerUp_)
+            activatePowerUp(condition_->activeItemType(), condition_->activeItemTimeLeft());
+    }
+    if (powerUp_ && model())
+        powerUp_->canvas().setPosition(model()->worldCenterOfMassX(), model()->worldCenterOfMassY() - 80);
+}
+
+UserBodyUI& UserBodyUI::activatePowerUp(const MapItemType* type, int seconds) {
+    respawnFlashComplete();
+    activePowerUp_ = type;
+    DisplayObject* skinObject = skinMovie_ ? &skinMovie_->canvas() : nullptr;
+    if (type == &MapItemType::POWER_UP_DAMAGE) {
+        if (powerUp_) powerUp_->prepareDamageTimer(seconds);
+        if (skinObject) skinObject->setFilter(damageGlow_);
+    } else if (type == &MapItemType::POWER_UP_DEFENCE) {
+        if (powerUp_) powerUp_->prepareDefenceTimer(seconds);
+        if (defenceEffect_) {
+            defenceEffect_->canvas().setVisible(true);
+            defenceEffect_->play();
+        }
+    } else if (type == &MapItemType::POWER_UP_INVISIBILITY) {
+        if (powerUp_) {
+            powerUp_->prepareInvisibilityTimer(seconds);
+            // Only the invisible fighter's own player sees how long it lasts.
+            powerUp_->canvas().setVisible(isMainPlayer_);
+        }
+        if (skinObject) skinObject->setAlpha(INVISIBLE_ALPHA);
+    } else if (type == &MapItemType::POWER_UP_SPEED) {
+        if (powerUp_) powerUp_->prepareSpeedTimer(seconds);
+    } else {
+        return *this;
+    }
+    if (FrameClock* clock = uiClock()) {
+        if (!activeItemTimer_) {
+            activeItemTimer_ = std::make_unique<Timer>(*clock, 1000, 0);
+            activeItemTick_ = activeItemTimer_->on(TimerEvent::TIMER, [this](Event&) {
+                if (powerUp_) powerUp_->updateTimerProgress();
+            });
+        }
+        activeItemTimer_->restart();
+    }
+    if (powerUp_) powerUp_->updateTimerProgress();
+    return *this;
+}
+
+UserBodyUI& UserBodyUI::deactivatePowerUps() {
+    if (skinMovie_) {
+        skinMovie_->canvas().setFilter(nullptr);
+        skinMovie_->canvas().setAlpha(1);
+    }
+    if (defenceEffect_) {
+        defenceEffect_->stop();
+        defenceEffect_->canvas().setVisible(false);
+    }
+    activePowerUp_ = nullptr;
+    if (activeItemTimer_) activeItemTimer_->reset();
+    if (powerUp_) powerUp_->reset();
+    return *this;
+}
+
+UserBodyUI& UserBodyUI::applyRespawnInvulnerability() {
+    respawnFlashComplete();
+    if (skinMovie_) skinMovie_->canvas().setAlpha(BLINK_ALPHA);
+    if (FrameClock* clock = uiClock()) {
+        flashInterval_->rearm(BLINK_STEP);
+        flashDelayedCall_->rearm(BLINK_TIME);
+        clock->add(*flashInterval_);
+        clock->add(*flashDelayedCall_);
+    }
+    return *this;
+}
+
+void UserBodyUI::blinkToggle() {
+    if (skinMovie_) {
+        DisplayObject& skinObject = skinMovie_->canvas();
+        skinObject.setAlpha(skinObject.alpha() == 1 ? BLINK_ALPHA : 1);
+    }
+    flashInterval_->rearm(BLINK_STEP);
+}
+
+UserBodyUI& UserBodyUI::respawnFlashComplete() {
+    const bool blinking = flashInterval_->isOnClock() || flashDelayedCall_->isOnClock();
+    flashInterval_->stop();
+    flashDelayedCall_->stop();
+    if (blinking && skinMovie_) skinMovie_->canvas().setAlpha(1);
     return *this;
 }
 
@@ -521,6 +750,14 @@ void UserBodyUI::stopTweens() {
 }
 
 void UserBodyUI::clear() {
+    // The next fighter starts with no power-up, full alpha, no filter and an empty timer display.
+    deactivatePowerUps();
+    respawnFlashComplete();
+    if (powerUp_) powerUp_->canvas().removeFromParent();
+    flagUI_.reset();
+    defenceEffect_ = nullptr;
+    condition_ = nullptr;
+    isMainPlayer_ = false;
     positionX_ = positionY_ = 0;
     stopTweens();
     if (climbLegs_) climbLegs_->removeAllMessageListeners();

@@ -15,10 +15,70 @@
 
 namespace mrv {
 
+class ConditionModel;
+class DelayedCall;
+class GlowFilter;
+class MapItemType;
 class SkinModel;
+class Team;
 class TimelineClip;
 class TimelineClipBundle;
+class Timer;
 class UserBodyModel;
+
+/// The power-up timer that floats over a fighter: the icon of the power-up and a ring whose frames show the
+/// time gone. Built once per fighter view and reused with every fighter the view shows.
+class UserPowerUpUI {
+public:
+    explicit UserPowerUpUI(std::shared_ptr<TimelineClip> clip);
+    ~UserPowerUpUI();
+
+    DisplayObject& canvas() const;
+    void reset();
+    void prepareDamageTimer(int seconds) { prepare(damage_, seconds); }
+    void prepareDefenceTimer(int seconds) { prepare(defence_, seconds); }
+    void prepareInvisibilityTimer(int seconds) { prepare(invisibility_, seconds); }
+    void prepareSpeedTimer(int seconds) { prepare(speed_, seconds); }
+    /// One second on: the ring moves on, and the display empties once the ring reaches its last frame.
+    void updateTimerProgress();
+
+    TimelineClip* progress() const { return progress_; }
+    DisplayObject* damage() const { return damage_; }
+    DisplayObject* defence() const { return defence_; }
+    DisplayObject* invisibility() const { return invisibility_; }
+    DisplayObject* speed() const { return speed_; }
+
+private:
+    void prepare(DisplayObject* icon, int seconds);
+
+    std::shared_ptr<TimelineClip> clip_;
+    DisplayObject *damage_ = nullptr, *defence_ = nullptr, *invisibility_ = nullptr, *speed_ = nullptr;
+    TimelineClip* progress_ = nullptr;
+    double oneTickShift_ = 0;
+    int ticksCount_ = 0;
+};
+
+/// The enemy flag on a carrier's back, over the upper body's "flag" clip: the other team's cloth and the stick.
+class UserFlagUI {
+public:
+    explicit UserFlagUI(TimelineClip& flag);
+
+    void setHasFlag(bool value, const Team* team);
+    /// Whether a flag shows: one of the cloths and the stick.
+    bool showsFlag() const;
+    void playOrStopRedFlag();
+    void playOrStopBlueFlag();
+
+    TimelineClip* redFlag() const { return redFlag_; }
+    TimelineClip* blueFlag() const { return blueFlag_; }
+    DisplayObject* stick() const { return stick_; }
+
+private:
+    TimelineClip* redFlag_ = nullptr;
+    TimelineClip* blueFlag_ = nullptr;
+    DisplayObject* stick_ = nullptr;
+    DisplayObject* base_ = nullptr;
+};
 
 /// What the fighter view reads of its fighter's components each frame.
 struct FighterPose {
@@ -46,6 +106,12 @@ struct FighterSkinNames {
 
 class UserBodyUI : public BodyUI {
 public:
+    /// The respawn blink: the alpha toggles every 0.1 s for 3 s.
+    static constexpr double BLINK_STEP = 0.1;
+    static constexpr double BLINK_TIME = 3;
+    static constexpr double BLINK_ALPHA = 0.3;
+    static constexpr double INVISIBLE_ALPHA = 0.1;
+
     static constexpr const char* STAY_ANIMATION = "stay";
     static constexpr const char* RUN_ANIMATION = "run";
     static constexpr const char* RUN_BACK_ANIMATION = "runBack";
@@ -85,6 +151,21 @@ public:
     /// The hit kick: the upper body tips away from the attacker.
     UserBodyUI& damaged(bool attackerOnTheLeft);
     UserBodyUI& setHasFlag(bool value);
+    /// The fighter's condition record, read for its flag and power-up every frame.
+    UserBodyUI& setConditionModel(const ConditionModel* condition);
+    UserBodyUI& isMainPlayer(bool value);
+    /// Builds the power-up timer display over a "power_up_timers" clip; done once per view.
+    UserBodyUI& setPowerUpTimer(std::shared_ptr<TimelineClip> clip);
+    /// The timer display's canvas, or null before `setPowerUpTimer`.
+    DisplayObject* powerUpTimerCanvas() const;
+    UserBodyUI& activatePowerUp(const MapItemType* type, int seconds);
+    UserBodyUI& deactivatePowerUps();
+    UserBodyUI& applyRespawnInvulnerability();
+    UserBodyUI& respawnFlashComplete();
+    const MapItemType* activePowerUp() const { return activePowerUp_; }
+    UserPowerUpUI* powerUp() const { return powerUp_.get(); }
+    UserFlagUI* flag() const { return flagUI_.get(); }
+    TimelineClip* defenceEffect() const { return defenceEffect_; }
     /// The muzzle in the coordinates of the skin's parent (the world), the same object for the view's life.
     const FirePoint& firePointGlobalPosition() const { return firePoint_; }
     /// The muzzle as if the weapon pointed straight ahead; 0 in views of fighters of other clients.
@@ -125,6 +206,9 @@ private:
     void onPunchComplete();
     void onGunComplete();
     void stopTweens();
+    void statusStep();
+    void blinkToggle();
+    FrameClock& animationClock() const;
 
     const TimelineClipBundle* interObjectsSkinsBundle_ = nullptr;
     std::shared_ptr<TimelineClip> skinMovie_;
@@ -148,6 +232,18 @@ private:
     bool forceUpdateAnimation_ = false;
     bool rotatedLeft_ = false;
     bool hasFlag_ = false;
+
+    const ConditionModel* condition_ = nullptr;
+    bool isMainPlayer_ = false;
+    std::unique_ptr<UserFlagUI> flagUI_;
+    std::unique_ptr<UserPowerUpUI> powerUp_;
+    TimelineClip* defenceEffect_ = nullptr;
+    const MapItemType* activePowerUp_ = nullptr;
+    std::unique_ptr<Timer> activeItemTimer_;
+    Listener activeItemTick_;
+    std::unique_ptr<DelayedCall> flashInterval_;
+    std::unique_ptr<DelayedCall> flashDelayedCall_;
+    std::shared_ptr<GlowFilter> damageGlow_;
 
     double lastGunRotation_ = 0;
     double positionTweenTime_ = 0.05;

@@ -1,0 +1,93 @@
+#include "game/views/mediators/audio/LobbyAudioView.hpp"
+
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/weapon/ProfileWeaponModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
+
+namespace mrv {
+
+namespace {
+
+using SoundOf = void (LobbyAudioView::*)();
+
+struct SoundRow {
+    const MessageType* message;
+    SoundOf sound;
+};
+
+// One row a message; a user action that sends several of them plays several sounds.
+const SoundRow kSoundRows[] = {
+    {&MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::PLAY_ARENA_SP_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::PLAY_CAREER_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::PLAY_MISSIONS_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::SETTINGS_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::RATE_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::SHARE_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::VK_CLICKED, &LobbyAudioView::playClickSound},
+    {&MainScreenViewMessage::FB_CLICKED, &LobbyAudioView::playClickSound},
+    {&MapSelectionViewMessage::PLAY_CLICKED, &LobbyAudioView::playClickSound},
+    {&PlayScreenViewMessage::ENABLE_BOTS_CHANGED, &LobbyAudioView::playClickSound},
+    {&LobbyStateViewMessage::SHOW_PREV_STATE, &LobbyAudioView::playClickSound},
+    {&LobbyStateViewMessage::ADD_SILVER_CLICKED, &LobbyAudioView::playClickSound},
+    {&LobbyStateViewMessage::ADD_GOLD_CLICKED, &LobbyAudioView::playClickSound},
+    {&LobbyStateViewMessage::CHAT_CLICKED, &LobbyAudioView::playClickSound},
+
+    {&MapSelectionViewMessage::MAP_SELECTED, &LobbyAudioView::playClickSound2},
+    {&PlayScreenViewMessage::GAME_TYPE_SELECTED, &LobbyAudioView::playClickSound2},
+    {&PlayScreenViewMessage::FAST_START, &LobbyAudioView::playClickSound2},
+    {&PlayScreenViewMessage::PLAY_TUTORIAL, &LobbyAudioView::playClickSound2},
+    {&PlayScreenViewMessage::PLAY_MISSIONS, &LobbyAudioView::playClickSound2},
+
+    {&AlertModelMessage::ALERT_SHOWN, &LobbyAudioView::playAlertShowSound},
+
+    {&ProfileModelMessage::WEAPON_ADDED_TO_INVENTORY, &LobbyAudioView::playBuySound},
+    {&ProfileModelMessage::SKIN_ADDED_TO_INVENTORY, &LobbyAudioView::playBuySound},
+    {&ProfileModelMessage::WEAPON_REMOVED_FROM_INVENTORY, &LobbyAudioView::playSellSound},
+    {&ProfileWeaponModelMessage::UPGRADE_POINTS_CHANGED, &LobbyAudioView::playUpgradeWeaponSound},
+};
+
+} // namespace
+
+LobbyAudioView::LobbyAudioView()
+    : AudioView("lobbyViewContainer") {}
+
+LobbyAudioView::~LobbyAudioView() = default;
+
+void LobbyAudioView::initView() {
+    AudioView::initView();
+    // In presentation mode the lobby makes no event sounds; its music still plays.
+    if (lobbyAppModel_ && lobbyAppModel_->isPresentationMode()) return;
+    for (const SoundRow& row : kSoundRows) {
+        const SoundOf sound = row.sound;
+        addMessageListener(*row.message, [this, sound](IMessage&) { (this->*sound)(); });
+    }
+    addMessageListener(UserModelMessage::SILVER_AMOUNT_CHANGED, this, &LobbyAudioView::playGotMoneySound);
+    addMessageListener(UserModelMessage::GOLD_AMOUNT_CHANGED, this, &LobbyAudioView::playGotMoneySound);
+}
+
+void LobbyAudioView::playDailyBonusSounds() {
+    playSound("got_money");
+    playSound("yeah");
+}
+
+void LobbyAudioView::playGotMoneySound(IMessage& message) {
+    // Only a rise: the silver message carries the change; the gold message carries none and plays nothing.
+    const Value& data = message.data();
+    if (data.isNumber() && data.asNumber() > 0 && data.asNumber() == double(std::int64_t(data.asNumber())))
+        playSound("got_money");
+}
+
+void LobbyAudioView::musicChanged() {
+    // During a round the game layer's audio view alone answers the setting.
+    if (!lobbyAppModel_ || lobbyAppModel_->currentMapId() == 0) AudioView::musicChanged();
+}
+
+void LobbyAudioView::onContextViewContainerShown() { playMusic(LOBBY_TRACK); }
+
+} // namespace mrv
