@@ -148,8 +148,12 @@ void LobbyContext::createViews() {
     addView(play);
     addView(maps);
     addView(profile);
-    addView(viewFactory->get<ClothesScreenView>());
-    addView(viewFactory->get<WeaponsScreenView>());
+    auto weapons = viewFactory->get<WeaponsScreenView>();
+    viewFactory->mapObject<IWeaponsScreenView>(weapons, "weaponsScreenView");
+    auto clothes = viewFactory->get<ClothesScreenView>();
+    viewFactory->mapObject<IClothesScreenView>(clothes, "clothesScreenView");
+    addView(clothes);
+    addView(weapons);
     addView(skills);
     addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {

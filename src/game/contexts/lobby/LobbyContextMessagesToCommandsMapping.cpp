@@ -37,10 +37,12 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
 
@@ -69,6 +71,22 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
                                    &ProfileMsg::EQUIPPED_WEAPON_CLICKED, &ProfileMsg::ACHIEVEMENTS_CLICKED});
     map<ChangeLobbyStateCommand>(ProfileMsg::CONTEST_CLICKED).addGuards<PlayerLevelAllowsContestGuards>();
     map2<ChangeLobbyStateCommand>({&SkillsScreenViewMessage::WEAPONS_CLICKED, &SkillsScreenViewMessage::ARMORS_CLICKED});
+    // Weapons: buy, sell, equip, unequip, upgrade; the required-skill links open the skills.
+    using WeaponsMsg = WeaponsScreenViewMessage;
+    using ClothesMsg = ClothesScreenViewMessage;
+    map<StartBusinessOperationCommand>(WeaponsMsg::RENT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards, PlayerHasEnoughSkillsForWeaponGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::SELL_CLICKED).addGuards<IsNotLastPlayerInventoryWeaponGuards, PlayerCanSellWeaponGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::EQUIP_CLICKED).addGuards<PlayerHasEnoughSkillsForWeaponGuards, PlayerHasFreeWeaponSlotsGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::UNEQUIP_CLICKED).addGuards<IsNotLastPlayerEquippedWeaponGuards, IsNotMeleeWeaponsGuards>();
+    map<UpgradeWeaponCommand>(WeaponsMsg::INCREASE_SKILL);
+    map2<ChangeLobbyStateCommand>({&WeaponsMsg::REQUIRED_STRENGTH_CLICKED, &WeaponsMsg::REQUIRED_ACCURACY_CLICKED,
+                                   &WeaponsMsg::REQUIRED_EXPLOSIONS_CLICKED, &ClothesMsg::REQUIRED_DEFENCE_CLICKED},
+                                  Json{{"stateName", "SKILLS"}});
+    // Clothes: skins and armour.
+    map<StartBusinessOperationCommand>(ClothesMsg::RENT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
+    map2<StartBusinessOperationCommand>({&ClothesMsg::EQUIP_SKIN_CLICKED, &ClothesMsg::UNEQUIP_ARMOR_CLICKED, &ClothesMsg::SELL_ARMOR_CLICKED});
+    map<StartBusinessOperationCommand>(ClothesMsg::EQUIP_ARMOR_CLICKED).addGuards<PlayerHasEnoughSkillsForArmorGuards>();
+    map<RepairArmorCommand>(ClothesMsg::REPAIR_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
     // The choice of a mode.
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
