@@ -1,3 +1,4 @@
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/controlkit/discount/DiscountGroup.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/enums/ItemEnums.hpp"
@@ -56,6 +57,19 @@ protected:
         factory.mapObject<IUserModelImmutable>(user);
         factory.mapObject<const UserModel>(user);
         app->setSelectedMod(&Mod::CAREER);
+        factory.mapToValue(typeKey<std::string>(), test::builtAssets().string() + "/", "baseAssetsPath");
+        // The character clips, where the asset build has made them.
+        const auto clips = test::builtAssets() / "interObjects/hd/fla.zip";
+        if (std::filesystem::exists(clips)) {
+            bundle = factory.get<IClipBundle>();
+            int loaded = 0;
+            bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
+            const std::string bytes = test::readWholeFile(clips);
+            bundle->loadBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            for (int i = 0; i < 200 && !loaded; ++i)
+                driver->advance(0.01);
+            if (loaded) factory.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
+        }
     }
     template <typename T>
     std::shared_ptr<T> open() {
@@ -72,6 +86,7 @@ protected:
     std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
     std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
     std::shared_ptr<UserModel> user;
+    std::shared_ptr<TimelineClipBundle> bundle;
 };
 
 TEST_F(CareerShopScreens, StatsPanelFiguresFollowTheWeapon) {
