@@ -25,8 +25,10 @@
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <tuple>
 
@@ -175,7 +177,10 @@ void ClothesScreenUI::init() {
     stage_->setLayoutData(anchor(kTop, 0, kStripHeight + kDividerHeight, 0));
     auto stagePicture = std::make_shared<ImageLoader>();
     stagePicture->setScaleMode(ImageLoader::ScaleMode::Cover);
-    stagePicture->setFile(*baseAssetsPath + "ui/bgs/clothes-bg-image.png");
+    // "./" names the application's folder, whatever the working directory.
+    std::filesystem::path assets = *baseAssetsPath;
+    if (assets.is_relative()) assets = Runtime::appFolder() / assets;
+    stagePicture->setFile((assets / "ui/bgs/clothes-bg-image.png").lexically_normal().string());
     stagePicture->setLayoutData(anchor(0, 0, 0, 0));
     stagePicture->setTouchable(false);
     stage_->addChild(stagePicture);
