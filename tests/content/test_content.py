@@ -180,6 +180,8 @@ class ShippedData(unittest.TestCase):
                              ("extension_mission", "server_extension_mission"), mid)
             self.assertIn(m["type"], ("kill_all", "survive", "destroy", "boss"), mid)
             self.assertGreater(m["playerLives"], 0, mid)
+            # The player fights for blue in a mission, and respawns only on blue points.
+            self.assertEqual({p["team"] for p in m["respawnPoints"]}, {1}, mid)
             self.assertTrue(0 < m["maxBotsOnMap"] <= 5, mid)
             for group in m["bots"]:
                 self.assertIn(group["id"], bots, mid)

@@ -38,6 +38,7 @@
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/MediatorClasses.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -110,6 +111,7 @@ protected:
         views->mapObject<IAppModelImmutable>(app);
         views->mapObject<IUserModelImmutable>(user);
         views->mapObject<ISettingsModelImmutable>(settings);
+        registerRoundInfoClasses(ClassRegistry::instance());
         // The interface factory as the main context leaves it for the components over the world.
         ui->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
         views->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");

@@ -44,7 +44,15 @@ void PromptToExitWorldCommand::execute() {
     AppModel& app = *appModel;
     WorldRoomModel& room = *worldRoomModel;
     const int mapId = room.mapSpec() ? room.mapSpec()->id() : app.currentMapId();
-    if (const LobbyState* state = lobbyState.get()) {
+    const LobbyState* state = lobbyState.get();
+    if (!state && !lobbyStateName->empty()) {
+        try {
+            state = &LobbyState::fromName(*lobbyStateName);
+        } catch (const std::exception& e) {
+            log("PromptToExitWorldCommand", "No lobby screen is called '{}': {}", *lobbyStateName, e.what());
+        }
+    }
+    if (state) {
         app.setLobbyStateAfterPersonalDataPopulated(state);
         if (!stateData->is_null()) app.setLobbyStateDataAfterPersonalDataPopulated(Value(*stateData));
     }

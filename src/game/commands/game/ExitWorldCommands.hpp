@@ -34,6 +34,8 @@ private:
     Autowired<LocaleModel> localeModel{this, orElse()};
     Autowired<bool> dontAlert{this, "dontAlert", orElse(false)};
     Autowired<const LobbyState> lobbyState{this, "lobbyState", orElse()};
+    /// The same screen when a view's message data names it by its text.
+    Autowired<std::string> lobbyStateName{this, "lobbyState", orElse(std::string())};
     Autowired<Json> stateData{this, "stateData", orElse(Json())};
     Autowired<bool> changeModToCareer{this, "changeModToCareer", orElse(false)};
     Autowired<bool> playNextMission{this, "playNextMission", orElse(false)};

@@ -40,6 +40,7 @@
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
@@ -166,6 +167,9 @@ void GameContext::createViews() {
     addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
+    // The round panels before the HUD: they hear every forwarded message first and lie below it.
+    roundInfoView_ = views.get<IRoundInfoView>();
+    addView(roundInfoView_);
     // The HUD over the world: after the round panels, so that it is drawn above them and hears the context's
     // messages after them.
     inGameUIView_ = views.get<IInGameUIView>();

@@ -27,6 +27,7 @@ class GameItemsSpecModel;
 class GameResourcesModel;
 class CinematicView;
 class MapInteractiveBodiesView;
+class RoundInfoView;
 class IdentityModel;
 class InGameUIView;
 class LobbyRoomModel;
@@ -71,6 +72,8 @@ public:
     /// Whether the world was built for the current entry (and not left since).
     bool running() const { return running_; }
     const PlayerControlViews* playerControls() const { return playerControls_.get(); }
+    /// The round panels' mediator.
+    RoundInfoView* roundInfoView() const { return roundInfoView_.get(); }
     /// The HUD's mediator, made with the context.
     const InGameUIView* inGameUIView() const { return inGameUIView_.get(); }
     /// The controllers of the bots this client drives, by user id.
@@ -122,6 +125,7 @@ private:
     std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
     std::shared_ptr<CinematicView> cinematicView_;
+    std::shared_ptr<RoundInfoView> roundInfoView_;
     std::shared_ptr<InGameUIView> inGameUIView_;
     // Identities of local bots whose team is awaited, held until it is specified or the map is left.
     std::vector<std::shared_ptr<IdentityModel>> awaitedBotIdentities_;

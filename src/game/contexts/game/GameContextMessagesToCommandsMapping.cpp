@@ -1,8 +1,10 @@
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 
 #include "game/bots/BotManipulatorView.hpp"
+#include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/commands/game/events/GameEventRows.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
@@ -22,6 +24,8 @@
 #include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
@@ -32,6 +36,7 @@
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
+#include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
@@ -86,6 +91,22 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);
 
     mapPlayerControlCommands();
+    mapRoundInfoCommands();
+}
+
+// The round panels' buttons: replaying a mission, and the ways from a finished round back to the lobby.
+void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
+    using M = RoundInfoViewMessage;
+    // The HUD's exit and the panels' exit ask to leave; in debug mode the HUD's exit ends the application.
+    map2<PromptToExitWorldCommand>({&InGameUIViewMessage::EXIT_CLICKED, &M::EXIT}).addGuardsNot<IsDebugModeGuards>();
+    map<ExitGameCommand>(InGameUIViewMessage::EXIT_CLICKED).addGuards<IsDebugModeGuards>();
+    map<ShowAdsInterstitialOnReplayCommand>(M::REPLAY_MISSION, {}, false);
+    map<GameStartCommand>(M::REPLAY_MISSION, {}, false);
+    map<LogMissionProgressCommand>(M::REPLAY_MISSION, Json{{"result", "replay"}})
+        .addGuards<RoundStartedOrWarmUpGuards>();
+    map<PromptToExitWorldCommand>(M::OPEN_CAREER, Json{{"changeModToCareer", true}});
+    map<PromptToExitWorldCommand>(M::PLAY_NEXT_MISSION, Json{{"playNextMission", true}});
+    map<PromptToExitWorldCommand>(M::OPEN_MY_ITEMS);
 }
 
 // Player control: the input of the player and of the bots to the player actions, and the requests of the world.

@@ -30,6 +30,7 @@ public:
 
 private:
     void mapPlayerControlCommands();
+    void mapRoundInfoCommands();
 
     std::int32_t mainPlayerId_ = 0;
 };

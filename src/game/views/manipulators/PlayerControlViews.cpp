@@ -4,6 +4,7 @@
 #include "core/mvc/context/AbstractContext.hpp"
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/views/manipulators/DesktopInputViews.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
 
 namespace mrv {
 
@@ -20,6 +21,18 @@ PlayerControlViews::PlayerControlViews(AppFactory& viewFactory, Switches switche
                                 Value::object(tables_.mouseToAction, typeKey<MouseToActionTable>()));
         inputViews_.push_back(viewFactory_.get<MouseView>());
     }
+    // The two joysticks share their table's type: each view takes its table as it is made.
+    auto joystick = [this](std::shared_ptr<JoystickView> view,
+                           const std::shared_ptr<JoystickPositionsToActionsTable>& table) {
+        viewFactory_.mapToValue(typeKey<JoystickPositionsToActionsTable>(),
+                                Value::object(table, typeKey<JoystickPositionsToActionsTable>()));
+        viewFactory_.injectDependencies(*view);
+        inputViews_.push_back(std::move(view));
+    };
+    if (switches.movementJoystick)
+        joystick(std::make_shared<JoystickView>("move_joystick"), tables_.movePositionsToActions);
+    if (switches.aimingJoystick)
+        joystick(std::make_shared<AttackJoystickView>("aim_joystick"), tables_.aimPositionsToActions);
 }
 
 PlayerControlViews::~PlayerControlViews() = default;

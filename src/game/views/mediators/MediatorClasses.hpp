@@ -6,5 +6,7 @@ namespace mrv {
 class ClassRegistry;
 
 void registerMediatorClasses(ClassRegistry& registry);
+/// The round-information mediator and its panels.
+void registerRoundInfoClasses(ClassRegistry& registry);
 
 } // namespace mrv

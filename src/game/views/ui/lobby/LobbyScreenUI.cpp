@@ -7,6 +7,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/InputEvents.hpp"
@@ -181,6 +182,22 @@ std::shared_ptr<LayoutGroup> LobbyScreenUI::addCardRow(double bottom, double gap
     layout->gap = gap;
     layout->mainAlign = Align::Center;
     layout->crossAlign = Align::Center;
+    row->setLayout(layout);
+    row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
+    content_->addChild(row);
+    return row;
+}
+
+std::shared_ptr<ScrollContainer> LobbyScreenUI::addScrollingCardRow(double bottom, double gap) {
+    auto row = std::make_shared<ScrollContainer>();
+    row->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    row->setVerticalScrollPolicy(ScrollPolicy::Off);
+    row->setCenterShortContent(true);
+    auto layout = std::make_shared<HorizontalLayout>();
+    layout->gap = gap;
+    layout->crossAlign = Align::Center;
+    // The first and last cards keep clear of the screen's edges.
+    layout->padding = Padding{0, 16, 0, 16};
     row->setLayout(layout);
     row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
     content_->addChild(row);

@@ -18,6 +18,7 @@ class DisplayObject;
 class Image;
 class Label;
 class LayoutGroup;
+class ScrollContainer;
 class UserModel;
 
 class LobbyScreenUI : public AbstractLobbyUIComponent {
@@ -51,6 +52,8 @@ protected:
     std::shared_ptr<Label> addSubHeader(std::string_view stripStyle, std::string_view labelStyle);
     /// A centred row of cards under the sub-header, ending `bottom` points above the content's bottom edge.
     std::shared_ptr<LayoutGroup> addCardRow(double bottom, double gap = 10);
+    /// The same row in a horizontal scroller, for rows that may be wider than the screen: centred while they fit.
+    std::shared_ptr<ScrollContainer> addScrollingCardRow(double bottom, double gap = 10);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
     void onStageResize() override;

@@ -13,6 +13,7 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
@@ -44,12 +45,13 @@ void MapSelectionScreenUI::init() {
     LobbyScreenUI::init();
     LayoutGroup& area = content();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
-    row_ = addCardRow(60);
+    row_ = addScrollingCardRow(60);
     allMaps_ = makeCard(0, 0);
-    row_->addChild(allMaps_);
+    row_->addItem(allMaps_);
     listen(*allMaps_);
 
     play_ = std::make_shared<Button>();
+    play_->setName("mapSelection.playBtn");
     play_->setStyleName(std::string(ButtonStyleName::MAP_SELECTOR_PLAY));
     auto playData = anchored({}, {}, 8, {});
     playData->horizontalCenter = 0;
@@ -129,7 +131,7 @@ AbstractUIComponent& MapSelectionScreenUI::update() {
         for (const auto& map : maps) {
             auto card = makeCard(map->id(), map->minLevel());
             listen(*card);
-            row_->addChild(card);
+            row_->addItem(card);
             items_.push_back(std::move(card));
         }
     }

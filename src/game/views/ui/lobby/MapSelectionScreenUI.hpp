@@ -9,6 +9,8 @@
 
 namespace mrv {
 
+class ScrollContainer;
+
 class AppModel;
 class GameItemsSpecModel;
 class MapListItem;
@@ -48,7 +50,7 @@ private:
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
 
-    std::shared_ptr<LayoutGroup> row_;
+    std::shared_ptr<ScrollContainer> row_;
     std::shared_ptr<Label> subHeader_;
     std::shared_ptr<MapListItem> allMaps_;
     std::vector<std::shared_ptr<MapListItem>> items_;

@@ -50,6 +50,15 @@ void PlayScreenUI::init() {
     ctf_ =
         card(std::string(LayoutGroupStyleName::GAME_TYPE_CTF), "Play/wins-icon-black.png", "Play/ctf-card-locked.png");
 
+    // Names by which the cards are found, as a player finds them by their pictures.
+    for (const auto& [item, name] : {std::pair{versus_.get(), "versus"},
+                                     {tutorial_.get(), "tutorial"},
+                                     {missions_.get(), "missions"},
+                                     {dm_.get(), "deathmatch"},
+                                     {tdm_.get(), "teamDeathmatch"},
+                                     {elm_.get(), "elimination"},
+                                     {ctf_.get(), "captureTheFlag"}})
+        item->button().setName(std::string("playScreen.") + name);
     auto on = [this](GameTypeItem& item, std::function<void()> act) {
         listeners_.push_back(item.on(events::Triggered, [act = std::move(act)](Event&) { act(); }));
     };

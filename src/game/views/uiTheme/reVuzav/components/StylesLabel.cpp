@@ -379,12 +379,13 @@ void applyLabelLook(const LabelLook& look, Label& label, const UIFonts& fonts, c
             auto side = item.find("side padding ");
             double p =
                 side == std::string_view::npos ? 0 : number(item.substr(side + 13, item.find(',', side) - side - 13));
-            pad = Padding{0, p, 0, p};
+            pad = Padding{10, p, 10, p};
             if (auto path = quoted(item); !path.empty()) label.setBackgroundSkin(ift.imageFromTexture(path));
+            // A 40 px column as tall as its row; the nick beside it takes the rest of the row.
             auto data = std::make_shared<LinearLayoutData>();
-            data->percentWidth = 100;
             data->percentHeight = 100;
             label.setLayoutData(std::move(data));
+            label.setExplicitWidth(40);
         } else {
             log("StylesLabel", "{}: unknown setting \"{}\"", look.name, item);
         }

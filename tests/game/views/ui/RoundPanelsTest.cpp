@@ -1,0 +1,196 @@
+// The round panels on their own, over a room of the test catalogue: the score grid's columns, the winner
+// banner's line for each kind of winner, and the summary's pages.
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/enums/Team.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/player/PlayerFixture.hpp"
+#include "game/room/RoomFixture.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
+#include "game/views/ui/roundInfo/summary/SummaryUI.hpp"
+#include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/runtime/Random.hpp"
+#include "support/UIFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class RoundPanels : public test::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        installTheme();
+        // The pop-up layer, as the busy overlay roots it at start-up.
+        popUps = std::make_shared<LayoutGroup>();
+        popUps->setSizeToStage(true);
+        driver->stage().addChild(popUps);
+        PopUpManager::shared().setRoot(popUps);
+        testing_player::populateEnumerationsOnce();
+        models.mapObject<IAppFactoryImmutable>(std::shared_ptr<AppFactory>(&models, [](AppFactory*) {}),
+                                               "modelFactory");
+        models.mapToValue(typeKey<Clock>(), Value::ref(static_cast<Clock&>(driver->time())));
+        models.mapToValue(typeKey<FrameClock>(), Value::ref(driver->clock()));
+        models.mapToValue(typeKey<Random>(), Value::ref(random));
+        catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
+        models.mapObject<IGameItemsSpecModelImmutable>(catalogue);
+        room = std::make_shared<WorldRoomModel>();
+        models.injectDependencies(*room);
+        room->init();
+        room->setSelectedMod(&Mod::ARENA_SP);
+        user = std::make_shared<UserModel>();
+        user->setId(1);
+        factory.mapObject<IWorldRoomModelImmutable>(room);
+        factory.mapObject<IUserModelImmutable>(user);
+        factory.mapToValue(typeKey<std::string>(), std::string("./assets/"), "baseAssetsPath");
+    }
+    void TearDown() override {
+        models.clear();
+        UIFixture::TearDown();
+    }
+    std::string localeCsv() const override {
+        return ";\"en\"\n\"team_blue\";\"Blue team\"\n\"team_red\";\"Red team\"\n\"team_not_specified\";\"Nobody\"\n"
+               "\"team_2\";\"Red team\"\n\"winner_title\";\"Winner\"\n\"summary_exp\";\"Experience\"\n"
+               "\"summary_money\";\"Rewards\"\n";
+    }
+    RoomUserModel& join(int id, const Team* team, int frags = 0, int deaths = 0) {
+        auto u = std::make_shared<RoomUserModel>(
+            std::make_shared<const RoomUserVo>(testing_room::userRecord(id, team ? team->id() : 0, frags, deaths)));
+        models.injectDependencies(*u);
+        u->init();
+        room->addUser(u);
+        if (!team) u->identityModel().setTeam(nullptr);
+        return *u;
+    }
+
+    std::shared_ptr<LayoutGroup> popUps;
+    AppFactory models;
+    Random random{3};
+    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
+    std::shared_ptr<WorldRoomModel> room;
+    std::shared_ptr<UserModel> user;
+};
+
+std::vector<std::string> nicks(const ScoreGridUI& grid) {
+    std::vector<std::string> out;
+    for (int i = 0; i < ScoreGridUI::GRID_SIZE; ++i)
+        out.push_back(grid.row(i).nickButton().label());
+    return out;
+}
+
+TEST_F(RoundPanels, TheGridRanksDeathmatchAndKeepsEachTeamInItsOwnColumn) {
+    room->setGameType(&GameType::DEATHMATCH);
+    join(2, nullptr, 1);
+    join(1, nullptr, 5);
+    join(3, nullptr, 3);
+    auto grid = factory.get<ScoreGridUI>();
+    grid->show();
+    EXPECT_EQ(nicks(*grid), (std::vector<std::string>{"u1", "u3", "u2", "", "", ""}));
+    EXPECT_EQ(grid->row(0).placeLabel().text(), "1");
+    EXPECT_EQ(grid->row(0).nickButton().styleName(), "SCORE_LIST_DEFAULT_NICKNAME_SELECTED") << "the own row";
+    EXPECT_EQ(grid->row(1).nickButton().styleName(), "SCORE_LIST_DEFAULT_NICKNAME");
+    EXPECT_EQ(grid->row(3).nickButton().styleName(), "SCORE_LIST_DEFAULT_NICKNAME_DISABLED");
+    EXPECT_EQ(grid->row(0).iconPath(), "Ingame/Level_icons_x128/sb-level-0.png");
+
+    // A fourth blue and a user without a team must not push the red team out of its column.
+    room->setGameType(&GameType::TEAM_DEATHMATCH);
+    for (int id = 4; id <= 5; ++id)
+        join(id, &Team::BLUE);
+    room->getUserById(1)->identityModel().setTeam(&Team::BLUE);
+    room->getUserById(3)->identityModel().setTeam(&Team::BLUE);
+    join(7, &Team::RED, 2);
+    grid->update();
+    const auto rows = nicks(*grid);
+    EXPECT_EQ(rows[3], "u7");
+    EXPECT_EQ(rows[4], "");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grid->row(i).nickButton().styleName().rfind("SCORE_LIST_BLUE_NICKNAME", 0), 0u) << i;
+    EXPECT_FALSE(grid->row(0).placeLabel().visible()) << "team games show no places";
+}
+
+TEST_F(RoundPanels, TheGridsAutomaticShowEndsOnlyWhenNotCutShort) {
+    room->setGameType(&GameType::DEATHMATCH);
+    auto grid = factory.get<ScoreGridUI>();
+    int completed = 0;
+    grid->addMessageListener(ScoreGridUIMessage::SHOW_TIMER_COMPLETE, [&](IMessage&) { ++completed; });
+    grid->showAndAutoHide();
+    driver->advance(2);
+    grid->hide();
+    driver->advance(3);
+    EXPECT_EQ(completed, 0) << "a hide ends the show without its message";
+    grid->showAndAutoHide();
+    driver->advance(4.7);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(grid->canvas().visible());
+}
+
+TEST_F(RoundPanels, TheWinnerLineFollowsTheGameTypeAndTheWinner) {
+    struct Case {
+        const GameType* type;
+        const Team* winnerTeam;
+        bool winnerUser;
+        std::string style, text;
+    };
+    join(1, nullptr);
+    const std::vector<Case> cases{
+        {&GameType::DEATHMATCH, nullptr, true, "WINNER_TEXT_NOT_SPECIFIED", "u1"},
+        {&GameType::DEATHMATCH, nullptr, false, "WINNER_TEXT_NOT_SPECIFIED", ""},
+        {&GameType::TEAM_DEATHMATCH, &Team::BLUE, false, "WINNER_TEXT_BLUE", "Blue team"},
+        {&GameType::CAPTURE_THE_FLAG, &Team::NOT_SPECIFIED, false, "WINNER_TEXT_NOT_SPECIFIED", "Nobody"},
+        {&GameType::ELIMINATION, nullptr, false, "WINNER_TEXT_RED", "Red team"},
+    };
+    auto banner = factory.get<WinnerUI>();
+    for (const Case& c : cases) {
+        room->setGameType(c.type);
+        room->roundModel().setWinnerTeam(c.winnerTeam);
+        room->roundModel().setWinner(c.winnerUser ? room->userMapImmutable().at(1) : nullptr);
+        banner->show();
+        EXPECT_EQ(banner->textLabel().styleName(), c.style) << c.type->name();
+        EXPECT_EQ(banner->textLabel().text(), c.text) << c.type->name();
+    }
+    int completed = 0;
+    banner->addMessageListener(WinnerUIMessage::SHOW_TIMER_COMPLETE, [&](IMessage&) { ++completed; });
+    EXPECT_TRUE(banner->isShown());
+    EXPECT_DOUBLE_EQ(banner->canvas().alpha(), 0) << "transparent for the first half second";
+    driver->advance(3.6);
+    EXPECT_FALSE(banner->isShown());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RoundPanels, TheSummaryTurnsItsPagesAndStopsWhenThePlayerHasLeft) {
+    room->setGameType(&GameType::DEATHMATCH);
+    RoomUserModel& me = join(1, nullptr, 2);
+    room->addPlayer(room->getUserById(1));
+    me.conditionModel().setSilver(50, true);
+    auto summary = factory.get<SummaryUI>();
+    summary->show();
+    EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_EXP);
+    EXPECT_EQ(summary->rewardTypeLabel().text(), "Experience");
+    EXPECT_FALSE(summary->doubleRewardButton().visible());
+    driver->advance(3.1);
+    EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_MONEY);
+    EXPECT_EQ(summary->coinsLabel().text(), "50");
+    EXPECT_TRUE(summary->doubleRewardButton().visible()) << "coins to double, no contest";
+    EXPECT_FALSE(summary->levelGroup().visible());
+
+    // The player leaves while the pages turn: the next turn finds no record and the turning stops.
+    room->removePlayer(me);
+    room->removeUser(me);
+    driver->advance(3.1);
+    EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_EXP);
+    driver->advance(6.5);
+    EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_EXP) << "no more turns";
+}
+
+} // namespace
+} // namespace mrv

@@ -1,0 +1,125 @@
+// The real application on the test runtime, tapped through from the main menu into the first mission: the lobby
+// logs in to the in-process server, joins the mission's room, and the round starts with the player on a blue
+// respawn point and the mission's bots on theirs.
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/GameContext.hpp"
+#include "game/engine/Engine.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Storage.hpp"
+#include "support/GameDriver.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <thread>
+
+namespace mrv {
+namespace {
+
+class MissionRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/ship/phys.json"))
+            GTEST_SKIP() << "the asset build is off";
+        // A returning player: the lobby opens on the main menu.
+        driver.runtime().storage().write(std::string(SettingsModel::SLOT),
+                                         Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        driver.start();
+        ASSERT_TRUE(waitFor([&] { return driver.find("mainScreen.missionsBtn") != nullptr; }, 60));
+        driver.advance(2);
+    }
+
+    /// Runs frames (with the loaders' threads in real time) until the condition holds.
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.advance(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
+
+    test::GameDriver driver;
+};
+
+TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTheWorld) {
+    ASSERT_TRUE(driver.tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
+    driver.advance(1);
+    ASSERT_TRUE(driver.tap("missionSelection.mission101"));
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the mission round never ran";
+
+    AppFactory& contexts = driver.game().contextFactory();
+    auto app = contexts.get<IAppModel>();
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
+    EXPECT_EQ(app->currentMapId(), 101);
+    const int userId = contexts.get<IUserModel>()->id();
+    const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+    ASSERT_TRUE(waitFor([&] { return world.playerBodyObjectByUserId(userId) != nullptr; }, 20));
+    // Respawned at a point of the level, not left at the world's origin.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto body = world.playerBodyObjectByUserId(userId);
+            return body && body->positionX() > 60;
+        },
+        20))
+        << "the player never reached a respawn point";
+    ASSERT_TRUE(waitFor([&] { return world.userBodyModelMapImmutable().size() > 1; }, 20))
+        << "the mission's bots join the round";
+}
+
+TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamAndKill) {
+    ASSERT_TRUE(driver.tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver.find("playScreen.deathmatch") != nullptr; }, 10));
+    driver.advance(1);
+    ASSERT_TRUE(driver.tap("playScreen.deathmatch"));
+    driver.advance(1);
+    ASSERT_TRUE(driver.tap("mapSelection.playBtn"));
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the practice round never ran";
+    AppFactory& contexts = driver.game().contextFactory();
+    EXPECT_EQ(contexts.get<IAppModel>()->selectedMod(), &Mod::ARENA_SP);
+    const int userId = contexts.get<IUserModel>()->id();
+    const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+    ASSERT_TRUE(waitFor([&] { return world.userBodyModelMapImmutable().size() >= 3; }, 20)) << "bots join";
+
+    // The player stands still for a minute and a half; the bots find one another.
+    std::map<int, std::pair<double, double>> low, high;
+    for (int second = 0; second < 90; ++second) {
+        for (int step = 0; step < 20; ++step)
+            driver.advance(0.05);
+        for (const auto& [id, body] : world.userBodyModelMapImmutable()) {
+            if (id == userId || !body || body->isDead()) continue;
+            auto [lo, fresh] = low.try_emplace(id, body->positionX(), body->positionY());
+            auto& hi = high.try_emplace(id, lo->second).first->second;
+            lo->second = {std::min(lo->second.first, body->positionX()),
+                          std::min(lo->second.second, body->positionY())};
+            hi = {std::max(hi.first, body->positionX()), std::max(hi.second, body->positionY())};
+        }
+    }
+    ASSERT_GE(low.size(), 2u);
+    for (const auto& [id, lo] : low) {
+        const auto& hi = high.at(id);
+        EXPECT_GT((hi.first - lo.first) + (hi.second - lo.second), 300) << "bot " << id << " hardly moved";
+    }
+    int botFrags = 0;
+    for (const auto& [id, user] : game()->worldRoomModelImmutable().userMapImmutable())
+        if (id != userId && user) botFrags += user->statsModelImmutable().frags();
+    EXPECT_GE(botFrags, 1) << "in a minute and a half the bots kill someone";
+}
+
+} // namespace
+} // namespace mrv

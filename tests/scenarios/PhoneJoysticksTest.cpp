@@ -1,0 +1,145 @@
+// The real application as it runs on a phone, with the mouse as the finger: a practice round gets the two
+// joysticks, a drag on the left one makes the fighter jump and climb, a touch on the right one aims along the
+// fighter's aim, and lifting the fingers stops them. With offscreen GL the round is saved as a picture.
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/GameContext.hpp"
+#include "game/engine/Engine.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/resources/ResourceModels.hpp"
+#include "game/models/room/RoomRecords.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
+#include "game/views/manipulators/ManipulatorViewMessage.hpp"
+#include "game/views/manipulators/PlayerControlViews.hpp"
+#include "game/views/ui/manipulator/joystick/JoystickUI.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/runtime/Platform.hpp"
+#include "support/GameDriver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace mrv {
+namespace {
+
+class PhoneJoysticks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
+            GTEST_SKIP() << "the asset build is off";
+        setCurrentPlatform(PlatformKind::Android);
+        driver.start();
+        AppFactory& contexts = driver.game().contextFactory();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IUserModel>()) &&
+                       contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr &&
+                       driver.game().engine()->mainContext()->lobbyContext() != nullptr;
+            },
+            60));
+        contexts.get<ISettingsModel>()->setInitialLaunch(false);
+        app = contexts.get<IAppModel>();
+        user = contexts.get<IUserModel>();
+    }
+    void TearDown() override { setCurrentPlatform(PlatformKind::Desktop); }
+
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
+
+    template <typename View>
+    View* joystick() {
+        for (const auto& view : game()->playerControls()->inputViews())
+            if (auto* v = dynamic_cast<View*>(view.get()); v && typeid(*v) == typeid(View)) return v;
+        return nullptr;
+    }
+
+    test::GameDriver driver{test::PlatformDriver::Options{.gl = true}};
+    std::shared_ptr<AppModel> app;
+    std::shared_ptr<UserModel> user;
+};
+
+TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
+    app->setSelectedMod(&Mod::ARENA_SP);
+    driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
+    app->setCurrentMapId(1);
+    ASSERT_TRUE(waitFor([&] {
+        GameContext* g = game();
+        return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
+    }));
+    auto& room = const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable());
+    room.setSelectedMod(&Mod::ARENA_SP);
+    Json me{{"id", user->id()}, {"nickname", "me"}, {"team", 0},
+            {"health", 100},    {"maxHealth", 100}, {"transform", {{"x", 200}, {"y", 600}}}};
+    room.setData(WorldRoomVo(Json{
+                     {"id", 1}, {"mapId", 1}, {"gameType", 1}, {"maxUserCount", 6}, {"roomUsers", Json::array({me})}}),
+                 user->id());
+    ASSERT_TRUE(game()->running());
+    app->setLocked(false); // no server answers the synthetic room's requests
+    driver.advance(4);
+    app->setLocked(false);
+
+    JoystickView* move = joystick<JoystickView>();
+    AttackJoystickView* aim = joystick<AttackJoystickView>();
+    ASSERT_TRUE(move && aim) << "a phone gets both joysticks and no keyboard or mouse";
+    EXPECT_EQ(game()->playerControls()->inputViews().size(), 2u);
+    ASSERT_TRUE(move->widget() && move->widget()->assets());
+    EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick waits for a finger";
+
+    std::vector<std::string_view> sent;
+    for (const MessageType* type :
+         {&ManipulatorViewMessage::UP, &ManipulatorViewMessage::LIGHTLY_UP, &ManipulatorViewMessage::PRESS,
+          &ManipulatorViewMessage::DRAG, &ManipulatorViewMessage::RELEASE,
+          &ManipulatorViewMessage::MOVEMENT_VERTICAL_BUTTON_RELEASED})
+        game()->addMessageListener(*type, [&sent, type](IMessage&) { sent.push_back(type->name()); });
+
+    // The left stick: a finger put down and dragged 60 up.
+    driver.pointer(TouchPhase::Began, 100, 250, 1);
+    driver.frames(1);
+    EXPECT_TRUE(move->isTracking());
+    EXPECT_TRUE(move->widget()->assets()->visible());
+    driver.pointer(TouchPhase::Moved, 100, 190, 1);
+    driver.frames(2);
+    EXPECT_DOUBLE_EQ(move->dy(), -60);
+    EXPECT_NEAR(move->widget()->stick()->y() - move->centre().y, -40, 1e-6) << "the knob stays on its circle";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UP"), sent.end()) << "a push up jumps";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "LIGHTLY_UP"), sent.end());
+
+    // The right stick, with a second finger: it starts on the fighter's aim.
+    driver.pointer(TouchPhase::Began, 560, 200, 2);
+    driver.frames(2);
+    EXPECT_TRUE(aim->isTracking());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PRESS"), sent.end()) << "the aim starts";
+    EXPECT_NEAR(aim->length(), 25, 1e-6) << "the finger lies on the circle";
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "round-joysticks.png");
+
+    driver.pointer(TouchPhase::Ended, 560, 200, 2);
+    driver.pointer(TouchPhase::Ended, 100, 190, 1);
+    driver.frames(1);
+    EXPECT_FALSE(move->isTracking());
+    EXPECT_FALSE(aim->isTracking());
+    EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick hides on release";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "RELEASE"), sent.end()) << "the aim stops";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "MOVEMENT_VERTICAL_BUTTON_RELEASED"), sent.end());
+}
+
+} // namespace
+} // namespace mrv

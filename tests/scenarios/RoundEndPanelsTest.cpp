@@ -1,0 +1,313 @@
+// The real application on the test runtime plays a practice round to its end and a mission to its result: the
+// winner banner, the score grid, the summary and the toggle follow each other on the round panels, and the
+// mission result's next button takes the player back to the lobby. With offscreen GL each panel is also saved
+// as a picture under <build>/pictures.
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/GameContext.hpp"
+#include "game/engine/Engine.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/ItemEnums.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
+#include "game/models/profile/mission/ProfileMissionModel.hpp"
+#include "game/models/resources/ResourceModels.hpp"
+#include "game/models/room/RoomRecords.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/lobby/LobbyRoomModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
+#include "game/views/ui/roundInfo/RoundBannersUI.hpp"
+#include "game/views/ui/roundInfo/missionComplete/MissionInfoUI.hpp"
+#include "game/views/ui/roundInfo/missionSpecialReward/MissionSpecialRewardUI.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
+#include "game/views/ui/roundInfo/summary/SummaryUI.hpp"
+#include "game/views/ui/roundInfo/toggle/GridAndSummaryToggleUI.hpp"
+#include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "support/GameDriver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace mrv {
+namespace {
+
+class RoundEndPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
+            GTEST_SKIP() << "the asset build is off";
+        driver.start();
+        AppFactory& contexts = driver.game().contextFactory();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IUserModel>());
+            },
+            60));
+        app = contexts.get<IAppModel>();
+        ASSERT_TRUE(waitFor(
+            [&] { return contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr; }, 60));
+        ASSERT_TRUE(waitFor([&] { return driver.game().engine()->mainContext()->lobbyContext() != nullptr; }, 60));
+        contexts.get<ISettingsModel>()->setInitialLaunch(false);
+        user = contexts.get<IUserModel>();
+    }
+
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
+    WorldRoomModel& room() { return const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable()); }
+    RoundInfoView& panels() { return *game()->roundInfoView(); }
+
+    /// Enters a map as the lobby does, waits for its level and fills the room as the room-data answer does.
+    void enter(const Mod& mod, int mapId, int gameType) {
+        app->setSelectedMod(&mod);
+        driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(mapId);
+        app->setCurrentMapId(mapId);
+        ASSERT_TRUE(waitFor([&] {
+            GameContext* g = game();
+            return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
+        })) << "the level loads";
+        auto record = [](int id, const char* nick, int team, int frags) {
+            return Json{{"id", id},       {"nickname", nick},    {"team", team},
+                        {"health", 100},  {"maxHealth", 100},    {"transform", {{"x", 200 + 50 * id}, {"y", 600}}},
+                        {"frags", frags}, {"deaths", 1},         {"level", 3},
+                        {"exp", 350},     {"nextLevelExp", 1000}};
+        };
+        room().setSelectedMod(&mod);
+        room().setData(WorldRoomVo(Json{{"id", 1},
+                                        {"mapId", mapId},
+                                        {"gameType", gameType},
+                                        {"maxUserCount", 6},
+                                        {"roomUsers", Json::array({record(user->id(), "me", 0, 7),
+                                                                   record(user->id() + 1, "bot", 0, 3)})}}),
+                       user->id());
+        ASSERT_TRUE(game()->running());
+        // No server answers the synthetic room's requests, so the lock they took is released by hand.
+        app->setLocked(false);
+        // The panels hear the game context's messages.
+        for (const MessageType* type : {&RoundInfoViewMessage::SCORE_SHOWN, &RoundInfoViewMessage::SCORE_HIDDEN,
+                                        &RoundInfoViewMessage::WINNER_SHOWN, &RoundInfoViewMessage::WINNER_HIDDEN})
+            game()->addMessageListener(*type, [this, type](IMessage&) { heard.push_back(type->name()); });
+    }
+
+    void picture(const std::string& name) {
+        if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / ("round-" + name + ".png"));
+    }
+
+    bool backInLobby() {
+        GameContext* g = game();
+        return app->currentMapId() == 0 && (!g || !g->parent());
+    }
+
+    test::GameDriver driver{test::PlatformDriver::Options{.gl = true}};
+    std::shared_ptr<AppModel> app;
+    std::shared_ptr<UserModel> user;
+    std::vector<std::string_view> heard;
+};
+
+TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
+    enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    EXPECT_FALSE(view.overlayUI().isShown());
+    heard.clear();
+
+    RoundModel& round = room().roundModel();
+    round.setWinner(room().userMapImmutable().at(user->id()));
+    round.setCurrentState(&RoundState::FINISHED);
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"SCORE_SHOWN", "WINNER_SHOWN"}));
+    EXPECT_TRUE(view.overlayUI().isShown());
+    EXPECT_TRUE(view.winnerUI().isShown());
+    EXPECT_TRUE(view.timerUI().isShown());
+    EXPECT_EQ(view.winnerUI().textLabel().text(), "me");
+    EXPECT_FALSE(view.scoreGridUI().isShown());
+    driver.advance(1.5);
+    picture("winner");
+
+    driver.advance(2.2);
+    EXPECT_FALSE(view.winnerUI().isShown()) << "the banner goes at 3.5 s";
+    EXPECT_EQ(heard.back(), "WINNER_HIDDEN");
+    EXPECT_TRUE(view.scoreGridUI().isShown());
+    EXPECT_EQ(view.scoreGridUI().row(0).nickButton().label(), "me") << "the most frags lead";
+    EXPECT_EQ(view.scoreGridUI().row(1).nickButton().label(), "bot");
+    EXPECT_EQ(view.scoreGridUI().row(2).nickButton().label(), "");
+    driver.advance(1);
+    picture("grid");
+
+    driver.advance(3.6);
+    EXPECT_FALSE(view.scoreGridUI().isShown()) << "the grid goes at 8 s";
+    EXPECT_TRUE(view.summaryUI().isShown());
+    EXPECT_FALSE(view.gridAndSummaryToggleUI().isShown());
+    picture("summary");
+
+    driver.advance(3.6);
+    EXPECT_TRUE(view.gridAndSummaryToggleUI().isShown()) << "the toggle comes at 11.5 s";
+    EXPECT_FALSE(view.gridAndSummaryToggleUI().currentStateIsGrid());
+    ASSERT_TRUE(driver.tap(view.gridAndSummaryToggleUI().rightButton()));
+    EXPECT_TRUE(view.scoreGridUI().isShown());
+    EXPECT_FALSE(view.summaryUI().isShown());
+    ASSERT_TRUE(driver.tap(view.gridAndSummaryToggleUI().leftButton()));
+    EXPECT_TRUE(view.summaryUI().isShown());
+    picture("toggle");
+
+    // A new round takes every panel down and tells the HUD so.
+    heard.clear();
+    round.setCurrentState(&RoundState::STARTED);
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"SCORE_HIDDEN", "WINNER_HIDDEN"}));
+    for (const AbstractUIComponent* panel :
+         std::initializer_list<const AbstractUIComponent*>{&view.overlayUI(), &view.summaryUI(), &view.timerUI(),
+                                                           &view.gridAndSummaryToggleUI(), &view.scoreGridUI()})
+        EXPECT_FALSE(panel->isShown());
+
+    // Leaving a finished practice round: the panels' exit goes back to the lobby.
+    round.setCurrentState(&RoundState::FINISHED);
+    view.missionInfoUI().exitButton().dispatch(events::Triggered);
+    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    ASSERT_TRUE(alerts->isShown()) << "leaving practice asks first";
+    alerts->ok();
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
+}
+
+TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
+    enter(Mod::ARENA_SP, 1, GameType::ELIMINATION.id());
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    // The HUD's round-information button opens the grid.
+    game()->dispatchMessage(InGameUIViewMessage::ROUND_INFO_CLICKED, {}, true);
+    EXPECT_TRUE(view.scoreGridUI().isShown());
+    heard.clear();
+    room().subRoundModel().setCurrentState(&RoundState::STARTED);
+    EXPECT_FALSE(view.scoreGridUI().isShown());
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"WINNER_HIDDEN", "SCORE_HIDDEN"}))
+        << "without SCORE_HIDDEN the HUD's kill feed would stay hidden";
+    EXPECT_TRUE(view.subRoundInfoUI().isShown());
+    EXPECT_TRUE(view.subRoundInfoUI().startedLabel().visible());
+    driver.advance(3.2);
+    EXPECT_FALSE(view.subRoundInfoUI().isShown()) << "the band goes after 3 s";
+}
+
+TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
+    const int mission = 101;
+    if (!user->currentProfileImmutable()) {
+        // The offline player as the in-process server's login gives it, holding this mission and the next.
+        std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
+        Json shipped = Json::parse(file);
+        shipped["user"]["currentProfile"]["missions"] =
+            Json::array({Json{{"missionId", mission}, {"rewardReceived", 0}},
+                         Json{{"missionId", mission + 1}, {"rewardReceived", 0}}});
+        user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
+    }
+    app->setSelectedGameType(&GameType::MISSION);
+    enter(Mod::SINGLE, mission, GameType::MISSION.id());
+    driver.advance(3); // the lobby's fade uncovers the map
+    app->setLocked(false);
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    const ProfileModel* profile = user->currentProfileImmutable();
+    ASSERT_TRUE(profile);
+
+    // A failed mission: the cross, the progress and the replay button; no winner banner.
+    auto failed = std::make_shared<MissionCompleteVo>();
+    failed->setData(Json{{"stars", 0}});
+    room().setMissionCompleteData(failed);
+    heard.clear();
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"SCORE_SHOWN"}));
+    EXPECT_FALSE(view.winnerUI().isShown());
+    MissionInfoUI& result = view.missionInfoUI();
+    EXPECT_TRUE(result.isShown());
+    EXPECT_TRUE(result.crossIcon().visible());
+    EXPECT_FALSE(result.starsGroup().visible());
+    EXPECT_TRUE(result.replayButton().visible());
+    EXPECT_FALSE(result.nextButton().visible());
+    driver.advance(0.5);
+    picture("mission-lost");
+
+    // Won with two stars: the result view with its next button, which leaves the map at once.
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+    EXPECT_FALSE(result.isShown());
+    auto won = std::make_shared<MissionCompleteVo>();
+    won->setData(Json{{"stars", 2}});
+    room().setMissionCompleteData(won);
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    EXPECT_TRUE(result.isShown());
+    EXPECT_TRUE(result.starsGroup().visible());
+    EXPECT_FALSE(result.crossIcon().visible());
+    EXPECT_EQ(result.nextButton().visible(), profile->getMissionByIdImmutable(mission + 1) != nullptr);
+    driver.advance(0.5);
+    picture("mission-won");
+    if (!result.nextButton().visible()) GTEST_SKIP() << "the offline profile holds no next mission";
+    ASSERT_TRUE(driver.tap(result.nextButton()));
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the next button goes back to the lobby";
+    EXPECT_EQ(app->nextMissionId(), mission + 1);
+}
+
+TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
+    // Mission 103's highest tier grants the skin 12, which the offline player does not own.
+    const int mission = 103;
+    std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
+    Json shipped = Json::parse(file);
+    shipped["user"]["currentProfile"]["missions"] = Json::array(
+        {Json{{"missionId", mission}, {"rewardReceived", 0}}, Json{{"missionId", mission + 1}, {"rewardReceived", 0}}});
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
+    app->setSelectedGameType(&GameType::MISSION);
+    enter(Mod::SINGLE, mission, GameType::MISSION.id());
+    driver.advance(3);
+    app->setLocked(false);
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+
+    // The finish handling raises the tier before the round turns finished.
+    ProfileMissionModel* record = user->currentProfile()->getMissionById(mission);
+    ASSERT_TRUE(record);
+    record->setRewardReceived(MissionRewardType::HIGH);
+    ASSERT_EQ(record->latestSkinIdReceived(), 12);
+    auto won = std::make_shared<MissionCompleteVo>();
+    won->setData(Json{{"stars", 3}});
+    room().setMissionCompleteData(won);
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    MissionSpecialRewardUI& prize = view.missionSpecialRewardUI();
+    EXPECT_TRUE(prize.isShown()) << "a prize not owned yet is announced";
+    EXPECT_FALSE(view.missionInfoUI().isShown());
+    ASSERT_TRUE(prize.lobbyState());
+    EXPECT_EQ(prize.lobbyState()->name(), "CLOTHES");
+    EXPECT_EQ(prize.stateData(), (Json{{"skinId", 12}}));
+    EXPECT_TRUE(prize.animating());
+    driver.advance(0.6);
+    picture("mission-prize");
+
+    ASSERT_TRUE(driver.tap(prize.myButton()));
+    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    if (alerts->isShown()) alerts->ok();
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the inventory button leaves for the lobby";
+    EXPECT_EQ(app->lobbyStateAfterPersonalDataPopulated(), &LobbyState::CLOTHES);
+}
+
+} // namespace
+} // namespace mrv
