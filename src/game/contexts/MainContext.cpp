@@ -59,6 +59,7 @@
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 #include "game/views/ui/fade/FadeUI.hpp"
 #include "game/views/ui/preloader/PreloaderUI.hpp"
+#include "game/views/uiTheme/TexturesNames.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -357,6 +358,9 @@ void MainContext::mapValues() {
     ui.mapObject<ILobbyRoomModelImmutable>(selectedRoom_);
     ui.mapObject<IVideoLimitModelImmutable>(videoLimit_);
     ui.mapObject<IHTTPCommunicatorModelImmutable>(httpModel_);
+    // The texture-name table of the theme: screens build picture keys from item names.
+    if (models.hasValueMappingForType(typeKey<const TexturesNames>()))
+        ui.mapToValue(typeKey<const TexturesNames>(), models.getInstance(typeKey<const TexturesNames>()));
 
     views.mapObject<IGameServicesModelImmutable>(gameServices_);
     views.mapObject<IPaymentsConfigModelImmutable>(paymentsConfig_);

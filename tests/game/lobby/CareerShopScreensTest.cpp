@@ -1,3 +1,4 @@
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/controlkit/discount/DiscountGroup.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/enums/ItemEnums.hpp"
@@ -13,12 +14,17 @@
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponPanels.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
+#include "game/views/ui/popups/BuySellUI.hpp"
+#include "game/views/ui/popups/RepairUI.hpp"
+#include "game/views/ui/popups/SkillsRequiredUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/ToggleButton.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,19 @@ protected:
         factory.mapObject<IUserModelImmutable>(user);
         factory.mapObject<const UserModel>(user);
         app->setSelectedMod(&Mod::CAREER);
+        factory.mapToValue(typeKey<std::string>(), test::builtAssets().string() + "/", "baseAssetsPath");
+        // The character clips, where the asset build has made them.
+        const auto clips = test::builtAssets() / "interObjects/hd/fla.zip";
+        if (std::filesystem::exists(clips)) {
+            bundle = factory.get<IClipBundle>();
+            int loaded = 0;
+            bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
+            const std::string bytes = test::readWholeFile(clips);
+            bundle->loadBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            for (int i = 0; i < 200 && !loaded; ++i)
+                driver->advance(0.01);
+            if (loaded) factory.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
+        }
     }
     template <typename T>
     std::shared_ptr<T> open() {
@@ -67,6 +86,7 @@ protected:
     std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
     std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
     std::shared_ptr<UserModel> user;
+    std::shared_ptr<TimelineClipBundle> bundle;
 };
 
 TEST_F(CareerShopScreens, StatsPanelFiguresFollowTheWeapon) {
@@ -253,6 +273,9 @@ class WeaponsMediator : public CareerShopScreens {
 protected:
     void SetUp() override {
         CareerShopScreens::SetUp();
+        layer = std::make_shared<Sprite>();
+        driver->stage().addChild(layer);
+        PopUpManager::shared().setRoot(layer);
         states = factory.get<StateModel>();
         factory.mapObject<IStateModelImmutable>(states, "lobbyStateModel");
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
@@ -260,6 +283,7 @@ protected:
         view = factory.get<WeaponsScreenView>();
         view->addedToHierarchy();
         driver->stage().addChild(view->screen().canvasPtr());
+        driver->stage().setChildIndex(layer.get(), driver->stage().numChildren() - 1);
         for (const MessageType* m :
              {&WeaponsScreenViewMessage::RENT_CLICKED, &WeaponsScreenViewMessage::SELL_CLICKED,
               &WeaponsScreenViewMessage::EQUIP_CLICKED, &WeaponsScreenViewMessage::UNEQUIP_CLICKED,
@@ -270,8 +294,10 @@ protected:
     }
     void TearDown() override {
         view->dispose();
+        PopUpManager::shared().setRoot(nullptr);
         CareerShopScreens::TearDown();
     }
+    std::shared_ptr<Sprite> layer;
     std::shared_ptr<StateModel> states;
     std::shared_ptr<WeaponsScreenView> view;
     std::vector<std::pair<std::string, Json>> sent;
@@ -297,7 +323,10 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     screen.dispatchMessage(WeaponsScreenUIMessage::SELL_CLICKED);
     // A refresh under the open popup moves the selection; the confirmation still sells the TT.
     screen.weaponList().setSelectedIndex(2);
-    view->sellConfirmed();
+    driver->advance(0.4);
+    EXPECT_EQ(view->sellPopup().priceLabel().text(), "500");
+    picture("lobby_weapons_sell_popup_en");
+    view->sellPopup().actionButton().trigger();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].first, "UNEQUIP_CLICKED");
     EXPECT_EQ(sent[0].second, (Json{{"itemId", 20}, {"operationType", "UNEQUIP_WEAPON"}}));
@@ -308,6 +337,14 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     EXPECT_EQ(sent[3].second["itemId"], 20);
     EXPECT_EQ(sent[3].second["priceSilver"], -500);
     EXPECT_EQ(sent[3].second["operationType"], "SELL_WEAPON");
+
+    // The skills popup's accuracy row leads to the skills screen.
+    int accuracy = 0;
+    view->addMessageListener(WeaponsScreenViewMessage::REQUIRED_ACCURACY_CLICKED, [&](IMessage&) { ++accuracy; });
+    screen.dispatchMessage(WeaponsScreenUIMessage::SHOW_SKILLS_REQUIRED);
+    driver->advance(0.4);
+    view->skillsRequiredPopup().row(SkillsRequiredUI::ACCURACY).icon().trigger();
+    EXPECT_EQ(accuracy, 1);
 
     sent.clear();
     screen.openShopTab();
@@ -371,6 +408,34 @@ TEST_F(CareerShopScreens, ClothesCardBandsPricesAndLock) {
     EXPECT_EQ(events, (std::vector<std::string>{"tap", "lock", "lock"}));
     std::any other = 3;
     EXPECT_THROW(card.setItem(nullptr, 0, &other), std::invalid_argument);
+}
+
+TEST_F(CareerShopScreens, ClothesOrderIsAStrictWeakOrderWithMissingPackPricesLast) {
+    auto record = [&](int skinId, std::optional<double> pack) {
+        auto vo = std::make_shared<ClothesListItemVo>();
+        for (const SkinType* type : SkinType::all())
+            if (profile().getSkinMapImmutable(*type).contains(skinId))
+                vo->skinModel = profile().getSkinMapImmutable(*type).at(skinId);
+        vo->premiumPrice = pack;
+        return vo;
+    };
+    // 2: 500 coins; 3: 40 cash, here with pack prices 2, none and 1.
+    std::vector<std::shared_ptr<ClothesListItemVo>> cards{record(3, 2.0), record(3, std::nullopt), record(2, {}),
+                                                          record(3, 1.0)};
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return clothesCardBefore(*a, *b); });
+    std::vector<std::pair<int, double>> order;
+    for (const auto& c : cards)
+        order.emplace_back(c->skinModel->id(), c->premiumPrice.value_or(-1));
+    EXPECT_EQ(order, (std::vector<std::pair<int, double>>{{2, -1}, {3, 1.0}, {3, 2.0}, {3, -1}}));
+    for (const auto& a : cards)
+        EXPECT_FALSE(clothesCardBefore(*a, *a)) << "irreflexive";
+    // Armour by required defence.
+    auto light = std::make_shared<ClothesListItemVo>(), heavy = std::make_shared<ClothesListItemVo>();
+    light->armorModel = profile().armorMapImmutable().at(1);
+    heavy->armorModel = profile().armorMapImmutable().at(2);
+    EXPECT_TRUE(clothesCardBefore(*light, *heavy));
+    EXPECT_FALSE(clothesCardBefore(*heavy, *light));
 }
 
 TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
@@ -459,10 +524,12 @@ TEST_F(ClothesMediator, StateDataPicksCategoryAndTabAndConfirmationsKeepTheArmou
     screen.itemList().setSelectedIndex(0);
     screen.dispatchMessage(ClothesScreenUIMessage::SELL_CLICKED);
     screen.itemList().setSelectedIndex(-1);
-    clothes->sellConfirmed();
+    driver->advance(0.4);
+    clothes->sellPopup().actionButton().trigger();
     screen.itemList().setSelectedIndex(0);
     screen.dispatchMessage(ClothesScreenUIMessage::REPAIR_CLICKED);
-    clothes->repairConfirmed();
+    driver->advance(0.4);
+    clothes->repairPopup().repairButton().trigger();
     screen.dispatchMessage(ClothesScreenUIMessage::UNEQUIP_CLICKED);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].first, "SELL_ARMOR_CLICKED");

@@ -17,12 +17,16 @@
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/States.hpp"
+#include "game/player/PlayerFixture.hpp"
+#include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SettingsScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
 
 #include <gtest/gtest.h>
@@ -179,6 +183,58 @@ TEST_F(LobbyTable, TheProfileLeadsToItsScreensAndTheContestWaitsForLevelFive) {
     user->currentProfile()->setLevel(5);
     send(ProfileScreenViewMessage::CONTEST_CLICKED, {{"stateName", "CONTEST"}});
     EXPECT_EQ(states->currentState(), &LobbyState::CONTEST);
+}
+
+TEST_F(LobbyTable, WeaponAndClothesOperationsPassTheirGuardsBeforeAnyRequest) {
+    testing_player::populateEnumerationsOnce();
+    auto timer = std::make_shared<GlobalTimer>();
+    factory->mapObject<GlobalTimer>(timer);
+    catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
+    Json record = testing_player::parse(testing_player::profileRecord);
+    PopulateUserUtils::populateWithMissingItems(&record, *catalogue);
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
+    user->setSilver(100);
+    connect();
+    using W = WeaponsScreenViewMessage;
+    struct Row {
+        const char* what;
+        const MessageType& message;
+        Json data;
+        std::int32_t request; ///< 0: the guards refuse
+    };
+    const Row rows[] = {
+        {"too little silver",
+         W::RENT_CLICKED,
+         {{"itemId", 40}, {"operationType", "RENT_WEAPON"}, {"priceSilver", 1000}, {"priceGold", 0}},
+         0},
+        {"one of two equipped pistols",
+         W::UNEQUIP_CLICKED,
+         {{"itemId", 20}, {"operationType", "UNEQUIP_WEAPON"}},
+         SocketAction::EQUIP_WEAPON.id()},
+        {"an upgrade asks nothing",
+         W::INCREASE_SKILL,
+         {{"weaponId", 20}, {"skillId", 5}},
+         SocketAction::UPGRADE_WEAPON.id()},
+        {"a repair costs more than the silver",
+         ClothesScreenViewMessage::REPAIR_CLICKED,
+         {{"itemId", 1}, {"priceSilver", 300}},
+         0},
+    };
+    for (const Row& row : rows) {
+        send(row.message, row.data);
+        const auto out = sent(false);
+        if (row.request == 0) {
+            EXPECT_TRUE(out.empty()) << row.what;
+            EXPECT_TRUE(alerts->alertVo()) << row.what << ": the money alert";
+        } else {
+            ASSERT_EQ(out.size(), 1u) << row.what;
+            EXPECT_EQ(out[0].actionId, row.request) << row.what;
+        }
+        operation->clear();
+    }
+    // The required-skill links open the skills screen.
+    send(W::REQUIRED_ACCURACY_CLICKED);
+    EXPECT_EQ(states->currentState(), &LobbyState::SKILLS);
 }
 
 TEST_F(LobbyTable, ASkillPointIsSpentOnlyWithPointsLeft) {

@@ -169,8 +169,10 @@ void LobbyContext::createViews() {
     addView(play);
     addView(maps);
     addView(profile);
-    auto clothes = viewFactory->get<ClothesScreenView>();
     auto weapons = viewFactory->get<WeaponsScreenView>();
+    viewFactory->mapObject<IWeaponsScreenView>(weapons, "weaponsScreenView");
+    auto clothes = viewFactory->get<ClothesScreenView>();
+    viewFactory->mapObject<IClothesScreenView>(clothes, "clothesScreenView");
     addView(clothes);
     addView(weapons);
     addView(skills);

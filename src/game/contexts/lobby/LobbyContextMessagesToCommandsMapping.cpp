@@ -99,6 +99,22 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<StartBusinessOperationCommand>(SkillsMsg::RENT_ARTIFACT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
     map<StartBusinessOperationCommand>(SkillsMsg::SELL_ARTIFACT_CLICKED)
         .addGuards<WeaponsAllowToDecreaseSkillGuards, ArmorsAllowToDecreaseSkillGuards>();
+    // Weapons: buy, sell, equip, unequip, upgrade; the required-skill links open the skills.
+    using WeaponsMsg = WeaponsScreenViewMessage;
+    using ClothesMsg = ClothesScreenViewMessage;
+    map<StartBusinessOperationCommand>(WeaponsMsg::RENT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards, PlayerHasEnoughSkillsForWeaponGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::SELL_CLICKED).addGuards<IsNotLastPlayerInventoryWeaponGuards, PlayerCanSellWeaponGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::EQUIP_CLICKED).addGuards<PlayerHasEnoughSkillsForWeaponGuards, PlayerHasFreeWeaponSlotsGuards>();
+    map<StartBusinessOperationCommand>(WeaponsMsg::UNEQUIP_CLICKED).addGuards<IsNotLastPlayerEquippedWeaponGuards, IsNotMeleeWeaponsGuards>();
+    map<UpgradeWeaponCommand>(WeaponsMsg::INCREASE_SKILL);
+    map2<ChangeLobbyStateCommand>({&WeaponsMsg::REQUIRED_STRENGTH_CLICKED, &WeaponsMsg::REQUIRED_ACCURACY_CLICKED,
+                                   &WeaponsMsg::REQUIRED_EXPLOSIONS_CLICKED, &ClothesMsg::REQUIRED_DEFENCE_CLICKED},
+                                  Json{{"stateName", "SKILLS"}});
+    // Clothes: skins and armour.
+    map<StartBusinessOperationCommand>(ClothesMsg::RENT_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
+    map2<StartBusinessOperationCommand>({&ClothesMsg::EQUIP_SKIN_CLICKED, &ClothesMsg::UNEQUIP_ARMOR_CLICKED, &ClothesMsg::SELL_ARMOR_CLICKED});
+    map<StartBusinessOperationCommand>(ClothesMsg::EQUIP_ARMOR_CLICKED).addGuards<PlayerHasEnoughSkillsForArmorGuards>();
+    map<RepairArmorCommand>(ClothesMsg::REPAIR_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
     // The choice of a mode.
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
@@ -107,9 +123,6 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
     // The login form's account.
     map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
-    // A skill the skills-required popup points at opens the skills screen.
-    map2<ChangeLobbyStateCommand>({&WeaponsScreenViewMessage::REQUIRED_ACCURACY_CLICKED, &WeaponsScreenViewMessage::REQUIRED_STRENGTH_CLICKED,
-                                   &WeaponsScreenViewMessage::REQUIRED_EXPLOSIONS_CLICKED, &ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED});
     // The guided tour: a screen's step while the tour is on, and the player's answers.
     map<ShowWizardStepCommand>(WizardViewMessage::SHOW_STEP).addGuards<WizardEnabledGuards>();
     map<WizardOKCommand>(WizardViewMessage::OK_CLICKED);

@@ -20,12 +20,6 @@ ClothesScreenUI& ClothesScreenView::screen() const { return static_cast<ClothesS
 bool ClothesScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::CLOTHES; }
 
 void ClothesScreenView::setUp() {
-    sellPopup_ = uiFactory->get<ISellUI>();
-    sellPopup_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
-    repairPopup_ = uiFactory->get<IRepairUI>();
-    repairPopup_->addMessageListener(RepairUIMessage::CONFIRM, [this](IMessage&) { repairConfirmed(); });
-    skillsPopup_ = uiFactory->get<ISkillsRequiredUI>();
-    skillsPopup_->addMessageListener(SkillsRequiredUIMessage::DEFENCE_CLICKED, [this](IMessage&) { defenceClicked(); });
     ClothesScreenUI& clothes = screen();
     using M = ClothesScreenUIMessage;
     using V = ClothesScreenViewMessage;
@@ -40,6 +34,14 @@ void ClothesScreenView::setUp() {
     clothes.addMessageListener(M::LIST_ITEM_CLICKED, [this](IMessage&) { notify(V::LIST_ITEM_CLICKED); });
     clothes.addMessageListener(M::NO_ITEMS_BUTTON_CLICKED, [this](IMessage&) { notify(V::NO_ITEMS_BUTTON_CLICKED); });
 
+    skillsRequiredUI_ = uiFactory->get<SkillsRequiredUI>();
+    sellUI_ = uiFactory->get<SellUI>();
+    repairUI_ = uiFactory->get<RepairUI>();
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::DEFENCE_CLICKED,
+                                          [this](IMessage&) { defenceClicked(); });
+    sellUI_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    repairUI_->addMessageListener(RepairUIMessage::CONFIRM, [this](IMessage&) { repairConfirmed(); });
+
     // Each reaction runs shown or not, so a hidden screen comes back on its inventory tab.
     addMessageListener(ProfileModelMessage::SKIN_ADDED_TO_INVENTORY, [this](IMessage&) { screen().update(); });
     addMessageListener(ProfileModelMessage::SKIN_EQUIPPED, this, &ClothesScreenView::skinEquipped);
@@ -48,6 +50,17 @@ void ClothesScreenView::setUp() {
           &ProfileModelMessage::ARMOR_UNEQUIPPED, &ProfileModelMessage::ARMOR_UPDATED,
           &ProfileModelMessage::ARMOR_REMOVED_FROM_INVENTORY})
         addMessageListener(*armor, this, &ClothesScreenView::armorChanged);
+}
+
+void ClothesScreenView::dispose() {
+    for (AbstractUIComponent* popup :
+         {static_cast<AbstractUIComponent*>(skillsRequiredUI_.get()), static_cast<AbstractUIComponent*>(sellUI_.get()),
+          static_cast<AbstractUIComponent*>(repairUI_.get())})
+        if (popup) popup->dispose();
+    skillsRequiredUI_.reset();
+    sellUI_.reset();
+    repairUI_.reset();
+    AbstractLobbyStateView::dispose();
 }
 
 void ClothesScreenView::personalDataUpdated() {
@@ -132,31 +145,18 @@ void ClothesScreenView::equip(bool unequip) {
     }
 }
 
-void ClothesScreenView::dispose() {
-    for (auto* popup :
-         {static_cast<AbstractPopupUI*>(sellPopup_.get()), static_cast<AbstractPopupUI*>(repairPopup_.get()),
-          static_cast<AbstractPopupUI*>(skillsPopup_.get())})
-        if (popup) popup->dispose();
-    sellPopup_.reset();
-    repairPopup_.reset();
-    skillsPopup_.reset();
-    AbstractLobbyStateView::dispose();
-}
-
 void ClothesScreenView::showSellPopup() {
     const Armor* armor = screen().selectedArmor();
-    if (!armor || !armorById(armor->id())) return;
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
+    if (!model) return;
     pendingArmorId_ = armor->id();
+    const bool silver = model->currentSilverSellPrice() > 0;
+    sellUI_->setCurrency(silver ? Currency::SILVER : Currency::GOLD);
+    sellUI_->setPrice(toInt32(silver ? model->currentSilverSellPrice() : model->currentGoldSellPrice()));
+    sellUI_->setArmor(*armor);
+    sellUI_->update();
+    sellUI_->show();
     notify(ClothesScreenViewMessage::SELL_ALERT_SHOWN);
-    const ProfileArmorModel* record = armorById(armor->id());
-    if (!sellPopup_ || !record) return;
-    // Coins when the armour sells for coins now, else cash.
-    const bool coins = record->currentSilverSellPrice() > 0;
-    sellPopup_->setArmor(*armor)
-        .setCurrency(coins ? Currency::SILVER : Currency::GOLD)
-        .setPrice(toInt32(coins ? record->currentSilverSellPrice() : record->currentGoldSellPrice()));
-    sellPopup_->update();
-    sellPopup_->show();
 }
 
 void ClothesScreenView::sellConfirmed() {
@@ -173,15 +173,14 @@ void ClothesScreenView::sellConfirmed() {
 
 void ClothesScreenView::showRepairPopup() {
     const Armor* armor = screen().selectedArmor();
-    if (!armor || !armorById(armor->id())) return;
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
+    if (!model) return;
     pendingArmorId_ = armor->id();
-    const ProfileArmorModel* record = armorById(armor->id());
-    if (!repairPopup_ || !record) return;
-    repairPopup_->setMaxArmorPoints(record->spec() ? record->spec()->armorPoints() : 0)
-        .setPrice(record->repairFee(), userModel ? userModel->silver() : 0)
-        .setArmorId(armor->id());
-    repairPopup_->update();
-    repairPopup_->show();
+    repairUI_->setMaxArmorPoints(model->spec() ? model->spec()->armorPoints() : 0);
+    repairUI_->setPrice(model->repairFee(), userModel ? userModel->silver() : 0);
+    repairUI_->setArmorId(armor->id());
+    repairUI_->update();
+    repairUI_->show();
 }
 
 void ClothesScreenView::repairConfirmed() {
@@ -196,21 +195,17 @@ void ClothesScreenView::repairConfirmed() {
 
 void ClothesScreenView::showSkillsRequiredPopup() {
     const Armor* armor = screen().selectedArmor();
-    if (!armor) return;
-    notify(ClothesScreenViewMessage::ARMOR_SKILLS_INFO_SHOWN);
+    const ProfileArmorModel* model = armor ? armorById(armor->id()) : nullptr;
     const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
-    const ProfileArmorModel* record = armorById(armor->id());
-    if (!skillsPopup_ || !profile || !record || !record->spec()) return;
-    skillsPopup_->setPlayerDefence(profile->skillsModelImmutable().defence());
-    skillsPopup_->setRequiredDefence(record->spec()->minDefenceSkill());
-    skillsPopup_->update();
-    skillsPopup_->show();
+    if (!model || !profile) return;
+    skillsRequiredUI_->setPlayerDefence(profile->skillsModelImmutable().defence());
+    skillsRequiredUI_->setRequiredDefence(model->spec() ? model->spec()->minDefenceSkill() : 0);
+    skillsRequiredUI_->update();
+    skillsRequiredUI_->show();
+    notify(ClothesScreenViewMessage::ARMOR_SKILLS_INFO_SHOWN);
 }
 
-void ClothesScreenView::defenceClicked() {
-    clearMappingData()["stateName"] = "SKILLS";
-    notify(ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED, mappingData());
-}
+void ClothesScreenView::defenceClicked() { notify(ClothesScreenViewMessage::REQUIRED_DEFENCE_CLICKED); }
 
 void ClothesScreenView::skinEquipped() {
     screen().openInventoryTab();

@@ -9,12 +9,11 @@
 
 namespace mrv {
 
+class ClothesScreenUI;
+class ProfileArmorModel;
 class RepairUI;
 class SellUI;
 class SkillsRequiredUI;
-
-class ClothesScreenUI;
-class ProfileArmorModel;
 
 struct ClothesScreenViewMessage {
     static constexpr MessageType RENT_CLICKED{"RENT_CLICKED"};
@@ -35,9 +34,12 @@ struct ClothesScreenViewMessage {
 
 class ClothesScreenView final : public AbstractLobbyStateView {
 public:
-    void dispose() override;
     void show() override;
+    void dispose() override;
     ClothesScreenUI& screen() const;
+    SellUI& sellPopup() const { return *sellUI_; }
+    RepairUI& repairPopup() const { return *repairUI_; }
+    SkillsRequiredUI& skillsRequiredPopup() const { return *skillsRequiredUI_; }
 
     /// The armour a sale or a repair being confirmed acts on (0: none).
     int pendingArmorId() const { return pendingArmorId_; }
@@ -64,10 +66,10 @@ private:
     void skinEquipped();
     void armorChanged();
 
+    std::shared_ptr<SkillsRequiredUI> skillsRequiredUI_;
+    std::shared_ptr<SellUI> sellUI_;
+    std::shared_ptr<RepairUI> repairUI_;
     int pendingArmorId_ = 0;
-    std::shared_ptr<SellUI> sellPopup_;
-    std::shared_ptr<RepairUI> repairPopup_;
-    std::shared_ptr<SkillsRequiredUI> skillsPopup_;
 };
 
 using IClothesScreenView = ClothesScreenView;

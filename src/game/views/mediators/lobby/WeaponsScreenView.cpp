@@ -22,18 +22,6 @@ bool WeaponsScreenView::isOwnState(const AbstractState* state) const { return st
 DisplayObject* WeaponsScreenView::categoryGroup() const { return &screen().categoryGroup(); }
 
 void WeaponsScreenView::setUp() {
-    sellPopup_ = uiFactory->get<ISellUI>();
-    sellPopup_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
-    skillsPopup_ = uiFactory->get<ISkillsRequiredUI>();
-    using Skills = SkillsRequiredUIMessage;
-    using V = WeaponsScreenViewMessage;
-    for (auto [from, to] : {std::pair{&Skills::ACCURACY_CLICKED, &V::REQUIRED_ACCURACY_CLICKED},
-                            std::pair{&Skills::STRENGTH_CLICKED, &V::REQUIRED_STRENGTH_CLICKED},
-                            std::pair{&Skills::EXPLOSIONS_CLICKED, &V::REQUIRED_EXPLOSIONS_CLICKED}})
-        skillsPopup_->addMessageListener(*from, [this, message = to](IMessage&) {
-            clearMappingData()["stateName"] = "SKILLS";
-            notify(*message, mappingData());
-        });
     WeaponsScreenUI& weapons = screen();
     using M = WeaponsScreenUIMessage;
     using V = WeaponsScreenViewMessage;
@@ -53,6 +41,16 @@ void WeaponsScreenView::setUp() {
     weapons.addMessageListener(M::CATEGORY_BUTTON_CLICKED, [this](IMessage&) { notify(V::CATEGORY_BUTTON_CLICKED); });
     weapons.addMessageListener(M::LIST_ITEM_CLICKED, [this](IMessage&) { notify(V::LIST_ITEM_CLICKED); });
 
+    skillsRequiredUI_ = uiFactory->get<SkillsRequiredUI>();
+    sellUI_ = uiFactory->get<SellUI>();
+    sellUI_->addMessageListener(BuySellUIMessage::CONFIRM, [this](IMessage&) { sellConfirmed(); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::ACCURACY_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_ACCURACY_CLICKED); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::STRENGTH_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_STRENGTH_CLICKED); });
+    skillsRequiredUI_->addMessageListener(SkillsRequiredUIMessage::EXPLOSIONS_CLICKED,
+                                          [this](IMessage&) { notify(V::REQUIRED_EXPLOSIONS_CLICKED); });
+
     // The profile's messages reach the lobby's mediators whether the screen is shown or not.
     addMessageListener(ProfileModelMessage::WEAPON_ADDED_TO_INVENTORY, this, &WeaponsScreenView::weaponAdded);
     addMessageListener(ProfileModelMessage::WEAPON_REMOVED_FROM_INVENTORY, this, &WeaponsScreenView::weaponRemoved);
@@ -71,12 +69,11 @@ void WeaponsScreenView::setUp() {
 }
 
 void WeaponsScreenView::dispose() {
-    for (auto* popup :
-         {static_cast<AbstractPopupUI*>(sellPopup_.get()), static_cast<AbstractPopupUI*>(skillsPopup_.get())})
-        if (popup) popup->dispose();
-    sellPopup_.reset();
-    skillsPopup_.reset();
     pendingSaleId_ = 0;
+    if (skillsRequiredUI_) skillsRequiredUI_->dispose();
+    if (sellUI_) sellUI_->dispose();
+    skillsRequiredUI_.reset();
+    sellUI_.reset();
     AbstractLobbyStateView::dispose();
 }
 
@@ -142,17 +139,14 @@ void WeaponsScreenView::showSellPopup() {
     const ProfileWeaponModel* weapon = screen().selectedWeapon();
     if (!weapon) return;
     pendingSaleId_ = weapon->id();
-    notify(WeaponsScreenViewMessage::SELL_ALERT_SHOWN);
-    const Weapon* type = Weapon::fromId(weapon->id());
     const WeaponSpecVo* spec = weapon->spec().get();
-    if (!sellPopup_ || !type || !spec) return;
-    // Coins when the weapon sells for coins, else cash.
-    const bool coins = spec->silverSellPrice() > 0;
-    sellPopup_->setWeapon(*type)
-        .setCurrency(coins ? Currency::SILVER : Currency::GOLD)
-        .setPrice(coins ? spec->silverSellPrice() : spec->goldSellPrice());
-    sellPopup_->update();
-    sellPopup_->show();
+    const bool silver = spec && spec->silverSellPrice() > 0;
+    sellUI_->setPrice(spec ? (silver ? spec->silverSellPrice() : spec->goldSellPrice()) : 0);
+    sellUI_->setCurrency(silver ? Currency::SILVER : Currency::GOLD);
+    if (weapon->type()) sellUI_->setWeapon(*weapon->type());
+    sellUI_->update();
+    sellUI_->show();
+    notify(WeaponsScreenViewMessage::SELL_ALERT_SHOWN);
 }
 
 void WeaponsScreenView::sellConfirmed() {
@@ -171,18 +165,21 @@ void WeaponsScreenView::sellConfirmed() {
 
 void WeaponsScreenView::showSkillsRequiredPopup() {
     const ProfileWeaponModel* weapon = screen().selectedWeapon();
-    if (!weapon) return;
-    notify(WeaponsScreenViewMessage::WEAPON_SKILLS_INFO_SHOWN);
     const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
-    const WeaponSpecVo* spec = weapon->spec().get();
-    if (!skillsPopup_ || !profile || !spec) return;
+    if (!weapon || !profile) return;
+    // The player's skills with the artifacts' points; the defence row stays hidden here.
     const SkillsModel& skills = profile->skillsModelImmutable();
-    skillsPopup_->setPlayerAccuracy(skills.accuracy()).setPlayerStrength(skills.strength());
-    skillsPopup_->setPlayerExplosions(skills.explosions());
-    skillsPopup_->setRequiredAccuracy(spec->minAccuracy()).setRequiredStrength(spec->minStrength());
-    skillsPopup_->setRequiredExplosions(spec->minExplosions());
-    skillsPopup_->update();
-    skillsPopup_->show();
+    skillsRequiredUI_->setPlayerAccuracy(skills.accuracy());
+    skillsRequiredUI_->setPlayerStrength(skills.strength());
+    skillsRequiredUI_->setPlayerExplosions(skills.explosions());
+    if (const WeaponSpecVo* spec = weapon->spec().get()) {
+        skillsRequiredUI_->setRequiredAccuracy(spec->minAccuracy());
+        skillsRequiredUI_->setRequiredStrength(spec->minStrength());
+        skillsRequiredUI_->setRequiredExplosions(spec->minExplosions());
+    }
+    skillsRequiredUI_->update();
+    skillsRequiredUI_->show();
+    notify(WeaponsScreenViewMessage::WEAPON_SKILLS_INFO_SHOWN);
 }
 
 void WeaponsScreenView::weaponAdded() {

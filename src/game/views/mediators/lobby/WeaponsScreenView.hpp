@@ -9,11 +9,10 @@
 
 namespace mrv {
 
-class SellUI;
-class SkillsRequiredUI;
-
 class DisplayObject;
 class GameItemsSpecModel;
+class SellUI;
+class SkillsRequiredUI;
 class WeaponsScreenUI;
 
 struct WeaponsScreenViewMessage {
@@ -44,6 +43,8 @@ public:
 
     /// The sale popup's confirmation: the weapon that was selected when the popup opened is sold.
     void sellConfirmed();
+    SellUI& sellPopup() const { return *sellUI_; }
+    SkillsRequiredUI& skillsRequiredPopup() const { return *skillsRequiredUI_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -65,9 +66,9 @@ private:
     void skillsPopulated();
 
     Autowired<const GameItemsSpecModel> gameItemsSpecModel{this, orElse()};
+    std::shared_ptr<SkillsRequiredUI> skillsRequiredUI_;
+    std::shared_ptr<SellUI> sellUI_;
     int pendingSaleId_ = 0;
-    std::shared_ptr<SellUI> sellPopup_;
-    std::shared_ptr<SkillsRequiredUI> skillsPopup_;
 };
 
 using IWeaponsScreenView = WeaponsScreenView;

@@ -15,8 +15,10 @@
 #include "platform/text/Utf8.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 namespace mrv {
 
@@ -61,6 +63,24 @@ const ProfileBusinessDataItemModel* itemOf(const ClothesListItemVo& vo) {
 }
 
 } // namespace
+
+bool clothesCardBefore(const ClothesListItemVo& a, const ClothesListItemVo& b) {
+    if (a.armorModel && b.armorModel) {
+        const int da = a.armorModel->spec() ? a.armorModel->spec()->minDefenceSkill() : 0;
+        const int db = b.armorModel->spec() ? b.armorModel->spec()->minDefenceSkill() : 0;
+        return da < db;
+    }
+    if (!a.skinModel || !b.skinModel) return false;
+    auto key = [](const ClothesListItemVo& v) {
+        const BusinessDataItemSpecVo* s = specOf(v);
+        const int silver = s ? s->silverPriceForever() : 0;
+        const int gold = s ? s->goldPriceForever() : 0;
+        if (silver > 0) return std::tuple<int, double, double>(0, silver, 0);
+        return std::tuple<int, double, double>(1, gold,
+                                               v.premiumPrice.value_or(std::numeric_limits<double>::infinity()));
+    };
+    return key(a) < key(b);
+}
 
 std::optional<std::string> skinPicturePath(const ProfileSkinModel& skin, const TexturesNames* textures) {
     if (!textures || !skin.type() || !skin.skinType()) return std::nullopt;

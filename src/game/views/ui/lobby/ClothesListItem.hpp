@@ -95,6 +95,10 @@ private:
     Listeners buttons_;
 };
 
+/// The card order: skins with a coin price first by that price, then the others by cash price and then pack price
+/// (a card without a pack price after those with one); armour by required defence. A strict weak order, so the
+/// stable sort keeps equal cards in the profile's order.
+bool clothesCardBefore(const ClothesListItemVo& a, const ClothesListItemVo& b);
 /// The texture of a skin's or an armour's picture, or none when the table lacks its key.
 std::optional<std::string> skinPicturePath(const ProfileSkinModel& skin, const TexturesNames* textures);
 std::optional<std::string> armorPicturePath(int armorId, const TexturesNames* textures);

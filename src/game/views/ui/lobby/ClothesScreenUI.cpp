@@ -1,5 +1,7 @@
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 
+#include "devkit/assets/bundles/TimelineClip.hpp"
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/controlkit/discount/DiscountGroup.hpp"
 #include "game/enums/Armor.hpp"
 #include "game/enums/ItemEnums.hpp"
@@ -8,6 +10,7 @@
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/ClothesListItem.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/ui/lobby/WeaponPanels.hpp"
@@ -21,8 +24,11 @@
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/data/Numbers.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <tuple>
 
@@ -83,26 +89,6 @@ const BusinessDataItemSpecVo* specOf(const ClothesListItemVo& vo) {
     if (vo.skinModel) return vo.skinModel->spec().get();
     if (vo.armorModel) return vo.armorModel->spec().get();
     return nullptr;
-}
-
-/// The card order: skins with a coin price first by that price, then by cash price and pack price (a card
-/// without a pack price after those with one); armour by required defence. A strict weak order throughout.
-bool cardBefore(const ClothesListItemVo& a, const ClothesListItemVo& b) {
-    if (a.armorModel && b.armorModel) {
-        const int da = a.armorModel->spec() ? a.armorModel->spec()->minDefenceSkill() : 0;
-        const int db = b.armorModel->spec() ? b.armorModel->spec()->minDefenceSkill() : 0;
-        return da < db;
-    }
-    if (!a.skinModel || !b.skinModel) return false;
-    auto key = [](const ClothesListItemVo& v) {
-        const BusinessDataItemSpecVo* s = specOf(v);
-        const int silver = s ? s->silverPriceForever() : 0;
-        const int gold = s ? s->goldPriceForever() : 0;
-        if (silver > 0) return std::tuple<int, double, double>(0, silver, 0);
-        return std::tuple<int, double, double>(1, gold,
-                                               v.premiumPrice.value_or(std::numeric_limits<double>::infinity()));
-    };
-    return key(a) < key(b);
 }
 
 const Skin* defaultSkinOf(int category) {
@@ -191,7 +177,10 @@ void ClothesScreenUI::init() {
     stage_->setLayoutData(anchor(kTop, 0, kStripHeight + kDividerHeight, 0));
     auto stagePicture = std::make_shared<ImageLoader>();
     stagePicture->setScaleMode(ImageLoader::ScaleMode::Cover);
-    stagePicture->setFile(*baseAssetsPath + "ui/bgs/clothes-bg-image.png");
+    // "./" names the application's folder, whatever the working directory.
+    std::filesystem::path assets = *baseAssetsPath;
+    if (assets.is_relative()) assets = Runtime::appFolder() / assets;
+    stagePicture->setFile((assets / "ui/bgs/clothes-bg-image.png").lexically_normal().string());
     stagePicture->setLayoutData(anchor(0, 0, 0, 0));
     stagePicture->setTouchable(false);
     stage_->addChild(stagePicture);
@@ -202,6 +191,14 @@ void ClothesScreenUI::init() {
     previewArea_->setLayoutData(previewData);
     previewArea_->setTouchable(false);
     stage_->addChild(previewArea_);
+    if (interObjectsSkinsBundle)
+        if (auto clip = interObjectsSkinsBundle->getNewClip("profile_char")) {
+            charSkin_ = std::make_shared<CharSkinUI>(std::move(clip));
+            // The fighter stands on the bottom of its quarter; the screen scales it, not the control.
+            charSkin_->resize(false);
+            previewArea_->addChild(charSkin_);
+            placePreview();
+        }
     canvas.addChild(stage_);
 
     auto divider = image("Profile/black-2-2-2x2.png");
@@ -374,6 +371,7 @@ void ClothesScreenUI::localize() {
 
 AbstractUIComponent& ClothesScreenUI::show() {
     AbstractTitleLobbyScreenUIComponent::show();
+    if (charSkin_) charSkin_->play();
     const ProfileModel* p = profile();
     if (p) {
         titleIcon->setVisible(false);
@@ -399,6 +397,7 @@ AbstractUIComponent& ClothesScreenUI::show() {
 
 AbstractUIComponent& ClothesScreenUI::hide() {
     AbstractTitleLobbyScreenUIComponent::hide();
+    if (charSkin_) charSkin_->stop();
     if (discount_) discount_->setVisible(false);
     return *this;
 }
@@ -508,7 +507,8 @@ void ClothesScreenUI::updateList() {
             }
         }
     }
-    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return cardBefore(*a, *b); });
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return clothesCardBefore(*a, *b); });
     std::vector<std::any> items;
     items.reserve(cards.size());
     for (auto& card : cards)
@@ -546,8 +546,45 @@ void ClothesScreenUI::updateSkinFromProfile() {
     showPreview();
 }
 
+void ClothesScreenUI::onStageResize() {
+    AbstractTitleLobbyScreenUIComponent::onStageResize();
+    placePreview();
+}
+
+void ClothesScreenUI::placePreview() {
+    if (!charSkin_) return;
+    DisplayObject& fighter = *charSkin_->clip().canvasPtr();
+    fighter.setScale(1);
+    fighter.setPosition(0, 0);
+    const Rect own = fighter.bounds(&fighter);
+    if (own.height <= 0) return;
+    // The quarter of the stage left of the panel, between the top bar and the divider.
+    const double width = stage().stageWidth() * 0.25;
+    const double height = stage().stageHeight() - kTop - kStripHeight - kDividerHeight;
+    const double scale = std::min(height * 0.85 / own.height, width * 0.9 / std::max(1.0, own.width));
+    fighter.setScale(scale);
+    fighter.setPosition(width / 2 - (own.x + own.width / 2) * scale, height * 0.95 - (own.y + own.height) * scale);
+}
+
 void ClothesScreenUI::showPreview() {
-    // The character preview wears `preview_`; the preview control itself comes with the character clips.
+    if (!charSkin_) return;
+    // Part by part; a slot with nothing equipped wears its default frame.
+    auto wear = [this](std::size_t slot, const Skin& (*fallback)(), CharSkinUI& (CharSkinUI::*set)(const Skin&)) {
+        const Skin* skin = preview_[slot];
+        if (!skin) {
+            try {
+                skin = &fallback();
+            } catch (const std::logic_error&) {
+                return;
+            }
+        }
+        (charSkin_.get()->*set)(*skin);
+    };
+    wear(0, &Skin::HAT_DEFAULT, &CharSkinUI::setHatSkin);
+    wear(1, &Skin::HEAD_DEFAULT, &CharSkinUI::setHeadSkin);
+    wear(2, &Skin::TORSO_DEFAULT, &CharSkinUI::setTorsoSkin);
+    wear(3, &Skin::LEGS_DEFAULT, &CharSkinUI::setLegsSkin);
+    wear(4, &Skin::BOOTS_DEFAULT, &CharSkinUI::setBootsSkin);
 }
 
 void ClothesScreenUI::selectionChanged() {

@@ -14,6 +14,7 @@
 namespace mrv {
 
 class Armor;
+class CharSkinUI;
 class DiscountGroup;
 class List;
 class ListCollection;
@@ -22,6 +23,7 @@ class ProfileModel;
 class Skin;
 class SkinType;
 class TexturesNames;
+class TimelineClipBundle;
 struct ClothesListItemVo;
 
 struct ClothesScreenUIMessage {
@@ -83,6 +85,8 @@ public:
 
     /// What the preview wears, slot by slot (hat, head, torso, legs, boots); null where nothing is known.
     const std::array<const Skin*, 5>& previewSkins() const { return preview_; }
+    /// The character preview; null without the clip bundle.
+    CharSkinUI* preview() const { return charSkin_.get(); }
     ToggleButton& shopBtn() const { return *shopBtn_; }
     ToggleButton& invBtn() const { return *invBtn_; }
     bool isShopTab() const { return selectedTitleButton == shopBtn_.get(); }
@@ -110,8 +114,10 @@ protected:
     void createTitleGroupItems() override;
     void titleBtnClicked(ToggleButton& tab) override;
     std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
+    void onStageResize() override;
 
 private:
+    void placePreview();
     const ProfileModel* profile() const;
     const SkinType* selectedSkinType() const;
     void selectTab(ToggleButton& tab);
@@ -127,12 +133,14 @@ private:
     Autowired<const PaymentsConfigModel> paymentsConfigModel{this, orElse()};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
+    Autowired<TimelineClipBundle> interObjectsSkinsBundle{this, "interObjectsSkinsBundle", orElse()};
 
     std::shared_ptr<ToggleButton> shopBtn_, invBtn_;
     std::array<std::shared_ptr<ClothesCategoryButton>, 4> categories_;
     int selectedCategory_ = TORSO;
     std::shared_ptr<LayoutGroup> stage_;
     std::shared_ptr<LayoutGroup> previewArea_;
+    std::shared_ptr<CharSkinUI> charSkin_;
     std::shared_ptr<LayoutGroup> panel_;
     std::shared_ptr<List> list_;
     std::shared_ptr<ListCollection> listDataProvider_;
