@@ -2,6 +2,7 @@
 // winner banner, the score grid, the summary and the toggle follow each other on the round panels, and the
 // mission result's next button takes the player back to the lobby. With offscreen GL each panel is also saved
 // as a picture under <build>/pictures.
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -12,9 +13,11 @@
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/profile/mission/ProfileMissionModel.hpp"
+#include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -307,6 +310,48 @@ TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
     if (alerts->isShown()) alerts->ok();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the inventory button leaves for the lobby";
     EXPECT_EQ(app->lobbyStateAfterPersonalDataPopulated(), &LobbyState::CLOTHES);
+}
+
+TEST_F(RoundEndPanels, AnOwnedPrizeIsPaidOutAndStaysPaidWhenTheNetworkChanges) {
+    // Mission 105's highest tier grants the weapon 50, which this player holds a record of.
+    const int mission = 105;
+    std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
+    Json shipped = Json::parse(file);
+    Json& profileJson = shipped["user"]["currentProfile"];
+    profileJson["missions"] = Json::array({Json{{"missionId", mission}, {"rewardReceived", 0}}});
+    Json owned = profileJson["weapons"][0];
+    owned["weaponId"] = 50;
+    owned["equipped"] = false;
+    profileJson["weapons"].push_back(owned);
+    user->setCurrentProfileData(std::make_shared<const ProfileVo>(profileJson));
+    app->setSelectedGameType(&GameType::MISSION);
+    enter(Mod::SINGLE, mission, GameType::MISSION.id());
+    driver.advance(3);
+    RoundInfoView& view = panels();
+    room().roundModel().setCurrentState(&RoundState::STARTED);
+
+    ProfileMissionModel* record = user->currentProfile()->getMissionById(mission);
+    ASSERT_TRUE(record);
+    record->setRewardReceived(MissionRewardType::HIGH);
+    const ProfileWeaponModel* weapon = user->currentProfileImmutable()->getWeaponByIdImmutable(50);
+    ASSERT_TRUE(weapon && weapon->businessDataItemSpec());
+    ASSERT_GT(weapon->businessDataItemSpec()->silverSellPrice(), 0);
+    const int expected = record->latestSilverTotalReward() + weapon->businessDataItemSpec()->silverSellPrice();
+    auto won = std::make_shared<MissionCompleteVo>();
+    won->setData(Json{{"stars", 3}});
+    room().setMissionCompleteData(won);
+    room().roundModel().setCurrentState(&RoundState::FINISHED);
+    MissionInfoUI& result = view.missionInfoUI();
+    // The result as the mediator asks for it when the prize was owned before the round.
+    view.missionSpecialRewardUI().hide();
+    result.showComplete(true);
+    ASSERT_TRUE(result.isShown());
+    EXPECT_EQ(result.coinsLabel().text(), std::to_string(expected)) << "the weapon's sell price is added";
+
+    // A network change rebuilds the result: the paid-out money must not vanish.
+    auto network = driver.game().contextFactory().get<INetworkMonitorModel>();
+    network->setForceStatusChange(!network->online());
+    EXPECT_EQ(result.coinsLabel().text(), std::to_string(expected));
 }
 
 } // namespace
