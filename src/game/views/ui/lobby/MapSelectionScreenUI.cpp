@@ -38,7 +38,10 @@ std::shared_ptr<MapListItem> MapSelectionScreenUI::makeCard(int id, int minLevel
     std::string locked;
     if (id != 0)
         locked = texturesNames ? picture(base + "_LOCKED") : "Play/map-" + std::to_string(id) + "-card-locked.png";
-    return std::make_shared<MapListItem>(id, minLevel, std::move(normal), std::move(locked));
+    auto card = std::make_shared<MapListItem>(id, minLevel, std::move(normal), std::move(locked));
+    // The card's own name (its label text is the map's name): how tests and the guided tour find it.
+    card->DisplayObject::setName("mapSelection.map" + std::to_string(id));
+    return card;
 }
 
 void MapSelectionScreenUI::init() {
