@@ -35,6 +35,18 @@ public:
     void execute() override { throw std::runtime_error("boom"); }
 };
 
+class TestContext;
+TestContext*& contextToEnd() {
+    static TestContext* c = nullptr;
+    return c;
+}
+
+/// Ends the context whose table runs it, as leaving a map ends the game context.
+class DisposeContextCommand final : public AbstractCommand {
+public:
+    void execute() override;
+};
+
 class WordIsYesGuards final : public AbstractGuards {
 public:
     Autowired<std::string> word{this, "word", orElse(std::string())};
@@ -45,6 +57,11 @@ class TestContext final : public AbstractContext {
 public:
     using AbstractContext::AbstractContext;
 };
+
+void DisposeContextCommand::execute() {
+    journal().push_back("dispose");
+    contextToEnd()->dispose();
+}
 
 class Sender : public AbstractModel {
 public:
@@ -164,6 +181,28 @@ TEST_F(ContextFixture, ChildContextHearsForwardedMessagesAndStopsBubbling) {
 
     childView->send(Msg::OTHER);
     EXPECT_EQ(parentHeard, 0);
+    childFactory->clear();
+    mainFactory->clear();
+}
+
+TEST_F(ContextFixture, ACommandThatEndsItsContextStopsTheRowsAfterIt) {
+    // Forwarded from a parent, as the main context forwards an answer into the lobby and game contexts.
+    auto mainFactory = std::make_shared<AppFactory>();
+    mainFactory->mapObject<IAppFactory>(mainFactory);
+    mainFactory->mapObject<const ContextConfigVo>(std::make_shared<const ContextConfigVo>(true, true, true, true));
+    auto main = mainFactory->get<TestContext>();
+    auto childFactory = std::make_shared<AppFactory>();
+    childFactory->mapObject<IAppFactory>(childFactory);
+    auto child = childFactory->get<TestContext>();
+    main->addModel(child);
+    child->map(Msg::GO, classKey<DisposeContextCommand>(), {}, false, false);
+    child->map(Msg::GO, classKey<SecondCommand>());
+    contextToEnd() = child.get();
+    auto sender = std::make_shared<Sender>();
+    main->addModel(sender);
+    sender->send(Msg::GO);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"dispose"}));
+    EXPECT_TRUE(child->isDisposed());
     childFactory->clear();
     mainFactory->clear();
 }

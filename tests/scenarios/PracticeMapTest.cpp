@@ -7,6 +7,10 @@
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/eventFeed/MapConsoleModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -14,6 +18,14 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/hud/KillFeed.hpp"
+#include "game/views/ui/hud/ScorePlates.hpp"
+#include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "platform/controls/Label.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +41,10 @@ namespace {
 
 class PracticeMap : public ::testing::Test {
 protected:
+    PracticeMap() = default;
+    explicit PracticeMap(test::PlatformDriver::Options options)
+        : driver(std::move(options)) {}
+
     void SetUp() override {
         if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
             GTEST_SKIP() << "the asset build is off";
@@ -117,6 +133,75 @@ TEST_F(PracticeMap, EnteringBuildsAndStepsTheWorldAndLeavingReturnsToTheLobby) {
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
     EXPECT_FALSE(game()->running());
     EXPECT_FALSE(game()->worldPhysicsModelImmutable().userBodyObjectByUserId(userId)) << "the world is cleared";
+}
+
+/// The same road drawn with offscreen GL at 1280 by 720, for the HUD's picture.
+class PracticeHud : public PracticeMap {
+protected:
+    PracticeHud()
+        : PracticeMap(glOptions()) {}
+    static test::PlatformDriver::Options glOptions() {
+        test::PlatformDriver::Options o;
+        o.gl = true;
+        o.width = 1280;
+        o.height = 720;
+        return o;
+    }
+};
+
+TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
+    // A player who carries a pistol and a second pistol.
+    AppFactory& contexts = driver.game().contextFactory();
+    Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
+        "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true}]})");
+    PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
+    contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
+    enterPractice();
+    ASSERT_TRUE(waitFor([&] { return levelIn(); })) << "the game context loads the level";
+    const InGameUIView* view = game()->inGameUIView();
+    ASSERT_TRUE(view) << "the game context makes the HUD's mediator";
+    fillRoom();
+    ASSERT_TRUE(game()->running());
+    driver.advance(1.5);
+    InGameUI& hud = view->inGameUI();
+    EXPECT_TRUE(hud.canvas().parent()) << "the HUD is on the game layer";
+    EXPECT_TRUE(hud.dmScoreGroup().visible()) << "practice is a deathmatch: its plate shows";
+    EXPECT_FALSE(hud.tdmScoreGroup().visible());
+    EXPECT_EQ(hud.dmScoreGroup().placeLabel().text(), "1") << "the only player is first";
+
+    // A kill of the event feed becomes a row of the kill feed.
+    auto& console = const_cast<MapConsoleModel&>(game()->mapConsoleModelImmutable());
+    Json kill{{"killerNick", "me"}, {"victimNick", "bot"}, {"attackType", nullptr},
+              {"isHeadShot", true}, {"isSuicide", false},  {"isCritical", false}};
+    console.addMessage(MapConsoleMessageType::KILL, &kill);
+    ASSERT_EQ(view->logUI().rows().size(), 1u);
+    EXPECT_EQ(view->logUI().rows().front()->leftLabel().text(), "me");
+    EXPECT_EQ(view->logUI().rows().front()->rightLabel().text(), "bot");
+
+    // X steps the carousel and the step is asked of the game context with the weapon chosen.
+    const InGameWeaponListUI& carousel = hud.weaponList();
+    const ProfileModel* profile = driver.game().contextFactory().get<IUserModel>()->currentProfileImmutable();
+    ASSERT_TRUE(profile);
+    ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon";
+    EXPECT_EQ(carousel.selectedWeapon().get(), profile->selectedWeaponModelImmutable());
+    std::vector<int> asked;
+    const ListenerToken token =
+        game()->addMessageListener(InGameUIViewMessage::SELECTED_WEAPON_CHANGED, [&](IMessage& m) {
+            asked.push_back(static_cast<int>(m.data().asJson().value(InGameViewMessageKey::WEAPON_ID, -1)));
+        });
+    const int before = carousel.selectedIndex();
+    driver.keyUp(InGameWeaponListUI::KEY_NEXT);
+    game()->removeMessageListener(token);
+    EXPECT_EQ(carousel.selectedIndex(), (before + 1) % carousel.entryCount());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), carousel.selectedWeapon()->id());
+
+    driver.frames(2);
+    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud.png");
+
+    app->clearCurrentMap();
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
+    EXPECT_TRUE(view->logUI().rows().empty()) << "leaving the map clears the kill feed";
 }
 
 } // namespace

@@ -93,6 +93,8 @@ GlobalTimer& Timer::global() {
     return *slot.timer;
 }
 
+GlobalTimer* Timer::globalIfCreated() { return globalSlot().timer.get(); }
+
 std::shared_ptr<GlobalTimer> Timer::globalPtr() {
     global();
     return globalSlot().timer;

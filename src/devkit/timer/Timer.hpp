@@ -75,6 +75,8 @@ public:
     /// The shared one-second timer of every per-second countdown, made and started on first use
     /// on the clock given to setGlobalClock. It is never stopped.
     static GlobalTimer& global();
+    /// The shared timer if it has been made, else null: for owners that only leave it or ask about it.
+    static GlobalTimer* globalIfCreated();
     /// The same, shared, for mapping it into a factory.
     static std::shared_ptr<GlobalTimer> globalPtr();
     /// The app's frame clock, set at start-up before any countdown runs. Changing it (or clearing

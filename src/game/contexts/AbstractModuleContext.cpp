@@ -1,19 +1,29 @@
 #include "game/contexts/AbstractModuleContext.hpp"
 
 #include "core/factory/Value.hpp"
+#include "game/models/chat/ChatModel.hpp"
+#include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 
 namespace mrv {
 
 namespace {
 
-/// Maps an injected object into another factory under the same key. The mapping does not own the object: the
-/// main context does, for the application's lifetime.
+/// Maps an injected object into another factory under the same key and, for a writable one, under its read-only
+/// key too, which the module's commands and guards ask for. The mapping does not own the object: the main context
+/// does, for the application's lifetime.
 template <typename T>
 void remap(AppFactory& into, const Autowired<T>& field, Name name = {}) {
     if (!field) return;
-    auto* object = const_cast<std::remove_const_t<T>*>(field.get());
-    into.mapToValue(typeKey<T>(), Value::object(std::shared_ptr<void>(std::shared_ptr<void>(), object), typeKey<T>()),
-                    name);
+    using Object = std::remove_const_t<T>;
+    auto* object = const_cast<Object*>(field.get());
+    auto unowned = [object] { return std::shared_ptr<void>(std::shared_ptr<void>(), object); };
+    into.mapToValue(typeKey<T>(), Value::object(unowned(), typeKey<T>()), name);
+    if constexpr (!std::is_const_v<T>)
+        if (!into.hasValueMappingForType(typeKey<const Object>(), name))
+            into.mapToValue(typeKey<const Object>(), Value::object(unowned(), typeKey<const Object>()), name);
 }
 
 } // namespace
@@ -54,6 +64,10 @@ void AbstractModuleContext::init() {
     remap(own, pingModel);
     remap(own, socialConfig);
     remap(own, specialOfferListModel);
+    remap(own, chatModel);
+    remap(own, dailyBonusModel);
+    remap(own, wizardModel);
+    remap(own, paymentsConfigModel);
     remap(own, permissionCheckerModel);
     remap(own, gameAnalyticsService);
     remap(own, adsModel);

@@ -36,6 +36,10 @@ class AppModel;
 class AlertModel;
 class VideoModel;
 class SpecialOfferListModel;
+class ChatModel;
+class DailyBonusModel;
+class WizardModel;
+class PaymentsConfigModel;
 
 class AbstractModuleContext : public AbstractContext {
 public:
@@ -49,6 +53,11 @@ protected:
     Autowired<std::string> engineStaticBaseURL{this, "engineStaticBaseURL"};
     Autowired<PermissionCheckerModel> permissionCheckerModel{this};
     Autowired<SpecialOfferListModel> specialOfferListModel{this, orElse()};
+    Autowired<ChatModel> chatModel{this, orElse()};
+    Autowired<DailyBonusModel> dailyBonusModel{this, orElse()};
+    /// The guided tour, when its script was read.
+    Autowired<WizardModel> wizardModel{this, orElse()};
+    Autowired<PaymentsConfigModel> paymentsConfigModel{this, orElse()};
     Autowired<PingModel> pingModel{this};
     Autowired<HTTPCommunicatorModel> httpModel{this};
     Autowired<AbstractSocketCommunicatorModel> socketModel{this};

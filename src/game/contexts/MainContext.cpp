@@ -27,12 +27,14 @@
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketModelAssembly.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/config/ConfigModels.hpp"
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
@@ -42,13 +44,16 @@
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/video/VideoModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/main/AlertView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
@@ -284,6 +289,15 @@ void MainContext::createModels() {
     socialConfig_ = models.get<ISocialConfigModel>();
     paymentsConfig_ = models.get<IPaymentsConfigModel>();
     videoModel_ = models.get<IVideoModel>();
+    chat_ = models.get<IChatModel>();
+    dailyBonus_ = models.get<IDailyBonusModel>();
+    if (WizardModel* wizard = mainResourceModel_->wizardModel())
+        wizard_ = std::static_pointer_cast<WizardModel>(std::shared_ptr<Injectable>(wizard->shared_from_this()));
+    try {
+        specialOffers_ = models.get<ISpecialOfferListModel>();
+    } catch (const std::exception& e) {
+        log(kOwner, "No time-limited offers: {}", e.what());
+    }
 
     if (adsConfig_->enabled()) {
         ads_ = models.get<IAdsModel>();
@@ -307,6 +321,11 @@ void MainContext::createModels() {
     addModel(gameServices_);
     addModel(localSave_);
     addModel(videoModel_);
+    addModel(chat_);
+    addModel(dailyBonus_);
+    if (specialOffers_) addModel(specialOffers_);
+    // The caps of the chat's lists.
+    chat_->setMaxUnitCount(ChatModel::DEFAULT_MAX_UNITS).setMaxShortUserCount(ChatModel::DEFAULT_MAX_USERS);
 }
 
 void MainContext::mapValues() {
@@ -404,6 +423,28 @@ void MainContext::mapValues() {
     own.mapObject<ISocialConfigModel>(socialConfig_);
     own.mapObject<ILobbyRoomModel>(selectedRoom_);
     own.mapObject<ISocialModel>(social_);
+
+    // Chat, daily bonus, tour and offers: app-wide, read by the lobby's screens, changed by its commands.
+    views.mapObject<IChatModelImmutable>(chat_);
+    ui.mapObject<IChatModelImmutable>(chat_);
+    contexts.mapObject<IChatModel>(chat_);
+    own.mapObject<IChatModel>(chat_);
+    views.mapObject<IDailyBonusModelImmutable>(dailyBonus_);
+    ui.mapObject<IDailyBonusModelImmutable>(dailyBonus_);
+    contexts.mapObject<IDailyBonusModel>(dailyBonus_);
+    own.mapObject<IDailyBonusModel>(dailyBonus_);
+    if (wizard_) {
+        views.mapObject<IWizardModelImmutable>(wizard_);
+        ui.mapObject<IWizardModelImmutable>(wizard_);
+        contexts.mapObject<IWizardModel>(wizard_);
+        own.mapObject<IWizardModel>(wizard_);
+    }
+    if (specialOffers_) {
+        views.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+        ui.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+        contexts.mapObject<ISpecialOfferListModel>(specialOffers_);
+        own.mapObject<ISpecialOfferListModel>(specialOffers_);
+    }
 }
 
 void MainContext::createViews() {
@@ -413,6 +454,7 @@ void MainContext::createViews() {
     views.mapObject<IAlertModelImmutable>(alertModel_);
     contextFactory->mapObject<IAlertModel>(alertModel_);
     ownFactory().mapObject<IAlertModel>(alertModel_);
+    addMainView(makeView<IAlertView>(views));
 
     auto fade = makeView<IMainFadeView>(views);
     auto disabler = makeView<IDisablerView>(views);
@@ -461,7 +503,8 @@ void MainContext::createLobbyContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<ILobbyContext>()))
         contextFactory->mapToType(classKey<ILobbyContext>(), lobby);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    lobbyFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(lobbyFactory_);
     lobbyContext_ = contextFactory->get<ILobbyContext>();
     log(kOwner, "Lobby context created");
     addModel(lobbyContext_);
@@ -475,7 +518,8 @@ void MainContext::createGameContext() {
     }
     if (!contextFactory->hasTypeMappingForType(classKey<IGameContext>()))
         contextFactory->mapToType(classKey<IGameContext>(), game);
-    contextFactory->mapObject<IAppFactory>(std::make_shared<AppFactory>());
+    gameFactory_ = std::make_shared<AppFactory>();
+    contextFactory->mapObject<IAppFactory>(gameFactory_);
     gameContext_ = contextFactory->get<IGameContext>();
 }
 

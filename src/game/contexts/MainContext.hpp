@@ -50,6 +50,10 @@ class UserModel;
 class HTTPCommunicatorModel;
 class AbstractSocketCommunicatorModel;
 class CommandDataListVo;
+class ChatModel;
+class DailyBonusModel;
+class SpecialOfferListModel;
+class WizardModel;
 class ILobbyContext;
 class IGameContext;
 class AbstractMessagesToCommandsMapping;
@@ -126,12 +130,20 @@ private:
     std::shared_ptr<AdsConfigModel> adsConfig_;
     std::shared_ptr<SocialConfigModel> socialConfig_;
     std::shared_ptr<PaymentsConfigModel> paymentsConfig_;
+    std::shared_ptr<ChatModel> chat_;
+    std::shared_ptr<DailyBonusModel> dailyBonus_;
+    std::shared_ptr<SpecialOfferListModel> specialOffers_;
+    std::shared_ptr<WizardModel> wizard_;
     std::shared_ptr<VideoModel> videoModel_;
     std::shared_ptr<AdsModel> ads_;
     std::shared_ptr<AlertModel> alertModel_;
     std::shared_ptr<AbstractSocketCommunicatorModel> socketModel_;
     std::shared_ptr<const CommandDataListVo> commandDataListVo_;
     std::shared_ptr<AbstractView> preloaderView_;
+    // Each module context's own factory; a context's injected factory does not own it, so it is held here, declared
+    // first so that it outlives the context.
+    std::shared_ptr<AppFactory> lobbyFactory_;
+    std::shared_ptr<AppFactory> gameFactory_;
     std::shared_ptr<ILobbyContext> lobbyContext_;
     std::shared_ptr<IGameContext> gameContext_;
     std::vector<Listener> runtimeListeners_;

@@ -2,6 +2,14 @@
 
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
+#include "game/commands/game/video/VideoCommands.hpp"
+#include "game/commands/guards/gameState/GameStateGuards.hpp"
+#include "game/commands/guards/net/NetGuards.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyEconomyCommands.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
@@ -11,6 +19,8 @@
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
 #include "game/commands/main/ServerErrorCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
+#include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/PingCommands.hpp"
 #include "game/contexts/ContextMessage.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -21,6 +31,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/video/VideoModel.hpp"
 #include "game/views/mediators/main/AlertViewMessage.hpp"
+#include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 
@@ -33,20 +44,54 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     using Pools = PoolManagerModelMessage;
 
     // The video plays with the app locked silently; its end unlocks.
-    map<LockAppCommand>(VideoModelMessage::PLAY, Json{{"silent", true}});
-    map<UnLockAppCommand>(VideoViewMessage::STOPPED);
+    map1<VideoPlayCommand, LockAppCommand>(VideoModelMessage::PLAY, Json{{"silent", true}});
+    map1<VideoStopCommand, UnLockAppCommand>(VideoViewMessage::STOPPED);
+    map<DisconnectFromSocketServerCommand>(IdleTimeoutViewMessage::TIMEOUT).addGuards<ConnectedToSocketGuards>();
+
+    // Every JSON answer but a ping's is stored first; the lobby and game tables read it from there.
+    map<CommonSocketJSONResponseCommand>(Socket::RESPONSE, {}, false)
+        .addGuards<LatestSocketResponseIsJSONGuards>()
+        .addGuardsNot<PingResponseGuards>();
+    map<CommonHTTPJSONResponseCommand>(Http::RESPONSE, {}, false).addGuards<LatestHTTPResponseIsJSONGuards>();
+    map<DisconnectFromSocketServerCommand>(Socket::RESPONSE)
+        .addGuards<LoginResponseGuards, LatestResponseFailOrUnknownGuards>();
+    map<ReloginToCareerCommand>(Socket::RESPONSE)
+        .addGuards<GoogleRegisterResponseGuards, LatestResponseFailOrUnknownGuards>();
+    // A failed answer unlocks, except those of the round's own traffic and of the maintenance pushes.
+    map<UnLockAppCommand>(Socket::RESPONSE)
+        .addGuards<LatestSocketResponseIsJSONGuards, LatestResponseFailOrUnknownGuards>()
+        .addGuardsNot<ChatResponseGuards, BotJoinedResponseGuards, SelectTeamResponseGuards, PlayerQuitResponseGuards,
+                      PrepareForMaintenanceResponseGuards, MaintenanceCanceledResponseGuards>();
+    map<UnLockAppCommand>(Http::RESPONSE)
+        .addGuards<LatestHTTPResponseIsJSONGuards, LatestResponseFailOrUnknownGuards>();
+    map1<HandleUnknownSocketActionCommand, UnLockAppCommand>(Socket::RESPONSE, {}, false)
+        .addGuards<UnknownSocketActionResponseGuards>();
+    map<DisconnectFromSocketServerCommand>(Socket::RESPONSE)
+        .addGuards<UnknownSocketActionResponseGuards, ConnectedToSocketGuards>();
+    // Money the server sends unasked, in the lobby and during rounds.
+    map<HandleGetMoneyResponseCommand>(Socket::RESPONSE, {}, false).addGuards<GetMoneyResponseGuards>();
+    map<AddSilverForRewardedVideoCommand>(AdsModelMessage::REWARDED_COMPLETE);
 
     map<LockAppCommand>(Socket::PRE_CONNECT);
+    map<LockAppCommand>(Socket::PRE_REQUEST).addGuards<RequestSocketActionLocksAppGuards>();
+    map<LockAppCommand>(Http::PRE_REQUEST).addGuards<RequestHTTPActionLocksAppGuards>();
 
     map<LoadSettingsCommand>(Pools::MODELS_CREATED);
     map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
 
-    // A lost connection: clear the login state, unlock, stop polling.
-    map1<HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(Socket::DISCONNECT, {}, false);
+    // A lost connection: the offers' progress is saved first, then the login state is cleared, the offers reset,
+    // the app unlocked and the polling stopped; a round in play returns to the lobby.
+    map1<SaveSpecialOffersSnapshotCommand, HandleSocketDisconnectCommand, ResetSpecialOffersCommand, UnLockAppCommand,
+         StopPollingCommand>(Socket::DISCONNECT, {}, false);
     for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})
-        map1<HandleSocketServerErrorCommand, HandleSocketDisconnectCommand, UnLockAppCommand, StopPollingCommand>(
-            *error, {}, false);
+        map1<SaveSpecialOffersSnapshotCommand, HandleSocketServerErrorCommand, HandleSocketDisconnectCommand,
+             ResetSpecialOffersCommand, UnLockAppCommand, StopPollingCommand>(*error, {}, false);
+    map2<SaveSpecialOffersSnapshotCommand>({&SpecialOfferItemModelMessage::ACTIVATED,
+                                            &SpecialOfferItemModelMessage::REACTIVATED,
+                                            &SpecialOfferItemModelMessage::TIME_PASSED});
     map3<UnLockAppCommand, HandleAPIServerErrorCommand>({&Http::IO_ERROR, &Http::SECURITY_ERROR}, {}, false);
+    map3<GotoLobbyCommand>({&Socket::DISCONNECT, &Socket::IO_ERROR, &Socket::SECURITY_ERROR}, {}, false)
+        .addGuards<IsInWorldGuards>();
 
     map1<AlertOkCommand, AlertHideOnOkCommand>(AlertViewMessage::OK);
     map1<AlertCancelCommand, AlertHideOnCancelCommand>(AlertViewMessage::CANCEL);
@@ -69,6 +114,8 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<LoadMainResourcesCommand>(PreloaderViewMessage::PRELOADER_ASSETS_LOADED);
     map2<UnLockAppCommand>({&AdsModelMessage::REWARDED_SHOWN, &AdsModelMessage::REWARDED_HIDDEN});
     map<PingCommand>(PingModelMessage::PING);
+    map<HandlePrepareForMaintenanceCommand>(Socket::RESPONSE).addGuards<PrepareForMaintenanceResponseGuards>();
+    map<HandleMaintenanceCanceledCommand>(Socket::RESPONSE).addGuards<MaintenanceCanceledResponseGuards>();
 }
 
 } // namespace mrv

@@ -28,14 +28,14 @@ void PopUpManager::setRoot(std::shared_ptr<DisplayObjectContainer> root) {
 }
 
 void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal, bool centered,
-                            std::function<void()> onCoverTap) {
+                            std::function<void()> onCoverTap, const OverlayFactory& cover) {
     if (!popUp || !root_) return;
     if (isPopUp(popUp.get())) removePopUp(popUp.get());
     Entry e;
     e.popUp = popUp;
     e.centered = centered;
     if (modal) {
-        e.overlay = overlayFactory_ ? overlayFactory_() : nullptr;
+        e.overlay = cover ? cover() : overlayFactory_ ? overlayFactory_() : nullptr;
         if (!e.overlay) {
             auto quad = std::make_shared<Quad>(1, 1, 0x000000);
             quad->setAlpha(0); // invisible, still takes the touches

@@ -27,9 +27,10 @@ public:
     void setOverlayFactory(OverlayFactory f) { overlayFactory_ = std::move(f); }
 
     /// Adds on top of the stack. Adding one already shown moves it to the top. A modal pop-up's
-    /// cover calls `onCoverTap` when it is tapped (a drop-down closes so).
+    /// cover calls `onCoverTap` when it is tapped (a drop-down closes so). `cover` makes this pop-up's
+    /// cover in place of the shared factory's.
     void addPopUp(std::shared_ptr<DisplayObject> popUp, bool modal = true, bool centered = true,
-                  std::function<void()> onCoverTap = {});
+                  std::function<void()> onCoverTap = {}, const OverlayFactory& cover = {});
     /// Removes it with its cover; false when it is not a pop-up.
     bool removePopUp(DisplayObject* popUp, bool disposeIt = false);
     void removeAll();

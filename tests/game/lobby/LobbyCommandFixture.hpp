@@ -6,11 +6,15 @@
 #include "core/mvc/context/AbstractContext.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/businessOperation/BusinessOperationModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
+#include "game/models/dailyBonus/DailyBonusModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
+#include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
@@ -50,6 +54,11 @@ struct LobbyCommandFixture : ::testing::Test {
     std::shared_ptr<LobbyRoomModel> selectedRoom;
     std::shared_ptr<SocketRequestPrefixModel> prefix;
     std::shared_ptr<LocalCacheSaveModel> save;
+    // The lobby's own models and the app-wide ones its rows change.
+    std::shared_ptr<BusinessOperationModel> operation;
+    std::shared_ptr<LobbyRoomListModel> rooms;
+    std::shared_ptr<ChatModel> chat;
+    std::shared_ptr<DailyBonusModel> dailyBonus;
     FakeSocketConnection* connection = nullptr;
 
     template <typename T>
@@ -98,10 +107,18 @@ struct LobbyCommandFixture : ::testing::Test {
         factory->mapToValue(typeKey<std::string>(), std::string("MRVGame"), "snapshotName");
         save = factory->get<LocalCacheSaveModel>();
         factory->mapObject<ISaveModel>(save, "localSaveModel");
+        operation = factory->get<BusinessOperationModel>();
+        both(operation);
+        rooms = factory->get<LobbyRoomListModel>();
+        both(rooms);
+        chat = factory->get<ChatModel>();
+        both(chat);
+        dailyBonus = factory->get<DailyBonusModel>();
+        both(dailyBonus);
         context = factory->get<LobbyTestContext>();
         factory->mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*context));
-        for (auto model : std::initializer_list<std::shared_ptr<AbstractHierarchyObject>>{app, settings, states, user,
-                                                                                          catalogue, socket, http})
+        for (auto model : std::initializer_list<std::shared_ptr<AbstractHierarchyObject>>{
+                 app, settings, states, user, catalogue, socket, http, operation, rooms, chat, dailyBonus})
             context->addModel(model);
         connection = dynamic_cast<FakeSocketConnection*>(&socket->connection());
     }

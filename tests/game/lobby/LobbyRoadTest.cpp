@@ -1,5 +1,8 @@
 // The real application, started in process on the test runtime: from the start-up to the lobby's main menu,
 // offline, and on into practice.
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/GameContext.hpp"
+#include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
@@ -95,6 +98,30 @@ TEST_F(LobbyRoad, AnOfflineLaunchAfterTheFirstShowsTheMainMenu) {
     ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(chosen.front(), &Mod::ARENA_SP);
+}
+
+TEST_F(LobbyRoad, AFirstLaunchLogsInToTheInProcessServerAndPlaysTheTutorial) {
+    // Empty storage: the lobby starts the tutorial, whose login, catalogue, personal data and room answers come
+    // from the in-process server and must each move the lobby on.
+    driver->start();
+    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
+    const bool playing = runUntil(
+        [&] {
+            driver->advance(0.05);
+            return game() && game()->running();
+        },
+        60);
+    ASSERT_TRUE(playing) << "the tutorial round never ran; last line: " << (lines.empty() ? "" : lines.back());
+    AppModel* app = appModel();
+    ASSERT_NE(app, nullptr);
+    EXPECT_NE(app->currentMapId(), 0);
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
+    EXPECT_FALSE(app->locked()) << "the player can act in the tutorial";
+    const auto* main = stateModel("mainStateModel");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->currentState(), &MainState::GAME);
+    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_tutorial.png");
 }
 
 } // namespace

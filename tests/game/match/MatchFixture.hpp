@@ -12,6 +12,7 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
+#include "devkit/timer/Timer.hpp"
 #include "game/commands/game/player/ControlClasses.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/game/MatchClasses.hpp"
@@ -39,6 +40,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/controls/Control.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "support/PlatformDriver.hpp"
 
@@ -76,8 +78,10 @@ class MatchFixture : public testing_room::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        // The world view beats on the interface clock, which the runtime's frames advance.
+        // The world view beats on the interface clock, which the runtime's frames advance; the HUD's round
+        // clocks hang on the one-second timer of the same clock.
         setUiClock(&driver.clock());
+        Timer::setGlobalClock(&driver.clock());
         registerWorldModelClasses(ClassRegistry::instance());
         registerMatchClasses(ClassRegistry::instance());
         registerControlClasses(ClassRegistry::instance());
@@ -106,6 +110,11 @@ protected:
         views->mapObject<IAppModelImmutable>(app);
         views->mapObject<IUserModelImmutable>(user);
         views->mapObject<ISettingsModelImmutable>(settings);
+        // The interface factory as the main context leaves it for the components over the world.
+        ui->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
+        views->mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
+        ui->mapObject<ISettingsModelImmutable>(settings);
+        ui->mapObject<IUserModelImmutable>(user);
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*views), "viewFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*factory), "modelFactory");
         contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*ui), "uiFactory");
@@ -146,6 +155,7 @@ protected:
         for (auto& f : {own, contexts, views, ui})
             f->clear();
         RoomFixture::TearDown();
+        Timer::setGlobalClock(nullptr);
         setUiClock(nullptr);
     }
 
@@ -176,11 +186,11 @@ protected:
     }
 
     /// Maps the level file as its loading would, and fills the room as the room-data answer does.
-    void buildWith(const Json& level, Json roomUsers) {
+    void buildWith(const Json& level, Json roomUsers, int gameType = 1) {
         own->mapToValue(typeKey<JsonKind>(), level, "levelPhysJson");
         Json record{{"id", 7},
                     {"mapId", selectedRoom->mapId()},
-                    {"gameType", 1},
+                    {"gameType", gameType},
                     {"maxUserCount", 6},
                     {"roomUsers", std::move(roomUsers)}};
         room().setSelectedMod(app->selectedMod());

@@ -199,6 +199,7 @@ void CommandMapper::tryToExecuteCommand(Message& message) {
                       {}, row.get());
         }
         if (!ran) continue;
+        if (isDisposed()) return; // the command ended the mapper's context
         if (row->once) unmap(message.type(), row->commandClass);
         if (row->stopOnExecute) break;
     }

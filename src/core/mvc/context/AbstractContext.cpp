@@ -145,7 +145,9 @@ ICommandMapper& AbstractContext::unmapAll(const MessageType& type) {
 
 void AbstractContext::tryToExecuteCommand(Message& message) {
     checkIfDisposed();
-    commandMapper_->tryToExecuteCommand(message);
+    // A command may dispose this context; the mapper lives until its walk of the rows has stopped.
+    std::shared_ptr<CommandMapper> mapper = commandMapper_;
+    mapper->tryToExecuteCommand(message);
 }
 
 bool AbstractContext::executeCommand(TypeKey command, const Value& data, const TypeList* mustAllow,

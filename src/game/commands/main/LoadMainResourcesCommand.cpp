@@ -1,5 +1,7 @@
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 
+#include "game/models/wizard/WizardModel.hpp"
+
 #include "core/factory/AppFactory.hpp"
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -472,11 +474,27 @@ void LoadMainResourcesCommand::handOver() {
         }
     }
 
+    // The guided tour's script; a broken script leaves the app without the tour rather than without a lobby.
+    try {
+        auto script = assetManager_->json("wizardJson");
+        if (!script) throw std::runtime_error("the file is missing or not JSON");
+        auto wizard = std::make_shared<WizardModel>(std::make_shared<const WizardVo>(*script));
+        models.injectDependencies(*wizard);
+        wizard->init();
+        models.mapObject<IWizardModel>(wizard, "wizardModel");
+    } catch (const std::exception& e) {
+        log(kOwner, "The guided tour could not be read (wizard/wizard.json): {}", e.what());
+    }
+
     if (skinsBundle_) models.mapObject<IClipBundle>(skinsBundle_, "assetsBundle");
     if (uiBundle_) models.mapObject<IClipBundle>(uiBundle_, "uiBundle");
     models.mapObject<const CommandDataListVo>(commandList_, "commandDataListVo");
     models.mapObject<ILocaleModel>(locale, "localeModel");
     models.mapObject<AssetManager>(assetManager_, "assetManager");
+    // The screens build texture keys from item names (weapon icons, clothes pictures); the table lives as long as
+    // the theme that this command keeps.
+    if (texturesNames_)
+        models.mapObject<const TexturesNames>(std::shared_ptr<const TexturesNames>(texturesNames_.get(), [](auto*) {}));
     std::shared_ptr<const Json> phys = assetManager_->json("interObjectsPhys");
     models.mapToValue(typeKey<JsonKind>(), phys ? *phys : Json::object(), "interObjectsPhysJson");
     models.injectDependencies(*mainResourceModel);

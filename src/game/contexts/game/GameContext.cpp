@@ -39,6 +39,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
 #include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
@@ -165,6 +166,10 @@ void GameContext::createViews() {
     addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
+    // The HUD over the world: after the round panels, so that it is drawn above them and hears the context's
+    // messages after them.
+    inGameUIView_ = views.get<IInGameUIView>();
+    addView(inGameUIView_);
     if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);

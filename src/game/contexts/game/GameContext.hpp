@@ -28,6 +28,7 @@ class GameResourcesModel;
 class CinematicView;
 class MapInteractiveBodiesView;
 class IdentityModel;
+class InGameUIView;
 class LobbyRoomModel;
 class MapConsoleModel;
 class PlayerControlViews;
@@ -70,6 +71,8 @@ public:
     /// Whether the world was built for the current entry (and not left since).
     bool running() const { return running_; }
     const PlayerControlViews* playerControls() const { return playerControls_.get(); }
+    /// The HUD's mediator, made with the context.
+    const InGameUIView* inGameUIView() const { return inGameUIView_.get(); }
     /// The controllers of the bots this client drives, by user id.
     const std::map<std::int32_t, std::shared_ptr<BotManipulatorView>>& botControllers() const;
     const std::vector<std::shared_ptr<AbstractAchievementObserver>>& achievementObservers() const {
@@ -119,6 +122,7 @@ private:
     std::shared_ptr<MapTerrainView> mapTerrainView_;
     std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
     std::shared_ptr<CinematicView> cinematicView_;
+    std::shared_ptr<InGameUIView> inGameUIView_;
     // Identities of local bots whose team is awaited, held until it is specified or the map is left.
     std::vector<std::shared_ptr<IdentityModel>> awaitedBotIdentities_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;

@@ -1,10 +1,18 @@
 #include "game/contexts/lobby/LobbyContext.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
+#include "game/commands/lobby/LobbyChatCommands.hpp"
+#include "game/commands/lobby/LobbyEconomyCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/lobby/LobbyRoomCommands.hpp"
+#include "game/commands/lobby/LobbyRoomListCommands.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
+#include "game/commands/lobby/LobbyTourCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/contexts/ContextMessage.hpp"
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 #include "game/enums/Mod.hpp"
@@ -15,15 +23,26 @@
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <chrono>
@@ -55,6 +74,8 @@ void LobbyContext::init() {
         *this, appModel->isPresentationMode(), showSocketServers_);
     createViews();
     setInitialState();
+    // The tour's stored completion, once the screens exist and the first state is set.
+    executeCommand(classKey<LoadWizardSnapshotCommand>());
     log("LobbyContext", "Lobby ready: {} screens, first screen {}", numViews(),
         stateModel_->currentState() ? stateModel_->currentState()->name()
                                     : std::string_view("(after the server list)"));
@@ -69,6 +90,8 @@ void LobbyContext::createModels() {
     addModel(socketServerDataListModel_);
     addModel(businessOperationModel_);
     addModel(roomListModel_);
+    // The lobby holds the tour as a child, so that its messages reach the lobby's table and views.
+    if (wizardModel) addModel(std::static_pointer_cast<WizardModel>(wizardModel->shared_from_this()));
 }
 
 void LobbyContext::mapValues() {
@@ -80,6 +103,8 @@ void LobbyContext::mapValues() {
     own.mapObject<ISocketServerDataListModel>(socketServerDataListModel_);
     own.mapObject<ISocketServerDataListModelImmutable>(socketServerDataListModel_);
     own.mapObject<IBusinessOperationModel>(businessOperationModel_);
+    own.mapObject<IBusinessOperationModelImmutable>(businessOperationModel_);
+    own.mapObject<ILobbyRoomListModelImmutable>(roomListModel_);
     own.mapObject<ILobbyRoomListModel>(roomListModel_);
     own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
     own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));
@@ -99,6 +124,7 @@ void LobbyContext::mapValues() {
     mapImmutable(*uiFactory, httpModel.get());
     mapImmutable(*viewFactory, userModel.get());
     mapImmutable(*viewFactory, socketServerDataListModel_.get());
+    mapImmutable(*viewFactory, httpModel.get());
 }
 
 void LobbyContext::createViews() {
@@ -113,9 +139,19 @@ void LobbyContext::createViews() {
     auto main = viewFactory->get<MainScreenView>();
     auto play = viewFactory->get<PlayScreenView>();
     auto maps = viewFactory->get<MapSelectionScreenView>();
+    auto profile = viewFactory->get<ProfileScreenView>();
+    // The guided tour finds the screens' mediators by their field names.
+    viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
+    auto skills = viewFactory->get<SkillsScreenView>();
+    viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
     addView(main);
     addView(play);
     addView(maps);
+    addView(profile);
+    addView(viewFactory->get<ClothesScreenView>());
+    addView(viewFactory->get<WeaponsScreenView>());
+    addView(skills);
+    addView(viewFactory->get<IRegisterView>());
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
@@ -174,9 +210,17 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<MainScreenUI>("com.tarvo.mrv.views.ui.screens.mainScreen.MainScreenUI");
     r.add<PlayScreenUI>("com.tarvo.mrv.views.ui.screens.playScreen.PlayScreenUI");
     r.add<MapSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.mapSelection.MapSelectionScreenUI");
+    r.add<WeaponsScreenUI>("com.tarvo.mrv.views.ui.screens.weaponsScreen.WeaponsScreenUI");
+    r.add<ClothesScreenUI>("com.tarvo.mrv.views.ui.screens.clothesScreen.ClothesScreenUI");
     r.add<MainScreenView>("com.tarvo.mrv.views.mediators.screens.mainScreen.MainScreenView");
     r.add<PlayScreenView>("com.tarvo.mrv.views.mediators.screens.playScreen.PlayScreenView");
     r.add<MapSelectionScreenView>("com.tarvo.mrv.views.mediators.screens.mapSelection.MapSelectionScreenView");
+    r.add<ProfileScreenUI>("com.tarvo.mrv.views.ui.screens.profileScreen.ProfileScreenUI");
+    r.add<ProfileScreenView>("com.tarvo.mrv.views.mediators.screens.profileScreen.ProfileScreenView");
+    r.add<SkillsScreenUI>("com.tarvo.mrv.views.ui.screens.skillsScreen.SkillsScreenUI");
+    r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
+    r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
+    r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));
@@ -185,6 +229,33 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.alias<ShowPrevLobbyStateCommand>(ShowPrevLobbyStateCommand::ALIAS);
     r.add<CreateMissionRoomCommand>(name("CreateMissionRoomCommand"));
     r.alias<CreateMissionRoomCommand>(CreateMissionRoomCommand::ALIAS);
+
+    // The commands that the command list, the tour script and the debug console name.
+    r.add<DebugHandleDailyBonusResponseCommand>(name("DebugHandleDailyBonusResponseCommand"));
+    r.alias<DebugHandleDailyBonusResponseCommand>(DebugHandleDailyBonusResponseCommand::ALIAS);
+    r.add<IncSkillCommand>(name("IncSkillCommand"));
+    r.alias<IncSkillCommand>(IncSkillCommand::ALIAS);
+    r.add<DecSkillCommand>(name("DecSkillCommand"));
+    r.alias<DecSkillCommand>(DecSkillCommand::ALIAS);
+    r.add<SendChatMessageCommand>(name("SendChatMessageCommand"));
+    r.alias<SendChatMessageCommand>(SendChatMessageCommand::ALIAS);
+    r.add<GetChatHistoryCommand>(name("GetChatHistoryCommand"));
+    r.alias<GetChatHistoryCommand>(GetChatHistoryCommand::ALIAS);
+    r.add<GetRoomUsersCommand>(name("GetRoomUsersCommand"));
+    r.alias<GetRoomUsersCommand>(GetRoomUsersCommand::ALIAS);
+    r.add<ShowWizardStepCommand>(name("ShowWizardStepCommand"));
+    r.alias<ShowWizardStepCommand>(ShowWizardStepCommand::ALIAS);
+    r.add<ShowRateUsCommand>(name("ShowRateUsCommand"));
+    r.alias<ShowRateUsCommand>(ShowRateUsCommand::ALIAS);
+    r.add<RateUsCommand>(name("RateUsCommand"));
+    r.alias<RateUsCommand>(RateUsCommand::ALIAS);
+    const std::string common = "com.tarvo.mrv.commands.common.";
+    r.add<UnlockUserAchievementCommand>(common + "UnlockUserAchievementCommand");
+    r.alias<UnlockUserAchievementCommand>(UnlockUserAchievementCommand::ALIAS);
+    r.add<AchievementGetRewardCommand>(common + "AchievementGetRewardCommand");
+    r.alias<AchievementGetRewardCommand>(AchievementGetRewardCommand::ALIAS);
+    r.add<UpdateSpecialOffersCommand>("com.tarvo.mrv.commands.main.UpdateSpecialOffersCommand");
+    r.alias<UpdateSpecialOffersCommand>(UpdateSpecialOffersCommand::ALIAS);
 }
 
 } // namespace mrv

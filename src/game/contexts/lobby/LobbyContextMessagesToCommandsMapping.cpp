@@ -1,20 +1,32 @@
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 
+#include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
+#include "game/commands/game/events/RosterEventCommands.hpp"
 #include "game/commands/guards/AppGuards.hpp"
+#include "game/commands/guards/BusinessOperationGuards.hpp"
 #include "game/commands/guards/gameState/GameStateGuards.hpp"
 #include "game/commands/guards/mission/MissionGuards.hpp"
 #include "game/commands/guards/mod/ModGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
+#include "game/commands/guards/offers/SpecialOfferGuards.hpp"
 #include "game/commands/guards/player/AccountGuards.hpp"
+#include "game/commands/guards/player/EconomyGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/lobby/LobbyChatCommands.hpp"
+#include "game/commands/lobby/LobbyEconomyCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/lobby/LobbyRoomCommands.hpp"
+#include "game/commands/lobby/LobbyRoomListCommands.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
+#include "game/commands/lobby/LobbyTourCommands.hpp"
 #include "game/commands/main/NetworkCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
 #include "game/enums/Mod.hpp"
@@ -27,6 +39,10 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/mediators/main/AppControllerViews.hpp"
+#include "game/views/mediators/popups/RegisterView.hpp"
 
 namespace mrv {
 
@@ -42,17 +58,25 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     using PlayMsg = PlayScreenViewMessage;
     using MapMsg = MapSelectionViewMessage;
     using StateMsg = LobbyStateViewMessage;
+    using ProfileMsg = ProfileScreenViewMessage;
     const Json career{{"modId", Mod::CAREER.id()}};
 
     // Screen changes whose data names the screen.
     map2<ChangeLobbyStateCommand>({&StateMsg::CHAT_CLICKED, &StateMsg::ADD_SILVER_CLICKED, &StateMsg::ADD_GOLD_CLICKED,
                                    &MainMsg::SETTINGS_CLICKED});
+    map2<ChangeLobbyStateCommand>({&ProfileMsg::SETTINGS_CLICKED, &ProfileMsg::PLAY_CLICKED, &ProfileMsg::CLOTHES_CLICKED,
+                                   &ProfileMsg::WEAPONS_CLICKED, &ProfileMsg::SKILLS_CLICKED,
+                                   &ProfileMsg::EQUIPPED_WEAPON_CLICKED, &ProfileMsg::ACHIEVEMENTS_CLICKED});
+    map<ChangeLobbyStateCommand>(ProfileMsg::CONTEST_CLICKED).addGuards<PlayerLevelAllowsContestGuards>();
+    map2<ChangeLobbyStateCommand>({&SkillsScreenViewMessage::WEAPONS_CLICKED, &SkillsScreenViewMessage::ARMORS_CLICKED});
     // The choice of a mode.
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
     map<PromptToExitGameCommand>(MainMsg::EXIT_CLICKED);
     map<SelectSocketServerCommand>(MainMsg::SELECTED_SOCKET_SERVER_CHANGED);
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
+    // The login form's account.
+    map<SpecifyUserAccountIdManuallyCommand>(RegisterViewMessage::LOGIN_CLICKED);
     // Game type and maps.
     map<UpdateSelectedGameTypeCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::GAME_TYPE_SELECTED, {}, false);
@@ -82,6 +106,12 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<ChangeLobbyStateCommand>(AppModelMessage::IS_CREATING_CONTEST_CHANGED, Json{{"stateName", "PLAY"}}).addGuards<IsCreatingContestGuards>();
     map<UpdateSelectedMapListCommand>(MapMsg::MAP_SELECTED, {}, false);
     map<ChangeLobbyStateCommand>(MapMsg::MAP_SELECTED, Json{{"stateName", "CURRENCY"}}).addGuards<IsCreatingContestGuards>();
+    // Outside pages.
+    map<ShareCommand>(MainMsg::SHARE_CLICKED);
+    map<OpenInMarketCommand>(MainMsg::RATE_CLICKED);
+    map<OpenFacebookPageCommand>(MainMsg::FB_CLICKED);
+    map<OpenVkPageCommand>(MainMsg::VK_CLICKED);
+    map<OpenInMarketCommand>(MainMsg::UPDATE_GAME_CLICKED);
 }
 
 void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
@@ -91,14 +121,21 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
 
     map<HandleFailResponseCommand>(answer, {}, false)
         .addGuards<LatestResponseFailGuards, LatestSocketResponseThrowErrorOnFailGuards>().addGuardsNot<GoogleRegisterResponseGuards>();
+    map<HandleGetMoneyResponseCommand>(answer).addGuards<AddSilverForRewardedVideoResponseGuards>();
+    map1<HandleUpgradeWeaponResponseCommand, UnLockAppCommand>(answer).addGuards<UpgradeWeaponResponseGuards>();
     map<HandleLoginResponseCommand>(answer, {}, false).addGuards<LoginResponseGuards, LatestResponseSuccessGuards>();
     map<StartPollingCommand>(answer).addGuards<SelectedGameModIsOnlineGuards, LoginResponseGuards, LatestResponseSuccessGuards>();
     map<HandleGameItemsResponseCommand>(answer).addGuards<GameItemsResponseGuards>();
-    map<HandlePersonalDataResponseCommand>(answer).addGuards<PersonalDataResponseGuards>();
+    map<HandlePersonalDataResponseCommand>(answer, {}, false).addGuards<PersonalDataResponseGuards>();
+    // Offers are chosen only for a player whose profile is known and whose stored offers have been restored.
+    map<UpdateSpecialOffersCommand>(answer)
+        .addGuards<PersonalDataResponseGuards, SelectedGameModIsCareerGuards, LatestResponseSuccessGuards,
+                   PlayerCurrentProfileIsSpecifiedGuards, SpecialOffersAreRestoredGuards>();
     map<HandleChooseFirstProfileResponseCommand>(answer).addGuards<FirstProfileResponseGuards>();
     // Rooms: only an answer that holds a room opens a map; the achievements push shares an id with one of them.
     map<HandleJoinOrCreateRoomResponseCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards>();
     map<HandleJoinRoomResponseCommand>(answer, {}, false).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards>();
+    map<GetRoomListCommand>(answer).addGuards<JoinRoomResponseGuards, LatestResponseFailGuards>();
     map<HandleCreateRoomResponseCommand>(answer, {}, false).addGuards<CreateRoomResponseGuards>();
     if (!isPresentationMode_) {
         map<GotoWorldCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
@@ -109,11 +146,31 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
         map<GotoWorldCommand>(answer, {}, false).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards, LatestResponseHoldsRoomGuards>();
         map<UnLockAppCommand>(answer, {}, roomStops).addGuards<JoinRoomResponseGuards, LatestResponseSuccessGuards>();
     }
+    map1<HandleSkillChangeResponseCommand, UnLockAppCommand>(answer).addGuards<SkillChangeResponseGuards>();
+    // The waiting flag goes last, after the unlock, so that each command of the row asks for it again.
+    map1<CompleteBusinessOperationCommand, UnLockAppCommand, BusinessOperationAnswerHandledCommand>(answer, {}, false)
+        .addGuards<BusinessOperationResponseGuards, BusinessOperationModelIsWaitingForServerValidationGuards>();
+    map<HandleBalanceChangeResponseCommand>(answer).addGuards<BalanceChangeResponseGuards>();
     map<HandleSessionCloseCommand>(answer).addGuards<SessionCloseResponseGuards>();
+    map<HandleCreateAchievementsResponseCommand>(answer).addGuards<CreateUserAchievementsResponseGuards>();
+    map1<HandleAchievementsUpdateResponseCommand, UnlockPlatformAchievementsCommand>(answer).addGuards<AchievementsUpdateResponseGuards>();
+    map1<HandleGetMoneyResponseCommand, GetPersonalDataCommand>(answer).addGuards<AchievementGetRewardResponseGuards>();
+    map<HandleChatMessageCommand>(answer).addGuards<ChatResponseGuards, IsInLobbyGuards>();
+    map<HandleChatHistoryResponseCommand>(answer).addGuards<ChatHistoryResponseGuards, IsInLobbyGuards>();
+    map<HandleRoomUsersResponseCommand>(answer).addGuards<RoomUsersResponseGuards>();
+    map<HandleOtherUserJoinedLobbyCommand>(answer).addGuards<OtherUserJoinedResponseGuards, IsInLobbyGuards>();
+    map<HandleOtherUserLeftLobbyCommand>(answer).addGuards<OtherUserLeftResponseGuards, IsInLobbyGuards>();
+    map1<HandleRepairArmorResponseCommand, UnLockAppCommand>(answer).addGuards<RepairArmorResponseGuards>();
+    map<PlayNextMissionCommand>(answer).addGuards<PlayerQuitResponseGuards, PlayNextMissionGuards>();
+    map<HandleDailyBonusResponseCommand>(answer).addGuards<DailyBonusResponseGuards>();
+    map1<HandleRoomListResponseCommand, UnLockAppCommand>(answer, {}, roomStops).addGuards<RoomListResponseGuards>();
     // Whatever the mission sync's answer, the catalogue follows.
     map<GetGameItemsCommand>(answer).addGuards<SyncMissionsWithServerResponseGuards>();
+    map1<HandleGetMoneyResponseCommand, UpdateShareRewardFlagCommand, UnLockAppCommand>(answer).addGuards<ShareRewardResponseGuards>();
 
     map<LoginToSocketServerCommand>(Socket::CONNECT);
+    // A closed connection ends the wait for an item operation's answer: none will come.
+    map<BusinessOperationAnswerHandledCommand>(Socket::DISCONNECT, {}, false);
     map<ChangeLobbyStateAfterDisconnectCommand>(Socket::DISCONNECT, {}, false).addGuardsNot<DisconnectedFromSocketSilentlyGuards>();
     map<UpdateSelectedModCommand>(Socket::DISCONNECT, Json{{"modId", Mod::CAREER.id()}}).addGuards<ChangeModToCareerGuards>();
     map<GetPersonalDataCommand>(GameItemsSpecModelMessage::POPULATED);
@@ -157,6 +214,10 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
     map2<CreateDebugRoomCommand>(profileKnown, {}, false).addGuards<PlayerCurrentProfileIsSpecifiedGuards, IsDebugModeGuards>();
     map3<ChangeStateAfterPersonalDataPopulatedCommand, UnLockAppCommand>(profileKnown, {}, false)
         .addGuards<PlayerCurrentProfileIsSpecifiedGuards>().addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards, CurrentLobbyStateIsClothesGuards>();
+    map3<LoadSpecialOffersSnapshotCommand, UpdateSpecialOffersCommand, GetRoomUsersCommand, GetChatHistoryCommand,
+         UnlockPlatformAchievementsCommand, UpdateLeaderBoardsCommand>(profileKnown, {}, false)
+        .addGuards<SelectedGameModIsCareerGuards, PlayerCurrentProfileIsSpecifiedGuards>()
+        .addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards, CurrentLobbyStateIsClothesGuards>();
     map<ChooseFirstProfileCommand>(User::PERSONAL_DATA_POPULATED).addGuardsNot<PlayerCurrentProfileIsSpecifiedGuards>();
     map<RegisterPlayerCommand>(User::ACCOUNT_ID_SPECIFIED).addGuards<AppIsOnlineGuards, IsOnlineSelectedGameModGuards>().addGuardsNot<PlayerIsLoggedInToSocketGuards>();
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED).addGuards<PlayerIsLoggedInToSocketGuards>().addGuardsNot<SelectedGameModIsCareerGuards>();
@@ -164,9 +225,20 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards, NeedToSyncMissionsGuards>();
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards>().addGuardsNot<NeedToSyncMissionsGuards>();
+    map<SaveWizardSnapshotCommand>(WizardStepModelMessage::IS_COMPLETE_CHANGED);
 }
 
-void LobbyContextMessagesToCommandsMapping::mapPresentationMessages() {}
+void LobbyContextMessagesToCommandsMapping::mapPresentationMessages() {
+    using Show = PresentationControllerViewMessage;
+    const MessageType& answer = SocketCommunicatorModelMessage::RESPONSE;
+    map<ChangeLobbyStateCommand>(Show::SHOW_LEADERS, Json{{"stateName", "LEADERS"}}).addGuards<IsInLobbyGuards>();
+    map<GetRoomListCommand>(Show::SPECTATE_GAME);
+    map<UnLockAppCommand>(answer).addGuards<RoomListResponseGuards, RoomListIsEmptyGuards>();
+    map<SelectRandomRoomCommand>(answer, {}, false).addGuards<RoomListResponseGuards>().addGuardsNot<RoomListIsEmptyGuards>();
+    map<SpectateRoomCommand>(answer).addGuards<RoomListResponseGuards>().addGuardsNot<RoomListIsEmptyGuards>();
+    map<HandleSpectateRoomResponseCommand>(answer, {}, false).addGuards<SpectateRoomResponseGuards>();
+    map<GotoWorldCommand>(answer).addGuards<SpectateRoomResponseGuards, LatestResponseSuccessGuards>();
+}
 // clang-format on
 
 } // namespace mrv

@@ -4,6 +4,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -123,7 +124,13 @@ void AbstractLobbyStateView::refreshIfShown() {
 }
 
 void AbstractLobbyStateView::moneyChanged() {
-    if (shown_) ui_->update();
+    // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
+    if (shown_)
+        ui_->update();
+    else if (auto* framed = dynamic_cast<LobbyScreenUI*>(ui_.get()); framed && framed->hasFrame())
+        framed->updateMoney();
+    else if (auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
+        screen->updateMoney();
 }
 
 void AbstractLobbyStateView::onKey(Event& event) {

@@ -16,7 +16,7 @@ namespace mrv {
 
 class ContextViewContainer;
 class LobbyFadeView;
-class LobbyScreenUI;
+class AbstractLobbyUIComponent;
 class NetworkMonitorModel;
 class Runtime;
 
@@ -42,7 +42,7 @@ public:
 
 protected:
     /// Makes the screen component (from the UI factory); called once.
-    virtual std::shared_ptr<LobbyScreenUI> createUI() = 0;
+    virtual std::shared_ptr<AbstractLobbyUIComponent> createUI() = 0;
     /// The lobby state whose screen this is.
     virtual bool isOwnState(const AbstractState* state) const = 0;
     virtual void setUp() {}
@@ -51,7 +51,7 @@ protected:
     /// The back key or the frame's back button.
     virtual void backPressed() { notify(LobbyStateViewMessage::SHOW_PREV_STATE); }
     void refreshIfShown();
-    LobbyScreenUI& ui() const { return *ui_; }
+    AbstractLobbyUIComponent& ui() const { return *ui_; }
     /// The reused record of named values that goes with a message: emptied before each use.
     Json& clearMappingData() { return mappingData_ = Json::object(); }
     Json& mappingData() { return mappingData_; }
@@ -70,7 +70,7 @@ private:
     void onKey(Event& event);
     void moneyChanged();
 
-    std::shared_ptr<LobbyScreenUI> ui_;
+    std::shared_ptr<AbstractLobbyUIComponent> ui_;
     std::vector<Listener> listeners_;
     Json mappingData_ = Json::object();
     bool shown_ = false;

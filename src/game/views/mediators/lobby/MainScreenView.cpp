@@ -8,7 +8,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> MainScreenView::createUI() { return uiFactory->get<MainScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> MainScreenView::createUI() { return uiFactory->get<MainScreenUI>(); }
 
 MainScreenUI& MainScreenView::screen() const { return static_cast<MainScreenUI&>(ui()); }
 

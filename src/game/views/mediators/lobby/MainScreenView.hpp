@@ -35,7 +35,7 @@ public:
     MainScreenUI& screen() const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
     void backPressed() override;

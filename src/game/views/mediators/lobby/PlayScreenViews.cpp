@@ -8,7 +8,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LobbyScreenUI> PlayScreenView::createUI() { return uiFactory->get<PlayScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> PlayScreenView::createUI() { return uiFactory->get<PlayScreenUI>(); }
 
 PlayScreenUI& PlayScreenView::screen() const { return static_cast<PlayScreenUI&>(ui()); }
 
@@ -45,7 +45,9 @@ void PlayScreenView::dispose() {
 
 void PlayScreenView::botsChanged() { ui().update(); }
 
-std::shared_ptr<LobbyScreenUI> MapSelectionScreenView::createUI() { return uiFactory->get<MapSelectionScreenUI>(); }
+std::shared_ptr<AbstractLobbyUIComponent> MapSelectionScreenView::createUI() {
+    return uiFactory->get<MapSelectionScreenUI>();
+}
 
 MapSelectionScreenUI& MapSelectionScreenView::screen() const { return static_cast<MapSelectionScreenUI&>(ui()); }
 

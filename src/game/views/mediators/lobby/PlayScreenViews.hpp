@@ -25,7 +25,7 @@ public:
     PlayScreenUI& screen() const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
 
@@ -46,7 +46,7 @@ public:
     MapSelectionScreenUI& screen() const;
 
 protected:
-    std::shared_ptr<LobbyScreenUI> createUI() override;
+    std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
 };

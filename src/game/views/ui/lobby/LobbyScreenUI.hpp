@@ -4,6 +4,7 @@
 // reported as component messages, which the screen's mediator turns into lobby messages.
 
 #include "game/views/ui/base/AbstractUIComponent.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <memory>
 #include <string>
@@ -18,13 +19,6 @@ class Label;
 class LayoutGroup;
 class UserModel;
 
-struct LobbyUIComponentMessage {
-    static constexpr MessageType BACK_CLICKED{"BACK_CLICKED"};
-    static constexpr MessageType ADD_SILVER_CLICKED{"ADD_SILVER_CLICKED"};
-    static constexpr MessageType ADD_GOLD_CLICKED{"ADD_GOLD_CLICKED"};
-    static constexpr MessageType CHAT_CLICKED{"CHAT_CLICKED"};
-};
-
 class LobbyScreenUI : public AbstractLobbyUIComponent {
 public:
     void init() override;
@@ -33,6 +27,10 @@ public:
 
     /// The text of a locale key; the key itself never reaches the screen, so a missing text is empty.
     std::string text(const std::string& key) const;
+    /// Whether the screen has the frame along the top (every screen but the main menu).
+    bool hasFrame() const { return withFrame_; }
+    /// Refreshes the frame's coin and cash amounts alone.
+    void updateMoney();
 
 protected:
     /// `withFrame` adds the top bar; `backgroundName` is the asset name of the background picture.
@@ -40,10 +38,12 @@ protected:
 
     /// The area under the frame, where a screen lays its content out (anchored).
     LayoutGroup& content() const { return *content_; }
+    /// The frame's top bar and its back button; null on a screen without the frame.
+    LayoutGroup* topBar() const { return topBar_.get(); }
+    Button* backButton() const { return backButton_.get(); }
     void setTitle(const std::string& title);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
-    void updateMoney();
     void onStageResize() override;
 
     Autowired<AssetManager> assetManager{this, "assetManager", orElse()};

@@ -37,15 +37,30 @@ constexpr std::pair<std::string_view, Maker> skinningTable[] = {
 };
 // clang-format on
 
+/// The themes that exist, so that the installed one can be told apart from a theme of another kind.
+std::vector<const REVuzav*>& liveThemes() {
+    static std::vector<const REVuzav*> themes;
+    return themes;
+}
+
 } // namespace
 
 REVuzav::REVuzav(const TexturesNames& names, std::vector<std::shared_ptr<const TextureAtlas>> atlases)
     : ift_(names, std::move(atlases)) {
     initStyleProviders();
+    liveThemes().push_back(this);
 }
 
 REVuzav::~REVuzav() {
+    std::erase(liveThemes(), this);
     if (Theme::current() == this) Theme::setCurrent(nullptr);
+}
+
+const REVuzav* REVuzav::current() {
+    const Theme* installed = Theme::current();
+    for (const REVuzav* theme : liveThemes())
+        if (theme == installed) return theme;
+    return nullptr;
 }
 
 void REVuzav::initStyleProviders() {

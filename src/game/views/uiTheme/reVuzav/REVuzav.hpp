@@ -48,6 +48,8 @@ public:
 
     const UIFonts& uiFonts() const { return fonts_; }
     const ImageFromTexture& imageFromTexture() const { return ift_; }
+    /// The installed theme when it is one of these, else null.
+    static const REVuzav* current();
 
 private:
     void initStyleProviders();

@@ -1,0 +1,98 @@
+#include "game/views/mediators/popups/RegisterView.hpp"
+
+#include "devkit/utils/PlatformUtils.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/state/StateModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/views/ui/popups/RegisterUI.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Random.hpp"
+
+#include <chrono>
+
+namespace mrv {
+
+void RegisterView::init() {
+    LobbyView::init();
+    setTouchable(true);
+}
+
+TypeKey RegisterView::uiClass() const { return classKey<IRegisterUI>(); }
+
+RegisterUI* RegisterView::form() const { return dynamic_cast<RegisterUI*>(ui.get()); }
+
+void RegisterView::initView() {
+    LobbyView::initView();
+    ui->addMessageListener(RegisterUIMessage::LOGIN_CLICKED, this, &RegisterView::formLoginClicked);
+    addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this, &RegisterView::selectedModChanged);
+    hide();
+}
+
+void RegisterView::selectedModChanged() {
+    const bool underMaintenance = httpModel && httpModel->underMaintenance();
+    if (underMaintenance || appModel->forceUpdate() || !appModel->selectedMod()) return;
+    if (appModel->selectedMod() != &Mod::CAREER || appModel->isLoggedInToSocket()) return;
+    if (PlatformUtils::isMobile() && !appModel->isDebugMode()) return;
+    if (stateModel->currentState() == &LobbyState::MAIN_MENU) {
+        show();
+        return;
+    }
+    // From another screen: at once, with what the form holds. The texts are stored as from the form, so that
+    // the next run logs in to the same account.
+    RegisterUI* registerForm = form();
+    if (!registerForm) return;
+    registerForm->store();
+    login(registerForm->accountId(), registerForm->nickname(), false);
+}
+
+void RegisterView::show() {
+    LobbyView::show();
+    if (appModel->isPresentationMode()) {
+        login(*presentationAccountId, *presentationNickname, true);
+        return;
+    }
+    if (!appModel->showRegisterWindow()) {
+        Random own;
+        Random& draw = random ? *random : own;
+        const std::int64_t wall = clock ? clock->wallMs()
+                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count();
+        const std::int64_t sinceStart = clock ? clock->sinceStartMs() : 1;
+        login("guest_" + std::to_string(wall) + std::to_string(draw.nextInt(2147483647)),
+              "guest_" + std::to_string(draw.nextInt(sinceStart)), true);
+        return;
+    }
+    if (ui) {
+        ui->update();
+        ui->show();
+    }
+}
+
+void RegisterView::hide() {
+    LobbyView::hide();
+    if (ui) ui->hide();
+}
+
+void RegisterView::formLoginClicked() {
+    if (RegisterUI* registerForm = form()) login(registerForm->accountId(), registerForm->nickname(), false);
+}
+
+void RegisterView::login(const std::string& accountId, const std::string& nickname, bool loadFromCache) {
+    hide();
+    clearMappingData();
+    mappingData["accountId"] = accountId;
+    mappingData["nickname"] = nickname;
+    mappingData["loadFromCache"] = loadFromCache;
+    notify(RegisterViewMessage::LOGIN_CLICKED, mappingData);
+}
+
+void RegisterView::dispose() {
+    removeMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this, &RegisterView::selectedModChanged);
+    if (ui) ui->removeMessageListener(RegisterUIMessage::LOGIN_CLICKED, this, &RegisterView::formLoginClicked);
+    LobbyView::dispose();
+}
+
+} // namespace mrv

@@ -1,0 +1,191 @@
+#include "game/lobby/CareerScreensFixture.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/ui/lobby/ProfileCardUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenButtons.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class ProfileScreen : public test::CareerScreensFixture {
+protected:
+    std::shared_ptr<ProfileScreenView> open() {
+        auto view = mediator<ProfileScreenView>();
+        states->setCurrentState(LobbyState::PROFILE);
+        view->checkState();
+        return view;
+    }
+    void pressEscape() {
+        KeyboardEvent key(events::KeyDown, 27);
+        driver->stage().dispatch(key);
+    }
+};
+
+TEST(ProfileCard, KillDeathRatioHasTwoDecimalsAndNoDeathsCountAsOne) {
+    const struct {
+        int frags, deaths;
+        const char* text;
+    } cases[] = {{10, 4, "2.50"}, {7, 3, "2.33"}, {5, 0, "5.00"}, {0, 0, "0.00"}, {2, 3, "0.67"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(killDeathText(c.frags, c.deaths), c.text) << c.frags << "/" << c.deaths;
+}
+
+TEST_F(ProfileScreen, BadgesLooksAndTheWeaponStripFollowTheProfile) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    EXPECT_FALSE(screen.backButtonShown()) << "the profile has no back button";
+    // Two skill points win over an artifact sale.
+    EXPECT_EQ(screen.badgeOf(screen.skillsBtn()), "Profile/notification-sp-52.png");
+    EXPECT_EQ(screen.contestBtn().styleName(), "PROFILE_CONTEST_DISABLED");
+    EXPECT_EQ(screen.rewardedAdButton().label().text(), "140") << "level 3 earns 140 a video";
+    EXPECT_TRUE(screen.rewardedAdButton().visible());
+
+    const auto& records = screen.weaponRecords();
+    ASSERT_EQ(int(records.size()), profile().equippedWeaponsCount());
+    ASSERT_FALSE(records.empty());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i].showLeftBorder, i == 0);
+    EXPECT_EQ(screen.equipBtn().visible(), profile().freeWeaponSlotsCount() > 0);
+
+    profile().setLevel(5).setSkillPoints(0);
+    while (videoLimit->videoCountAvailable() > 0)
+        const_cast<VideoLimitModel&>(*videoLimit).consumeVideo();
+    screen.update();
+    EXPECT_EQ(screen.contestBtn().styleName(), "PROFILE_CONTEST_ENABLED");
+    EXPECT_FALSE(screen.rewardedAdButton().visible()) << "no video left: no button";
+    EXPECT_NE(screen.badgeOf(screen.skillsBtn()), "Profile/notification-sp-52.png");
+
+    // No profile: the controls keep their content, the badges go.
+    user->clearData();
+    screen.update();
+    EXPECT_EQ(screen.badgeOf(screen.skillsBtn()), "");
+    EXPECT_EQ(screen.contestBtn().styleName(), "PROFILE_CONTEST_ENABLED");
+}
+
+TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    using V = ProfileScreenViewMessage;
+    Sent sent;
+    record(*view,
+           {&V::PLAY_CLICKED, &V::CONTEST_CLICKED, &V::SKILLS_CLICKED, &V::WEAPONS_CLICKED, &V::CLOTHES_CLICKED,
+            &V::SETTINGS_CLICKED, &V::ACHIEVEMENTS_CLICKED, &V::LEADERS_CLICKED, &V::CHANGE_NAME_CLICKED,
+            &V::EQUIPPED_WEAPON_CLICKED, &LobbyStateViewMessage::ADD_SILVER_CLICKED},
+           sent);
+    screen.playButton().trigger();
+    screen.contestBtn().trigger();
+    screen.skillsBtn().trigger();
+    screen.weaponsBtn().trigger();
+    screen.armorsBtn().trigger();
+    screen.clothesBtn().trigger();
+    screen.bankBtn().trigger();
+    screen.settingsBtn().trigger();
+    screen.achievementsBtn().trigger();
+    screen.leadersBtn().trigger();
+    screen.changeNameBtn().trigger();
+    const std::vector<std::string> names = {"PLAY_CLICKED",       "CONTEST_CLICKED",    "SKILLS_CLICKED",
+                                            "WEAPONS_CLICKED",    "CLOTHES_CLICKED",    "CLOTHES_CLICKED",
+                                            "ADD_SILVER_CLICKED", "SETTINGS_CLICKED",   "ACHIEVEMENTS_CLICKED",
+                                            "LEADERS_CLICKED",    "CHANGE_NAME_CLICKED"};
+    ASSERT_EQ(sent.names, names);
+    EXPECT_EQ(sent.data[0], (Json{{"stateName", "PLAY"}}));
+    EXPECT_EQ(sent.data[4], (Json{{"stateName", "CLOTHES"}, {"stateData", {{"armorId", 1}}}}));
+    EXPECT_EQ(sent.data[5], (Json{{"stateName", "CLOTHES"}})) << "the armours' data never reaches the next touch";
+    EXPECT_EQ(sent.data[6], (Json{{"stateName", "SHOP_SILVER"}}));
+    EXPECT_EQ(sent.data[9],
+              (Json{{"signInTitle", "alert_sign_in_leaders_title"}, {"signInText", "alert_sign_in_leaders_text"}}));
+
+    // The equip button leads to the owned weapon that is not equipped; with none, to the weapons screen alone.
+    sent = {};
+    const ProfileWeaponModel* spare = profile().notEquippedWeapon();
+    ASSERT_NE(spare, nullptr);
+    screen.equipBtn().trigger();
+    ASSERT_EQ(sent.names, std::vector<std::string>{"WEAPONS_CLICKED"});
+    EXPECT_EQ(sent.data[0],
+              (Json{{"stateName", "WEAPONS"}, {"weaponId", spare->id()}, {"stateData", {{"weaponId", spare->id()}}}}));
+
+    // A weapon of the strip opens the weapons screen on it.
+    sent = {};
+    ASSERT_FALSE(screen.weaponItemButtons().empty());
+    screen.weaponItemButtons()[0]->trigger();
+    ASSERT_EQ(sent.names, std::vector<std::string>{"EQUIPPED_WEAPON_CLICKED"});
+    EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0].id);
+
+    // Esc does nothing on the profile.
+    sent = {};
+    Sent back;
+    record(*view, {&LobbyStateViewMessage::SHOW_PREV_STATE}, back);
+    pressEscape();
+    EXPECT_TRUE(back.names.empty());
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        screen.update();
+        picture(std::string("lobby_profile_") + code);
+    }
+}
+
+TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceived) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ProfileCardUI& card = screen.profileCard();
+    EXPECT_FALSE(card.visible());
+    EXPECT_TRUE(screen.cardButton().label().visible()) << "BONUS while the share reward waits";
+    screen.cardButton().button().trigger();
+    ASSERT_TRUE(card.visible());
+    EXPECT_EQ(card.statValue(0).text(), "12");
+    EXPECT_EQ(card.statValue(2).text(), "3.00") << "12 frags over 4 deaths";
+    EXPECT_EQ(card.skillValue(0).text(), "3") << "health";
+    EXPECT_TRUE(card.bonusShown());
+    for (const char* code : {"en", "ru"}) {
+        setLocale(code);
+        card.update();
+        picture(std::string("lobby_profile_card_") + code);
+    }
+
+    int shares = 0;
+    screen.addMessageListener(ProfileScreenUIMessage::SHARE_CLICKED, [&](IMessage&) { ++shares; });
+    card.shareBtn().trigger();
+    EXPECT_EQ(shares, 1);
+
+    user->setShareRewardReceived(true);
+    EXPECT_FALSE(screen.cardButton().label().visible()) << "the mediator refreshes the card on the flag";
+    EXPECT_FALSE(card.bonusShown());
+
+    // Esc closes the card first and goes no further.
+    Sent back;
+    record(*view, {&LobbyStateViewMessage::SHOW_PREV_STATE}, back);
+    pressEscape();
+    EXPECT_FALSE(card.visible());
+    // Leaving the screen closes the card too.
+    screen.cardButton().button().trigger();
+    states->setCurrentState(LobbyState::SKILLS);
+    view->checkState();
+    EXPECT_FALSE(card.visible());
+}
+
+class ProfileScreenLarge : public ProfileScreen {
+protected:
+    void SetUp() override {
+        width_ = 1920;
+        height_ = 1080;
+        ProfileScreen::SetUp();
+    }
+};
+
+TEST_F(ProfileScreenLarge, PicturesAtFullHd) {
+    auto view = open();
+    for (const char* code : {"de", "ru"}) {
+        setLocale(code);
+        view->screen().update();
+        picture(std::string("lobby_profile_1920_") + code);
+    }
+}
+
+} // namespace
+} // namespace mrv

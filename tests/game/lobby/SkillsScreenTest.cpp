@@ -1,0 +1,167 @@
+#include "game/enums/ItemEnums.hpp"
+#include "game/lobby/CareerScreensFixture.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
+#include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/controls/ProgressBar.hpp"
+#include "platform/controls/ToggleButton.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+class SkillsScreen : public test::CareerScreensFixture {
+protected:
+    std::shared_ptr<SkillsScreenView> open(Value stateData = {}) {
+        auto view = mediator<SkillsScreenView>();
+        states->setCurrentState(LobbyState::SKILLS, std::move(stateData));
+        view->checkState();
+        return view;
+    }
+    /// The profile record with the skills and artifacts given.
+    void skills(int health, int accuracy, int skillPoints, Json artifacts = Json::array()) {
+        Json record = testing_player::parse(testing_player::profileRecord);
+        record["skill"]["health"] = health;
+        record["skill"]["accuracy"] = accuracy;
+        record["skillPoints"] = skillPoints;
+        record["artifacts"] = std::move(artifacts);
+        setProfile(std::move(record));
+    }
+};
+
+TEST_F(SkillsScreen, ThePanelShowsValuesStepsAndFootersOfTheSelectedSkill) {
+    skills(3, 1, 2, Json::array({{{"artifactId", 14}, {"rentForever", true}}}));
+    auto view = open();
+    SkillsScreenUI& screen = view->screen();
+    EXPECT_EQ(&screen.currentSkill(), &Skill::HEALTH) << "health is selected at first";
+    // Base 3 with a 2-point artifact: 3+2, three blue steps, a health footer of 100 + 10 per point.
+    EXPECT_EQ(screen.levelValue().text(), "3+2");
+    const auto steps = screen.stepTextures();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "Skills/skill-bar-blue.png"), 3);
+    EXPECT_EQ(screen.footerValue().text(), "150");
+    EXPECT_TRUE(screen.decreaseButton().enabled());
+    EXPECT_EQ(screen.pointsValue().text(), "2");
+    EXPECT_FALSE(screen.expBar().visible()) << "points left: no experience bar";
+
+    screen.selectStrength();
+    EXPECT_FALSE(screen.footer().visible()) << "strength has no footer";
+    screen.selectDefence();
+    EXPECT_TRUE(screen.footer().visible());
+    EXPECT_EQ(screen.footerValue().text(), "0%");
+    EXPECT_EQ(screen.levelValue().text(), "0");
+    EXPECT_FALSE(screen.decreaseButton().enabled()) << "nothing to lower";
+    screen.selectAccuracy();
+    EXPECT_EQ(screen.footerValue().text(), "+2%");
+    for (const char* code : {"en", "de", "ru"}) {
+        setLocale(code);
+        screen.update();
+        picture(std::string("lobby_skills_") + code);
+    }
+
+    profile().setSkillPoints(0);
+    screen.update();
+    EXPECT_TRUE(screen.expBar().visible());
+    EXPECT_EQ(screen.expBar().maximum(), profile().nextLevelExp());
+}
+
+TEST_F(SkillsScreen, IncreaseSendsTheSkillOrOpensItsArtifacts) {
+    skills(3, 10, 2);
+    auto view = open();
+    SkillsScreenUI& screen = view->screen();
+    Sent sent;
+    record(*view, {&SkillsScreenViewMessage::INCREASE}, sent);
+    screen.increaseButton().trigger();
+    ASSERT_EQ(sent.names.size(), 1u);
+    EXPECT_EQ(sent.data[0], (Json{{"skillId", Skill::HEALTH.id()}}));
+
+    // A full base opens the skill's artifacts and sends nothing; so do zero points.
+    screen.selectAccuracy();
+    screen.increaseButton().trigger();
+    EXPECT_EQ(sent.names.size(), 1u);
+    EXPECT_TRUE(screen.isArtifactsOpened());
+    screen.openSkillsTab();
+    screen.selectStrength();
+    profile().setSkillPoints(0);
+    screen.increaseButton().trigger();
+    EXPECT_EQ(sent.names.size(), 1u);
+    EXPECT_TRUE(view->isArtifactsOpened());
+}
+
+TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) {
+    skills(0, 0, 0);
+    auto view = open(Value(Json{{"artifactId", 99}}));
+    SkillsScreenUI& screen = view->screen();
+    EXPECT_TRUE(screen.isArtifactsOpened()) << "the key's presence opens the artifacts";
+    screen.selectAccuracy();
+    ArtifactItemUI* card = screen.selectedCard();
+    ASSERT_NE(card, nullptr) << "the skill's first card is selected";
+    EXPECT_EQ(card->model()->id(), 3);
+    EXPECT_EQ(card->visiblePips(), 3);
+    EXPECT_EQ(card->pipTexture(), "Artifacts/artifact-power-1-green.png");
+    // 120 cash for a player with 100: the grey price button, which still works.
+    EXPECT_EQ(card->buyButton().label(), "120");
+    EXPECT_EQ(card->buyButton().styleName(), "LOCKED_WITH_CASH_PRICE");
+    EXPECT_TRUE(card->buyButton().visible());
+    EXPECT_TRUE(card->buyButton().enabled());
+    EXPECT_FALSE(card->sellButton().visible());
+    int visible = 0;
+    for (const auto& c : screen.artifactCards())
+        visible += c->visible() ? 1 : 0;
+    EXPECT_EQ(visible, 1) << "only the accuracy artifact";
+    picture("lobby_skills_artifacts");
+
+    Sent sent;
+    record(*view,
+           {&SkillsScreenViewMessage::BUY_ALERT_SHOWN, &SkillsScreenViewMessage::RENT_ARTIFACT_CLICKED,
+            &SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED},
+           sent);
+    card->buyButton().trigger();
+    // A refresh under the open confirmation moves the selection; the purchase keeps the card it was opened for.
+    screen.selectStrength();
+    view->rentConfirmed();
+    ASSERT_EQ(sent.names, (std::vector<std::string>{"BUY_ALERT_SHOWN", "RENT_ARTIFACT_CLICKED"}));
+    EXPECT_EQ(sent.data[1],
+              (Json{{"itemId", 3}, {"operationType", "RENT_ARTIFACT"}, {"priceSilver", 0}, {"priceGold", 120}}));
+}
+
+TEST_F(SkillsScreen, AnOwnedArtifactIsSoldForItsSellPriceWithItsSkill) {
+    skills(0, 0, 0, Json::array({{{"artifactId", 3}, {"rentForever", true}}}));
+    auto view = open(Value(Json{{"artifactId", 3}}));
+    SkillsScreenUI& screen = view->screen();
+    screen.selectAccuracy();
+    ArtifactItemUI* card = screen.selectedCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->sellButton().visible());
+    EXPECT_FALSE(card->buyButton().visible());
+    Sent sent;
+    record(*view, {&SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED}, sent);
+    card->sellButton().trigger();
+    view->sellConfirmed();
+    ASSERT_EQ(sent.names.size(), 1u);
+    EXPECT_EQ(sent.data[0]["skillId"], Skill::ACCURACY.id());
+    EXPECT_EQ(sent.data[0]["itemId"], 3);
+    EXPECT_EQ(sent.data[0]["priceGold"], -60) << "half the full price";
+}
+
+TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
+    auto view = open();
+    SkillsScreenUI& screen = view->screen();
+    screen.showWeaponSnackbar();
+    EXPECT_TRUE(screen.snackbar().visible());
+    EXPECT_TRUE(screen.snackbarRunning());
+    screen.showArmorSnackbar();
+    Sent sent;
+    record(*view, {&SkillsScreenViewMessage::ARMORS_CLICKED, &SkillsScreenViewMessage::WEAPONS_CLICKED}, sent);
+    screen.snackbarButton().trigger();
+    EXPECT_TRUE(sent.names.empty()) << "nothing newly unlocked: the button does nothing";
+    // Another skill hides it at once.
+    screen.selectDefence();
+    EXPECT_FALSE(screen.snackbar().visible());
+    EXPECT_FALSE(screen.snackbarRunning());
+}
+
+} // namespace
+} // namespace mrv
