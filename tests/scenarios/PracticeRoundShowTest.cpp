@@ -9,6 +9,8 @@
 #include "game/enums/Mod.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -22,6 +24,7 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/utils/PopulateUserUtils.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,13 @@ protected:
     }
 
     void enterWithSix() {
+        // A returning player with a rifle and a pistol.
+        AppFactory& contexts = driver->game().contextFactory();
+        Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 50, "weaponsSlots": 3,
+            "weapons": [{"weaponId": 50, "equipped": true}, {"weaponId": 20, "equipped": true}]})");
+        PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
+        contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
+        me = contexts.get<IUserModel>()->id();
         app->setSelectedMod(&Mod::ARENA_SP);
         driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
         app->setCurrentMapId(1);
@@ -109,6 +119,7 @@ protected:
             GameContext* g = game();
             return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
         }));
+        me = driver->game().contextFactory().get<IUserModel>()->id();
         const char* nicks[] = {"me", "Rook", "Vexa", "Bolt", "Mira", "Tank"};
         Json users = Json::array();
         for (int i = 0; i < 6; ++i)
@@ -188,6 +199,7 @@ std::vector<double> onsets(const std::vector<std::int16_t>& samples, int thresho
 
 TEST_P(PracticeRoundShow, SixFightersWithTagsNumbersCloudsAndEffectsAreSeenAndHeard) {
     enterWithSix();
+    EXPECT_EQ(driver->runtime().frameRate(), 40) << "rounds run at 40 frames a second";
     live(1.0);
     // 1.0 s: the own fighter fires at a foe; 1.5 s: a foe answers with a critical hit; 2.0 s: a heal and a reward.
     shoot(me, 901, 18);
@@ -214,7 +226,8 @@ TEST_P(PracticeRoundShow, SixFightersWithTagsNumbersCloudsAndEffectsAreSeenAndHe
     live(1.3);
 
     app->clearCurrentMap();
-    ASSERT_TRUE(waitFor([&] { return app->currentMapId() == 0; }, 20));
+    ASSERT_TRUE(waitFor([&] { return app->currentMapId() == 0 && !game()->parent(); }, 20));
+    EXPECT_EQ(driver->runtime().frameRate(), 60) << "and the lobby at 60";
     driver.reset(); // writes the captured sound
 
     const auto samples = readWav(wav);
