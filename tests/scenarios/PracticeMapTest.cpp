@@ -150,14 +150,14 @@ protected:
 };
 
 TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
-    // A player who carries a pistol and a second pistol.
+    enterPractice();
+    ASSERT_TRUE(waitFor([&] { return levelIn(); })) << "the game context loads the level";
+    // A player who carries a pistol and a second pistol; set once the in-process server's personal data is in.
     AppFactory& contexts = driver.game().contextFactory();
     Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
         "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true}]})");
     PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
     contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
-    enterPractice();
-    ASSERT_TRUE(waitFor([&] { return levelIn(); })) << "the game context loads the level";
     const InGameUIView* view = game()->inGameUIView();
     ASSERT_TRUE(view) << "the game context makes the HUD's mediator";
     fillRoom();

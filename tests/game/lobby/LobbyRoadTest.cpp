@@ -124,5 +124,40 @@ TEST_F(LobbyRoad, AFirstLaunchLogsInToTheInProcessServerAndPlaysTheTutorial) {
     driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_tutorial.png");
 }
 
+TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMission) {
+    driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                      Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+    driver->start();
+    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    driver->advance(4);
+    driver->frames(2);
+    const auto* lobby = stateModel("lobbyStateModel");
+    AppModel* app = appModel();
+    ASSERT_TRUE(lobby && app);
+    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            driver->advance(0.05);
+            return lobby->currentState() == &LobbyState::MISSION_SELECTION;
+        },
+        60))
+        << "the in-process login ends on the mission selection; last line: " << (lines.empty() ? "" : lines.back());
+    driver->advance(1.5);
+    driver->frames(2);
+    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_selection.png");
+
+    ASSERT_TRUE(driver->tap("missionSelection.mission101")) << "a new player's first mission has a card";
+    auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
+    ASSERT_TRUE(runUntil(
+        [&] {
+            driver->advance(0.05);
+            return game() && game()->running();
+        },
+        60))
+        << "the mission's round never ran; last line: " << (lines.empty() ? "" : lines.back());
+    EXPECT_EQ(app->currentMapId(), 101);
+    driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_101.png");
+}
+
 } // namespace
 } // namespace mrv

@@ -8,12 +8,17 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/lobby/LobbyCommandFixture.hpp"
+#include "game/models/alert/AlertModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
+#include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/lobby/SettingsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
 
 #include <gtest/gtest.h>
@@ -34,6 +39,8 @@ struct LobbyTable : test::LobbyCommandFixture {
     FrameClock frames;
     std::shared_ptr<NetworkMonitorModel> network;
     std::shared_ptr<SocketServerDataListModel> servers;
+    std::shared_ptr<LobbyRoomListModel> roomList;
+    std::shared_ptr<AlertModel> alerts = std::make_shared<AlertModel>();
     std::unique_ptr<StoreAnswerTable> storeTable;
     std::unique_ptr<LobbyContextMessagesToCommandsMapping> table;
     std::vector<std::int32_t> requests;
@@ -50,6 +57,11 @@ struct LobbyTable : test::LobbyCommandFixture {
         factory->mapObject<IPingModel>(ping);
         servers = factory->get<SocketServerDataListModel>();
         both(servers);
+        roomList = factory->get<LobbyRoomListModel>();
+        both(roomList);
+        factory->mapObject<IAlertModel>(alerts);
+        factory->mapToValue(typeKey<std::string>(), std::string("key,en\nmission_locked_title,LOCKED\n"), "csv");
+        factory->mapObject<ILocaleModel>(factory->get<LocaleModel>());
         factory->mapObject<IStateModel>(states, "lobbyStateModel");
         factory->mapObject<IStateModelImmutable>(states, "lobbyStateModel");
         catalogue->populateMultiPlayerMapsMap(Json::array({{{"id", 1}, {"listIndex", 1}, {"includeIntoList", true}},
@@ -132,6 +144,59 @@ TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
     send(LobbyStateViewMessage::SHOW_PREV_STATE);
     EXPECT_FALSE(socket->connected());
     EXPECT_EQ(states->history(), std::vector<const AbstractState*>{&LobbyState::MAIN_MENU});
+}
+
+TEST_F(LobbyTable, MissionsFromTheMainMenuToTheMissionsMapAndOnlyWhenUnlocked) {
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    auto offlineServer = [&](std::int32_t action) -> Json {
+        if (action == SocketAction::LOGIN.id()) return {{"result", "OK"}, {"userId", 1}};
+        if (action == SocketAction::GAME_ITEMS.id()) return {{"result", "OK"}};
+        if (action == SocketAction::PERSONAL_DATA.id())
+            return {{"result", "OK"}, {"user", {{"id", 1}, {"nickname", "Player"}, {"currentProfile", profile()}}}};
+        if (action == SocketAction::CREATE_MISSION.id())
+            return {{"result", "OK"}, {"room", {{"id", 3}, {"mapId", 101}, {"gameType", GameType::MISSION.id()}}}};
+        return {};
+    };
+    send(MainScreenViewMessage::PLAY_MISSIONS_CLICKED);
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
+    connection->peerConnects();
+    for (int round = 0; round < 4; ++round)
+        serve(offlineServer);
+    EXPECT_EQ(states->currentState(), &LobbyState::MISSION_SELECTION);
+
+    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 102}, {"unlocked", false}});
+    EXPECT_TRUE(sent().empty()) << "a locked mission is refused";
+    ASSERT_TRUE(alerts->alertVo()) << "with the reason";
+    send(MissionSelectionViewMessage::PLAY_CLICKED, {{"id", 101}, {"unlocked", true}});
+    // A create request carries its stamp before the body.
+    auto create = sent(true);
+    ASSERT_EQ(create.size(), 1u);
+    EXPECT_EQ(create[0].actionId, SocketAction::CREATE_MISSION.id());
+    EXPECT_EQ(create[0].body.value("mapId", 0), 101);
+    connection->receiveJson(Json{{"actionId", create[0].actionId}, {"data", offlineServer(create[0].actionId)}});
+    EXPECT_EQ(app->currentMapId(), 101) << "the mission's map is opened";
+}
+
+TEST_F(LobbyTable, SettingsMessagesChangeTheirSettings) {
+    using M = SettingsScreenViewMessage;
+    states->setCurrentState(LobbyState::SETTINGS);
+    // The one music button sends both: each flips, so a stored difference stays.
+    settings->setMusic(false);
+    send(M::TOGGLE_SOUND_EFFECTS);
+    send(M::TOGGLE_MUSIC);
+    EXPECT_FALSE(settings->effects());
+    EXPECT_TRUE(settings->music());
+    send(M::TOGGLE_SFX);
+    EXPECT_FALSE(settings->sfx());
+    send(M::TOGGLE_CROUCH);
+    ASSERT_TRUE(settings->crouchWithJoystick());
+    send(M::TOGGLE_CONTROLS);
+    EXPECT_TRUE(settings->alternativeControls());
+    EXPECT_FALSE(settings->crouchWithJoystick()) << "aim assist has no crouch on the stick";
+    send(M::CHANGE_LOCALE, {{"localeCode", "de"}});
+    EXPECT_EQ(settings->localeCode(), "de");
+    send(M::CHANGE_LOCALE, {{"localeCode", ""}});
+    EXPECT_EQ(settings->localeCode(), "de") << "no code, no change";
 }
 
 } // namespace

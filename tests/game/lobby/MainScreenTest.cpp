@@ -30,6 +30,12 @@ TEST_F(MainScreen, OfflineOffersPracticeAndMissionsWithCareerDisabled) {
     menu->careerButton().button().trigger();
     EXPECT_EQ(practice, 1);
     EXPECT_EQ(career, 0) << "a disabled career button sends nothing";
+    // The round picture beside a mode is part of its button.
+    driver->frames(1);
+    ASSERT_TRUE(driver->tap(menu->practiceButton().icon()));
+    ASSERT_TRUE(driver->tap(menu->careerButton().icon()));
+    EXPECT_EQ(practice, 2);
+    EXPECT_EQ(career, 0);
     for (const char* code : {"en", "de", "ru"}) {
         setLocale(code);
         menu->update();

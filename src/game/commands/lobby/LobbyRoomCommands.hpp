@@ -8,6 +8,7 @@
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"

@@ -91,6 +91,21 @@ private:
     Autowired<ISettingsModel> settings{this};
 };
 
+/// Keeps the chosen language in the settings, then shows the texts in it when the table has it.
+class ChangeLocaleCommand final : public AbstractAppCommand {
+public:
+    void execute() override {
+        if (localeCode->empty()) return;
+        settings->setLocaleCode(*localeCode);
+        if (localeModel) localeModel->setCurrentLocaleCode(*localeCode);
+    }
+
+private:
+    Autowired<ISettingsModel> settings{this};
+    Autowired<ILocaleModel> localeModel{this, orElse()};
+    Autowired<std::string> localeCode{this, "localeCode", orElse(std::string())};
+};
+
 class ShowGameEventsChangeCommand final : public AbstractAppCommand {
 public:
     void execute() override { settings->setShowGameEvents(!settings->showGameEvents()); }

@@ -28,19 +28,31 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/lobby/AchievementsScreenView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+#include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SettingsScreenView.hpp"
+#include "game/views/mediators/lobby/ShopScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
+#include "game/views/ui/lobby/AchievementsScreenUI.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
+#include "game/views/ui/lobby/ContestScreenUI.hpp"
+#include "game/views/ui/lobby/CurrencyScreenUI.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
+#include "game/views/ui/lobby/MissionSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SettingsScreenUI.hpp"
+#include "game/views/ui/lobby/ShopScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "platform/runtime/Log.hpp"
@@ -152,6 +164,18 @@ void LobbyContext::createViews() {
     addView(viewFactory->get<WeaponsScreenView>());
     addView(skills);
     addView(viewFactory->get<IRegisterView>());
+    auto missions = viewFactory->get<MissionSelectionScreenView>();
+    auto settings = viewFactory->get<SettingsScreenView>();
+    auto currency = viewFactory->get<ContestCurrencyScreenView>();
+    auto contests = viewFactory->get<ContestScreenView>();
+    auto achievements = viewFactory->get<AchievementsScreenView>();
+    auto shop = viewFactory->get<ShopScreenView>();
+    addView(missions);
+    addView(settings);
+    addView(currency);
+    addView(contests);
+    addView(achievements);
+    addView(shop);
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
@@ -221,6 +245,19 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.add<SkillsScreenView>("com.tarvo.mrv.views.mediators.screens.skillsScreen.SkillsScreenView");
     r.add<WeaponsScreenView>("com.tarvo.mrv.views.mediators.screens.weaponsScreen.WeaponsScreenView");
     r.add<ClothesScreenView>("com.tarvo.mrv.views.mediators.screens.clothesScreen.ClothesScreenView");
+    r.add<MissionSelectionScreenUI>("com.tarvo.mrv.views.ui.screens.missionSelection.MissionSelectionScreenUI");
+    r.add<MissionSelectionScreenView>(
+        "com.tarvo.mrv.views.mediators.screens.missionSelection.MissionSelectionScreenView");
+    r.add<SettingsScreenUI>("com.tarvo.mrv.views.ui.screens.settingsScreen.SettingsScreenUI");
+    r.add<SettingsScreenView>("com.tarvo.mrv.views.mediators.screens.settingsScreen.SettingsScreenView");
+    r.add<CurrencyScreenUI>("com.tarvo.mrv.views.ui.screens.currencyScreen.CurrencyScreenUI");
+    r.add<ContestCurrencyScreenView>("com.tarvo.mrv.views.mediators.screens.currencyScreen.ContestCurrencyScreenView");
+    r.add<ContestScreenUI>("com.tarvo.mrv.views.ui.screens.contestScreen.ContestScreenUI");
+    r.add<ContestScreenView>("com.tarvo.mrv.views.mediators.screens.contestScreen.ContestScreenView");
+    r.add<AchievementsScreenUI>("com.tarvo.mrv.views.ui.screens.achievementsScreen.AchievementsScreenUI");
+    r.add<AchievementsScreenView>("com.tarvo.mrv.views.mediators.screens.achievementsScreen.AchievementsScreenView");
+    r.add<ShopScreenUI>("com.tarvo.mrv.views.ui.screens.shopScreen.ShopScreenUI");
+    r.add<ShopScreenView>("com.tarvo.mrv.views.mediators.screens.shopScreen.ShopScreenView");
     constexpr std::string_view p = "com.tarvo.mrv.commands.lobby.";
     auto name = [&](std::string_view simple) { return std::string(p) + std::string(simple); };
     r.add<ChangeLobbyStateCommand>(name("ChangeLobbyStateCommand"));

@@ -26,6 +26,8 @@
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/lobby/LobbyTourCommands.hpp"
 #include "game/commands/main/NetworkCommands.hpp"
+#include "game/commands/main/RewardedAdsCommands.hpp"
+#include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
@@ -37,9 +39,15 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
+#include "game/views/mediators/lobby/AchievementsScreenView.hpp"
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+#include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SettingsScreenView.hpp"
+#include "game/views/mediators/lobby/ShopScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/main/AppControllerViews.hpp"
 #include "game/views/mediators/popups/RegisterView.hpp"
@@ -57,8 +65,12 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     using MainMsg = MainScreenViewMessage;
     using PlayMsg = PlayScreenViewMessage;
     using MapMsg = MapSelectionViewMessage;
+    using MissionMsg = MissionSelectionViewMessage;
     using StateMsg = LobbyStateViewMessage;
     using ProfileMsg = ProfileScreenViewMessage;
+    using SetMsg = SettingsScreenViewMessage;
+    using CurMsg = ContestCurrencyScreenViewMessage;
+    using ContestMsg = ContestScreenViewMessage;
     const Json career{{"modId", Mod::CAREER.id()}};
 
     // Screen changes whose data names the screen.
@@ -89,6 +101,21 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<ClearSelectedGameTypeCommand>(PlayMsg::FAST_START, {}, false);
     map<SelectAllMapsCommand>(PlayMsg::FAST_START, {}, false);
     map2<JoinOrCreateRoomCommand>({&MapMsg::PLAY_CLICKED, &PlayMsg::FAST_START});
+    map<CreateMissionRoomCommand>(MissionMsg::PLAY_CLICKED).addGuards<MissionIsEnabledGuards>();
+    // Settings.
+    map<ChangeMusicStateCommand>(SetMsg::TOGGLE_MUSIC);
+    map<ChangeSoundEffectsStateCommand>(SetMsg::TOGGLE_SOUND_EFFECTS);
+    map<ChangeSfxStateCommand>(SetMsg::TOGGLE_SFX);
+    map<ChangeToggleCrouchCommand>(SetMsg::TOGGLE_CROUCH);
+    map<AlternativeControlsChangeCommand>(SetMsg::TOGGLE_CONTROLS);
+    map<ChangeLocaleCommand>(SetMsg::CHANGE_LOCALE);
+    map1<SignOutCommand, DisconnectFromSocketServerCommand>(SetMsg::SIGN_OUT);
+    map<SignInCommand>(SetMsg::SIGN_IN);
+    // The shop's free video; its packs are sold by no row.
+    map1<LockAppCommand, ShowAdsRewardedCommand>(ShopScreenViewMessage::SHOW_VIDEO)
+        .addGuards<AdsEnabledGuards>().addGuardsNot<RewardedVideoLimitReachedGuards>();
+    // Achievements.
+    map<AchievementGetRewardCommand>(AchievementsScreenViewMessage::CLAIM_PRIZE);
     // Back, tried in this order.
     map<PromptToExitToMainScreenCommand>(StateMsg::SHOW_PREV_STATE).addGuards<CurrentLobbyStateIsProfileGuards, PlayerIsLoggedInToSocketGuards>();
     map<DisconnectFromSocketServerCommand>(StateMsg::SHOW_PREV_STATE).addGuards<CurrentLobbyStateIsPlayGuards, SelectedGameModIsArenaGuards>();
@@ -102,7 +129,10 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
         .addGuards<CurrentLobbyStateIsMissionSelectionGuards, PrevLobbyStateIsPlayGuards, AppIsOnlineGuards>();
     map<ShowPrevLobbyStateCommand>(StateMsg::SHOW_PREV_STATE, {}, false).addGuardsNot<CurrentLobbyStateIsProfileGuards>();
     map<StopCreatingContestCommand>(StateMsg::SHOW_PREV_STATE, {}, false).addGuards<IsCreatingContestGuards, CurrentLobbyStateIsContestGuards>();
-    // Contest creation.
+    // Contests: the list, joining one, creating one.
+    map2<GetRoomListCommand>({&ContestMsg::IS_SHOWN, &ContestMsg::REFRESH_CLICKED});
+    map<JoinRoomCommand>(ContestMsg::JOIN_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
+    map<StartCreatingContestCommand>(ContestMsg::CREATE_CLICKED);
     map<ChangeLobbyStateCommand>(AppModelMessage::IS_CREATING_CONTEST_CHANGED, Json{{"stateName", "PLAY"}}).addGuards<IsCreatingContestGuards>();
     map<UpdateSelectedMapListCommand>(MapMsg::MAP_SELECTED, {}, false);
     map<ChangeLobbyStateCommand>(MapMsg::MAP_SELECTED, Json{{"stateName", "CURRENCY"}}).addGuards<IsCreatingContestGuards>();
@@ -112,6 +142,9 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map<OpenFacebookPageCommand>(MainMsg::FB_CLICKED);
     map<OpenVkPageCommand>(MainMsg::VK_CLICKED);
     map<OpenInMarketCommand>(MainMsg::UPDATE_GAME_CLICKED);
+    map<SelectSilverContestTypeCommand>(CurMsg::SILVER_CLICKED).addGuards<IsCreatingContestGuards>();
+    map<SelectGoldContestTypeCommand>(CurMsg::GOLD_CLICKED).addGuards<IsCreatingContestGuards>();
+    map<CreateContestCommand>(CurMsg::CREATE_CONTEST).addGuards<PlayerHasEnoughMoneyGuards>();
 }
 
 void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
@@ -151,6 +184,10 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
     map1<CompleteBusinessOperationCommand, UnLockAppCommand, BusinessOperationAnswerHandledCommand>(answer, {}, false)
         .addGuards<BusinessOperationResponseGuards, BusinessOperationModelIsWaitingForServerValidationGuards>();
     map<HandleBalanceChangeResponseCommand>(answer).addGuards<BalanceChangeResponseGuards>();
+    map1<HandleRoomListResponseCommand, UnLockAppCommand>(answer).addGuards<RoomListResponseGuards>();
+    // A contest that could not be joined may be gone: the list is asked for again.
+    // A claimed reward: the money at once, then the achievements with the personal data.
+    map1<HandleGetMoneyResponseCommand, GetPersonalDataCommand>(answer).addGuards<AchievementGetRewardResponseGuards, LatestResponseSuccessGuards>();
     map<HandleSessionCloseCommand>(answer).addGuards<SessionCloseResponseGuards>();
     map<HandleCreateAchievementsResponseCommand>(answer).addGuards<CreateUserAchievementsResponseGuards>();
     map1<HandleAchievementsUpdateResponseCommand, UnlockPlatformAchievementsCommand>(answer).addGuards<AchievementsUpdateResponseGuards>();

@@ -48,6 +48,8 @@ protected:
     virtual void setUp() {}
     virtual void personalDataUpdated() { refreshIfShown(); }
     virtual void selectedModChanged() { refreshIfShown(); }
+    /// Coins or cash changed: a shown screen refreshes, a hidden one keeps its frame's amounts current.
+    virtual void moneyChanged();
     /// The back key or the frame's back button.
     virtual void backPressed() { notify(LobbyStateViewMessage::SHOW_PREV_STATE); }
     void refreshIfShown();
@@ -68,7 +70,6 @@ protected:
 private:
     void stateChanged();
     void onKey(Event& event);
-    void moneyChanged();
 
     std::shared_ptr<AbstractLobbyUIComponent> ui_;
     std::vector<Listener> listeners_;

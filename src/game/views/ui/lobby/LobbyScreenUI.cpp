@@ -9,6 +9,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -19,6 +20,7 @@ namespace mrv {
 namespace {
 
 constexpr double kTopBarHeight = 44;
+constexpr double kSubHeaderHeight = 30;
 
 std::string groupedAmount(int amount) {
     // Thousands apart by a thin gap, as the money plates show them.
@@ -41,6 +43,24 @@ std::shared_ptr<AnchorLayoutData> anchored(std::optional<double> top, std::optio
     data->bottom = bottom;
     data->left = left;
     return data;
+}
+
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale) {
+    return area.on(events::Touch, [&card, scale](Event& e) {
+        auto* touch = dynamic_cast<TouchEvent*>(&e);
+        if (!touch) return;
+        const bool down = card.scaleX() != 1;
+        if (touch->phase() == TouchPhase::Began && !down) {
+            // The layout placed the card at its unscaled size: keep the centre where it was.
+            const double w = card.width(), h = card.height();
+            card.setScale(scale);
+            card.setPosition(card.x() + w * (1 - scale) / 2, card.y() + h * (1 - scale) / 2);
+        } else if (touch->phase() == TouchPhase::Ended && down) {
+            const double w = card.width() / card.scaleX(), h = card.height() / card.scaleY();
+            card.setPosition(card.x() - w * (1 - card.scaleX()) / 2, card.y() - h * (1 - card.scaleY()) / 2);
+            card.setScale(1);
+        }
+    });
 }
 
 LobbyScreenUI::LobbyScreenUI(bool withFrame, std::string backgroundName)
@@ -136,6 +156,49 @@ std::string LobbyScreenUI::text(const std::string& key) const {
 
 void LobbyScreenUI::setTitle(const std::string& title) {
     if (title_) title_->setText(title);
+}
+
+std::shared_ptr<Label> LobbyScreenUI::addSubHeader(std::string_view stripStyle, std::string_view labelStyle) {
+    auto strip = std::make_shared<LayoutGroup>();
+    strip->setStyleName(std::string(stripStyle));
+    strip->setLayout(std::make_shared<AnchorLayout>());
+    strip->setLayoutData(anchored(0, 0, {}, 0));
+    strip->setExplicitHeight(kSubHeaderHeight);
+    auto label = std::make_shared<Label>();
+    label->setStyleName(std::string(labelStyle));
+    auto centred = std::make_shared<AnchorLayoutData>();
+    centred->horizontalCenter = 0;
+    centred->verticalCenter = 0;
+    label->setLayoutData(centred);
+    strip->addChild(label);
+    content_->addChild(strip);
+    return label;
+}
+
+std::shared_ptr<LayoutGroup> LobbyScreenUI::addCardRow(double bottom, double gap) {
+    auto row = std::make_shared<LayoutGroup>();
+    auto layout = std::make_shared<HorizontalLayout>();
+    layout->gap = gap;
+    layout->mainAlign = Align::Center;
+    layout->crossAlign = Align::Center;
+    row->setLayout(layout);
+    row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
+    content_->addChild(row);
+    return row;
+}
+
+void LobbyScreenUI::setTitleShown(bool shown) {
+    if (title_) title_->setVisible(shown);
+}
+
+void LobbyScreenUI::addToTopBar(std::shared_ptr<DisplayObject> child, double left) {
+    if (!topBar_) return;
+    if (auto* control = dynamic_cast<Control*>(child.get())) {
+        auto data = anchored({}, {}, {}, left);
+        data->verticalCenter = 0;
+        control->setLayoutData(data);
+    }
+    topBar_->addChild(std::move(child));
 }
 
 void LobbyScreenUI::setMoneyShown(bool shown) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace mrv {
 
@@ -42,6 +43,14 @@ protected:
     LayoutGroup* topBar() const { return topBar_.get(); }
     Button* backButton() const { return backButton_.get(); }
     void setTitle(const std::string& title);
+    /// The title gives way to a screen's own controls in the top bar (the shop's tabs).
+    void setTitleShown(bool shown);
+    /// Adds a control to the top bar, right of the back button.
+    void addToTopBar(std::shared_ptr<DisplayObject> child, double left);
+    /// The strip along the top of the content with its centred label (play, maps, missions); returns the label.
+    std::shared_ptr<Label> addSubHeader(std::string_view stripStyle, std::string_view labelStyle);
+    /// A centred row of cards under the sub-header, ending `bottom` points above the content's bottom edge.
+    std::shared_ptr<LayoutGroup> addCardRow(double bottom, double gap = 10);
     /// Shows the coin and cash amounts (career only).
     void setMoneyShown(bool shown);
     void onStageResize() override;
@@ -64,6 +73,10 @@ private:
     std::shared_ptr<Label> gold_;
     std::vector<Listener> listeners_;
 };
+
+/// Shrinks a card about its centre while a touch is down on it, and restores it when the touch ends; the touch
+/// events of `area` (the card's touch button) drive it.
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale);
 
 /// An anchor data record in one call.
 std::shared_ptr<class AnchorLayoutData> anchored(std::optional<double> top, std::optional<double> right,

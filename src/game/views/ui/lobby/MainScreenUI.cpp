@@ -10,6 +10,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/PickerList.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/text/Utf8.hpp"
 
 namespace mrv {
@@ -30,7 +31,16 @@ MenuButtonUI::MenuButtonUI(std::string iconStyle)
     setLayout(row);
     icon_ = std::make_shared<LayoutGroup>();
     icon_->setStyleName(iconStyle_);
-    icon_->setTouchable(false);
+    iconTouch_ = icon_->on(events::Touch, [this](Event& event) {
+        auto* touch = dynamic_cast<TouchEvent*>(&event);
+        if (!touch) return;
+        if (touch->phase() == TouchPhase::Began) iconPressed_ = true;
+        if (touch->phase() != TouchPhase::Ended) return;
+        const bool fire = iconPressed_ && enabled_ && touch->hitObject() &&
+                          (touch->hitObject() == icon_.get() || icon_->contains(touch->hitObject()));
+        iconPressed_ = false;
+        if (fire) button_->trigger();
+    });
     button_ = std::make_shared<Button>();
     button_->setStyleName(std::string(ButtonStyleName::MAIN_MENU));
     auto buttonData = std::make_shared<LinearLayoutData>();

@@ -5,6 +5,7 @@
 
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/display/EventDispatcher.hpp"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     void setEnabled(bool enabled) override;
     bool isEnabled() const { return enabled_; }
     Button& button() const { return *button_; }
+    const LayoutGroup& icon() const { return *icon_; }
 
 private:
     void refreshInfo();
@@ -51,6 +53,9 @@ private:
     std::shared_ptr<Label> info_;
     std::string enabledInfo_, disabledInfo_;
     bool enabled_ = true;
+    // The icon belongs to the button: a tap on it chooses the mode too.
+    Listener iconTouch_;
+    bool iconPressed_ = false;
 };
 
 class MainScreenUI final : public LobbyScreenUI {

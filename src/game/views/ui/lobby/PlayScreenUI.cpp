@@ -37,28 +37,8 @@ void PlayScreenUI::init() {
     LobbyScreenUI::init();
     LayoutGroup& area = content();
 
-    auto header = std::make_shared<LayoutGroup>();
-    header->setStyleName(std::string(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER));
-    header->setLayout(std::make_shared<AnchorLayout>());
-    header->setLayoutData(anchored(0, 0, {}, 0));
-    header->setExplicitHeight(30);
-    subHeader_ = std::make_shared<Label>();
-    subHeader_->setStyleName(std::string(LabelStyleName::GUI_SCREEN_SUB_HEADER));
-    auto subData = std::make_shared<AnchorLayoutData>();
-    subData->horizontalCenter = 0;
-    subData->verticalCenter = 0;
-    subHeader_->setLayoutData(subData);
-    header->addChild(subHeader_);
-    area.addChild(header);
-
-    row_ = std::make_shared<LayoutGroup>();
-    auto row = std::make_shared<HorizontalLayout>();
-    row->gap = 10;
-    row->mainAlign = Align::Center;
-    row->crossAlign = Align::Center;
-    row_->setLayout(row);
-    row_->setLayoutData(anchored(40, 0, 56, 0));
-    area.addChild(row_);
+    subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
+    row_ = addCardRow(56);
     versus_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_VERSUS), "Play/time-icon-black.png", "");
     tutorial_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_TUTORIAL), "", "");
     missions_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_MISSIONS), "", "");

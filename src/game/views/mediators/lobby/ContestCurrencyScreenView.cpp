@@ -1,0 +1,43 @@
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+
+#include "game/views/ui/lobby/CurrencyScreenUI.hpp"
+
+namespace mrv {
+
+std::shared_ptr<AbstractLobbyUIComponent> ContestCurrencyScreenView::createUI() {
+    return uiFactory->get<CurrencyScreenUI>();
+}
+
+CurrencyScreenUI& ContestCurrencyScreenView::screen() const { return static_cast<CurrencyScreenUI&>(ui()); }
+
+bool ContestCurrencyScreenView::isOwnState(const AbstractState* state) const { return state == &LobbyState::CURRENCY; }
+
+void ContestCurrencyScreenView::setUp() {
+    screen().addMessageListener(CurrencyScreenUIMessage::SILVER_CLICKED,
+                                [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::SILVER_CLICKED); });
+    screen().addMessageListener(CurrencyScreenUIMessage::GOLD_CLICKED,
+                                [this](IMessage&) { notify(ContestCurrencyScreenViewMessage::GOLD_CLICKED); });
+    // Also while hidden: only the selection commands set the currency, and only during a contest's creation.
+    appModel->addMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
+                                 &ContestCurrencyScreenView::currencyUpdated);
+}
+
+void ContestCurrencyScreenView::dispose() {
+    appModel->removeMessageListener(AppModelMessage::SELECTED_MAP_CURRENCY_UPDATED, this,
+                                    &ContestCurrencyScreenView::currencyUpdated);
+    AbstractLobbyStateView::dispose();
+}
+
+void ContestCurrencyScreenView::currencyUpdated() {
+    // The stake confirmation popup opens here once the lobby has popups; its confirmation calls createContest.
+    notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
+}
+
+void ContestCurrencyScreenView::createContest(int stakeSilver, int stakeGold) {
+    Json& data = clearMappingData();
+    data["priceSilver"] = stakeSilver;
+    data["priceGold"] = stakeGold;
+    notify(ContestCurrencyScreenViewMessage::CREATE_CONTEST, data);
+}
+
+} // namespace mrv

@@ -1,0 +1,47 @@
+#include "game/views/ui/lobby/CurrencyScreenUI.hpp"
+
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/views/uiTheme/styleNames/StyleNames.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
+
+namespace mrv {
+
+CurrencyScreenUI::CurrencyScreenUI()
+    : LobbyScreenUI(true) {}
+
+void CurrencyScreenUI::init() {
+    LobbyScreenUI::init();
+    subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
+    auto row = addCardRow(10, 5);
+    for (auto [button, style, message] :
+         {std::tuple{&silver_, ButtonStyleName::CURRENCY_SILVER, &CurrencyScreenUIMessage::SILVER_CLICKED},
+          std::tuple{&gold_, ButtonStyleName::CURRENCY_GOLD, &CurrencyScreenUIMessage::GOLD_CLICKED}}) {
+        *button = std::make_shared<Button>();
+        (*button)->setStyleName(std::string(style));
+        row->addChild(*button);
+        listeners_.push_back((*button)->on(events::Triggered, [this, message](Event&) { dispatchMessage(*message); }));
+    }
+}
+
+void CurrencyScreenUI::dispose() {
+    listeners_.clear();
+    LobbyScreenUI::dispose();
+}
+
+AbstractUIComponent& CurrencyScreenUI::update() {
+    LobbyScreenUI::update();
+    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+    return *this;
+}
+
+void CurrencyScreenUI::localize() {
+    setTitle(text("contest_screen_title"));
+    subHeader_->setText(text("currency_screen_title"));
+    silver_->setLabel(text("currency_screen_silver"));
+    gold_->setLabel(text("currency_screen_gold"));
+}
+
+} // namespace mrv
