@@ -8,7 +8,10 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+#include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
@@ -37,6 +40,7 @@ const SoundRow kSoundRows[] = {
     {&MainScreenViewMessage::VK_CLICKED, &LobbyAudioView::playClickSound},
     {&MainScreenViewMessage::FB_CLICKED, &LobbyAudioView::playClickSound},
     {&MapSelectionViewMessage::PLAY_CLICKED, &LobbyAudioView::playClickSound},
+    {&MissionSelectionViewMessage::MISSION_SELECTED, &LobbyAudioView::playClickSound},
     {&PlayScreenViewMessage::ENABLE_BOTS_CHANGED, &LobbyAudioView::playClickSound},
     {&LobbyStateViewMessage::SHOW_PREV_STATE, &LobbyAudioView::playClickSound},
     {&LobbyStateViewMessage::ADD_SILVER_CLICKED, &LobbyAudioView::playClickSound},
@@ -67,8 +71,12 @@ const SoundRow kSoundRows[] = {
     {&ClothesScreenViewMessage::TITLE_BUTTON_CLICKED, &LobbyAudioView::playClickSound},
     {&ClothesScreenViewMessage::CATEGORY_BUTTON_CLICKED, &LobbyAudioView::playClickSound},
     {&ClothesScreenViewMessage::NO_ITEMS_BUTTON_CLICKED, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::GOLD_CLICKED, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::SILVER_CLICKED, &LobbyAudioView::playClickSound},
+    {&ContestCurrencyScreenViewMessage::CREATE_CONTEST, &LobbyAudioView::playClickSound},
 
     {&MapSelectionViewMessage::MAP_SELECTED, &LobbyAudioView::playClickSound2},
+    {&MissionSelectionViewMessage::PLAY_CLICKED, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::GAME_TYPE_SELECTED, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::FAST_START, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::PLAY_TUTORIAL, &LobbyAudioView::playClickSound2},
@@ -84,6 +92,8 @@ const SoundRow kSoundRows[] = {
     {&ClothesScreenViewMessage::SELL_ARMOR_CLICKED, &LobbyAudioView::playAlertShowSound},
     {&ClothesScreenViewMessage::SELL_ALERT_SHOWN, &LobbyAudioView::playAlertShowSound},
     {&ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, &LobbyAudioView::playAlertShowSound},
+    {&ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
+    {&ContestScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
 
     {&ClothesScreenViewMessage::LIST_ITEM_CLICKED, &LobbyAudioView::playClothesItemSound},
 
