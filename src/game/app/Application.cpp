@@ -19,6 +19,8 @@ const char* captureFileName() {
 
 AudioOptions Application::audioOptionsFromEnvironment() {
     AudioOptions options;
+    // A round can stack a shot, a hit and a critical at full volume; half gain keeps their sum below full scale.
+    options.masterVolume = 0.5;
     options.capture = captureFileName() != nullptr;
     return options;
 }

@@ -240,6 +240,8 @@ void MainContext::mainResourcesModelInitialized() {
         models.mapToValue(typeKey<AssetManager>(), Value::ref(*assets), "assetManager");
         for (AppFactory* f : {viewFactory.get(), uiFactory.get(), &own})
             f->mapToValue(typeKey<AssetManager>(), Value::ref(*assets), "assetManager");
+        // The audio views only read it: the read-only side is a key of its own.
+        viewFactory->mapToValue(typeKey<const AssetManager>(), Value::ref<const AssetManager>(*assets), "assetManager");
     }
     contexts.mapToValue(typeKey<JsonKind>(), mainResourceModel_->interObjectsPhysJson(), "interObjectsPhysJson");
     models.injectDependencies(*poolManager_);
@@ -257,9 +259,12 @@ void MainContext::mainResourcesModelInitialized() {
 void MainContext::mainResourcesModelSecondInjection() {
     AppFactory& models = *modelFactory;
     if (SimLoaderShort* particles = mainResourceModel_->particleSystem()) {
-        models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+        const TypeKey key = typeKey<SimLoaderShort>();
+        // The loading maps the loader as an owned object; replacing that mapping by a reference would free it.
+        if (!models.hasValueMappingForType(key, "particleSystem"))
+            models.mapToValue(key, Value::ref(*particles), "particleSystem");
         // The effects layer builds its blood sprays and smoke trails from it when it first shows.
-        uiFactory->mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
+        uiFactory->mapToValue(key, models.getInstance(key, {}, "particleSystem"), "particleSystem");
     }
     models.injectDependencies(*poolManager_);
     executeCommand(classKey<AddParticlesToPoolCommand>());

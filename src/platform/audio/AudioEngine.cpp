@@ -155,6 +155,7 @@ AudioEngine::AudioEngine(AudioOptions options)
         shared_->channels = Mix_AllocateChannels(std::clamp(options.channels, 1, kMaxChannels));
         g_open = shared_.get();
         Mix_ChannelFinished(onChannelFinished);
+        Mix_MasterVolume(mixVolume(options.masterVolume));
         if (options.capture) Mix_SetPostMix(onPostMix, shared_.get());
     }
     music_.reset(new MusicPlayer(shared_->open));

@@ -23,6 +23,8 @@ struct AudioOptions {
     int frequency = 44100;
     /// Opens the silent device and keeps everything mixed.
     bool capture = false;
+    /// The gain of every sound channel, 0 to 1: the headroom that keeps overlapping sounds from clipping.
+    double masterVolume = 1.0;
 };
 
 struct PlayOptions {

@@ -71,5 +71,19 @@ TEST(SimLoaderShort, PackagesWithoutDescriptorOrAtlasFail) {
     EXPECT_TRUE(loader.projectLoaded());
 }
 
+TEST(SimLoaderShort, TheShippedPackageGivesTheBloodEmitterFirstAndTheSmokeEmitterSecond) {
+    std::ifstream in(std::filesystem::path(MRV_BINARY_DIR) / "assets/particles/sde/project.sde", std::ios::binary);
+    if (!in) GTEST_SKIP() << "assets not built";
+    SimLoaderShort loader;
+    loader.loadSim({std::istreambuf_iterator<char>(in), {}});
+    ASSERT_EQ(loader.emitterCount(), 2);
+    auto blood = loader.getNewEmitter(0);
+    auto smoke = loader.getNewEmitter(1);
+    EXPECT_EQ(blood->name(), "blood");
+    EXPECT_EQ(smoke->name(), "smoke");
+    EXPECT_EQ(blood->images().size(), 3u);
+    EXPECT_EQ(smoke->images().size(), 2u);
+}
+
 } // namespace
 } // namespace mrv

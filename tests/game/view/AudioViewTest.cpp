@@ -1,9 +1,15 @@
 #include "game/views/mediators/audio/AudioView.hpp"
 #include "core/factory/AppFactory.hpp"
 #include "core/mvc/view/View.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
@@ -187,6 +193,60 @@ TEST(GameAudioVolume, FadesWithTheDistanceFromTheMiddleOfTheScreenInWorldUnits) 
     for (const Row& r : {Row{0, 1}, Row{400, 0.5}, Row{720, 0.1}, Row{721, 0.09875}, Row{900, 0}})
         EXPECT_NEAR(view.getVolume2(cx + r.dx, cy), r.volume, 1e-9) << r.dx;
     EXPECT_GE(view.getVolume2(cx + 720, cy), AudioView::minimumVolume) << "720 units away is still heard";
+}
+
+} // namespace
+} // namespace mrv
+
+namespace mrv {
+namespace {
+
+/// The lobby's audio view over the app's own sound folder, hearing the lobby's messages on itself.
+struct LobbyAudioViewTest : ::testing::Test {
+    void SetUp() override {
+        if (!fs::exists(assets / "sounds/got_money.mp3")) GTEST_SKIP() << "assets not built";
+        factory.mapToValue(typeKey<AudioEngine>(), Value::ref(audio));
+        factory.mapObject<ContextViewContainer>(layer, "lobbyViewContainer");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
+        factory.mapToValue(typeKey<std::string>(), Value::fromJson((assets.string() + "/")), "baseAssetsPath");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(factory)), "modelFactory");
+        view = std::make_shared<TestLobbyAudioView>();
+        factory.injectDependencies(*view);
+        view->init();
+        views->addView(view);
+    }
+    void TearDown() override {
+        if (view) views->removeView(*view, true);
+    }
+    int played(const MessageType& type, Value data = {}) {
+        audio.stopAllSounds();
+        view->dispatchMessage(type, std::move(data));
+        return audio.playingCount();
+    }
+
+    struct TestLobbyAudioView final : LobbyAudioView {
+        using LobbyAudioView::init;
+    };
+    const fs::path assets = fs::path(MRV_BINARY_DIR) / "assets";
+    AudioEngine audio{AudioOptions{8, 44100, true}};
+    AppFactory factory;
+    std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
+    std::shared_ptr<ViewContainer> views = std::make_shared<ViewContainer>();
+    std::shared_ptr<TestLobbyAudioView> view;
+};
+
+TEST_F(LobbyAudioViewTest, ButtonsAlertsAndEconomyEventsPlayTheirSounds) {
+    EXPECT_EQ(played(MainScreenViewMessage::PLAY_ARENA_SP_CLICKED), 1);
+    EXPECT_EQ(played(MapSelectionViewMessage::MAP_SELECTED), 1);
+    EXPECT_EQ(played(AlertModelMessage::ALERT_SHOWN), 1);
+    EXPECT_EQ(played(ProfileModelMessage::WEAPON_REMOVED_FROM_INVENTORY), 1);
+    // Money: a rise plays, a fall or a message without an amount does not.
+    EXPECT_EQ(played(UserModelMessage::SILVER_AMOUNT_CHANGED, Value(50.0)), 1);
+    EXPECT_EQ(played(UserModelMessage::SILVER_AMOUNT_CHANGED, Value(-50.0)), 0);
+    EXPECT_EQ(played(UserModelMessage::GOLD_AMOUNT_CHANGED), 0);
+    EXPECT_EQ(played(MainScreenViewMessage::EXIT_CLICKED), 0) << "a message without a sound";
+    view->playDailyBonusSounds();
+    EXPECT_EQ(audio.playingCount(), 2) << "the daily bonus plays two sounds at once";
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "game/views/uiTheme/reVuzav/REVuzav.hpp"
 #include "platform/archive/ZipArchive.hpp"
 #include "platform/archive/ZipUnpacker.hpp"
+#include "platform/audio/Sound.hpp"
 #include "platform/data/SafePath.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -32,6 +33,8 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "platform/text/BitmapFontLoader.hpp"
+#include "platform/text/TextEngine.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -93,6 +96,8 @@ void AbstractLoadGameItemsCommand::execute() {
     TaskQueue* events = eventThread();
     if (!events) throw std::runtime_error("Loading needs the event thread's task queue");
     assetManager_ = std::make_shared<AssetManager>(*events);
+    // The in-game sound packs load into this manager: its mp3 files are sounds.
+    addSoundDecoders(*assetManager_);
 }
 
 std::string AbstractLoadGameItemsCommand::assetPath(const std::string& file) const {
@@ -337,15 +342,24 @@ void LoadMainResourcesCommand::loadFonts() {
     // Always the application's own fonts, whatever root the version check chose.
     bool storage = app_->loadAssetsFromStorage();
     app_->setLoadAssetsFromStorage(false);
+    std::vector<std::string> fontFiles;
     for (const char* font : kFonts) {
         std::string base = std::string("fonts/") + font;
         uiAssetManager_->enqueueFile(assetPath(base + ".png"), font);
         uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
+        fontFiles.push_back(assetPath(base + ".xml"));
     }
     app_->setLoadAssetsFromStorage(storage);
     AssetManager::Callbacks c;
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this] {
+    c.onComplete = [this, fontFiles = std::move(fontFiles)] {
+        // The texts that name a bitmap font draw with it from now on.
+        for (const std::string& file : fontFiles) {
+            if (auto bitmap = loadBitmapFont(file))
+                TextEngine::shared().addBitmapFont(std::move(bitmap));
+            else
+                log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", file);
+        }
         preloader_->setProgress(3.0 / kSteps);
         loadTheme();
     };

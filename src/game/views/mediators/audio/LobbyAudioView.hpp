@@ -7,6 +7,8 @@
 
 namespace mrv {
 
+class ChatModel;
+
 class LobbyAudioView : public AudioView {
 public:
     /// The lobby's track, played once each time the lobby shows.
@@ -15,6 +17,7 @@ public:
     LobbyAudioView();
     ~LobbyAudioView() override;
 
+    void playChatNotification();
     void playDailyBonusSounds();
     void playGotMoneySound(IMessage& message);
     void playClothesItemSound() { playSound("clothes"); }
@@ -32,6 +35,7 @@ protected:
 
 private:
     Autowired<const AppModel> lobbyAppModel_{this, orElse()};
+    Autowired<const ChatModel> chatModel_{this, orElse()};
 };
 
 using ILobbyAudioView = LobbyAudioView;
