@@ -53,7 +53,7 @@ def loose_pictures(app: pathlib.Path) -> list:
             if path.suffix in LOOSE_SUFFIXES:
                 found.append((str(path.relative_to(app)), path))
     for level in sorted((app / "assets" / "levels").glob("*/bg.jpg")):
-        found.append((str(level.relative_to(app)), level))
+        found.append((f"{level.parent.name} {level.name}", level))
     return found
 
 
