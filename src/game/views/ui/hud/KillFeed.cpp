@@ -2,6 +2,7 @@
 
 #include "game/enums/AttackType.hpp"
 #include "game/enums/MultiKill.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
@@ -81,14 +82,14 @@ LogItem& LogItem::show(const std::string& style, const std::string& labelStyle, 
                        const std::string& leftText, const std::string& rightText, bool isCritical) {
     left_->setText(cut(leftText, rightText.empty() ? kAlone : kShared));
     right_->setText(cut(rightText, leftText.empty() ? kAlone : kShared));
-    placeInLayout(*left_, !leftText.empty());
-    placeInLayout(*right_, !rightText.empty());
+    place(*left_, !leftText.empty());
+    place(*right_, !rightText.empty());
     setStyleName(style);
     left_->setStyleName(labelStyle);
     right_->setStyleName(labelStyle);
     if (!iconStyle.empty()) kind_->setStyleName(iconStyle);
-    placeInLayout(*kind_, !iconStyle.empty());
-    placeInLayout(*critical_, isCritical);
+    place(*kind_, !iconStyle.empty());
+    place(*critical_, isCritical);
     if (clock_) {
         if (!hideCall_) hideCall_ = clock_->delayCall(LIFE_SECONDS, [this] { hide(); });
         hideCall_->rearm(LIFE_SECONDS);

@@ -3,6 +3,7 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "devkit/timer/Timer.hpp"
 #include "devkit/utils/TimeFormatUtils.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -34,11 +35,6 @@ std::shared_ptr<AnchorLayoutData> centredTop(std::optional<double> top) {
 }
 
 } // namespace
-
-void placeInLayout(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
 
 // ---- plates ----
 
@@ -116,7 +112,7 @@ std::string ElmGameScoreGroup::getScoreLimitStyleName() const { return std::stri
 std::shared_ptr<Label> ElmGameScoreGroup::createScoreLimitLabel() {
     // The plate has no room for the limit: the label exists but never shows.
     auto label = AbstractTeamScoreGroup::createScoreLimitLabel();
-    placeInLayout(*label, false);
+    place(*label, false);
     return label;
 }
 
@@ -161,7 +157,7 @@ UsersGroup::UsersGroup(const std::string& horizontalAlign) {
 void UsersGroup::update(int totalUserCount, int aliveUserCount) {
     for (int i = 0; i < SLOTS; ++i) {
         LayoutGroup& slot = *slots_[static_cast<std::size_t>(i)];
-        placeInLayout(slot, i < totalUserCount);
+        place(slot, i < totalUserCount);
         if (i < totalUserCount) slot.setStyleName(i < aliveUserCount ? ALIVE_ICON : DEAD_ICON);
     }
 }
@@ -209,7 +205,7 @@ MissionInfoGroup::~MissionInfoGroup() { leaveOneSecondTimer(this); }
 
 void MissionInfoGroup::setIconStyleName(const std::string& value) {
     if (!value.empty()) icon_->setStyleName(value);
-    placeInLayout(*icon_, !value.empty());
+    place(*icon_, !value.empty());
 }
 
 void MissionInfoGroup::setTopLabelText(const std::string& value) { top_->setText(value); }
