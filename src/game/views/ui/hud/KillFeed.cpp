@@ -17,13 +17,6 @@ namespace {
 constexpr std::size_t kAlone = 24;
 constexpr std::size_t kShared = 12;
 
-std::shared_ptr<LayoutGroup> pictureGroup(const std::string& picture) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!picture.empty()) group->setStyleName(picture);
-    group->setTouchable(false);
-    return group;
-}
-
 /// The length of a UTF-8 sequence led by `lead` (1 for a stray byte, which then counts as one unit).
 std::size_t sequenceLength(unsigned char lead) {
     if (lead >= 0xF0) return 4;
@@ -45,8 +38,8 @@ LogItem::LogItem(FrameClock* clock)
     setLayout(row);
     setTouchable(false);
     left_ = std::make_shared<Label>();
-    critical_ = pictureGroup("Ingame/HUD/critical-hit-log-icon.png");
-    kind_ = pictureGroup({});
+    critical_ = picture("Ingame/HUD/critical-hit-log-icon.png");
+    kind_ = picture({});
     right_ = std::make_shared<Label>();
     addChild(left_);
     addChild(critical_);
