@@ -22,6 +22,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 namespace mrv {
 
@@ -44,9 +45,8 @@ void WizardUI::init() {
     AbstractLobbyUIComponent::init();
     LayoutGroup& overlay = layoutGroup();
     overlay.setLayout(std::make_shared<AnchorLayout>());
-    auto fill = std::make_shared<AnchorLayoutData>();
-    fill->top = fill->right = fill->bottom = fill->left = 0;
-    overlay.setLayoutData(fill);
+    // Over the whole lobby layer, which is the stage's size: the layer lays out none of its children.
+    overlay.setSizeToStage(true);
     auto dim = std::make_shared<Quad>(2, 2, kDimColor);
     dim->setAlpha(kDimAlpha);
     overlay.setBackgroundSkin(dim);
@@ -61,7 +61,10 @@ void WizardUI::init() {
     character_ = std::make_shared<ImageLoader>();
     character_->setTextureScale(1);
     character_->setTouchable(false);
-    character_->setFile(*baseAssetsPath + "ui/wizard/wizard-char.png");
+    // "./" names the application's folder, whatever the working directory.
+    std::filesystem::path assets = *baseAssetsPath;
+    if (assets.is_relative()) assets = Runtime::appFolder() / assets;
+    character_->setFile((assets / "ui/wizard/wizard-char.png").lexically_normal().string());
     auto characterData = std::make_shared<AnchorLayoutData>();
     characterData->bottom = 0;
     characterData->right = 10;
@@ -94,6 +97,7 @@ void WizardUI::init() {
     textGroup_->addChild(icon_);
     textGroup_->addChild(message_);
     ok_ = std::make_shared<Button>();
+    ok_->setName("wizard.okBtn"); // for the test driver
     ok_->setStyleName(std::string(ButtonStyleName::WIZARD_GREEN));
     messageBox_->addChild(textGroup_);
     messageBox_->addChild(ok_);
