@@ -61,10 +61,9 @@ void WizardUI::init() {
     character_ = std::make_shared<ImageLoader>();
     character_->setTextureScale(1);
     character_->setTouchable(false);
-    // "./" names the application's folder, whatever the working directory.
-    std::filesystem::path assets = *baseAssetsPath;
-    if (assets.is_relative()) assets = Runtime::appFolder() / assets;
-    character_->setFile((assets / "ui/wizard/wizard-char.png").lexically_normal().string());
+    std::filesystem::path base = *baseAssetsPath;
+    if (base.is_relative()) base = Runtime::appFolder() / base;
+    character_->setFile((base / "ui/wizard/wizard-char.png").lexically_normal().string());
     auto characterData = std::make_shared<AnchorLayoutData>();
     characterData->bottom = 0;
     characterData->right = 10;
