@@ -1,4 +1,6 @@
 #include "game/contexts/game/GameContext.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -86,6 +88,7 @@ void GameContext::init() {
     ext.mapObject<IUserListModelImmutable>(userListModel_);
     ext.mapObject<ICinematicModelImmutable>(cinematicModel_);
     ext.mapToValue(typeKey<IUserModelImmutable>(), Value::ref<IUserModelImmutable>(*userModel));
+    ext.mapToValue(typeKey<const LocaleModel>(), Value::ref<const LocaleModel>(*localeModel));
     if (settingsModel)
         ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
     if (uiFactory)
@@ -174,7 +177,12 @@ void GameContext::createViews() {
     // messages after them.
     inGameUIView_ = views.get<IInGameUIView>();
     addView(inGameUIView_);
-    if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
+    // The extensions play their hints' sounds through the game audio, which debug mode leaves out.
+    if (!appModel->isDebugMode()) {
+        auto audio = views.get<GameAudioView>();
+        addView(audio);
+        mapExtensionFactory_->mapObject<GameAudioView>(audio);
+    }
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
     // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
@@ -188,6 +196,10 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
+    for (const auto& view : playerControls_->inputViews())
+        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
+            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
+            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 
