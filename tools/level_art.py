@@ -719,11 +719,94 @@ def d_lighthouse(x, y, item, rnd):
     return "".join(out)
 
 
+def d_curtain(x, y, item, rnd):
+    """A stage drape hanging from y, folds down its length and a gold tie-back, gathered towards the
+    side it is tied to ("side": "left" or "right")."""
+    w, h = float(item.get("width", 90)), float(item.get("height", 320))
+    col = item.get("colour", "#a9322b")
+    left = item.get("side", "left") == "left"
+    tie = y + h * 0.62
+    # Tied back: the drape narrows at the tie and flares again below it.
+    narrow = w * 0.45
+    inner = x + (narrow if left else w - narrow)
+    outer_x = x if left else x + w
+    far = x + w if left else x
+    body = (f'<path d="M{num(outer_x)} {num(y)} L{num(far)} {num(y)} Q{num(inner)} {num(y + h * 0.4)} {num(inner)} '
+            f'{num(tie)} Q{num(inner)} {num(y + h * 0.85)} {num(far + (-w * 0.15 if left else w * 0.15))} {num(y + h)} '
+            f'L{num(outer_x)} {num(y + h)} Z" fill="{col}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
+    folds = []
+    for k in range(1, 4):
+        fx = outer_x + (k * narrow / 4 if left else -k * narrow / 4)
+        folds.append(f'<path d="M{num(fx)} {num(y + 8)} V{num(y + h - 6)}" stroke="{shade(col, 0.3)}" stroke-width="5" '
+                     f'stroke-linecap="round"/>')
+    folds.append(f'<path d="M{num(outer_x + (6 if left else -6))} {num(y + 8)} V{num(y + h - 6)}" stroke="{light(col, 0.25)}" '
+                 f'stroke-width="3" stroke-linecap="round"/>')
+    band = (f'<rect x="{num(min(outer_x, inner) - 4)}" y="{num(tie - 6)}" width="{num(abs(inner - outer_x) + 8)}" '
+            f'height="12" rx="5" fill="#e8c547" stroke="{OUTLINE}" stroke-width="2.5"/>')
+    return body + "".join(folds) + band
+
+
+def d_valance(x, y, item, rnd):
+    """The scalloped pelmet across the top of a stage or screen."""
+    w, h = float(item.get("width", 600)), float(item.get("height", 40))
+    col = item.get("colour", "#a9322b")
+    count = max(2, int(w // 60))
+    step = w / count
+    d = f"M{num(x)} {num(y)} H{num(x + w)} V{num(y + h * 0.6)}"
+    for k in range(count, 0, -1):
+        d += f" Q{num(x + (k - 0.5) * step)} {num(y + h * 1.25)} {num(x + (k - 1) * step)} {num(y + h * 0.6)}"
+    d += " Z"
+    return (f'<path d="{d}" fill="{col}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M{num(x + 4)} {num(y + h * 0.3)} H{num(x + w - 4)}" stroke="#e8c547" stroke-width="4"/>')
+
+
+def d_projector(x, y, item, rnd):
+    """The projection booth's window at (x, y) and its beam spreading to the screen's box."""
+    tx, ty, tw, th = (float(v) for v in item["target"])
+    glow = item.get("glow", "#fff3b0")
+    return (f'<path d="M{num(x)} {num(y - 8)} L{num(tx)} {num(ty)} L{num(tx)} {num(ty + th)} L{num(x)} {num(y + 8)} Z" '
+            f'fill="{glow}" opacity="0.10"/>'
+            f'<path d="M{num(x)} {num(y - 3)} L{num(tx)} {num(ty + th * 0.2)} L{num(tx)} {num(ty + th * 0.8)} '
+            f'L{num(x)} {num(y + 3)} Z" fill="{glow}" opacity="0.10"/>'
+            f'<rect x="{num(x - 26)}" y="{num(y - 16)}" width="30" height="32" rx="3" fill="#2e2a2a" stroke="{OUTLINE}" '
+            f'stroke-width="2.5"/><circle cx="{num(x - 4)}" cy="{num(y)}" r="7" fill="{glow}"/>')
+
+
+def d_exit(x, y, item, rnd):
+    """A lit exit sign: a green box with a white arrow pointing to "side"."""
+    w, h = float(item.get("width", 44)), float(item.get("height", 22))
+    col = item.get("colour", "#2fa335")
+    sign = -1 if item.get("side", "right") == "left" else 1
+    cx, cy = x + w / 2, y + h / 2
+    arrow = (f'M{num(cx - sign * 11)} {num(cy)} H{num(cx + sign * 9)} M{num(cx + sign * 3)} {num(cy - 6)} '
+             f'L{num(cx + sign * 9)} {num(cy)} L{num(cx + sign * 3)} {num(cy + 6)}')
+    return (f'<rect x="{num(x - 6)}" y="{num(y - 6)}" width="{num(w + 12)}" height="{num(h + 12)}" rx="8" fill="{col}" '
+            f'opacity="0.25"/><rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="3" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/><path d="{arrow}" stroke="#ffffff" stroke-width="3.5" '
+            f'stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
+
+
+def d_marquee(x, y, item, rnd):
+    """A row of warm bulbs along a frame's edge."""
+    w = float(item.get("width", 300))
+    glow = item.get("glow", "#ffe07a")
+    out = [f'<rect x="{num(x - 6)}" y="{num(y - 8)}" width="{num(w + 12)}" height="16" rx="8" fill="#4b2e20" '
+           f'stroke="{OUTLINE}" stroke-width="2.5"/>']
+    k = x + 6
+    while k <= x + w - 6:
+        out.append(f'<circle cx="{num(k)}" cy="{num(y)}" r="9" fill="{glow}" opacity="0.25"/>'
+                   f'<circle cx="{num(k)}" cy="{num(y)}" r="4" fill="{glow}"/>')
+        k += 24
+    return "".join(out)
+
+
 DECOR = {"crates": d_crates, "barrels": d_barrels, "lamp": d_lamp, "window": d_window, "sign": d_sign,
          "pipe": d_pipe, "chain": d_chain, "container": d_container, "tires": d_tires, "cone": d_cone,
          "bush": d_bush, "pine": d_pine, "rocks": d_rocks, "shelf": d_shelf, "fence": d_fence, "car": d_car,
          "lifebuoy": d_lifebuoy, "poster": d_poster, "grass": d_grass, "beam": d_beam, "glow": d_glow,
-         "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse}
+         "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse,
+         "curtain": d_curtain, "valance": d_valance, "projector": d_projector, "exit": d_exit,
+         "marquee": d_marquee}
 
 
 # ---------------------------------------------------------------------------------------------
