@@ -118,10 +118,12 @@ class Art:
         self.body = []
         self._ids = 0
 
-    def clip(self, points) -> str:
+    def clip(self, points, holes=()) -> str:
         self._ids += 1
         ident = f"c{self._ids}"
-        self.defs.append(f'<clipPath id="{ident}"><path d="{path_d(points)}"/></clipPath>')
+        d = path_d(points) + "".join(" " + path_d(h) for h in holes)
+        rule = ' clip-rule="evenodd"' if holes else ""
+        self.defs.append(f'<clipPath id="{ident}"><path d="{d}"{rule}/></clipPath>')
         return ident
 
     def add(self, markup: str) -> None:
@@ -322,13 +324,15 @@ def ladder_art(art: Art, x, top, bottom, width, colour: str) -> None:
         y -= 20
 
 
-def backdrop_art(art: Art, points, material: dict, rnd: random.Random, dim: str) -> None:
-    """A wall behind the playing field: the material, dimmed towards `dim`, without a hard outline."""
+def backdrop_art(art: Art, points, material: dict, rnd: random.Random, dim: str, holes=()) -> None:
+    """A wall behind the playing field: the material, dimmed towards `dim`, without a hard outline.
+    `holes` (outlines) are left open, so that the distant layers show through them (windows)."""
     faded = {k: (mix(v, dim, 0.45) if isinstance(v, str) and v.startswith("#") else v) for k, v in material.items()}
     faded.pop("tufts", None)
     base = faded["fill"]
-    ident = art.clip(points)
-    art.add(f'<path d="{path_d(points)}" fill="{base}"/>')
+    ident = art.clip(points, holes)
+    d = path_d(points) + "".join(" " + path_d(h) for h in holes)
+    art.add(f'<path d="{d}" fill="{base}"' + (' fill-rule="evenodd"' if holes else "") + "/>")
     marks = pattern_lines(faded.get("pattern", "none"), bounds(points), mix(base, shade(base), 0.6), rnd,
                           faded.get("patternScale", 1.0))
     art.add(f'<g clip-path="url(#{ident})">{"".join(marks)}</g>')
@@ -416,7 +420,10 @@ def d_window(x, y, item, rnd):
     w, h = float(item.get("width", 90)), float(item.get("height", 70))
     sky = item.get("sky", "#9fc2e6")
     frame = item.get("frame", "#4a4f5c")
-    out = [f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{sky}" stroke="{frame}" '
+    # A glazed window over an opening of the backdrop tints what lies beyond instead of hiding it.
+    glass = item.get("glass")
+    tint = f' fill-opacity="{num(float(glass))}"' if glass is not None else ""
+    out = [f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{sky}"{tint} stroke="{frame}" '
            f'stroke-width="6"/>',
            f'<path d="M{num(x + w / 2)} {num(y)} V{num(y + h)} M{num(x)} {num(y + h / 2)} H{num(x + w)}" '
            f'stroke="{frame}" stroke-width="4"/>',
