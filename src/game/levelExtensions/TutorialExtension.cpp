@@ -11,6 +11,7 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -62,9 +63,17 @@ void TutorialExtension::startGuidance() {
     started_ = true;
     startTimeMs_ = clock ? clock->sinceStartMs() : 0;
     enter("move_right");
+    if (audioView) audioView->playMusic("ambientmain");
 }
 
-void TutorialExtension::showHint(const std::string& key) { hintKey_ = key; }
+void TutorialExtension::playLevelSound(const std::string& id) {
+    if (audioView) audioView->playSound(id, false, 1, levelAssets.get());
+}
+
+void TutorialExtension::showHint(const std::string& key) {
+    hintKey_ = key;
+    playLevelSound("hint");
+}
 void TutorialExtension::hideHint() { hintKey_.clear(); }
 
 void TutorialExtension::addClip(const std::string& name, DisplayObjectContainer* container, double x, double y) {
@@ -129,8 +138,10 @@ void TutorialExtension::enter(const std::string& phase) {
         removeClip("arrow_right");
         lastHintShown_ = true;
         showHint("tutorial_to_car");
+        playLevelSound("car_horn");
     } else if (phase == "complete") {
         hideHint();
+        playLevelSound("car_engine");
     }
 }
 
@@ -177,9 +188,11 @@ void TutorialExtension::onPropRemovedFromSpace() {
 }
 
 void TutorialExtension::onUserAdded() {
-    // The fourth fighter opens the battle; its music belongs to the game audio.
+    // The fourth fighter opens the battle: the calm music stops for the battle's own sound.
     auto latest = worldPhysicsModel->latestUserAdded();
-    if (latest && latest->userId() == kBattleUserId) logd("TutorialExtension", "The battle begins");
+    if (!latest || latest->userId() != kBattleUserId || !audioView) return;
+    audioView->pauseMusic();
+    audioView->playSoundEffect("battle", false, 1, levelAssets.get());
 }
 
 Json TutorialExtension::statistics() const {

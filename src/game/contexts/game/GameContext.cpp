@@ -174,7 +174,12 @@ void GameContext::createViews() {
     // messages after them.
     inGameUIView_ = views.get<IInGameUIView>();
     addView(inGameUIView_);
-    if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
+    if (!appModel->isDebugMode()) {
+        // The level extensions play their own sounds through it; in debug mode they are silent.
+        audioView_ = views.get<GameAudioView>();
+        addView(audioView_);
+        mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
+    }
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
     // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
@@ -344,6 +349,7 @@ void GameContext::buildWorld() {
         playerControls_->gameLayerShown();
     }
     startLevelExtension();
+    startMusic();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
 }
@@ -380,6 +386,12 @@ void GameContext::startLevelExtension() {
     }
     mapExtension_ = extension;
     addView(mapExtension_);
+}
+
+void GameContext::startMusic() {
+    // The tutorial plays its own music.
+    if (audioView_ && selectedRoomModel->mapId() != TUTORIAL_MAP_ID)
+        audioView_->playMusicPlayList(*engineStaticBaseURL + "/static/music/soundtracks");
 }
 
 void GameContext::createAchievementObservers() {

@@ -27,6 +27,7 @@
 #include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/main/RewardedAdsCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
@@ -112,6 +113,10 @@ void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     map<PromptToExitWorldCommand>(M::OPEN_CAREER, Json{{"changeModToCareer", true}});
     map<PromptToExitWorldCommand>(M::PLAY_NEXT_MISSION, Json{{"playNextMission", true}});
     map<PromptToExitWorldCommand>(M::OPEN_MY_ITEMS);
+    // The summary's double reward is a rewarded video, offered on phones. The lock comes first, as in the lobby:
+    // a video that reports itself at once, or a platform without videos, then releases it instead of finding
+    // it taken afterwards.
+    map1<LockAppCommand, ShowDoubleRewardAdCommand>(M::DOUBLE_REWARD).addGuards<AppIsMobileGuards>();
 }
 
 // Player control: the input of the player and of the bots to the player actions, and the requests of the world.
