@@ -316,7 +316,9 @@ class Level:
         marker = self.haze()
         art.add(f'<rect x="0" y="0" width="1" height="1" fill="{marker}" opacity="0.02"/>')
         for b in self.data.get("backdrop", []):
-            level_art.backdrop_art(art, clockwise(b["outline"]), self.materials[b["material"]], rnd, self.haze())
+            holes = [[(x, y), (x + w, y), (x + w, y + h), (x, y + h)] for x, y, w, h in b.get("holes", [])]
+            level_art.backdrop_art(art, clockwise(b["outline"]), self.materials[b["material"]], rnd, self.haze(),
+                                   holes)
         for item in self.data.get("decor", []):
             if item.get("layer", "back") == "back":
                 art.add(level_art.decor(item, rnd, self.haze()))
