@@ -4,6 +4,7 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/timer/Timer.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -104,11 +105,13 @@ protected:
         return v.isObject() ? std::static_pointer_cast<T>(v.asObject().pointer) : nullptr;
     }
 
-    test::LoopbackHttpServer server{[](const test::HttpTestRequest& r) {
+    /// The newest configuration the server gives; the start-up's own look at it finds none.
+    std::string newest = R"({"modelFactory": {"Boolean$serverUnderMaintenance": {"value": false},
+                                               "Boolean$forceUpdate": {"value": true}}})";
+    test::LoopbackHttpServer server{[this](const test::HttpTestRequest& r) {
         test::HttpTestResponse answer;
         if (r.path.find("/factoriesConfig.json?r=") != std::string::npos)
-            answer.body = R"({"modelFactory": {"Boolean$serverUnderMaintenance": {"value": false},
-                                               "Boolean$forceUpdate": {"value": true}}})";
+            answer.body = newest;
         else
             answer.status = 404;
         return answer;
@@ -153,6 +156,28 @@ TEST_F(ForcedUpdate, OnlineCareerEndsInTheUpdateAlert) {
 
     // Its cancel is offline practice.
     alerts->cancel();
+    EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+}
+
+TEST_F(ForcedUpdate, UnderMaintenanceOnlinePlayWaitsAndPracticeIsOffered) {
+    newest = R"({"modelFactory": {"Boolean$serverUnderMaintenance": {"value": true},
+                                  "Boolean$forceUpdate": {"value": true}}})";
+    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    auto app = from<AppModel>(context);
+    auto network = from<NetworkMonitorModel>(context);
+    auto alerts = from<AlertModel>(context);
+    ASSERT_TRUE(app && network && alerts);
+    network->setForceStatusChange(true);
+    ASSERT_TRUE(runUntil([&] { return alerts->isShown(); }, 20));
+    EXPECT_EQ(alerts->alertVo()->ok().command, classKey<UpdateSelectedModCommand>()) << "practice, not the store";
+    EXPECT_EQ(app->selectedMod(), nullptr);
+    for (int i = 0; i < 40; ++i)
+        runUntil([] { return false; }, 0.02);
+    if (driver->hasGl()) {
+        auto path = test::PlatformDriver::picturesFolder() / "maintenance_alert.png";
+        EXPECT_TRUE(driver->savePng(path));
+    }
+    alerts->ok();
     EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
 }
 
