@@ -109,7 +109,10 @@ protected:
         options.account = accountWithEverythingToShow();
         standIn = std::make_unique<standin::StandInServer>(options);
         folder = appFolderFor(standIn->httpUrl());
-        driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, folder);
+        // Drawn with GL, so that the tour's lifted copies are real pictures of the controls.
+        test::PlatformDriver::Options gl;
+        gl.gl = true;
+        driver = std::make_unique<test::GameDriver>(gl, folder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     }
@@ -218,12 +221,14 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
     ASSERT_TRUE(tapLater("wizard.okBtn"));
     ASSERT_TRUE(waitFor([&] { return showing("play"); }, 5));
     EXPECT_EQ(overlay().copies().numChildren(), 4) << "the play button and its three neighbours are lifted";
+    driver->savePng(test::PlatformDriver::picturesFolder() / "tour_play_step.png");
     ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
     ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::PLAY; }, 5)) << "the touch did not reach the button";
     ASSERT_TRUE(waitFor([&] { return showing("play_dm"); }, 5));
     ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
     ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::MAP_SELECTION; }, 5));
     ASSERT_TRUE(waitFor([&] { return showing("play_dm_all"); }, 5));
+    driver->savePng(test::PlatformDriver::picturesFolder() / "tour_play_dm_all_step.png");
     EXPECT_EQ(overlay().copies().numChildren(), 2);
     auto* wizard = driver->game().contextFactory().get<IWizardModel>().get();
     for (const char* done : {"hello_1", "hello_2", "play", "play_dm"})
