@@ -12,6 +12,10 @@ public:
     explicit GameDriver(Options options = {})
         : PlatformDriver(options)
         , application_(runtime()) {}
+    /// The game reads its configuration and assets from `appFolder` instead of the build's folder.
+    GameDriver(Options options, const std::filesystem::path& appFolder)
+        : PlatformDriver(options)
+        , application_(runtime(), Application::audioOptionsFromEnvironment(), appFolder) {}
 
     /// Starts the start-up road with the given arguments.
     void start(const std::vector<std::string>& arguments = {}) { application_.start(arguments); }

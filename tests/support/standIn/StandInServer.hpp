@@ -36,6 +36,8 @@ struct StandInOptions {
     int tcpPort = 0;
     /// Frames per second of the round server's clock.
     int frameRate = 40;
+    /// When above 0, every login is followed by a maintenance announcement with this delay.
+    int maintenanceInSeconds = 0;
 };
 
 class StandInServer {

@@ -186,6 +186,7 @@ void InGameUI::init() {
     soundEffectsBtn_ = button(ButtonStyleName::INGAME_SCOREBOARD_MUSIC_ON);
     sfxBtn_ = button(ButtonStyleName::INGAME_SFX_ON);
     exitBtn_ = button(ButtonStyleName::INGAME_EXIT);
+    exitBtn_->setName("inGame.exitBtn"); // for the test driver
     settingsButtonsGroup_->addChild(soundEffectsBtn_);
     settingsButtonsGroup_->addChild(sfxBtn_);
     settingsButtonsGroup_->addChild(exitBtn_);
