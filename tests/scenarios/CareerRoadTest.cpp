@@ -18,12 +18,12 @@
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameDriver.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -32,35 +32,6 @@ namespace mrv {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A folder that looks like the build's to the game, with configurations that point every back-end address at
-/// the stand-in.
-fs::path makeAppFolder(const fs::path& build, const std::string& base) {
-    const fs::path folder = fs::temp_directory_path() / ("mrv-career-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(build)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("factoriesConfig") && name.ends_with(".json")) {
-            std::ifstream in(entry.path());
-            Json config = parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json::object());
-            for (auto& [key, setting] : config["modelFactory"].items()) {
-                if (!setting.is_object() || !setting.contains("value")) continue;
-                if (key == "Array$httpCommunicatorBaseURLList")
-                    for (Json& server : setting["value"])
-                        server["url"] = base;
-                else if (key == "String$statisticsServerBaseURL" || key == "String$engineStaticBaseURL")
-                    setting["value"] = base;
-                else if (key == "String$networkMonitorURL")
-                    setting["value"] = base + "/status";
-            }
-            std::ofstream(folder / name) << config.dump();
-        } else {
-            fs::create_symlink(entry.path(), folder / name);
-        }
-    }
-    return folder;
-}
 
 class CareerRoad : public ::testing::Test {
 protected:
@@ -74,7 +45,7 @@ protected:
             standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(waitReal([&] { return standIn->ready(); }, 30));
-        appFolder = makeAppFolder(build, standIn->httpUrl());
+        appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
         driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, appFolder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});

@@ -9,13 +9,10 @@ namespace mrv::test {
 
 class GameDriver : public PlatformDriver {
 public:
-    explicit GameDriver(Options options = {})
+    /// `appFolder`: where the game finds its configuration and assets; empty means beside the test binaries.
+    explicit GameDriver(Options options = {}, std::filesystem::path appFolder = {})
         : PlatformDriver(options)
-        , application_(runtime()) {}
-    /// The game reads its configuration and assets from `appFolder` instead of the build's folder.
-    GameDriver(Options options, const std::filesystem::path& appFolder)
-        : PlatformDriver(options)
-        , application_(runtime(), Application::audioOptionsFromEnvironment(), appFolder) {}
+        , application_(runtime(), Application::audioOptionsFromEnvironment(), std::move(appFolder)) {}
 
     /// Starts the start-up road with the given arguments.
     void start(const std::vector<std::string>& arguments = {}) { application_.start(arguments); }

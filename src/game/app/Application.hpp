@@ -21,9 +21,10 @@ class Runtime;
 
 class Application {
 public:
-    /// Relative addresses (the configuration, the assets) load from `appFolder`; empty means the executable's folder.
+    /// Relative addresses (the configuration, the assets) load from `appFolder`; empty means the executable's
+    /// folder.
     explicit Application(Runtime& runtime, AudioOptions audio = audioOptionsFromEnvironment(),
-                         const std::filesystem::path& appFolder = {});
+                         std::filesystem::path appFolder = {});
     ~Application();
 
     /// Starts the road; a start-up that stops makes the runtime quit with exit code 1.

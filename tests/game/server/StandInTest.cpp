@@ -219,7 +219,7 @@ TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMai
          Json{{"id", 3}, {"name", "av_off"}, {"targetValue", 1}, {"enabled", false}}});
     writeFile("data.json", catalogue);
     standIn = std::make_unique<standin::StandInServer>(
-        standin::StandInOptions{folder / "assets", {}, 0, 200, /*maintenanceInSeconds=*/90});
+        standin::StandInOptions{.assets = folder / "assets", .frameRate = 200, .maintenanceInSeconds = 90});
     socket->connect("127.0.0.1", standIn->tcpPort());
     ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
     auto actions = [&](std::size_t from) {
