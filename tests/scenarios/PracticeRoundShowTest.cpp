@@ -74,6 +74,8 @@ protected:
             waitFor([&] { return contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return driver->game().engine()->mainContext()->lobbyContext() != nullptr; }));
         contexts.get<ISettingsModel>()->setInitialLaunch(false);
+        // The round's soundtrack would hide the onsets of the shots that the test listens for.
+        contexts.get<ISettingsModel>()->setMusic(false);
         me = contexts.get<IUserModel>()->id();
     }
 

@@ -253,6 +253,8 @@ void MainContext::mainResourcesModelInitialized() {
     executeCommand(classKey<LoadVideoLimitSnapshotCommand>());
     executeCommand(classKey<DisableTouchingForPresentationModeCommand>());
     executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
+    executeCommand(classKey<SetMaxChatUnitCountCommand>());
+    executeCommand(classKey<SetMaxShortUserCountCommand>());
     if (appModel_->isDebugMode()) executeCommand(classKey<ShowOrHideVisualsCommand>(), Json{{"show", "false"}});
 }
 
@@ -325,8 +327,6 @@ void MainContext::createModels() {
     addModel(chat_);
     addModel(dailyBonus_);
     if (specialOffers_) addModel(specialOffers_);
-    // The caps of the chat's lists.
-    chat_->setMaxUnitCount(ChatModel::DEFAULT_MAX_UNITS).setMaxShortUserCount(ChatModel::DEFAULT_MAX_USERS);
 }
 
 void MainContext::mapValues() {

@@ -20,6 +20,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <deque>
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <netinet/in.h>
@@ -128,6 +129,8 @@ StandInServer::StandInServer(StandInOptions options)
                       {"port", port}, {"enabled", true},    {"version", 3}};
             return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", Json::array({zone})}});
         }
+        // The network monitor's probe: the back end is reachable.
+        if (path == "/status") return jsonAnswer(Json{{"result", "OK"}});
         if (starts("/service/statistics/top_frags_users"))
             return jsonAnswer(Json{{"result", "OK"}, {"users", Json::array()}});
         if (starts("/service/") || starts("/statistics/")) return jsonAnswer(Json{{"result", "OK"}});
@@ -329,7 +332,10 @@ void StandInServer::run() {
                         c.waiting.push_back(std::move(frame));
                     }
                 } catch (const UnknownRequestLayout& e) {
-                    log(kOwner, "{}; the connection is closed", e.what());
+                    std::string head;
+                    for (std::size_t i = 0; i < std::min<std::size_t>(c.inbox.size(), 24); ++i)
+                        head += fmt::format("{:02x}", c.inbox[i]);
+                    log(kOwner, "{} (bytes {}); the connection is closed", e.what(), head);
                     closeClient();
                 }
             }

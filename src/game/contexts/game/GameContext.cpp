@@ -177,11 +177,11 @@ void GameContext::createViews() {
     // messages after them.
     inGameUIView_ = views.get<IInGameUIView>();
     addView(inGameUIView_);
-    // The extensions play their hints' sounds through the game audio, which debug mode leaves out.
     if (!appModel->isDebugMode()) {
-        auto audio = views.get<GameAudioView>();
-        addView(audio);
-        mapExtensionFactory_->mapObject<GameAudioView>(audio);
+        // The level extensions play their own sounds through it; in debug mode they are silent.
+        audioView_ = views.get<GameAudioView>();
+        addView(audioView_);
+        mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
     }
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
@@ -356,6 +356,7 @@ void GameContext::buildWorld() {
         playerControls_->gameLayerShown();
     }
     startLevelExtension();
+    startMusic();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
 }
@@ -392,6 +393,12 @@ void GameContext::startLevelExtension() {
     }
     mapExtension_ = extension;
     addView(mapExtension_);
+}
+
+void GameContext::startMusic() {
+    // The tutorial plays its own music.
+    if (audioView_ && selectedRoomModel->mapId() != TUTORIAL_MAP_ID)
+        audioView_->playMusicPlayList(*engineStaticBaseURL + "/static/music/soundtracks");
 }
 
 void GameContext::createAchievementObservers() {

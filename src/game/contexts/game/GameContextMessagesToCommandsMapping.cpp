@@ -31,6 +31,7 @@
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/commands/lobby/LobbyChatCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
+#include "game/commands/main/RewardedAdsCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
@@ -127,7 +128,6 @@ void GameContextMessagesToCommandsMapping::mapServerAnswers() {
 // the lobby.
 void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     using M = RoundInfoViewMessage;
-    map1<ShowDoubleRewardAdCommand, LockAppCommand>(M::DOUBLE_REWARD).addGuards<AppIsMobileGuards>();
     map<ShowAdsInterstitialOnReplayCommand>(M::REPLAY_MISSION, {}, false);
     map<GameStartCommand>(M::REPLAY_MISSION, {}, false);
     map<LogMissionProgressCommand>(M::REPLAY_MISSION, Json{{"result", "replay"}})
@@ -135,6 +135,10 @@ void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     map<PromptToExitWorldCommand>(M::OPEN_CAREER, Json{{"changeModToCareer", true}});
     map<PromptToExitWorldCommand>(M::PLAY_NEXT_MISSION, Json{{"playNextMission", true}});
     map<PromptToExitWorldCommand>(M::OPEN_MY_ITEMS);
+    // The summary's double reward is a rewarded video, offered on phones. The lock comes first, as in the lobby:
+    // a video that reports itself at once, or a platform without videos, then releases it instead of finding
+    // it taken afterwards.
+    map1<LockAppCommand, ShowDoubleRewardAdCommand>(M::DOUBLE_REWARD).addGuards<AppIsMobileGuards>();
 }
 
 // Player control: the input of the player and of the bots, the HUD's buttons and the fighters' own requests to

@@ -8,8 +8,13 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -59,6 +64,25 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
     EXPECT_FALSE(overlay->isShown());
     driver->press(keys::Escape);
     EXPECT_EQ(screenBackKeys, 1) << "after OK the keys work again";
+}
+
+TEST_F(TourOverlay, ItsCharacterIsFoundBesideTheApplicationFromAnyWorkingDirectory) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(test::builtAssets() / "ui/wizard/wizard-char.png")) GTEST_SKIP() << "the asset build is off";
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    const fs::path before = fs::current_path();
+    fs::current_path(driver->storageFolder());
+    auto another = factory.get<WizardUI>();
+    fs::current_path(before);
+    for (int i = 0; i < 100 && lines.empty(); ++i) {
+        driver->frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    resetLogSink();
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("Cannot load"), std::string::npos) << line;
+    another->dispose();
 }
 
 TEST_F(TourOverlay, ATouchStepLiftsItsControlAndPassesTheTouchOn) {

@@ -9,7 +9,9 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/runtime/Runtime.hpp"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -95,7 +97,12 @@ void SpecialOfferPopupUI::dispose() {
 }
 
 SpecialOfferPopupUI& SpecialOfferPopupUI::set(const SpecialOfferItemModel& offer, const PaymentProductModel& pack) {
-    if (const auto& url = offer.spec().bannerURL) banner_->setFile(*url);
+    if (const auto& url = offer.spec().bannerURL) {
+        // A relative banner lies beside the application, wherever it was started from.
+        std::filesystem::path file(*url);
+        if (file.is_relative()) file = Runtime::appFolder() / file;
+        banner_->setFile(file.lexically_normal().string());
+    }
     itemId_ = pack.id();
     pack_ = &pack;
     timeLeft_ = offer.timeLeft();

@@ -22,6 +22,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 namespace mrv {
 
@@ -61,7 +62,9 @@ void WizardUI::init() {
     character_ = std::make_shared<ImageLoader>();
     character_->setTextureScale(1);
     character_->setTouchable(false);
-    character_->setFile(*baseAssetsPath + "ui/wizard/wizard-char.png");
+    std::filesystem::path base = *baseAssetsPath;
+    if (base.is_relative()) base = Runtime::appFolder() / base;
+    character_->setFile((base / "ui/wizard/wizard-char.png").lexically_normal().string());
     auto characterData = std::make_shared<AnchorLayoutData>();
     characterData->bottom = 0;
     characterData->right = 10;
