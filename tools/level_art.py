@@ -807,13 +807,51 @@ def d_marquee(x, y, item, rnd):
     return "".join(out)
 
 
+def d_cactus(x, y, item, rnd):
+    """A saguaro standing on y: a ribbed trunk with one or two arms."""
+    h = float(item.get("height", 110))
+    col = item.get("colour", "#3aa37a")
+    w = h * 0.2
+    arms = []
+    for side, at, reach in ((-1, 0.45, 0.3), (1, 0.6, 0.25))[:int(item.get("arms", 2))]:
+        ax, ay = x + side * w / 2, y - h * at
+        ex = ax + side * h * reach
+        arms.append(f'M{num(ax)} {num(ay)} H{num(ex)} V{num(ay - h * 0.25)}')
+    arm_d = " ".join(arms)
+    out = []
+    if arm_d:
+        out.append(f'<path d="{arm_d}" fill="none" stroke="{OUTLINE}" stroke-width="{num(w * 0.75 + 5)}" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{arm_d}" fill="none" stroke="{col}" stroke-width="{num(w * 0.75)}" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
+    out.append(f'<rect x="{num(x - w / 2)}" y="{num(y - h)}" width="{num(w)}" height="{num(h + 2)}" rx="{num(w / 2)}" '
+               f'fill="{col}" stroke="{OUTLINE}" stroke-width="2.5"/>'
+               f'<path d="M{num(x)} {num(y - h + 6)} V{num(y - 4)}" stroke="{shade(col)}" stroke-width="2"/>'
+               f'<path d="M{num(x - w * 0.25)} {num(y - h + 8)} V{num(y - 8)}" stroke="{light(col)}" stroke-width="2" '
+               f'stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def d_wheel(x, y, item, rnd):
+    """An old cart wheel leaning on y."""
+    r = float(item.get("size", 22))
+    col = item.get("colour", "#8a5a36")
+    cx, cy = x, y - r
+    spokes = " ".join(f"M{num(cx)} {num(cy)} l{num(r * 0.9 * c)} {num(r * 0.9 * s)}"
+                      for c, s in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87), (0.5, -0.87)))
+    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{OUTLINE}" stroke-width="7"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{col}" stroke-width="3.5"/>'
+            f'<path d="{spokes}" stroke="{shade(col)}" stroke-width="3"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r * 0.2)}" fill="{col}" stroke="{OUTLINE}" stroke-width="2"/>')
+
+
 DECOR = {"crates": d_crates, "barrels": d_barrels, "lamp": d_lamp, "window": d_window, "sign": d_sign,
          "pipe": d_pipe, "chain": d_chain, "container": d_container, "tires": d_tires, "cone": d_cone,
          "bush": d_bush, "pine": d_pine, "rocks": d_rocks, "shelf": d_shelf, "fence": d_fence, "car": d_car,
          "lifebuoy": d_lifebuoy, "poster": d_poster, "grass": d_grass, "beam": d_beam, "glow": d_glow,
          "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse,
          "curtain": d_curtain, "valance": d_valance, "projector": d_projector, "exit": d_exit,
-         "marquee": d_marquee}
+         "marquee": d_marquee, "cactus": d_cactus, "wheel": d_wheel}
 
 
 # ---------------------------------------------------------------------------------------------
