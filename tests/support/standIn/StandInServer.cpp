@@ -222,8 +222,9 @@ void StandInServer::run() {
         f.mapObject<GlobalTimer>(c.timer);
         c.server = f.get<SocketServerContext>();
         const Json defaults = readJsonFile(assets / "user.json");
-        c.lobby =
-            std::make_unique<CareerLobby>(JsonReader(defaults).at("user"), readJsonFile(assets / "data.json"), *c.save);
+        Json account = JsonReader(defaults).at("user");
+        if (options_.account.is_object() && !options_.account.empty()) account.merge_patch(options_.account);
+        c.lobby = std::make_unique<CareerLobby>(std::move(account), readJsonFile(assets / "data.json"), *c.save);
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;

@@ -36,6 +36,8 @@ struct StandInOptions {
     int tcpPort = 0;
     /// Frames per second of the round server's clock.
     int frameRate = 40;
+    /// Merged over the default user file's "user" (a JSON merge patch): the career account to start from.
+    Json account = Json::object();
 };
 
 class StandInServer {

@@ -7,6 +7,7 @@
 
 namespace mrv {
 
+class DisplayObject;
 class MapSelectionScreenUI;
 class PlayScreenUI;
 class SettingsModel;
@@ -23,6 +24,9 @@ class PlayScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     PlayScreenUI& screen() const;
+    /// The deathmatch card, which the guided tour touches ("playScreenView.dmBtn").
+    DisplayObject* dmBtn() const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
@@ -35,6 +39,8 @@ private:
     Autowired<const SettingsModel> settingsModel{this};
 };
 
+using IPlayScreenView = PlayScreenView;
+
 struct MapSelectionViewMessage {
     static constexpr MessageType PLAY_CLICKED{"PLAY_CLICKED"};
     static constexpr MessageType MAP_SELECTED{"MAP_SELECTED"};
@@ -44,11 +50,18 @@ class MapSelectionScreenView final : public AbstractLobbyStateView {
 public:
     void show() override;
     MapSelectionScreenUI& screen() const;
+    /// The play button and the all-maps card, which the guided tour touches and lifts out
+    /// ("mapSelectionScreenView.playBtn", "mapSelectionScreenView.allMapsBtn").
+    DisplayObject* playBtn() const;
+    DisplayObject* allMapsBtn() const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
 };
+
+using IMapSelectionScreenView = MapSelectionScreenView;
 
 } // namespace mrv

@@ -1,5 +1,6 @@
 #include "game/views/ui/lobby/SkillPopupsUI.hpp"
 
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -23,12 +24,6 @@ std::shared_ptr<LayoutGroup> centredColumn(double gap) {
     column->crossAlign = Align::Center;
     content->setLayout(column);
     return content;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
 }
 
 } // namespace

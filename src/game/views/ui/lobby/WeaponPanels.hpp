@@ -167,8 +167,6 @@ private:
 
 /// Points to spend: below the kills limit the earned points, past it the levels still missing (the profile's test).
 bool hasPointsToSpend(const ProfileWeaponModel& weapon);
-/// Visible and part of the layout together.
-void showInLayout(Control& control, bool shown);
 /// A real number with exactly one decimal, halves rounded up (2.25 gives "2.3").
 std::string oneDecimal(double value);
 
