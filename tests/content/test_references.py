@@ -156,7 +156,9 @@ class NamedByTheCode(unittest.TestCase):
     def test_sounds_the_code_plays_exist(self):
         sounds = found(PLAY_SOUND)
         self.assertGreater(len(sounds), 20)
+        # The app's own sounds, and those a level's extension plays from the level's folder.
         files = {p.stem for p in (ASSETS / "sounds").rglob("*.mp3")}
+        files |= {p.stem for p in (ASSETS / "levels").glob("*/sounds/*.mp3")}
         # A name ending in "_" is completed by the code (a number, a combo's name).
         missing = {s: f for s, f in sounds.items()
                    if not (any(n.startswith(s) for n in files) if s.endswith("_") else s in files)}

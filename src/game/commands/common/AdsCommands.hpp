@@ -1,16 +1,13 @@
 #pragma once
-// When an ad is asked for: the banner during rounds, interstitials at a few exits from a round and the rewarded
-// video that doubles a round's silver. Every command takes the ads model as optional; without one, ads are off.
+// When an ad is asked for: the banner during rounds and interstitials at a few exits from a round. Every command
+// takes the ads model as optional; without one, ads are off.
 
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/models/app/AppModel.hpp"
-#include "game/models/user/UserModel.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
-
-class WorldRoomModel;
 
 class ShowAdsBannerCommand final : public AbstractAppCommand {
 public:
@@ -78,18 +75,6 @@ public:
 
 private:
     int replays_ = 0;
-};
-
-/// Offers the rewarded video that doubles the main player's silver of the round: what it earned during the round
-/// and for completing it.
-class ShowDoubleRewardAdCommand final : public AbstractAppCommand {
-public:
-    void execute() override;
-
-private:
-    Autowired<WorldRoomModel> worldRoomModel{this};
-    Autowired<IUserModelImmutable> userModel{this};
-    Autowired<ICommandMapper> commandMapper{this};
 };
 
 } // namespace mrv

@@ -128,7 +128,6 @@ void GameContextMessagesToCommandsMapping::mapServerAnswers() {
 // the lobby.
 void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     using M = RoundInfoViewMessage;
-    map1<ShowDoubleRewardAdCommand, LockAppCommand>(M::DOUBLE_REWARD).addGuards<AppIsMobileGuards>();
     map<ShowAdsInterstitialOnReplayCommand>(M::REPLAY_MISSION, {}, false);
     map<GameStartCommand>(M::REPLAY_MISSION, {}, false);
     map<LogMissionProgressCommand>(M::REPLAY_MISSION, Json{{"result", "replay"}})
