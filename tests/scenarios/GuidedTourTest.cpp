@@ -151,14 +151,27 @@ protected:
                 if (DisplayObject* found = findShown(*child, name)) return found;
         return nullptr;
     }
-    /// Closes the popups that opened of their own accord (an offer that has just begun), as a player would.
+    /// The last visible object of that name below `from`: the one drawn on top.
+    DisplayObject* findShownOnTop(const DisplayObject& from, const std::string& name) {
+        if (!from.visible()) return nullptr;
+        DisplayObject* found = from.name() == name ? const_cast<DisplayObject*>(&from) : nullptr;
+        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&from))
+            for (const auto& child : container->children())
+                if (DisplayObject* inner = findShownOnTop(*child, name)) found = inner;
+        return found;
+    }
+    /// Closes the popups that opened of their own accord (the daily bonus, an offer that has just begun), as a
+    /// player would, the topmost first: until none has come for two seconds.
     void closePopups() {
-        driver->advance(1);
-        for (int i = 0; i < 5; ++i) {
-            DisplayObject* close = findShown(driver->stage(), "popup.closeBtn");
-            if (!close) return;
-            driver->tap(*close);
+        for (int quiet = 0, i = 0; quiet < 4 && i < 40; ++i) {
             driver->advance(0.5);
+            DisplayObject* close = findShownOnTop(driver->stage(), "popup.closeBtn");
+            if (!close) {
+                ++quiet;
+                continue;
+            }
+            quiet = 0;
+            driver->tap(*close);
         }
     }
     DisplayObject* loginForm() {
