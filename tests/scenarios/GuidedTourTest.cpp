@@ -146,6 +146,30 @@ protected:
         driver->advance(0.5);
         ASSERT_TRUE(driver->tap(*loginForm()));
         ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::PROFILE; }, 30)) << "the career login never ended";
+        closePopups();
+    }
+    /// The last visible object of that name below `from`: the one drawn on top.
+    DisplayObject* findShownOnTop(const DisplayObject& from, const std::string& name) {
+        if (!from.visible()) return nullptr;
+        DisplayObject* found = from.name() == name ? const_cast<DisplayObject*>(&from) : nullptr;
+        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&from))
+            for (const auto& child : container->children())
+                if (DisplayObject* inner = findShownOnTop(*child, name)) found = inner;
+        return found;
+    }
+    /// Closes the popups that opened of their own accord (the daily bonus after the login), as a player would,
+    /// the topmost first: until none has come for two seconds.
+    void closePopups() {
+        for (int quiet = 0, i = 0; quiet < 4 && i < 40; ++i) {
+            driver->advance(0.5);
+            DisplayObject* close = findShownOnTop(driver->stage(), "popup.closeBtn");
+            if (!close) {
+                ++quiet;
+                continue;
+            }
+            quiet = 0;
+            driver->tap(*close);
+        }
     }
     /// A player's tap, a moment after the last.
     bool tapLater(const DisplayObject& object) {
