@@ -1,6 +1,6 @@
 // The real application on the test runtime plays a practice round to its end and a mission to its result: the
 // winner banner, the score grid, the summary and the toggle follow each other on the round panels, and the
-// mission result's next button takes the player back to the lobby. With offscreen GL each panel is also saved
+// mission result's next button leaves the map for the next mission. With offscreen GL each panel is also saved
 // as a picture under <build>/pictures.
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/contexts/MainContext.hpp"
@@ -184,7 +184,7 @@ TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
     EXPECT_FALSE(view.subRoundInfoUI().isShown()) << "the band goes after 3 s";
 }
 
-TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
+TEST_F(RoundEndPanels, AMissionResultsNextButtonLeavesTheMapForTheNextMission) {
     const int mission = 101;
     if (!user->currentProfileImmutable()) {
         // The offline player as the in-process server's login gives it, holding this mission and the next.
@@ -236,8 +236,12 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     picture("mission-won");
     if (!result.nextButton().visible()) GTEST_SKIP() << "the offline profile holds no next mission";
     ASSERT_TRUE(driver->tap(result.nextButton()));
-    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the next button goes back to the lobby";
-    EXPECT_EQ(app->nextMissionId(), mission + 1);
+    // The map is left, and the server's answer to the quit starts the next mission.
+    std::vector<int> maps;
+    app->addMessageListener(AppModelMessage::APP_MAP_CHANGED, [&](IMessage&) { maps.push_back(app->currentMapId()); });
+    ASSERT_TRUE(waitFor([&] { return app->currentMapId() == mission + 1; }, 20))
+        << "the next mission starts; maps " << ::testing::PrintToString(maps);
+    EXPECT_EQ(app->nextMissionId(), 0) << "used once";
 }
 
 TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {

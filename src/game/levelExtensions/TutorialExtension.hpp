@@ -1,8 +1,8 @@
 #pragma once
 // The guide of the tutorial map: it follows the player's position every frame through a fixed sequence of
 // phases (run right, jump, climb, shoot the barrel, go to the car, survive the bots), shows the hint of each
-// phase with its animated arrow and joystick clips and sound, enables the barrel when the player reaches it, and when
-// the map closes reports how far the player got, how long it took and which actions were used.
+// phase with its animated arrow and joystick clips, enables the barrel when the player reaches it, and when the
+// map closes reports how far the player got, how long it took and which actions were used.
 
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 
@@ -13,10 +13,9 @@
 
 namespace mrv {
 
-class AssetManager;
 class Clock;
 class DisplayObjectContainer;
-class GameAudioView;
+class JoystickView;
 class PlayerBodyModel;
 class SettingsModel;
 class TimelineClip;
@@ -34,7 +33,7 @@ public:
     void dispose() override;
 
     const std::string& currentPhase() const { return phase_; }
-    /// The locale key of the hint on show; empty while none is.
+    /// The locale key of the latest hint on show; empty while none is.
     const std::string& hintKey() const { return hintKey_; }
     bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
     /// The record sent when the map closes.
@@ -47,8 +46,11 @@ private:
     void onCinematicStart();
     void onPropRemovedFromSpace();
     void onUserAdded();
-    void showHint(const std::string& key);
-    void hideHint();
+    /// Shows the phase's hint with its sound.
+    void hint(const std::string& key);
+    void clearHint();
+    /// The movement joystick, where the platform has one, moved to where the first hint points.
+    void placeMovementJoystick();
     void addClip(const std::string& name, DisplayObjectContainer* container, double x, double y);
     void removeClip(const std::string& name);
     void onGrenade() { grenadeUsed_ = true; }
@@ -56,16 +58,12 @@ private:
     void onWeaponChanged() { weaponChanged_ = true; }
     void listenToPlayer(bool on);
     bool alternativeControls() const;
-    /// A sound of the level, once at full volume; silent without an audio view (debug mode).
-    void playLevelSound(const std::string& id);
 
     Autowired<TimelineClipBundle> levelBundle{this, orElse()};
     Autowired<const SettingsModel> settingsModel{this, orElse()};
     Autowired<Clock> clock{this, orElse()};
-    Autowired<GameAudioView> audioView{this, orElse()};
-    Autowired<AssetManager> levelAssets{this, orElse()};
-    Autowired<DisplayObjectContainer> gameViewContainer{this, "gameViewContainer", orElse()};
     Autowired<DisplayObjectContainer> effectsContainer{this, "effectsContainer", orElse()};
+    Autowired<JoystickView> movementJoystickView{this, "movementJoystickView", orElse()};
 
     std::shared_ptr<const PlayerBodyModel> player_;
     std::string phase_ = "video";

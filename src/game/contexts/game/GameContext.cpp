@@ -1,4 +1,6 @@
 #include "game/contexts/game/GameContext.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -86,6 +88,7 @@ void GameContext::init() {
     ext.mapObject<IUserListModelImmutable>(userListModel_);
     ext.mapObject<ICinematicModelImmutable>(cinematicModel_);
     ext.mapToValue(typeKey<IUserModelImmutable>(), Value::ref<IUserModelImmutable>(*userModel));
+    ext.mapToValue(typeKey<const LocaleModel>(), Value::ref<const LocaleModel>(*localeModel));
     if (settingsModel)
         ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
     if (uiFactory)
@@ -193,6 +196,10 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
+    for (const auto& view : playerControls_->inputViews())
+        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
+            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
+            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 

@@ -78,7 +78,7 @@ const Skin* defaultSkinOf(int category) {
 
 // A category block.
 
-ClothesCategoryButton::ClothesCategoryButton(std::string whiteIcon, std::string blackIcon)
+CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     : whiteIcon_(std::move(whiteIcon))
     , blackIcon_(std::move(blackIcon)) {
     setLayout(std::make_shared<AnchorLayout>());
@@ -105,16 +105,16 @@ ClothesCategoryButton::ClothesCategoryButton(std::string whiteIcon, std::string 
     setSelected(false);
 }
 
-void ClothesCategoryButton::setSelected(bool selected) {
+void CategoryButton::setSelected(bool selected) {
     selected_ = selected;
     icon_->setStyleName(selected ? blackIcon_ : whiteIcon_);
     setStyleName(selected ? "General/gui-overlay-white-2-2-2x2.png" : "General/gui-overlay-dark-2-2-2x2.png");
     label_->setTextAlpha(1);
 }
 
-void ClothesCategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }
+void CategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }
 
-void ClothesCategoryButton::setLabel(const std::string& text) { label_->setText(text); }
+void CategoryButton::setLabel(const std::string& text) { label_->setText(text); }
 
 // The screen.
 
@@ -181,7 +181,7 @@ void ClothesScreenUI::init() {
     strip->setLayoutData(anchored({}, 0, 0, 0));
     strip->setExplicitHeight(kStripHeight);
     for (std::size_t i = 0; i < categories_.size(); ++i) {
-        categories_[i] = std::make_shared<ClothesCategoryButton>(kCategories[i].white, kCategories[i].black);
+        categories_[i] = std::make_shared<CategoryButton>(kCategories[i].white, kCategories[i].black);
         strip->addChild(categories_[i]);
         listeners_ += categories_[i]->on(events::Triggered, [this, i](Event&) { categoryClicked(int(i)); });
     }

@@ -120,4 +120,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IMissionSelectionScreenUI = MissionSelectionScreenUI;
+
 } // namespace mrv

@@ -184,4 +184,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IProfileScreenUI = ProfileScreenUI;
+
 } // namespace mrv

@@ -34,6 +34,7 @@ void AlertUI::init() {
     // Plain buttons of the bottom row: pressing them reports the press and leaves the popup as it is.
     ok_ = std::make_shared<Button>();
     ok_->setStyleName(std::string(ButtonStyleName::POPUP_BLUE));
+    ok_->setName("alert.okBtn"); // for the test driver
     cancel_ = std::make_shared<Button>();
     cancel_->setStyleName(std::string(ButtonStyleName::POPUP_GRAY));
     bottomButtonsGroup->addChild(ok_);

@@ -68,11 +68,13 @@ RewardGroup::RewardGroup() {
 
     starsGroup_ = std::make_shared<LayoutGroup>();
     auto starsRow = std::make_shared<HorizontalLayout>();
-    starsRow->gap = -6; // three stars overlap to fit the box
+    starsRow->gap = 1;
     starsGroup_->setLayout(starsRow);
-    starsGroup_->setLayoutData(centredX({}, 8));
+    starsGroup_->setLayoutData(centredX({}, 6));
     for (auto& star : stars_) {
+        // Three stars side by side fit the box below the pay.
         star = picture("Missions/mission-popup-star.png");
+        star->setSize(22, 22);
         starsGroup_->addChild(star);
     }
     addChild(starsGroup_);

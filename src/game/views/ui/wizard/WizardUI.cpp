@@ -41,9 +41,8 @@ void WizardUI::init() {
     AbstractLobbyUIComponent::init();
     LayoutGroup& overlay = layoutGroup();
     overlay.setLayout(std::make_shared<AnchorLayout>());
-    auto fill = std::make_shared<AnchorLayoutData>();
-    fill->top = fill->right = fill->bottom = fill->left = 0;
-    overlay.setLayoutData(fill);
+    // Over the whole lobby layer, which is the stage's size: the layer lays out none of its children.
+    overlay.setSizeToStage(true);
     auto dim = std::make_shared<Quad>(2, 2, kDimColor);
     dim->setAlpha(kDimAlpha);
     overlay.setBackgroundSkin(dim);
@@ -93,6 +92,7 @@ void WizardUI::init() {
     textGroup_->addChild(icon_);
     textGroup_->addChild(message_);
     ok_ = std::make_shared<Button>();
+    ok_->setName("wizard.okBtn"); // for the test driver
     ok_->setStyleName(std::string(ButtonStyleName::WIZARD_GREEN));
     messageBox_->addChild(textGroup_);
     messageBox_->addChild(ok_);
