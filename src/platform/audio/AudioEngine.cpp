@@ -115,14 +115,6 @@ double SoundChannel::volume() const {
     return p ? p->volume : 0.0;
 }
 
-double SoundChannel::positionMs() const {
-    auto s = shared_.lock();
-    const auto* p = s ? s->find(serial_) : nullptr;
-    if (!p || p->lengthMs <= 0) return 0.0;
-    double elapsed = static_cast<double>(SDL_GetTicks64() - p->startTicks);
-    return std::fmod(elapsed, p->lengthMs);
-}
-
 void SoundChannel::onComplete(std::function<void()> callback) {
     auto s = shared_.lock();
     if (auto* p = s ? s->find(serial_) : nullptr) p->onComplete = std::move(callback);

@@ -46,8 +46,6 @@ public:
     bool playing() const;
     void setVolume(double volume);
     double volume() const;
-    /// Milliseconds into the current play.
-    double positionMs() const;
     /// Runs once, on the event thread, after the last play ended by itself.
     void onComplete(std::function<void()> callback);
 

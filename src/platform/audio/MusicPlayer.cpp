@@ -83,13 +83,6 @@ void MusicPlayer::playFile(const std::filesystem::path& file, double startSecond
     if (auto error = start(std::move(bytes), startSeconds)) fail(file.string() + ": " + *error);
 }
 
-void MusicPlayer::playBytes(std::vector<std::uint8_t> bytes, double startSeconds) {
-    release();
-    url_.clear();
-    file_.clear();
-    if (auto error = start(std::move(bytes), startSeconds)) fail(*error);
-}
-
 std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, double startSeconds) {
     release();
     state_ = State::Idle;

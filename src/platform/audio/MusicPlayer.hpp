@@ -25,7 +25,6 @@ public:
     /// Loads and plays the track from `startSeconds` on; a track already playing stops.
     void playUrl(HttpClient& http, const std::string& url, double startSeconds = 0.0);
     void playFile(const std::filesystem::path& file, double startSeconds = 0.0);
-    void playBytes(std::vector<std::uint8_t> bytes, double startSeconds = 0.0);
     /// Stops and keeps the position.
     void pause();
     /// From a pause: loads the same track again (by its URL when it came from one) and seeks.

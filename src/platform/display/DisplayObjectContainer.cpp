@@ -85,11 +85,6 @@ DisplayObject* DisplayObjectContainer::childAt(int index) const {
     return children_[static_cast<std::size_t>(index)].get();
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::sharedChildAt(int index) const {
-    if (index < 0 || index >= numChildren()) return nullptr;
-    return children_[static_cast<std::size_t>(index)];
-}
-
 DisplayObject* DisplayObjectContainer::childByName(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name() == name) return c.get();
@@ -124,10 +119,6 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     const int i = childIndex(a), j = childIndex(b);
     if (i < 0 || j < 0) throw std::invalid_argument("swapChildren: not a child");
     std::swap(children_[static_cast<std::size_t>(i)], children_[static_cast<std::size_t>(j)]);
-}
-
-void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
-    std::stable_sort(children_.begin(), children_.end(), [&](const auto& l, const auto& r) { return less(*l, *r); });
 }
 
 Rect DisplayObjectContainer::bounds(const DisplayObject* space) const {

@@ -31,13 +31,10 @@ public:
     DisplayObject* childByName(std::string_view name) const;
     /// The first object of that name anywhere below, depth first.
     DisplayObject* findByName(std::string_view name) const;
-    std::shared_ptr<DisplayObject> sharedChildAt(int index) const;
     /// -1 when not a child.
     int childIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
     void swapChildren(DisplayObject* a, DisplayObject* b);
-    /// Reorders with a strict weak order; equal children keep their order.
-    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
     Rect bounds(const DisplayObject* space) const override;

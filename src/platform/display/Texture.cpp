@@ -7,17 +7,6 @@
 
 namespace mrv {
 
-std::vector<std::uint8_t> PixelImage::toRgb() const {
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
-    const std::size_t count = std::min(out.size() / 3u, rgba.size() / 4u);
-    for (std::size_t p = 0; p < count; ++p) {
-        out[p * 3] = rgba[p * 4];
-        out[p * 3 + 1] = rgba[p * 4 + 1];
-        out[p * 3 + 2] = rgba[p * 4 + 2];
-    }
-    return out;
-}
-
 TextureBase::TextureBase(int pixelWidth, int pixelHeight, double scale, bool renderTarget)
     : pixelWidth_(pixelWidth)
     , pixelHeight_(pixelHeight)

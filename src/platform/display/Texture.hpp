@@ -28,8 +28,6 @@ struct PixelImage {
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
     const std::uint8_t* at(int x, int y) const { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
-    /// RGB8 rows without alpha, as a JPEG encoder takes them.
-    std::vector<std::uint8_t> toRgb() const;
 };
 
 /// What a renderer keeps for a base texture (a GL name, say). Released with the texture.

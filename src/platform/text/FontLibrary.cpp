@@ -399,9 +399,4 @@ GlyphStyle FontLibrary::faceStyle(FaceId face) {
     return f ? GlyphStyle{f->weight >= FC_WEIGHT_DEMIBOLD, f->italic} : GlyphStyle{};
 }
 
-std::string FontLibrary::familyName(FaceId face) {
-    auto* f = impl_->get(face);
-    return f ? f->family : std::string();
-}
-
 } // namespace mrv

@@ -80,8 +80,6 @@ public:
 
     /// The styles that the face itself is drawn in.
     GlyphStyle faceStyle(FaceId face);
-    /// The family name a face was opened from, for logs and tests.
-    std::string familyName(FaceId face);
 
     /// The device font name that a missing embedded glyph is drawn in ("Arial").
     static constexpr std::string_view systemFontName = "Arial";

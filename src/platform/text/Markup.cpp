@@ -14,12 +14,6 @@ HAlign parseHAlign(std::string_view text) {
     return HAlign::Left;
 }
 
-VAlign parseVAlign(std::string_view text) {
-    if (text == "center") return VAlign::Center;
-    if (text == "bottom") return VAlign::Bottom;
-    return VAlign::Top;
-}
-
 namespace {
 
 std::string lower(std::string_view s) {

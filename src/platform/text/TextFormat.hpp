@@ -27,7 +27,6 @@ struct TextFormat {
 
 /// "left", "center" and "right" (and "top", "center", "bottom"); anything else gives the first.
 HAlign parseHAlign(std::string_view text);
-VAlign parseVAlign(std::string_view text);
 
 /// A stretch of text with one look, as the markup reader splits it.
 struct TextRun {

@@ -120,8 +120,6 @@ LoadMainResourcesCommand::~LoadMainResourcesCommand() {
     if (theme_ && Theme::current() == theme_.get()) Theme::setCurrent(nullptr);
 }
 
-bool LoadMainResourcesCommand::readsFromStorage() const { return app_ && app_->loadAssetsFromStorage(); }
-
 void LoadMainResourcesCommand::execute() {
     if (!appModel) throw std::runtime_error("LoadMainResourcesCommand needs the app model");
     AbstractLoadGameItemsCommand::execute();

@@ -63,9 +63,6 @@ public:
     ~LoadMainResourcesCommand() override;
     void execute() override;
 
-    /// The root files are read from after the version check (the application or the storage folder).
-    bool readsFromStorage() const;
-
 private:
     void checkVersion();
     void download();

@@ -58,6 +58,15 @@ protected:
     int userId = 0;
 };
 
+/// A player request read into a record of its own type.
+template <typename Vo>
+class HandleRoomPlayerRequestCommand : public AbstractHandleRoomPlayerRequestCommand {
+protected:
+    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
+
+    Vo reqVo;
+};
+
 class AbstractHandleJSONRequestCommand : public AbstractHandleRequestCommand {
 public:
     void execute() override;

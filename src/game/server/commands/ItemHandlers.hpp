@@ -7,7 +7,7 @@
 
 namespace mrv {
 
-class HandleMapItemPickedRequestCommand final : public AbstractHandleRoomPlayerRequestCommand {
+class HandleMapItemPickedRequestCommand final : public HandleRoomPlayerRequestCommand<ReqMapItemPickedVo> {
 public:
     static constexpr int MEDKIT_HEALTH = 30;
     static constexpr int MAX_GRENADES = 9;
@@ -16,10 +16,6 @@ public:
 
 protected:
     const SocketAction& getAction() const override;
-    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
-
-private:
-    ReqMapItemPickedVo reqVo;
 };
 
 class HandleRemoveInteractiveObjectRequestCommand : public AbstractHandleDeathActionRequestCommand {

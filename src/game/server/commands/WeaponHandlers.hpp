@@ -6,49 +6,34 @@
 
 namespace mrv {
 
-class HandleChangeWeaponRequestCommand final : public AbstractHandleRoomPlayerRequestCommand {
+class HandleChangeWeaponRequestCommand final : public HandleRoomPlayerRequestCommand<ReqChangeWeaponVo> {
 public:
     void execute() override;
 
 protected:
     const SocketAction& getAction() const override;
-    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
-
-private:
-    ReqChangeWeaponVo reqVo;
 };
 
-class HandleUnequipWeaponRequestCommand final : public AbstractHandleRoomPlayerRequestCommand {
+class HandleUnequipWeaponRequestCommand final : public HandleRoomPlayerRequestCommand<ReqUnequipWeaponRemoveVo> {
 public:
     void execute() override;
 
 protected:
     const SocketAction& getAction() const override;
-    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
-
-private:
-    ReqUnequipWeaponRemoveVo reqVo;
 };
 
-class HandleReloadRequestCommand final : public AbstractHandleRoomPlayerRequestCommand {
+class HandleReloadRequestCommand final : public HandleRoomPlayerRequestCommand<ReqReloadVo> {
 protected:
     const SocketAction& getAction() const override;
-    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
-
-private:
-    ReqReloadVo reqVo;
 };
 
-class HandleRespawnRequestCommand : public AbstractHandleRoomPlayerRequestCommand {
+class HandleRespawnRequestCommand : public HandleRoomPlayerRequestCommand<ReqRespawnVo> {
 public:
     void execute() override;
 
 protected:
     const SocketAction& getAction() const override;
-    AbstractPlayerReqVo& playerReqVo() override { return reqVo; }
     virtual int getNextRespawnPointId(RoomUserModel& user);
-
-    ReqRespawnVo reqVo;
 };
 
 class HandleRespawnSpecificRequestCommand final : public HandleRespawnRequestCommand {

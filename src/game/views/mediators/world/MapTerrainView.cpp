@@ -150,12 +150,6 @@ void MapTerrainView::onStageResize() {
     updateOverviewEllipseSize();
 }
 
-void MapTerrainView::setViewDistance(int percent) {
-    viewDistance_ = percent;
-    viewDistanceKnown_ = true;
-    updateOverviewEllipseSize();
-}
-
 void MapTerrainView::updateOverviewEllipseSize() {
     if (!focused_) return;
     if (const Weapon* weapon = focused_->armedImmutable().currentWeapon()) {

@@ -55,9 +55,6 @@ public:
     /// The fighter followed, or null.
     const UserBodyModel* focusedUserBodyModel() const { return focused_.get(); }
     void follow(std::shared_ptr<const UserBodyModel> body);
-    /// The look-ahead: the share of the visible world (percent) the focus leads the fighter by; the followed
-    /// fighter's weapon sets it whenever it changes.
-    void setViewDistance(int percent);
     const geom::Ellipse& overviewEllipse() const { return overviewEllipse_; }
     const std::vector<std::unique_ptr<Camera>>& parallaxCameras() const { return parallaxCameraList_; }
 

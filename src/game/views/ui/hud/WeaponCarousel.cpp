@@ -223,9 +223,6 @@ void InGameWeaponListUI::step(bool next) {
     dispatch(EVENT_SELECTED_ITEM_CHANGED);
 }
 
-void InGameWeaponListUI::stepNext() { step(true); }
-void InGameWeaponListUI::stepPrevious() { step(false); }
-
 void InGameWeaponListUI::onKeyUp(int keyCode) {
     // Only the arrows' own states count, not whether the carousel as a whole is shown.
     if (keyCode == KEY_PREVIOUS && left_->visible() && left_->enabled())

@@ -73,10 +73,6 @@ public:
     const PageIndicator& pageIndicator() const { return *dots_; }
     const List& list() const { return *list_; }
 
-    /// One step as an arrow or a key makes it.
-    void stepNext();
-    void stepPrevious();
-
     void dispose() override;
 
 private:

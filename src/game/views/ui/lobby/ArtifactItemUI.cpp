@@ -137,8 +137,6 @@ int ArtifactItemUI::visiblePips() const {
     return n;
 }
 
-bool ArtifactItemUI::badgeShown() const { return badge_->visible(); }
-
 void ArtifactItemUI::update() {
     discount_->setVisible(false);
     const Artifact* type = model_ ? model_->type() : nullptr;

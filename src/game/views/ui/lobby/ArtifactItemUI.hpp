@@ -49,7 +49,6 @@ public:
     int visiblePips() const;
     const std::string& pipTexture() const { return pipTexture_; }
     const std::string& iconTexture() const { return iconTexture_; }
-    bool badgeShown() const;
     const DiscountGroup& discountGroup() const { return *discount_; }
 
 private:

@@ -136,8 +136,6 @@ void MissionItem::setData(const std::any& data) {
     validate();
 }
 
-bool MissionItem::starShown(int star) const { return stars_->visible() && star >= 0 && star < 3; }
-
 bool MissionItem::starFilled(int star) const {
     return star >= 0 && star < 3 && star_[star]->styleName() == kStarFilled;
 }

@@ -60,7 +60,6 @@ public:
     const std::any& data() const { return data_; }
     const MissionItemVo* record() const { return std::any_cast<MissionItemVo>(&data_); }
     Button& button() const { return *button_; }
-    bool starShown(int star) const;
     bool starFilled(int star) const;
     bool lockShown() const;
 

@@ -562,8 +562,6 @@ void ProfileScreenUI::updateBadges() {
         setBadge(*skills_, sale);
 }
 
-bool ProfileScreenUI::isAchievementsBlinking() const { return blink_ && achievementsOverlay_->visible(); }
-
 void ProfileScreenUI::startBlink() {
     place(*achievementsOverlay_, true);
     if (!blink_) blink_ = std::make_unique<Tween>(achievementsOverlay_, kBlinkSeconds);

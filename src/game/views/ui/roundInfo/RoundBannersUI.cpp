@@ -16,12 +16,6 @@ namespace {
 
 constexpr double kBannerSeconds = 3;
 
-std::shared_ptr<AnchorLayoutData> fill() {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = data->right = data->bottom = data->left = 0;
-    return data;
-}
-
 std::string lower(std::string_view name) { return toLowerUtf8(name); }
 
 } // namespace
@@ -130,7 +124,7 @@ void SubRoundInfoUI::init() {
     LayoutGroup& root = layoutGroup();
     root.setTouchable(false);
     root.setLayout(std::make_shared<AnchorLayout>());
-    root.setLayoutData(fill());
+    root.setLayoutData(anchored(0, 0, 0, 0));
     band_ = std::make_shared<LayoutGroup>();
     auto column = std::make_shared<VerticalLayout>();
     column->padding.top = column->padding.bottom = 20;
@@ -200,7 +194,7 @@ void ZeroZoneUI::init() {
     root.setTouchable(false);
     root.setStyleName("Ingame/Elimination/red-zone-200-200-2x2.png");
     root.setLayout(std::make_shared<AnchorLayout>());
-    root.setLayoutData(fill());
+    root.setLayoutData(anchored(0, 0, 0, 0));
     group_ = std::make_shared<LayoutGroup>();
     auto column = std::make_shared<VerticalLayout>();
     column->gap = -10;
@@ -247,7 +241,7 @@ void OverlayUI::init() {
     LayoutGroup& root = layoutGroup();
     root.setTouchable(false);
     root.setStyleName("Ingame/bg-overlay-2-2-2x2.png");
-    root.setLayoutData(fill());
+    root.setLayoutData(anchored(0, 0, 0, 0));
     hide();
 }
 

@@ -1,5 +1,6 @@
 #include "game/views/ui/video/VideoUI.hpp"
 
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
@@ -23,16 +24,6 @@ private:
     VideoPlayer& player_;
 };
 
-namespace {
-
-std::shared_ptr<AnchorLayoutData> fill() {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = data->right = data->bottom = data->left = 0;
-    return data;
-}
-
-} // namespace
-
 VideoUI::VideoUI() = default;
 VideoUI::~VideoUI() = default;
 
@@ -45,15 +36,15 @@ void VideoUI::init() {
     AbstractUIComponent::init();
     LayoutGroup& group = layoutGroup();
     group.setLayout(std::make_shared<AnchorLayout>());
-    group.setLayoutData(fill());
+    group.setLayoutData(anchored(0, 0, 0, 0));
 
     playerView_ = std::make_shared<LayoutGroup>();
     playerView_->setTouchable(false);
     playerView_->setLayout(std::make_shared<AnchorLayout>());
-    playerView_->setLayoutData(fill());
+    playerView_->setLayoutData(anchored(0, 0, 0, 0));
     playerView_->setVisible(false);
     loader_ = std::make_shared<ImageLoader>();
-    loader_->setLayoutData(fill());
+    loader_->setLayoutData(anchored(0, 0, 0, 0));
     playerView_->addChild(loader_);
     group.addChild(playerView_);
 

@@ -19,10 +19,6 @@ ImageFromTexture::ImageFromTexture(const TexturesNames& names, std::vector<std::
 
 ImageFromTexture::~ImageFromTexture() = default;
 
-bool ImageFromTexture::hasTexture(std::string_view name) const {
-    return std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& a) { return a && a->has(name); });
-}
-
 std::shared_ptr<Texture> ImageFromTexture::getTexture(std::string_view name) const {
     for (const auto& atlas : atlases_)
         if (atlas)

@@ -23,7 +23,6 @@ public:
     ImageFromTexture(const TexturesNames& names, std::vector<std::shared_ptr<const TextureAtlas>> atlases);
     ~ImageFromTexture();
 
-    bool hasTexture(std::string_view name) const;
     /// The texture from the first atlas that holds it, else the placeholder (the miss is logged once a name).
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
     /// An image of the named texture: a nine-slice image where the table gives a grid, else a plain one.

@@ -204,7 +204,6 @@ private:
     void applyLoopRule(TimelineClip& clip);
     void updateClimbLegs(const FighterPose& pose);
     void onPunchComplete();
-    void onGunComplete();
     void stopTweens();
     void statusStep();
     void blinkToggle();

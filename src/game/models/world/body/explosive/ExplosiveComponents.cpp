@@ -51,8 +51,6 @@ PlayerExplosive::PlayerExplosive(ExplosiveBodyModel& owner, FrameClock* frameClo
 
 PlayerExplosive::~PlayerExplosive() = default;
 
-bool PlayerExplosive::isFuseRunning() const { return explosionDelay_ && explosionDelay_->isOnClock(); }
-
 PlayerExplosive& PlayerExplosive::startExplosionDelay(std::int32_t attackerId) {
     attackerId_ = attackerId;
     if (!explosionDelay_) return *this;

@@ -66,7 +66,6 @@ public:
     PlayerExplosive(ExplosiveBodyModel& owner, FrameClock* frameClock);
     ~PlayerExplosive() override;
 
-    bool isFuseRunning() const;
     /// Remembers the thrower and (re)starts the 3 s fuse.
     PlayerExplosive& startExplosionDelay(std::int32_t attackerId);
     void cancelFuse();

@@ -64,8 +64,6 @@ PlayerDying::PlayerDying(UserBodyModel& owner)
 
 PlayerDying::~PlayerDying() = default;
 
-bool PlayerDying::isHalfRespawnDelayRunning() const { return respawnDelay_ && respawnDelay_->isOnClock(); }
-
 Json PlayerDying::userData() const {
     return Json{{"userId", userObjectImmutable() ? userObjectImmutable()->userId() : 0}};
 }

@@ -106,7 +106,6 @@ public:
 
     /// The level's commands for this fighter's deaths (a JSON list of map commands); null drops them.
     const Json* onDieCommandList() const { return onDie_ ? &*onDie_ : nullptr; }
-    bool isHalfRespawnDelayRunning() const;
 
     Dying& setIsDead(bool value) override;
     PlayerDying& setOnDieCommandList(std::optional<Json> value) {
