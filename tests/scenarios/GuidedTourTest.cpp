@@ -25,6 +25,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "support/GameDriver.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
 #include <chrono>
@@ -39,38 +40,6 @@ namespace mrv {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A folder that holds the built program's files, with configurations that point every server address at `base`.
-fs::path appFolderFor(const std::string& base) {
-    const fs::path folder = fs::temp_directory_path() / ("mrv-tour-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(MRV_BINARY_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("factoriesConfig", 0) == 0) {
-            std::ifstream in(entry.path());
-            Json config = Json::parse(in);
-            for (auto& [key, value] : config["modelFactory"].items()) {
-                if (!value.is_object() || !value.contains("value")) continue;
-                if (key == "Array$httpCommunicatorBaseURLList")
-                    for (Json& server : value["value"])
-                        server["url"] = base;
-                else if (key == "String$statisticsServerBaseURL" || key == "String$engineStaticBaseURL")
-                    value["value"] = base;
-                else if (key == "String$networkMonitorURL")
-                    value["value"] = base + "/service/ping";
-                else if (key == "Array$specialOfferItemList")
-                    // No offer opens its popup over the tour at the first login.
-                    for (Json& offer : value["value"])
-                        offer["enabled"] = false;
-            }
-            std::ofstream(folder / name) << config.dump(2);
-        } else {
-            fs::create_symlink(entry.path(), folder / name);
-        }
-    }
-    return folder;
-}
 
 /// A player of level 5 with points to spend and a weapon to upgrade, so that the tour's controls are on its screens.
 Json accountWithEverythingToShow() {
@@ -108,7 +77,7 @@ protected:
         options.enumerations = assets / "enums";
         options.account = accountWithEverythingToShow();
         standIn = std::make_unique<standin::StandInServer>(options);
-        folder = appFolderFor(standIn->httpUrl());
+        folder = standin::makeAppFolder(MRV_BINARY_DIR, standIn->httpUrl(), "tour", false);
         // Drawn with GL, so that the tour's lifted copies are real pictures of the controls.
         test::PlatformDriver::Options gl;
         gl.gl = true;

@@ -88,6 +88,7 @@ void DailyBonusUI::init() {
 
     close_ = std::make_shared<Button>();
     close_->setStyleName(std::string(ButtonStyleName::DAILY_PRIZE_CLOSE));
+    close_->setName("dailyBonus.closeBtn"); // for the test driver
     panel.addChild(close_);
     closeListener_ = close_->on(events::Triggered, [this](Event&) { dispatchMessage(DailyBonusUIMessage::CLOSE); });
 }
