@@ -146,6 +146,15 @@ protected:
         driver->advance(0.5);
         ASSERT_TRUE(driver->tap(*loginForm()));
         ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::PROFILE; }, 30)) << "the career login never ended";
+        // The day's bonus comes over the lobby after each login; the player takes it out of the way.
+        auto bonusShown = [&] {
+            DisplayObject* close = driver->find("dailyBonus.closeBtn");
+            return close && visibleOnStage(*close);
+        };
+        if (waitFor(bonusShown, 3)) {
+            ASSERT_TRUE(driver->tap("dailyBonus.closeBtn"));
+            ASSERT_TRUE(waitFor([&] { return !bonusShown(); }, 5));
+        }
     }
     /// A player's tap, a moment after the last.
     bool tapLater(const DisplayObject& object) {
