@@ -18,6 +18,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameDriver.hpp"
+#include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
@@ -49,6 +50,8 @@ protected:
         driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, appFolder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        // A player who has walked the guided tour: no step covers the lobby.
+        driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
         driver->start();
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
     }
