@@ -18,6 +18,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameDriver.hpp"
+#include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
@@ -49,13 +50,8 @@ protected:
         driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, appFolder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
-        // A player who has walked the guided tour before: no step of it covers the road.
-        Json steps = Json::array();
-        for (const char* step :
-             {"hello_1", "hello_2", "play", "play_dm", "play_dm_all", "skill_point_info", "skill_point_button",
-              "weapon_upgrade", "weapon_unlock", "achievement_unlock", "armor_unlock", "contest_info"})
-            steps.push_back({{"name", step}, {"isComplete", true}});
-        driver->runtime().storage().write("lq_wizard_snapshot", Json{{"snapshot", {{"stepList", steps}}}});
+        // A player who has walked the guided tour: no step covers the lobby.
+        driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
         driver->start();
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
     }
@@ -150,9 +146,8 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     for (int action : {1, 26, 2})
         EXPECT_EQ(countOf(action), 1) << "action " << action;
     // The server's daily bonus follows the login; its panel stays until closed.
-    ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel"); }, 10)) << "the daily bonus is shown";
-    ASSERT_TRUE(tapWhenShown("popup.closeBtn"));
-    ASSERT_TRUE(waitFor([&] { return !shown("dailyBonus.panel"); }, 5));
+    ASSERT_TRUE(tapWhenShown("dailyBonus.closeBtn")) << "the daily bonus is shown";
+    ASSERT_TRUE(waitFor([&] { return !shown("dailyBonus.closeBtn"); }, 5));
 
     ASSERT_TRUE(tapWhenShown("profile.playBtn"));
     ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PLAY; }, 10));

@@ -116,6 +116,8 @@ GameTypeItem::GameTypeItem(std::string styleName, std::string iconStyleName, std
     }
     middle_ = std::make_shared<Label>();
     middle_->setStyleName(std::string(LabelStyleName::GAME_TYPE_MIDDLE));
+    // Within the strip beside the icon: a longer text ends in an ellipsis instead of running past the card.
+    middle_->setMaxWidth(kGameCardWidth - 12 - (iconStyleName.empty() ? 0 : 24));
     iconRow->addChild(middle_);
     strip->addChild(iconRow);
     bottom_ = std::make_shared<Label>();

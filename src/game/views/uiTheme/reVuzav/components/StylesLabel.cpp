@@ -201,7 +201,7 @@ constexpr LabelLook labelLooks[] = {
     {"CLOTHES_LIST_NO_INV_ITEMS_TITLE", F::rodchenkoCTT, 42, 0x0A8FF9, ""},
     {"ARMOR_POINTS_UNSELECTED", F::rodchenkoCTT, 44, 0x000000, "opacity 0.9"},
     {"ARMOR_POINTS_SELECTED", F::rodchenkoCTT, 44, 0xFFFFFF, "opacity 0.9"},
-    {"MOD_TOP", F::rodchenkoCTT, 32, 0xFFFFFF, "wrap; width 140"},
+    {"MOD_TOP", F::rodchenkoCTT, 32, 0xFFFFFF, "wrap; width 120"},
     {"MOD_MIDDLE", F::rodchenkoCTT, 32, 0x000000, "opacity 0.9"},
     {"MOD_BOTTOM", F::futuraPTMedium, 32, 0x95A3BA, ""},
     {"MOD_NO_INFO", F::rodchenkoCTT, 48, 0x000000, "opacity 0.9"},
