@@ -807,13 +807,104 @@ def d_marquee(x, y, item, rnd):
     return "".join(out)
 
 
+def d_cactus(x, y, item, rnd):
+    """A saguaro standing on y: a ribbed trunk with one or two arms."""
+    h = float(item.get("height", 110))
+    col = item.get("colour", "#3aa37a")
+    w = h * 0.2
+    arms = []
+    for side, at, reach in ((-1, 0.45, 0.3), (1, 0.6, 0.25))[:int(item.get("arms", 2))]:
+        ax, ay = x + side * w / 2, y - h * at
+        ex = ax + side * h * reach
+        arms.append(f'M{num(ax)} {num(ay)} H{num(ex)} V{num(ay - h * 0.25)}')
+    arm_d = " ".join(arms)
+    out = []
+    if arm_d:
+        out.append(f'<path d="{arm_d}" fill="none" stroke="{OUTLINE}" stroke-width="{num(w * 0.75 + 5)}" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{arm_d}" fill="none" stroke="{col}" stroke-width="{num(w * 0.75)}" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
+    out.append(f'<rect x="{num(x - w / 2)}" y="{num(y - h)}" width="{num(w)}" height="{num(h + 2)}" rx="{num(w / 2)}" '
+               f'fill="{col}" stroke="{OUTLINE}" stroke-width="2.5"/>'
+               f'<path d="M{num(x)} {num(y - h + 6)} V{num(y - 4)}" stroke="{shade(col)}" stroke-width="2"/>'
+               f'<path d="M{num(x - w * 0.25)} {num(y - h + 8)} V{num(y - 8)}" stroke="{light(col)}" stroke-width="2" '
+               f'stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def d_wheel(x, y, item, rnd):
+    """An old cart wheel leaning on y."""
+    r = float(item.get("size", 22))
+    col = item.get("colour", "#8a5a36")
+    cx, cy = x, y - r
+    spokes = " ".join(f"M{num(cx)} {num(cy)} l{num(r * 0.9 * c)} {num(r * 0.9 * s)}"
+                      for c, s in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87), (0.5, -0.87)))
+    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{OUTLINE}" stroke-width="7"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{col}" stroke-width="3.5"/>'
+            f'<path d="{spokes}" stroke="{shade(col)}" stroke-width="3"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r * 0.2)}" fill="{col}" stroke="{OUTLINE}" stroke-width="2"/>')
+
+
+def d_antenna(x, y, item, rnd):
+    """A lattice mast standing on y with cross braces and a red warning light at the top."""
+    h = float(item.get("height", 160))
+    col = item.get("colour", "#8f96a3")
+    w0, w1 = h * 0.12, h * 0.03
+    legs = (f'M{num(x - w0)} {num(y)} L{num(x - w1)} {num(y - h)} M{num(x + w0)} {num(y)} L{num(x + w1)} {num(y - h)}')
+    braces = []
+    steps = max(3, int(h // 28))
+    for k in range(steps):
+        t0, t1 = k / steps, (k + 1) / steps
+        a = (x - w0 + (w0 - w1) * t0, y - h * t0)
+        b = (x + w0 - (w0 - w1) * t1, y - h * t1)
+        c = (x + w0 - (w0 - w1) * t0, y - h * t0)
+        d = (x - w0 + (w0 - w1) * t1, y - h * t1)
+        braces.append(f"M{num(a[0])} {num(a[1])} L{num(b[0])} {num(b[1])} M{num(c[0])} {num(c[1])} L{num(d[0])} {num(d[1])}")
+    light = item.get("light", "#ff432f")
+    return (f'<path d="{legs}" stroke="{OUTLINE}" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="{legs}" stroke="{col}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="{" ".join(braces)}" stroke="{col}" stroke-width="1.6"/>'
+            f'<circle cx="{num(x)}" cy="{num(y - h - 4)}" r="10" fill="{light}" opacity="0.25"/>'
+            f'<circle cx="{num(x)}" cy="{num(y - h - 4)}" r="4" fill="{light}" stroke="{OUTLINE}" stroke-width="1.5"/>')
+
+
+def d_dish(x, y, item, rnd):
+    """A satellite dish on a short post standing on y, facing the sky."""
+    r = float(item.get("size", 24))
+    col = item.get("colour", "#eef1f5")
+    side = -1 if item.get("side", "right") == "left" else 1
+    cy = y - r * 1.1
+    return (f'<path d="M{num(x)} {num(y)} V{num(cy)}" stroke="{OUTLINE}" stroke-width="6"/>'
+            f'<path d="M{num(x)} {num(y)} V{num(cy)}" stroke="#8f96a3" stroke-width="3"/>'
+            f'<g transform="rotate({-35 * side} {num(x)} {num(cy)})">'
+            f'<path d="M{num(x - r)} {num(cy)} Q{num(x)} {num(cy + r * 0.9)} {num(x + r)} {num(cy)} Z" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/><path d="M{num(x)} {num(cy + r * 0.3)} V{num(cy - r * 0.7)}" '
+            f'stroke="{OUTLINE}" stroke-width="2"/><circle cx="{num(x)}" cy="{num(cy - r * 0.7)}" r="3" fill="#4a4f5c"/></g>')
+
+
+def d_aircon(x, y, item, rnd):
+    """A rooftop air-conditioning unit standing on y: a box with a fan grille."""
+    w, h = float(item.get("width", 56)), float(item.get("height", 40))
+    col = item.get("colour", "#c3cad6")
+    cx, cy, r = x + w * 0.62, y - h / 2, min(w, h) * 0.33
+    blades = " ".join(f"M{num(cx)} {num(cy)} l{num(r * c)} {num(r * s)}" for c, s in ((1, 0), (-0.5, 0.87), (-0.5, -0.87)))
+    return (f'<rect x="{num(x)}" y="{num(y - h)}" width="{num(w)}" height="{num(h)}" rx="3" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M{num(x + 6)} {num(y - h + 8)} V{num(y - 8)} M{num(x + 12)} {num(y - h + 8)} V{num(y - 8)}" '
+            f'stroke="{shade(col)}" stroke-width="2.5"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{shade(col, 0.35)}" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<path d="{blades}" stroke="{light(col)}" stroke-width="3" stroke-linecap="round"/>'
+            f'<rect x="{num(x + 3)}" y="{num(y - 4)}" width="{num(w - 6)}" height="4" fill="{shade(col)}"/>')
+
+
 DECOR = {"crates": d_crates, "barrels": d_barrels, "lamp": d_lamp, "window": d_window, "sign": d_sign,
          "pipe": d_pipe, "chain": d_chain, "container": d_container, "tires": d_tires, "cone": d_cone,
          "bush": d_bush, "pine": d_pine, "rocks": d_rocks, "shelf": d_shelf, "fence": d_fence, "car": d_car,
          "lifebuoy": d_lifebuoy, "poster": d_poster, "grass": d_grass, "beam": d_beam, "glow": d_glow,
          "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse,
          "curtain": d_curtain, "valance": d_valance, "projector": d_projector, "exit": d_exit,
-         "marquee": d_marquee}
+         "marquee": d_marquee, "cactus": d_cactus, "wheel": d_wheel,
+         "antenna": d_antenna, "dish": d_dish, "aircon": d_aircon}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@ namespace mrv::standin {
 
 namespace fs = std::filesystem;
 
-fs::path makeAppFolder(const fs::path& build, const std::string& base, const std::string& tag) {
+fs::path makeAppFolder(const fs::path& build, const std::string& base, const std::string& tag, bool offers) {
     const fs::path folder = fs::temp_directory_path() / ("mrv-" + tag + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -28,6 +28,9 @@ fs::path makeAppFolder(const fs::path& build, const std::string& base, const std
                     setting["value"] = base;
                 else if (key == "String$networkMonitorURL")
                     setting["value"] = base + "/status"; // the stand-in's answer to the network probe
+                else if (key == "Array$specialOfferItemList" && !offers)
+                    for (Json& offer : setting["value"])
+                        offer["enabled"] = false;
             }
             std::ofstream(folder / name) << config.dump(2);
         } else {

@@ -53,15 +53,7 @@ void AlertUI::dispose() {
     textDelay_.reset();
 }
 
-std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    column->gap = 8;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() { return centredColumn(8); }
 
 AlertUI& AlertUI::setVo(const AlertVo& vo) {
     closeBtn->setVisible(!vo.hideCloseButton());

@@ -26,12 +26,6 @@ std::string memberText(const Json& slot, const char* name) {
 RegisterUI::RegisterUI() = default;
 RegisterUI::~RegisterUI() = default;
 
-std::shared_ptr<LayoutGroup> RegisterUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    content->setLayout(std::make_shared<AnchorLayout>());
-    return content;
-}
-
 void RegisterUI::init() {
     AbstractPopupUI::init();
     auto forms = std::make_shared<LayoutGroup>();
