@@ -63,8 +63,9 @@ void DailyBonusUI::init() {
 
     strip_ = std::make_shared<ScrollContainer>();
     auto row = std::make_shared<HorizontalLayout>();
-    row->gap = 10;
-    row->padding = Padding{0, 20, 0, 20};
+    // A week of cards fits the narrowest stage, centred; a longer table scrolls.
+    row->gap = 6;
+    row->padding = Padding{0, 12, 0, 12};
     row->crossAlign = Align::Center;
     strip_->setLayout(row);
     strip_->setVerticalScrollPolicy(ScrollPolicy::Off);
