@@ -14,6 +14,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/profile/mission/ProfileMissionModel.hpp"
@@ -64,7 +65,7 @@ protected:
     RoundInfoView& panels() { return *game()->roundInfoView(); }
 
     /// Enters a map as the lobby does, waits for its level and fills the room as the room-data answer does.
-    void enter(const Mod& mod, int mapId, int gameType) {
+    void enter(const Mod& mod, int mapId, int gameType, Json extra = Json::object()) {
         app->setSelectedMod(&mod);
         driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(mapId);
         app->setCurrentMapId(mapId);
@@ -79,13 +80,13 @@ protected:
                         {"exp", 350},     {"nextLevelExp", 1000}};
         };
         room().setSelectedMod(&mod);
-        room().setData(WorldRoomVo(Json{{"id", 1},
-                                        {"mapId", mapId},
-                                        {"gameType", gameType},
-                                        {"maxUserCount", 6},
-                                        {"roomUsers", Json::array({record(user->id(), "me", 0, 7),
-                                                                   record(user->id() + 1, "bot", 0, 3)})}}),
-                       user->id());
+        Json data{{"id", 1},
+                  {"mapId", mapId},
+                  {"gameType", gameType},
+                  {"maxUserCount", 6},
+                  {"roomUsers", Json::array({record(user->id(), "me", 0, 7), record(user->id() + 1, "bot", 0, 3)})}};
+        data.update(extra);
+        room().setData(WorldRoomVo(data), user->id());
         ASSERT_TRUE(game()->running());
         // No server answers the synthetic room's requests, so the lock they took is released by hand.
         app->setLocked(false);
@@ -165,6 +166,45 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
     alerts->ok();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
 }
+
+class RoundBanners : public RoundEndPanels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
+    const std::string code = GetParam();
+    driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode(code);
+    enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
+
+    // The countdown to the next round, after a practice round.
+    RoundModel& round = room().roundModel();
+    round.setCurrentState(&RoundState::STARTED);
+    round.setNextRoundStartDelaySec(15);
+    round.setCurrentState(&RoundState::FINISHED);
+    EXPECT_TRUE(panels().timerUI().isShown());
+    driver.advance(1.5);
+    picture("countdown-" + code);
+
+    // The zero zone, when a sub-round's clock runs out.
+    round.setCurrentState(&RoundState::STARTED);
+    panels().dispatchMessage(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED);
+    EXPECT_TRUE(panels().zeroZoneUI().isShown());
+    driver.advance(1);
+    picture("zero-zone-" + code);
+
+    // A contest waits for its players in a warm-up, counting down once the room is full.
+    Json contest = room().json();
+    contest["contest"] = true;
+    contest["started"] = false;
+    room().setData(WorldRoomVo(contest), user->id());
+    ASSERT_TRUE(panels().warmUpUI().isShown());
+    round.setNextRoundStartDelaySec(10);
+    driver.advance(1.5);
+    const std::string left = panels().warmUpUI().infoLabel().text();
+    EXPECT_TRUE(left.find('8') != std::string::npos || left.find('9') != std::string::npos) << left;
+    picture("warm-up-" + code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoundBanners, ::testing::Values("en", "de", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
     enter(Mod::ARENA_SP, 1, GameType::ELIMINATION.id());

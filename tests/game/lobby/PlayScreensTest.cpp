@@ -6,6 +6,7 @@
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ TEST_F(PlayScreens, PracticeOffersTutorialDeathmatchAndTeamDeathmatchUnlocked) {
     EXPECT_FALSE(play->missionsBtn().visible());
     EXPECT_FALSE(play->fastMatchButton().visible());
     EXPECT_FALSE(play->tdmBtn().isLocked());
+    // The cards promise the practice round that the in-process server makes: two minutes, fifteen kills.
+    EXPECT_EQ(play->dmBtn().middleLabel().text().rfind("2 ", 0), 0u) << play->dmBtn().middleLabel().text();
+    EXPECT_EQ(play->tdmBtn().middleLabel().text().rfind("15 ", 0), 0u) << play->tdmBtn().middleLabel().text();
     int selected = 0, botsChanged = 0;
     play->addMessageListener(PlayScreenUIMessage::GAME_TYPE_SELECTED, [&](IMessage&) { ++selected; });
     play->addMessageListener(PlayScreenUIMessage::ENABLE_BOTS_CHANGED, [&](IMessage&) { ++botsChanged; });

@@ -10,6 +10,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/PlatformDriver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ struct CinematicViewTest : ::testing::Test {
         stage->addChild(world);
         camera.updateViewport(0, 0, 640, 360);
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
+        factory.mapToValue(typeKey<Runtime>(), Value::ref(driver.runtime()), "nativeStage");
         factory.mapObject<ContextViewContainer>(layer, "gameViewContainer");
         factory.mapToValue(typeKey<const CinematicModel>(), Value::ref(std::as_const(*model)));
         view = factory.getInstance(classKey<CinematicView>()).get<CinematicView>();
@@ -47,6 +49,7 @@ struct CinematicViewTest : ::testing::Test {
         }
     }
 
+    test::PlatformDriver driver;
     FrameClock clock;
     double t = 0;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 360);

@@ -4,6 +4,8 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Team.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/ContextViewContainer.hpp"
@@ -12,6 +14,7 @@
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
@@ -57,6 +60,9 @@ protected:
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
         factory->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
+        user->setId(7);
+        factory->mapToValue(typeKey<const UserModel>(), Value::ref(std::as_const(*user)));
+        factory->mapToValue(typeKey<const SettingsModel>(), Value::ref(std::as_const(*settings)));
         contexts->mapObject<IAppFactory>(contexts);
         context = contexts->get<UsersTestContext>();
         context->addModel(world);
@@ -97,6 +103,8 @@ protected:
     std::shared_ptr<MapInteractiveBodiesView> props;
     std::shared_ptr<DisplayObjectContainer> effects = std::make_shared<DisplayObjectContainer>();
     std::vector<int> refills;
+    std::shared_ptr<UserModel> user = std::make_shared<UserModel>();
+    std::shared_ptr<SettingsModel> settings = std::make_shared<SettingsModel>();
 };
 
 TEST_F(MapUsersViewTest, FightersGetViewsThatFollowThemAndLeaveWithThem) {
@@ -138,6 +146,33 @@ TEST_F(MapUsersViewTest, FightersGetViewsThatFollowThemAndLeaveWithThem) {
     layer->hide();
     EXPECT_TRUE(view->playerUIList().empty());
     EXPECT_EQ(objects->numChildren(), 1);
+}
+
+TEST_F(MapUsersViewTest, TheOwnFighterGetsAnAimCrossThatFollowsItsAimUntilTheLayerClears) {
+    ground({slab("floor", 0, 300, 600, 340)});
+    fighter<PlayerBodyModel>(3, Team::RED, 100, 250);
+    EXPECT_EQ(view->aimUI(), nullptr) << "only the own fighter has one";
+    auto own = fighter<PlayerBodyModel>(7, Team::BLUE, 300, 250);
+    ASSERT_NE(view->aimUI(), nullptr);
+    const DisplayObject& cross = view->aimUI()->skin()->canvas();
+    EXPECT_EQ(cross.parent(), effects.get()) << "on the effects layer";
+    own->dying().setIsDead(false);
+    own->armed().setAimAngle(0);
+    own->attackableImmutable().dispatchMessage(AttackingMessage::UPDATE_FIRE_POINT, {}, true);
+    for (int i = 0; i < 10; ++i) {
+        view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+        clock.advanceTime(1.0 / 40);
+    }
+    EXPECT_NEAR(cross.x(), own->playerArmedImmutable().aimPositionX(), 0.5);
+    EXPECT_NEAR(cross.y(), own->playerArmedImmutable().aimPositionY(), 0.5);
+    EXPECT_FALSE(cross.visible()) << "not aiming, and the alternative controls are off";
+    settings->setAlternativeControls(true);
+    view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
+    EXPECT_TRUE(cross.visible()) << "the alternative controls show it always";
+
+    layer->hide();
+    EXPECT_EQ(view->aimUI(), nullptr);
+    EXPECT_EQ(effects->numChildren(), 0);
 }
 
 TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {

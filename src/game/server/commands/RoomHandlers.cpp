@@ -12,6 +12,7 @@
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/round/RoundModel.hpp"
+#include "game/server/RoundLimits.hpp"
 #include "game/server/commands/UserHandlers.hpp"
 #include "platform/runtime/Random.hpp"
 
@@ -98,12 +99,14 @@ const GameType& HandleJoinOrCreateRequestCommand::gameType() const {
     return GameType::DEATHMATCH;
 }
 
-int HandleJoinOrCreateRequestCommand::timeLimit() const { return &gameType() == &GameType::DEATHMATCH ? 120 : 0; }
+int HandleJoinOrCreateRequestCommand::timeLimit() const {
+    return &gameType() == &GameType::DEATHMATCH ? RoundLimits::DEATHMATCH_TIME_SEC : 0;
+}
 
 int HandleJoinOrCreateRequestCommand::scoreLimit() const {
     const GameType& t = gameType();
     if (&t == &GameType::DEATHMATCH) return 0;
-    return &t == &GameType::TEAM_DEATHMATCH ? 15 : 5;
+    return &t == &GameType::TEAM_DEATHMATCH ? RoundLimits::TEAM_DEATHMATCH_SCORE : RoundLimits::OTHER_SCORE;
 }
 
 int HandleJoinOrCreateRequestCommand::maxUserCount(const MapSpecVo& spec) const {

@@ -6,12 +6,14 @@
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/world/body/PlayerBodyUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "platform/data/Numbers.hpp"
@@ -42,6 +44,39 @@ void MapUsersView::init() {
           &ConditionModelMessage::ACTIVE_POWER_UP_ITEM_TIME_FINISHED, &ConditionModelMessage::IS_DEAD_CHANGED})
         addMessageListener(*type, this, &MapUsersView::onConditionStatus);
     addMessageListener(DyingMessage::RECENTLY_RESPAWNED_STOPPED, this, &MapUsersView::onRespawnProtectionEnd);
+    // The settings live above the game context; they are heard on the model itself.
+    if (settingsModel_)
+        settingsModel_->addMessageListener(SettingsModelMessage::ALTERNATIVE_CONTROLS_CHANGED, this,
+                                           &MapUsersView::alternativeControlsChanged);
+}
+
+void MapUsersView::dispose() {
+    if (settingsModel_)
+        settingsModel_->removeMessageListener(SettingsModelMessage::ALTERNATIVE_CONTROLS_CHANGED, this,
+                                              &MapUsersView::alternativeControlsChanged);
+    if (aimUI_) aimUI_->dispose();
+    aimUI_.reset();
+    mainPlayerModel_ = nullptr;
+    AbstractMapView::dispose();
+}
+
+void MapUsersView::addAimUI(const PlayerBodyModel& body) {
+    mainPlayerModel_ = &body;
+    if (aimUI_) aimUI_->dispose();
+    aimUI_.reset();
+    std::shared_ptr<TimelineClip> clip = interObjectsSkinsBundle ? interObjectsSkinsBundle->getNewClip("aim") : nullptr;
+    if (!clip) {
+        logd("MapUsersView", "No aim clip in the props bundle");
+        return;
+    }
+    aimUI_ = uiFactory->getInstance(classKey<AimUI>()).get<AimUI>();
+    aimUI_->setSkin(clip).setArmed(&body.playerArmedImmutable()).setDying(&body.playerDyingImmutable());
+    effectsContainer->addChild(clip->canvasPtr());
+    alternativeControlsChanged();
+}
+
+void MapUsersView::alternativeControlsChanged() {
+    if (aimUI_) aimUI_->alwaysShow(settingsModel_ && settingsModel_->alternativeControls());
 }
 
 template <typename View>
@@ -112,6 +147,7 @@ void MapUsersView::onPlayerAdded() {
     if (!view) return;
     // The own fighter's skin follows its body at once; other players' are smoothed.
     const bool own = userModel_ && body->userId() == userModel_->id();
+    if (own) addAimUI(*body);
     view->setPositionTransformTweenDuration(own ? 0 : playerTweenDuration);
     view->setAimAngleTransformTweenDuration(own ? 0 : playerTweenDuration);
     const std::int32_t id = body->userId();
@@ -134,13 +170,22 @@ void MapUsersView::remove(std::vector<std::shared_ptr<UserBodyUI>>& list, const 
 
 void MapUsersView::onUserRemoved() { remove(userUIList_, worldPhysicsModel->latestUserRemoved().get()); }
 
-void MapUsersView::onPlayerRemoved() { remove(playerUIList_, worldPhysicsModel->latestPlayerRemoved().get()); }
+void MapUsersView::onPlayerRemoved() {
+    const auto body = worldPhysicsModel->latestPlayerRemoved();
+    // The cross stops following a fighter that left; it stays until the layer clears.
+    if (body.get() == mainPlayerModel_) mainPlayerModel_ = nullptr;
+    remove(playerUIList_, body.get());
+}
 
 void MapUsersView::onUpdateWorld() {
     const std::size_t n = std::max(userUIList_.size(), playerUIList_.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (i < userUIList_.size()) userUIList_[i]->update();
         if (i < playerUIList_.size()) playerUIList_[i]->update();
+    }
+    if (mainPlayerModel_ && aimUI_) {
+        const PlayerArmed& armed = mainPlayerModel_->playerArmedImmutable();
+        aimUI_->setPositionXY(armed.aimPositionX(), armed.aimPositionY());
     }
 }
 
@@ -224,6 +269,9 @@ void MapUsersView::toBottomLayer() {
 }
 
 void MapUsersView::clear() {
+    if (aimUI_) aimUI_->dispose();
+    aimUI_.reset();
+    mainPlayerModel_ = nullptr;
     for (auto* list : {&playerUIList_, &userUIList_}) {
         auto views = std::exchange(*list, {});
         for (const auto& view : views) {

@@ -2,7 +2,8 @@
 // Shows the fighters of the running round: a fighter view for every fighter body the world adds, dressed in
 // the fighter's skins, on the map objects layer. It updates every view on each world update, hands the
 // fighters' component and condition events to their views, computes the fire point in the view and gives it
-// back to the body, and reports a player's finished reload and landed punch to the game context.
+// back to the body, and reports a player's finished reload and landed punch to the game context. It also
+// moves the own fighter's aiming cross on the effects layer.
 
 #include "core/common/Enum.hpp"
 #include "game/views/mediators/map/AbstractMapView.hpp"
@@ -15,7 +16,10 @@
 
 namespace mrv {
 
+class AimUI;
+class PlayerBodyModel;
 class PlayerBodyUI;
+class SettingsModel;
 class TimelineClip;
 class UserBodyModel;
 class UserBodyUI;
@@ -45,6 +49,10 @@ public:
     /// The view of a fighter, players first; null when it has none.
     UserBodyUI* findUserUI(std::int32_t userId) const;
 
+    /// The own fighter's aiming cross; none before the own fighter enters the world or after a clear.
+    const AimUI* aimUI() const { return aimUI_.get(); }
+    void dispose() override;
+
 protected:
     void clear() override;
 
@@ -62,8 +70,14 @@ private:
     void onConditionStatus(IMessage& message);
     void onRespawnProtectionEnd(IMessage& message);
     void send(const MessageType& type, std::int32_t userId);
+    void addAimUI(const PlayerBodyModel& body);
+    void alternativeControlsChanged();
 
     Autowired<const UserModel> userModel_{this, orElse()};
+    Autowired<const SettingsModel> settingsModel_{this, orElse()};
+    std::shared_ptr<AimUI> aimUI_;
+    // The own fighter while it is in the world: the cross follows its aim.
+    const PlayerBodyModel* mainPlayerModel_ = nullptr;
     std::vector<std::shared_ptr<UserBodyUI>> playerUIList_;
     std::vector<std::shared_ptr<UserBodyUI>> userUIList_;
     Json commandData_ = Json::object();

@@ -3,11 +3,9 @@
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/world/camera/Camera.hpp"
-#include "platform/controls/Control.hpp"
 #include "platform/controls/LayoutGroup.hpp"
-#include "platform/display/Quad.hpp"
-#include "platform/display/Stage.hpp"
 
 namespace mrv {
 
@@ -30,67 +28,32 @@ CinematicView::CinematicView()
 CinematicView::~CinematicView() {
     offClock(cameraDelayedCall_);
     offClock(actionStartDelayedCall_);
-    offClock(topTween_);
-    offClock(bottomTween_);
+}
+
+void CinematicView::dispose() {
+    if (bars_) {
+        bars_->dispose();
+        bars_.reset();
+    }
+    GameView::dispose();
 }
 
 void CinematicView::initView() {
     GameView::initView();
-    topBar_ = std::make_shared<Quad>(1, 1, 0x000000);
-    bottomBar_ = std::make_shared<Quad>(1, 1, 0x000000);
-    for (auto& bar : {topBar_, bottomBar_}) {
-        bar->setTouchable(false);
-        bar->setVisible(false);
-        // Above the view's own container, on the game layer itself.
-        gameViewContainer->canvas().addChild(bar);
-    }
+    // The letterbox bars lie on the game layer itself, above the view's own container.
+    bars_ = uiFactory->get<CinematicUI>();
+    gameViewContainer->canvas().addChild(bars_->canvasPtr());
     addMessageListener(CinematicModelMessage::START, this, &CinematicView::cinematicStart);
     addMessageListener(CinematicModelMessage::STOP, this, &CinematicView::cinematicStop);
     addMessageListener(CinematicModelMessage::PROGRESS, this, &CinematicView::gotoNextWayPoint);
     addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &CinematicView::onWorldUpdate);
 }
 
-bool CinematicView::barsShown() const { return topBar_ && topBar_->visible(); }
-
-void CinematicView::layoutBars() {
-    const Stage* stage = topBar_ ? topBar_->stage() : nullptr;
-    const double width = stage ? stage->stageWidth() : double(*clientWidth);
-    const double height = stage ? stage->stageHeight() : double(*clientHeight);
-    const double bar = height * barShare;
-    for (auto& q : {topBar_, bottomBar_}) {
-        q->setWidth(width);
-        q->setHeight(bar);
-        q->setX(0);
-    }
-}
-
-void CinematicView::slideBars(bool in) {
-    if (!topBar_) return;
-    layoutBars();
-    const Stage* stage = topBar_->stage();
-    const double height = stage ? stage->stageHeight() : double(*clientHeight);
-    const double bar = topBar_->height();
-    if (in) {
-        topBar_->setY(-bar);
-        bottomBar_->setY(height);
-        topBar_->setVisible(true);
-        bottomBar_->setVisible(true);
-    }
-    topTween_.reset(topBar_, barSlideTime, Transition::EaseOut).animate(Tween::Property::Y, in ? 0 : -bar);
-    bottomTween_.reset(bottomBar_, barSlideTime, Transition::EaseOut)
-        .animate(Tween::Property::Y, in ? height - bar : height);
-    if (!in)
-        bottomTween_.onComplete([this] {
-            topBar_->setVisible(false);
-            bottomBar_->setVisible(false);
-        });
-    onClock(topTween_);
-    onClock(bottomTween_);
-}
+bool CinematicView::barsShown() const { return bars_ && bars_->isShown(); }
 
 void CinematicView::cinematicStart() {
     isPlaying_ = true;
-    slideBars(true);
+    if (bars_) bars_->show();
 }
 
 void CinematicView::gotoNextWayPoint() {
@@ -126,16 +89,11 @@ void CinematicView::cinematicStop() {
     isPlaying_ = false;
     if (camera_) camera_->setTransitionTime(defaultTransitionTime);
     offClock(cameraDelayedCall_);
-    slideBars(false);
+    if (bars_) bars_->hideWidthTransition();
 }
 
 void CinematicView::clear() {
-    offClock(topTween_);
-    offClock(bottomTween_);
-    if (topBar_) {
-        topBar_->setVisible(false);
-        bottomBar_->setVisible(false);
-    }
+    if (bars_) bars_->hide();
     offClock(cameraDelayedCall_);
     offClock(actionStartDelayedCall_);
     camera_ = nullptr;

@@ -5,7 +5,6 @@
 #include "core/common/Enum.hpp"
 #include "game/views/GameView.hpp"
 #include "platform/display/FrameClock.hpp"
-#include "platform/display/Tween.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,8 +13,8 @@ namespace mrv {
 
 class Camera;
 class CinematicModel;
+class CinematicUI;
 class CinematicWayPointVo;
-class Quad;
 
 struct CinematicViewMessage {
     static constexpr MessageType POINT_REACHED{"POINT_REACHED"};
@@ -25,12 +24,9 @@ class CinematicView : public GameView {
 public:
     /// The camera's transition time outside a run.
     static constexpr double defaultTransitionTime = 0.3;
-    /// Height of each letterbox bar as a share of the stage, and the time the bars take to slide.
-    static constexpr double barShare = 0.12;
-    static constexpr double barSlideTime = 1.0;
-
     CinematicView();
     ~CinematicView() override;
+    void dispose() override;
 
     void setCamera(Camera* camera) { camera_ = camera; }
     bool isPlaying() const { return isPlaying_; }
@@ -48,15 +44,12 @@ private:
     void dispatchReached();
     void onWorldUpdate();
     void cinematicStop();
-    void layoutBars();
-    void slideBars(bool in);
 
     Autowired<const CinematicModel> cinematicModel_{this};
     Camera* camera_ = nullptr;
     bool isPlaying_ = false;
     std::optional<double> finalDelaySec_;
-    std::shared_ptr<Quad> topBar_, bottomBar_;
-    Tween topTween_{barSlideTime}, bottomTween_{barSlideTime};
+    std::shared_ptr<CinematicUI> bars_;
     DelayedCall cameraDelayedCall_;
     DelayedCall actionStartDelayedCall_;
 };

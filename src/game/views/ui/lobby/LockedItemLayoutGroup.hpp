@@ -47,6 +47,7 @@ public:
     void setMiddleText(const std::string& text);
     void setBottomText(const std::string& text);
     Button& button() const { return *button_; }
+    const Label& middleLabel() const { return *middle_; }
 
 private:
     std::shared_ptr<Label> top_, middle_, bottom_;

@@ -6,6 +6,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/server/RoundLimits.hpp"
 #include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -146,12 +147,16 @@ void PlayScreenUI::localize() {
         int number;
         int lockLevel;
     };
+    // Online rounds are the game server's; the offline practice's come from the in-process server.
+    const bool practice = mod == &Mod::ARENA_SP;
+    const int minutes = practice ? RoundLimits::DEATHMATCH_TIME_SEC / 60 : 3;
+    const int kills = practice ? RoundLimits::TEAM_DEATHMATCH_SCORE : 25;
     const CardText cards[] = {
-        {versus_.get(), "play_screen_versus_label", "play_screen_min", "play_screen_dm_desc", 3, 0},
+        {versus_.get(), "play_screen_versus_label", "play_screen_min", "play_screen_dm_desc", minutes, 0},
         {tutorial_.get(), "play_screen_tutorial_label", "play_screen_tutorial", "play_screen_tut_desc", -1, -1},
         {missions_.get(), "missions_screen_title", "play_screen_mission_desc_1", "play_screen_mission_desc_2", -1, 0},
-        {dm_.get(), "play_screen_dm_label", "play_screen_min", "play_screen_dm_desc", 3, 0},
-        {tdm_.get(), "play_screen_tdm_label", "play_screen_kills", "play_screen_tdm_desc", 25, MIN_LEVEL_TDM},
+        {dm_.get(), "play_screen_dm_label", "play_screen_min", "play_screen_dm_desc", minutes, 0},
+        {tdm_.get(), "play_screen_tdm_label", "play_screen_kills", "play_screen_tdm_desc", kills, MIN_LEVEL_TDM},
         {elm_.get(), "play_screen_elm_label", "play_screen_best", "play_screen_elm_desc", 5, MIN_LEVEL_ELM},
         {ctf_.get(), "play_screen_ctf_label", "play_screen_flags", "play_screen_ctf_desc", 5, MIN_LEVEL_CTF},
     };
