@@ -70,7 +70,7 @@ void TutorialExtension::startGuidance() {
 void TutorialExtension::hint(const std::string& key) {
     hintKey_ = key;
     showHint(key);
-    playSound("hint");
+    playLevelSound("hint");
 }
 
 void TutorialExtension::clearHint() {
@@ -148,10 +148,10 @@ void TutorialExtension::enter(const std::string& phase) {
         removeClip("arrow_right");
         lastHintShown_ = true;
         hint("tutorial_to_car");
-        playSound("car_horn");
+        playLevelSound("car_horn");
     } else if (phase == "complete") {
         clearHint();
-        playSound("car_engine");
+        playLevelSound("car_engine");
     }
 }
 

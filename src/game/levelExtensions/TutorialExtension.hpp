@@ -58,8 +58,6 @@ private:
     void onWeaponChanged() { weaponChanged_ = true; }
     void listenToPlayer(bool on);
     bool alternativeControls() const;
-    /// A sound of the level, once at full volume; silent without an audio view (debug mode).
-    void playLevelSound(const std::string& id);
 
     Autowired<TimelineClipBundle> levelBundle{this, orElse()};
     Autowired<const SettingsModel> settingsModel{this, orElse()};
