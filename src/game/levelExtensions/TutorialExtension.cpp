@@ -2,6 +2,7 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
@@ -217,8 +218,7 @@ void TutorialExtension::dispose() {
     while (!clips_.empty())
         removeClip(clips_.begin()->first);
     log("TutorialExtension", "Tutorial left: {}", statistics().dump());
-    if (TypeKey stats = ClassRegistry::instance().findByName("com.tarvo.mrv.commands.common.LogTutorialStatsCommand"))
-        executeCommand(stats, Json{{"json", statistics()}});
+    executeCommand(classKey<LogTutorialStatsCommand>(), Json{{"json", statistics()}});
     AbstractLevelExtension::dispose();
 }
 
