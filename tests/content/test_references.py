@@ -120,10 +120,45 @@ class NamedByTheCode(unittest.TestCase):
                 symbols = bundle_symbols(level / "hd" / "fla.zip")
                 self.assertLessEqual({"mapback", "mapfront"}, symbols, level.name)
 
+    def test_skins_and_pickup_frames_the_data_names_exist(self):
+        props = bundle_symbols(ASSETS / "interObjects" / "hd" / "fla.zip")
+        missing = []
+        for level in sorted((ASSETS / "levels").iterdir()):
+            if not (level / "phys.json").exists():
+                continue
+            symbols = props | (bundle_symbols(level / "hd" / "fla.zip") if (level / "hd" / "fla.zip").exists()
+                               else set())
+            phys = json.loads((level / "phys.json").read_text(encoding="utf-8"))
+            for body in phys["bodies"]:
+                # A body or shape with a skin is drawn by the clip of that name (prop bundle first).
+                for skin in [body.get("skinId")] + [s.get("skinId") for s in body.get("shapes", [])]:
+                    if skin and skin not in symbols:
+                        missing.append(f"{level.name}: {body['id']} skin {skin}")
+        with zipfile.ZipFile(ASSETS / "interObjects" / "hd" / "fla.zip") as archive:
+            library = json.loads(archive.read("library.json"))
+        pickup = library["movies"]["weapon_mapskin"]
+        labels = {label["name"] for label in pickup.get("labels", [])}
+        maps = json.loads((ASSETS / "maps.json").read_text(encoding="utf-8"))["multiPlayerMaps"]
+        maps += json.loads((ASSETS / "offline_maps.json").read_text(encoding="utf-8"))["singlePlayerMaps"]
+        named = 0
+        for record in maps:
+            for key, items in record.items():
+                if not key.startswith("mapItems"):
+                    continue
+                for item in items:
+                    if item.get("weaponName"):
+                        named += 1
+                        if item["weaponName"] not in labels:
+                            missing.append(f"map {record['id']}: no pickup frame {item['weaponName']}")
+        self.assertGreater(named, 5)
+        self.assertEqual(missing, [])
+
     def test_sounds_the_code_plays_exist(self):
         sounds = found(PLAY_SOUND)
         self.assertGreater(len(sounds), 20)
+        # The app's own sounds, and those a level's extension plays from the level's folder.
         files = {p.stem for p in (ASSETS / "sounds").rglob("*.mp3")}
+        files |= {p.stem for p in (ASSETS / "levels").glob("*/sounds/*.mp3")}
         # A name ending in "_" is completed by the code (a number, a combo's name).
         missing = {s: f for s, f in sounds.items()
                    if not (any(n.startswith(s) for n in files) if s.endswith("_") else s in files)}

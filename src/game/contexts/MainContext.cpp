@@ -136,6 +136,8 @@ void MainContext::init() {
         f->mapObject<INetworkMonitorModelImmutable>(networkMonitor_);
     contexts.mapObject<INetworkMonitorModel>(networkMonitor_);
     own.mapObject<INetworkMonitorModel>(networkMonitor_);
+    // The online guard of the error report reads the read-only side.
+    own.mapObject<INetworkMonitorModelImmutable>(networkMonitor_);
     addModel(networkMonitor_);
 
     appModel_ = models.get<IAppModel>();

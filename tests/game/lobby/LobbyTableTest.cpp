@@ -5,6 +5,8 @@
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
@@ -14,6 +16,7 @@
 #include "game/lobby/LobbyCommandFixture.hpp"
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/alert/AlertVo.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
@@ -34,6 +37,7 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
@@ -42,12 +46,14 @@
 namespace mrv {
 namespace {
 
-/// The main table's first answer row: every JSON answer becomes the latest response before the lobby's rows.
+/// The main table's first answer rows: every JSON answer becomes the latest response before the lobby's rows.
 class StoreAnswerTable final : public AbstractMessagesToCommandsMapping {
 public:
     using AbstractMessagesToCommandsMapping::AbstractMessagesToCommandsMapping;
     void mapMessagesToCommands() override {
         map<CommonSocketJSONResponseCommand>(SocketCommunicatorModelMessage::RESPONSE, {}, false);
+        map<CommonHTTPJSONResponseCommand>(HTTPCommunicatorModelMessage::RESPONSE, {}, false)
+            .addGuards<LatestHTTPResponseIsJSONGuards>();
     }
 };
 
@@ -404,6 +410,15 @@ TEST_F(LobbyConfigCheck, CareerWaitsForTheNewestConfiguration) {
     EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
 }
 
+TEST_F(LobbyConfigCheck, AnOnlineConnectionWithoutAServerForThisVersionOffersTheUpdate) {
+    app->setSelectedMod(&Mod::CAREER);
+    app->setLocked(true);
+    context->executeCommand(classKey<ConnectToSocketServerCommand>());
+    EXPECT_EQ(connection->connects, 0);
+    EXPECT_EQ(alertOk(), classKey<OpenInMarketCommand>());
+    EXPECT_FALSE(app->locked());
+}
+
 TEST_F(LobbyConfigCheck, TheConfigurationIsAskedForThisVersionAfreshEachTime) {
     serveConfig(configWith(false, false).dump());
     chooseCareer();
@@ -432,6 +447,95 @@ TEST_F(LobbyConfigCheck, MissionsOnlyAskOnlineAndIgnoreTheMaintenance) {
     EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
     EXPECT_EQ(app->selectedGameType(), &GameType::MISSION);
     EXPECT_FALSE(alerts->isShown());
+}
+
+struct LobbyAccountLink : LobbyTable {
+    std::function<std::string(const test::HttpTestRequest&)> answer = [](const test::HttpTestRequest&) {
+        return std::string(R"({"result":"OK"})");
+    };
+    test::LoopbackHttpServer api{[this](const test::HttpTestRequest& r) {
+        return test::HttpTestResponse{200, {}, answer(r), {}, 0};
+    }};
+    void SetUp() override {
+        registerClasses(ClassRegistry::instance());
+        LobbyTable::SetUp();
+        network->setForceStatusChange(true);
+        http->setBaseURL(APIServerBaseURLVo().setId(9).setURL(api.url("")));
+        test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+        states->setCurrentState(LobbyState::MAIN_MENU);
+    }
+    void TearDown() override {
+        setCurrentPlatform(PlatformKind::Desktop);
+        LobbyTable::TearDown();
+    }
+};
+
+TEST_F(LobbyAccountLink, AnAccountChosenWhileLoggedInIsLinkedOverTheSocket) {
+    app->setSelectedMod(&Mod::CAREER);
+    app->setIsLoggedInToSocket(true);
+    connect();
+    user->setNickname("Guest");
+    const std::size_t asked = api.requests().size();
+    int specified = 0;
+    user->addMessageListener(UserModelMessage::ACCOUNT_ID_SPECIFIED, [&](IMessage&) { ++specified; });
+
+    user->setAccountId("g-1");
+    auto link = sent(true);
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link[0].actionId, SocketAction::GOOGLE_REGISTER.id());
+    EXPECT_TRUE(link[0].stamp) << "the link carries a request stamp";
+    EXPECT_EQ(link[0].body, (Json{{"accountId", "g-1"}, {"nickname", "Guest"}}));
+    EXPECT_EQ(api.requests().size(), asked) << "no registration over HTTP";
+
+    app->setLocked(true);
+    connection->receiveJson(Json{{"actionId", SocketAction::GOOGLE_REGISTER.id()},
+                                 {"data", {{"result", "OK"}, {"user", {{"accountId", "g-2"}, {"nickname", "Bob"}}}}}});
+    EXPECT_EQ(user->accountId(), "g-2");
+    EXPECT_EQ(user->nickname(), "Bob");
+    EXPECT_EQ(specified, 1) << "the server's id is taken without a new registration";
+    EXPECT_FALSE(app->locked());
+
+    // An answer that is not "OK", or lacks the user, changes nothing.
+    for (const Json& data : {Json{{"result", "ERROR"}, {"user", {{"accountId", "x"}}}}, Json{{"result", "OK"}}}) {
+        connection->receiveJson(Json{{"actionId", SocketAction::GOOGLE_REGISTER.id()}, {"data", data}});
+        EXPECT_EQ(user->accountId(), "g-2") << data.dump();
+    }
+}
+
+TEST_F(LobbyAccountLink, OnAPhoneTheGameServicesSignInLogsInToTheAPIWithItsPassword) {
+    setCurrentPlatform(PlatformKind::Android);
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"OK","password":"pw-1"})"); };
+    app->setSelectedMod(&Mod::CAREER);
+    user->setNickname("Guest");
+    user->setAccountId("g-1");
+    const bool loggedIn = test::pumpUntil([&] { return app->isLoggedInToAPI(); }, [&] { client.poll(); });
+    const auto requests = api.requests();
+    ASSERT_TRUE(loggedIn);
+    const auto authorize = std::find_if(requests.begin(), requests.end(), [](const test::HttpTestRequest& r) {
+        return r.path == "/service/google_play/authorize";
+    });
+    ASSERT_NE(authorize, requests.end());
+    EXPECT_NE(authorize->body.find("accountId=g-1"), std::string::npos) << authorize->body;
+    EXPECT_EQ(user->password(), "pw-1") << "the password of the socket login, kept in memory";
+
+    // A refused sign-in leaves the player logged out of the API.
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"ERROR","reason":"x"})"); };
+    test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+    app->setIsLoggedInToAPI(false);
+    const std::size_t before = api.requests().size();
+    user->setAccountId("g-3");
+    ASSERT_EQ(api.requests().size() > before ||
+                  test::pumpUntil([&] { return api.requests().size() > before; }, [&] { client.poll(); }),
+              true);
+    EXPECT_EQ(api.requests().back().path, "/service/google_play/authorize");
+    test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+    EXPECT_FALSE(app->isLoggedInToAPI());
+}
+
+TEST_F(LobbyAccountLink, TheDebugRegistrationGoesToCareerWithoutTheForm) {
+    context->executeCommand(ClassRegistry::instance().byAlias("reg"));
+    EXPECT_FALSE(app->showRegisterWindow()) << "the form logs in at once with a guest";
+    EXPECT_EQ(app->selectedMod(), &Mod::CAREER);
 }
 
 } // namespace

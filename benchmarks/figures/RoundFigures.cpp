@@ -1,0 +1,166 @@
+// The game's figures for scripts/bench, one `name value unit` line each, measured on the real application in
+// process at 960x540. `mrv_figures live` draws with GL (Mesa's software renderer here) and paces a practice round at
+// its 40 frames a second in real time: start-up, level load, CPU and peak memory. `mrv_figures frames` runs the same
+// round through the counting painter, so that a frame is all its work but rasterising: frame times, draw calls and
+// heap allocations per frame.
+#include "platform/display/Painter.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/GameRoad.hpp"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mrv {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double secondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
+
+void figure(const char* name, double value, const char* unit) { std::printf("%s %.3g %s\n", name, value, unit); }
+
+/// User and system time of every thread of the process, in seconds.
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+class Round : public test::GameRoad {
+public:
+    explicit Round(bool gl)
+        : GameRoad(driver_)
+        , driver_(options(gl)) {
+        returningPlayer();
+    }
+
+    test::GameDriver& driver() { return driver_; }
+
+    /// A practice deathmatch on the warehouse with five bots, the room full.
+    bool enterFullRound() {
+        app()->setSingleTeamBotCount(5);
+        if (!enterPractice(1)) return false;
+        waitFor([&] { return fighters() >= 6; }, 30);
+        return true;
+    }
+
+    /// One frame at the runtime's rate, drawn, the virtual clock moving with it.
+    void frame() {
+        const std::int64_t us = 1000000 / driver_.runtime().frameRate();
+        driver_.time().advanceUs(us);
+        driver_.runtime().frameFor(double(us) / 1e6, true);
+    }
+
+private:
+    static test::PlatformDriver::Options options(bool gl) {
+        test::PlatformDriver::Options o;
+        o.gl = gl;
+        o.width = 960;
+        o.height = 540;
+        return o;
+    }
+
+    test::GameDriver driver_;
+};
+
+int live() {
+    const auto processStart = Steady::now();
+    Round round(true);
+    if (!round.driver().hasGl()) {
+        std::fprintf(stderr, "mrv_figures: no offscreen GL context\n");
+        return 1;
+    }
+    if (!round.startToMenu()) {
+        std::fprintf(stderr, "mrv_figures: the main menu never came\n");
+        return 1;
+    }
+    figure("startup", secondsSince(processStart), "s");
+
+    round.app()->setSingleTeamBotCount(5);
+    const auto loadStart = Steady::now();
+    if (!round.enterPractice(1)) {
+        std::fprintf(stderr, "mrv_figures: the round never ran\n");
+        return 1;
+    }
+    figure("level_load", secondsSince(loadStart), "s");
+    round.waitFor([&] { return round.fighters() >= 6; }, 30);
+
+    // Ten seconds at the round's pace, sleeping out each frame's rest as the runtime's limiter does.
+    const auto period = std::chrono::microseconds(1000000 / 40);
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = Steady::now();
+    auto next = wallStart;
+    for (int i = 0; i < 400; ++i) {
+        round.frame();
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+    figure("cpu", 100.0 * (cpuSeconds() - cpuStart) / secondsSince(wallStart), "%");
+    figure("peak_memory", peakMegabytes(), "MB");
+    return 0;
+}
+
+int frames() {
+    Round round(false);
+    if (!round.startToMenu() || !round.enterFullRound()) {
+        std::fprintf(stderr, "mrv_figures: the round never ran\n");
+        return 1;
+    }
+    const std::size_t fighters = round.fighters();
+    test::GameDriver& driver = round.driver();
+    for (int i = 0; i < 40; ++i)
+        round.frame();
+
+    constexpr int count = 2000;
+    std::vector<double> times, allocations, drawCalls;
+    times.reserve(count);
+    allocations.reserve(count);
+    drawCalls.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const auto start = Steady::now();
+        test::AllocationCounter counter;
+        round.frame();
+        const long allocated = counter.count();
+        times.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
+        allocations.push_back(double(allocated));
+        drawCalls.push_back(double(driver.runtime().painter().drawCalls()));
+    }
+    auto at = [](std::vector<double> values, double quantile) {
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, std::size_t(quantile * double(values.size())))];
+    };
+    figure("fighters", double(fighters), "count");
+    figure("frame_mean", std::accumulate(times.begin(), times.end(), 0.0) / count, "ms");
+    figure("frame_p99", at(times, 0.99), "ms");
+    figure("draw_calls", at(drawCalls, 0.5), "count");
+    // Most frames bring no new event (a shot, a death, a pickup); the median frame is one of them.
+    figure("allocations", at(allocations, 0.5), "count");
+    return 0;
+}
+
+} // namespace
+} // namespace mrv
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "live") return mrv::live();
+    if (mode == "frames") return mrv::frames();
+    std::fprintf(stderr, "usage: mrv_figures live|frames\n");
+    return 2;
+}
