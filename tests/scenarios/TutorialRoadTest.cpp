@@ -35,13 +35,23 @@ protected:
         driver.start();
     }
 
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
+    /// Runs frames until the condition holds, within `virtualSeconds` of play and two minutes of real time.
     bool waitFor(const std::function<bool()>& done, double virtualSeconds = 60) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         for (double t = 0; !done(); t += 0.05) {
             if (t > virtualSeconds || std::chrono::steady_clock::now() > deadline) return false;
             driver.advance(0.05);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    /// The same while files load on their threads in real time, however long the virtual clock runs meanwhile.
+    bool waitForLoading(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.advance(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }
@@ -98,7 +108,7 @@ protected:
 };
 
 TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
-    ASSERT_TRUE(waitFor([&] { return game() && game()->running() && guide(); }, 120)) << "no tutorial round";
+    ASSERT_TRUE(waitForLoading([&] { return game() && game()->running() && guide(); })) << "no tutorial round";
     EXPECT_EQ(app().currentMapId(), 100);
     ASSERT_TRUE(waitFor([&] { return player() && !player()->isDead() && x() > 100; }, 20)) << "no player";
     EXPECT_EQ(phase(), "move_right");

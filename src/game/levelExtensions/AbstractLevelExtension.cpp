@@ -49,7 +49,7 @@ bool AbstractLevelExtension::isHintShown() const { return hintUI_ && hintUI_->is
 
 std::string AbstractLevelExtension::hintText() const { return hintUI_ ? hintUI_->label().text() : std::string(); }
 
-void AbstractLevelExtension::playSound(const std::string& id) {
+void AbstractLevelExtension::playLevelSound(const std::string& id) {
     if (!gameAudioView) return;
     gameAudioView->playSound(id, false, 1, levelAssets.get());
 }

@@ -58,7 +58,7 @@ protected:
     void showHint(const std::string& key);
     void hideHint();
     /// A sound effect of the level, once at full volume; silent without the game audio (debug mode).
-    void playSound(const std::string& id);
+    void playLevelSound(const std::string& id);
 
     Autowired<const WorldRoomModel> worldRoomModel{this};
     Autowired<const WorldPhysicsModel> worldPhysicsModel{this};

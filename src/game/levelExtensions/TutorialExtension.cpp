@@ -2,6 +2,7 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
@@ -70,7 +71,7 @@ void TutorialExtension::startGuidance() {
 void TutorialExtension::hint(const std::string& key) {
     hintKey_ = key;
     showHint(key);
-    playSound("hint");
+    playLevelSound("hint");
 }
 
 void TutorialExtension::clearHint() {
@@ -148,10 +149,10 @@ void TutorialExtension::enter(const std::string& phase) {
         removeClip("arrow_right");
         lastHintShown_ = true;
         hint("tutorial_to_car");
-        playSound("car_horn");
+        playLevelSound("car_horn");
     } else if (phase == "complete") {
         clearHint();
-        playSound("car_engine");
+        playLevelSound("car_engine");
     }
 }
 
@@ -217,8 +218,7 @@ void TutorialExtension::dispose() {
     while (!clips_.empty())
         removeClip(clips_.begin()->first);
     log("TutorialExtension", "Tutorial left: {}", statistics().dump());
-    if (TypeKey stats = ClassRegistry::instance().findByName("com.tarvo.mrv.commands.common.LogTutorialStatsCommand"))
-        executeCommand(stats, Json{{"json", statistics()}});
+    executeCommand(classKey<LogTutorialStatsCommand>(), Json{{"json", statistics()}});
     AbstractLevelExtension::dispose();
 }
 

@@ -21,12 +21,14 @@
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/FakePhoneServices.hpp"
 #include "support/FakeSocketConnection.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace mrv::testing_match {
@@ -153,6 +155,18 @@ TEST_F(GameTable, TheShotThatEmptiesTheMagazineStartsTheReloadInTheSameUpdate) {
     EXPECT_EQ(weapon().ammoInMagazine(), 0);
     EXPECT_TRUE(body->reloadingImmutable().isReloading());
     EXPECT_EQ(sent(), std::vector<std::int32_t>{SocketAction::RELOAD.id()}) << "offline a miss sends nothing";
+}
+
+TEST_F(GameTable, ACompletedReloadRefillsTheMagazine) {
+    load(0, 30);
+    input(M::RELOAD_BUTTON);
+    ASSERT_TRUE(body->reloadingImmutable().isReloading());
+    const int capacity = weapon().spec()->capacity();
+    // As the users view reports the end of the reload time.
+    Message done(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE, Value(Json{{"userId", 1}}), true, context.get());
+    context->tryToExecuteCommand(done);
+    EXPECT_EQ(weapon().ammoInMagazine(), std::min(capacity, weapon().spec()->bulletsPerReload()));
+    EXPECT_EQ(weapon().totalAmmo(), 30);
 }
 
 TEST_F(GameTable, TheShootButtonReloadsAnEmptyMagazineAndSwitchesFromAnEmptyWeapon) {

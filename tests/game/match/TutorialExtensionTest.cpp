@@ -3,6 +3,7 @@
 #include "MatchFixture.hpp"
 
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/levelExtensions/TutorialExtension.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
@@ -90,8 +91,17 @@ TEST_F(TutorialExtensionTest, ThePhasesFollowThePlayerToTheCar) {
     EXPECT_GE(stats["completionTime"].get<std::int64_t>(), 3000);
     EXPECT_EQ(stats["grenadeUsed"], false);
 
+    // Leaving the map asks for the statistics to be posted, with the record of the moment.
+    Json posted;
+    context->addMessageListener(LevelExtensionMessage::EXECUTE_COMMAND, [&](IMessage& m) {
+        const auto request = m.data().get<const LevelExtensionCommandRequest>();
+        if (request && request->command == classKey<LogTutorialStatsCommand>()) posted = request->data;
+    });
     app->clearCurrentMap();
     EXPECT_FALSE(context->mapExtension()) << "the guide goes with the map";
+    ASSERT_TRUE(posted.contains("json"));
+    EXPECT_EQ(posted["json"]["currentPhase"], "kill_bots");
+    EXPECT_EQ(posted["json"]["deaths"], 2);
 }
 
 } // namespace
