@@ -3,18 +3,9 @@
 // its 40 frames a second in real time: start-up, level load, CPU and peak memory. `mrv_figures frames` runs the same
 // round through the counting painter, so that a frame is all its work but rasterising: frame times, draw calls and
 // heap allocations per frame.
-#include "game/contexts/MainContext.hpp"
-#include "game/contexts/game/GameContext.hpp"
-#include "game/engine/Engine.hpp"
-#include "game/models/app/AppModel.hpp"
-#include "game/models/resources/ResourceModels.hpp"
-#include "game/models/settings/SettingsModel.hpp"
-#include "game/models/world/WorldPhysicsModel.hpp"
 #include "platform/display/Painter.hpp"
-#include "platform/runtime/Runtime.hpp"
-#include "platform/runtime/Storage.hpp"
 #include "support/AllocationCounter.hpp"
-#include "support/GameDriver.hpp"
+#include "support/GameRoad.hpp"
 
 #include <sys/resource.h>
 
@@ -51,38 +42,22 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-class Round {
+class Round : public test::GameRoad {
 public:
     explicit Round(bool gl)
-        : driver_(options(gl)) {
-        // A returning player: the lobby opens on the main menu.
-        driver_.runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        : GameRoad(driver_)
+        , driver_(options(gl)) {
+        returningPlayer();
     }
 
     test::GameDriver& driver() { return driver_; }
 
-    /// Starts the application and runs frames until the main menu is up with the catalogue read.
-    bool start() {
-        driver_.start();
-        if (!waitFor([&] { return driver_.find("mainScreen.practiceBtn") != nullptr; }, 60)) return false;
-        // The menu's fade-in.
-        driver_.advance(2);
+    /// A practice deathmatch on the warehouse with five bots, the room full.
+    bool enterFullRound() {
+        app()->setSingleTeamBotCount(5);
+        if (!enterPractice(1)) return false;
+        waitFor([&] { return fighters() >= 6; }, 30);
         return true;
-    }
-
-    /// Taps through the menu into a practice deathmatch on the warehouse; stops once the round runs.
-    bool enter() {
-        // Five bots and the player: a full deathmatch room.
-        driver_.game().contextFactory().get<IAppModel>()->setSingleTeamBotCount(5);
-        if (!driver_.tap("mainScreen.practiceBtn")) return false;
-        if (!waitFor([&] { return driver_.find("playScreen.deathmatch") != nullptr; }, 10)) return false;
-        driver_.advance(1);
-        if (!driver_.tap("playScreen.deathmatch")) return false;
-        driver_.advance(1);
-        if (!driver_.tap("mapSelection.map1")) return false;
-        driver_.advance(0.5);
-        return driver_.tap("mapSelection.playBtn");
     }
 
     /// One frame at the runtime's rate, drawn, the virtual clock moving with it.
@@ -90,33 +65,6 @@ public:
         const std::int64_t us = 1000000 / driver_.runtime().frameRate();
         driver_.time().advanceUs(us);
         driver_.runtime().frameFor(double(us) / 1e6, true);
-    }
-
-    bool running() {
-        GameContext* g = game();
-        return g && g->running();
-    }
-
-    /// Waits for the bots to fill the room; the number of fighters in the world.
-    std::size_t fill() {
-        waitFor([&] { return fighters() >= 6; }, 30);
-        return fighters();
-    }
-
-    std::size_t fighters() {
-        GameContext* g = game();
-        return g ? g->worldPhysicsModelImmutable().userBodyModelMapImmutable().size() : 0;
-    }
-
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds) {
-        const auto deadline = Steady::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (Steady::now() > deadline) return false;
-            driver_.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
 private:
@@ -127,7 +75,6 @@ private:
         o.height = 540;
         return o;
     }
-    GameContext* game() { return dynamic_cast<GameContext*>(driver_.game().engine()->mainContext()->gameContext()); }
 
     test::GameDriver driver_;
 };
@@ -139,23 +86,20 @@ int live() {
         std::fprintf(stderr, "mrv_figures: no offscreen GL context\n");
         return 1;
     }
-    if (!round.start()) {
+    if (!round.startToMenu()) {
         std::fprintf(stderr, "mrv_figures: the main menu never came\n");
         return 1;
     }
     figure("startup", secondsSince(processStart), "s");
 
-    if (!round.enter()) {
-        std::fprintf(stderr, "mrv_figures: the practice round could not be chosen\n");
-        return 1;
-    }
+    round.app()->setSingleTeamBotCount(5);
     const auto loadStart = Steady::now();
-    if (!round.waitFor([&] { return round.running(); }, 60)) {
+    if (!round.enterPractice(1)) {
         std::fprintf(stderr, "mrv_figures: the round never ran\n");
         return 1;
     }
     figure("level_load", secondsSince(loadStart), "s");
-    round.fill();
+    round.waitFor([&] { return round.fighters() >= 6; }, 30);
 
     // Ten seconds at the round's pace, sleeping out each frame's rest as the runtime's limiter does.
     const auto period = std::chrono::microseconds(1000000 / 40);
@@ -174,11 +118,11 @@ int live() {
 
 int frames() {
     Round round(false);
-    if (!round.start() || !round.enter() || !round.waitFor([&] { return round.running(); }, 60)) {
+    if (!round.startToMenu() || !round.enterFullRound()) {
         std::fprintf(stderr, "mrv_figures: the round never ran\n");
         return 1;
     }
-    const std::size_t fighters = round.fill();
+    const std::size_t fighters = round.fighters();
     test::GameDriver& driver = round.driver();
     for (int i = 0; i < 40; ++i)
         round.frame();

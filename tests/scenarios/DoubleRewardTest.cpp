@@ -18,8 +18,8 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "platform/runtime/Platform.hpp"
+#include "support/AppFixture.hpp"
 #include "support/FakePhoneServices.hpp"
-#include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,54 +31,37 @@
 namespace mrv {
 namespace {
 
-class DoubleReward : public ::testing::Test {
+class DoubleReward : public test::AppFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver();
         setCurrentPlatform(PlatformKind::Android);
         // The phone's ads, there before the main context makes its ads model.
-        driver.game().modelFactory().mapToValue(typeKey<AdsPlatform>(), Value::ref<AdsPlatform>(ads));
-        driver.start();
-        AppFactory& contexts = driver.game().contextFactory();
-        ASSERT_TRUE(waitFor([&] {
-            return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
-                   contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
-                   contexts.hasValueMappingForType(typeKey<IUserModel>()) &&
-                   contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr &&
-                   driver.game().engine()->mainContext()->lobbyContext() != nullptr;
-        }));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
-        app = contexts.get<IAppModel>();
-        user = contexts.get<IUserModel>();
+        driver->game().modelFactory().mapToValue(typeKey<AdsPlatform>(), Value::ref<AdsPlatform>(ads));
+        startToLobby();
+        if (HasFatalFailure()) return;
+        user = driver->game().contextFactory().get<IUserModel>();
     }
-    void TearDown() override { setCurrentPlatform(PlatformKind::Desktop); }
-
-    bool waitFor(const std::function<bool()>& done, int seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    void TearDown() override {
+        setCurrentPlatform(PlatformKind::Desktop);
+        test::AppFixture::TearDown();
     }
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
 
     test::FakeAds ads;
-    test::GameDriver driver{test::PlatformDriver::Options{}};
-    std::shared_ptr<AppModel> app;
     std::shared_ptr<UserModel> user;
 };
 
 TEST_F(DoubleReward, TheSummaryAsksForAVideoWorthTheRoundsSilver) {
     app->setSelectedMod(&Mod::ARENA_SP);
-    driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
+    driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
     app->setCurrentMapId(1);
-    ASSERT_TRUE(waitFor([&] {
-        GameContext* g = game();
-        return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            GameContext* g = game();
+            return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
+        },
+        60));
     auto& room = const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable());
     room.setSelectedMod(&Mod::ARENA_SP);
     Json me{{"id", user->id()}, {"nickname", "me"}, {"team", 0},
@@ -98,7 +81,7 @@ TEST_F(DoubleReward, TheSummaryAsksForAVideoWorthTheRoundsSilver) {
     Message pressed(RoundInfoViewMessage::DOUBLE_REWARD, {}, true, game());
     game()->tryToExecuteCommand(pressed);
     auto* adsModel = dynamic_cast<NativeAdmobAdsModel*>(
-        driver.game().contextFactory().getInstance(typeKey<IAdsModel>()).get<IAdsModel>().get());
+        driver->game().contextFactory().getInstance(typeKey<IAdsModel>()).get<IAdsModel>().get());
     ASSERT_NE(adsModel, nullptr) << "the phone's configuration makes the phone's ads model";
     EXPECT_EQ(adsModel->reward(), earned) << "the video doubles what the round paid";
     EXPECT_TRUE(adsModel->isShowingVideo());
@@ -111,7 +94,7 @@ TEST_F(DoubleReward, TheSummaryAsksForAVideoWorthTheRoundsSilver) {
     ads.loaded(AdKind::Rewarded);
     EXPECT_EQ(ads.count("showRewarded"), 1u);
     ads.videoStarted();
-    driver.frames(2);
+    driver->frames(2);
     EXPECT_FALSE(app->locked()) << "the video on screen releases the lock";
 }
 

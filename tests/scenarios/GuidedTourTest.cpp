@@ -2,13 +2,10 @@
 // chain of the guided tour is walked as a player walks it (OK, OK, then a touch on the lifted copy of each step's
 // control, which acts as a touch on the control itself); then every other step of the shipped tour is shown on its
 // own screen, and every control it names must be a real, visible control of that screen.
-#include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/engine/Engine.hpp"
-#include "game/enums/Mod.hpp"
 #include "game/enums/WizardStep.hpp"
-#include "game/models/app/AppModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
@@ -28,6 +25,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "support/GameDriver.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
 #include <chrono>
@@ -42,34 +40,6 @@ namespace mrv {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A folder that holds the built program's files, with configurations that point every server address at `base`.
-fs::path appFolderFor(const std::string& base) {
-    const fs::path folder = fs::temp_directory_path() / ("mrv-tour-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(MRV_BINARY_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("factoriesConfig", 0) == 0) {
-            std::ifstream in(entry.path());
-            Json config = Json::parse(in);
-            for (auto& [key, value] : config["modelFactory"].items()) {
-                if (!value.is_object() || !value.contains("value")) continue;
-                if (key == "Array$httpCommunicatorBaseURLList")
-                    for (Json& server : value["value"])
-                        server["url"] = base;
-                else if (key == "String$statisticsServerBaseURL" || key == "String$engineStaticBaseURL")
-                    value["value"] = base;
-                else if (key == "String$networkMonitorURL")
-                    value["value"] = base + "/service/ping";
-            }
-            std::ofstream(folder / name) << config.dump(2);
-        } else {
-            fs::create_symlink(entry.path(), folder / name);
-        }
-    }
-    return folder;
-}
 
 /// A player of level 5 with points to spend and a weapon to upgrade, so that the tour's controls are on its screens.
 Json accountWithEverythingToShow() {
@@ -107,8 +77,11 @@ protected:
         options.enumerations = assets / "enums";
         options.account = accountWithEverythingToShow();
         standIn = std::make_unique<standin::StandInServer>(options);
-        folder = appFolderFor(standIn->httpUrl());
-        driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, folder);
+        folder = standin::makeAppFolder(MRV_BINARY_DIR, standIn->httpUrl(), "tour", false);
+        // Drawn with GL, so that the tour's lifted copies are real pictures of the controls.
+        test::PlatformDriver::Options gl;
+        gl.gl = true;
+        driver = std::make_unique<test::GameDriver>(gl, folder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     }
@@ -158,35 +131,54 @@ protected:
             if (auto* found = dynamic_cast<StateModel*>(model.get())) return *found;
         throw std::logic_error("the lobby has no state model");
     }
-    /// Online, the main menu starts the career road by itself; the login form's button ends it on the profile.
+    /// The main menu's career button, then the login form's button: the career road ends on the profile.
     void logIn() {
-        // Career as the main menu's career button selects it, once the network monitor has had its first answer.
-        ASSERT_TRUE(waitFor([&] { return driver->game().contextFactory().get<INetworkMonitorModel>()->online(); }, 20));
-        driver->game().contextFactory().get<IAppModel>()->setSelectedMod(&Mod::CAREER);
-        ASSERT_TRUE(waitFor([&] { return loginForm() != nullptr; }, 20)) << "the login form never opened";
+        // The career button waits for the network monitor's first answer; it opens the login form.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (loginForm()) return true;
+                auto* career = dynamic_cast<Control*>(driver->find("mainScreen.careerBtn"));
+                if (career && career->enabled() && visibleOnStage(*career)) driver->tap(*career);
+                return false;
+            },
+            20))
+            << "the login form never opened";
         driver->advance(0.5);
         ASSERT_TRUE(driver->tap(*loginForm()));
         ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::PROFILE; }, 30)) << "the career login never ended";
         closePopups();
     }
-    /// The first visible object of that name on the stage, or null.
-    DisplayObject* findShown(const DisplayObject& from, const std::string& name) {
+    /// The last visible object of that name below `from`: the one drawn on top.
+    DisplayObject* findShownOnTop(const DisplayObject& from, const std::string& name) {
         if (!from.visible()) return nullptr;
-        if (from.name() == name) return const_cast<DisplayObject*>(&from);
+        DisplayObject* found = from.name() == name ? const_cast<DisplayObject*>(&from) : nullptr;
         if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&from))
             for (const auto& child : container->children())
-                if (DisplayObject* found = findShown(*child, name)) return found;
-        return nullptr;
+                if (DisplayObject* inner = findShownOnTop(*child, name)) found = inner;
+        return found;
     }
-    /// Closes the popups that opened of their own accord (an offer that has just begun), as a player would.
+    /// Closes the popups that opened of their own accord (the daily bonus after the login), as a player would,
+    /// the topmost first: until none has come for two seconds.
     void closePopups() {
-        driver->advance(1);
-        for (int i = 0; i < 5; ++i) {
-            DisplayObject* close = findShown(driver->stage(), "popup.closeBtn");
-            if (!close) return;
-            driver->tap(*close);
+        for (int quiet = 0, i = 0; quiet < 4 && i < 40; ++i) {
             driver->advance(0.5);
+            DisplayObject* close = findShownOnTop(driver->stage(), "popup.closeBtn");
+            if (!close) {
+                ++quiet;
+                continue;
+            }
+            quiet = 0;
+            driver->tap(*close);
         }
+    }
+    /// A player's tap, a moment after the last.
+    bool tapLater(const DisplayObject& object) {
+        driver->advance(0.5);
+        return driver->tap(object);
+    }
+    bool tapLater(const std::string& name) {
+        DisplayObject* object = driver->find(name);
+        return object && tapLater(*object);
     }
     DisplayObject* loginForm() {
         DisplayObject* button = driver->find("register.loginBtn");
@@ -217,17 +209,19 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
 
     // The opening chain, as a player walks it.
     ASSERT_TRUE(waitFor([&] { return showing("hello_1"); }, 10));
-    ASSERT_TRUE(driver->tap("wizard.okBtn"));
+    ASSERT_TRUE(tapLater("wizard.okBtn"));
     ASSERT_TRUE(waitFor([&] { return showing("hello_2"); }, 5));
-    ASSERT_TRUE(driver->tap("wizard.okBtn"));
+    ASSERT_TRUE(tapLater("wizard.okBtn"));
     ASSERT_TRUE(waitFor([&] { return showing("play"); }, 5));
     EXPECT_EQ(overlay().copies().numChildren(), 4) << "the play button and its three neighbours are lifted";
-    ASSERT_TRUE(driver->tap(*overlay().triggerCopy()));
+    driver->savePng(test::PlatformDriver::picturesFolder() / "tour_play_step.png");
+    ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
     ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::PLAY; }, 5)) << "the touch did not reach the button";
     ASSERT_TRUE(waitFor([&] { return showing("play_dm"); }, 5));
-    ASSERT_TRUE(driver->tap(*overlay().triggerCopy()));
+    ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
     ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::MAP_SELECTION; }, 5));
     ASSERT_TRUE(waitFor([&] { return showing("play_dm_all"); }, 5));
+    driver->savePng(test::PlatformDriver::picturesFolder() / "tour_play_dm_all_step.png");
     EXPECT_EQ(overlay().copies().numChildren(), 2);
     auto* wizard = driver->game().contextFactory().get<IWizardModel>().get();
     for (const char* done : {"hello_1", "hello_2", "play", "play_dm"})
@@ -281,7 +275,7 @@ TEST_F(GuidedTour, AnArtifactIsBoughtFromTheSkillsScreenThroughItsConfirmation) 
     ArtifactItemUI* card = skills->screen().selectedCard();
     ASSERT_NE(card, nullptr) << "the selected skill's first artifact card";
     const int artifactId = card->model()->id();
-    ASSERT_TRUE(driver->tap(card->buyButton())) << "the card's price button is on the screen";
+    ASSERT_TRUE(tapLater(card->buyButton())) << "the card's price button is on the screen";
     driver->advance(0.5);
     ASSERT_TRUE(skills->buyUI().isShown()) << "the price button opens the purchase's confirmation";
     ASSERT_TRUE(driver->tap(skills->buyUI().actionButton()));

@@ -3,7 +3,10 @@
 #include "platform/data/SafePath.hpp"
 #include "platform/runtime/Log.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -26,6 +29,36 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
+}
+
+/// Tidies what an unpack that was killed midway left beside the target: a folder set aside with no target in its
+/// place goes back (the newest, should there be several), and every other staging or set-aside folder goes.
+void tidyLeftovers(const fs::path& target) {
+    std::error_code ec;
+    const std::string staging = target.filename().string() + ".unpacking-";
+    const std::string aside = target.filename().string() + ".replaced-";
+    std::vector<fs::path> stagings, asides;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(staging, 0) == 0) stagings.push_back(entry.path());
+        if (name.rfind(aside, 0) == 0) asides.push_back(entry.path());
+    }
+    if (!fs::exists(fs::symlink_status(target, ec)) && !asides.empty()) {
+        auto newest = std::max_element(asides.begin(), asides.end(), [](const fs::path& a, const fs::path& b) {
+            std::error_code ignored;
+            return fs::last_write_time(a, ignored) < fs::last_write_time(b, ignored);
+        });
+        fs::rename(*newest, target, ec);
+        if (!ec) {
+            log("ZipUnpacker", "Restored {} set aside by an unfinished update", target.string());
+            asides.erase(newest);
+        }
+    }
+    for (const auto& list : {stagings, asides})
+        for (const fs::path& leftover : list) {
+            log("ZipUnpacker", "Removing {} left by an unfinished update", leftover.filename().string());
+            fs::remove_all(leftover, ec);
+        }
 }
 
 UnpackResult failed(UnpackResult result, std::string error) {
@@ -51,6 +84,7 @@ UnpackResult unpackZip(const ZipArchive& archive, const fs::path& target, const 
 
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    tidyLeftovers(target);
     fs::path staging = besideTarget(target, "unpacking");
     if (!fs::create_directory(staging, ec)) return failed(result, "cannot create " + staging.string());
     auto abandon = [&](std::string error) {
@@ -83,8 +117,15 @@ UnpackResult unpackZip(const ZipArchive& archive, const fs::path& target, const 
     }
     if (finish && !finish(staging)) return abandon("the finishing step failed");
 
-    // Swap: the old folder steps aside, the new one takes its name, the old one goes.
+    // Swap: one atomic exchange where the file system offers it, so that the target's name always holds a whole
+    // folder; else the old folder steps aside and the new one takes its name. Then the old one goes.
     fs::path old;
+    if (fs::exists(fs::symlink_status(target, ec)) &&
+        ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(staging, ec);
+        result.ok = true;
+        return result;
+    }
     if (fs::exists(fs::symlink_status(target, ec))) {
         old = besideTarget(target, "replaced");
         fs::rename(target, old, ec);

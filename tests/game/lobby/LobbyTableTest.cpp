@@ -6,6 +6,7 @@
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
@@ -407,6 +408,15 @@ TEST_F(LobbyConfigCheck, CareerWaitsForTheNewestConfiguration) {
     // Its cancel is offline practice.
     alerts->cancel();
     EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+}
+
+TEST_F(LobbyConfigCheck, AnOnlineConnectionWithoutAServerForThisVersionOffersTheUpdate) {
+    app->setSelectedMod(&Mod::CAREER);
+    app->setLocked(true);
+    context->executeCommand(classKey<ConnectToSocketServerCommand>());
+    EXPECT_EQ(connection->connects, 0);
+    EXPECT_EQ(alertOk(), classKey<OpenInMarketCommand>());
+    EXPECT_FALSE(app->locked());
 }
 
 TEST_F(LobbyConfigCheck, TheConfigurationIsAskedForThisVersionAfreshEachTime) {

@@ -1,7 +1,8 @@
 // The game table's player-control rows behind their real guards: input reaches a fighter of this client only
 // while it lives, the app is unlocked and the round runs; a reloading or cooling weapon does not fire; held fire
-// starts the reload with the shot that empties the magazine; the shoot button falls through punch, shot, reload
-// and weapon switch; and the round panel's double reward offers the rewarded video on phones only.
+// starts the reload with the shot that empties the magazine; a wall before the gun turns fire into a punch; the
+// shoot button falls through punch, shot, reload and weapon switch; the app going to the background stops the
+// player; and the round panel's double reward offers the rewarded video on phones only.
 #include "MatchFixture.hpp"
 
 #include "devkit/ads/AdsModel.hpp"
@@ -46,16 +47,19 @@ protected:
         enter(Mod::ARENA_SP, 1);
         Json player = userRecord(1, Team::BLUE.id());
         player["transform"] = {{"x", 300}, {"y", 470}, {"direction", 1}};
-        buildWith(smallLevel(), Json::array({player}));
+        // A wall at the right end of the floor, for what stands right before the gun.
+        Json level = smallLevel();
+        level["bodies"][0]["shapes"].push_back(test::slab("wall", 900, 300, 920, 500));
+        buildWith(level, Json::array({player}));
         driver.frames(10);
         body = world().playerBodyObjectByUserId(1);
         ASSERT_TRUE(body);
         body->dying().setIsDead(false);
         room().roundModel().setCurrentState(&RoundState::STARTED);
-        // A muzzle ahead of the chest, aimed to the right along the open floor.
+        // A muzzle ahead of the hips, aimed to the right along the open floor.
         body->attackableImmutable().addMessageListener(
             AttackingMessage::UPDATE_FIRE_POINT, [b = body.get()](IMessage&) {
-                const FirePoint muzzle{b->positionX() + 25, b->positionY() - 35};
+                const FirePoint muzzle{b->positionX() + 25, b->positionY() + 10};
                 b->attackableImmutable().updateFirePoint(muzzle, muzzle.x, muzzle.y);
                 b->armedImmutable().updateAimPosition(muzzle, muzzle.x, muzzle.y);
             });
@@ -181,6 +185,34 @@ TEST_F(GameTable, ADeadFighterNeitherMovesNorThrowsNorReloads) {
     body->dying().setIsDead(false);
     input(M::RELOAD_BUTTON);
     EXPECT_TRUE(body->reloadingImmutable().isReloading()) << "alive, a magazine that is not full reloads";
+}
+
+TEST_F(GameTable, WithAWallRightBeforeTheGunFireStrikesUnarmed) {
+    // The chest's close ray reaches a little beyond the muzzle, 25 ahead of the fighter.
+    body->setPositionXY(880, body->positionY());
+    driver.frames(1);
+    load(5, 30);
+    sent();
+    input(M::IS_PRESSING);
+    EXPECT_EQ(weapon().ammoInMagazine(), 5) << "no shot";
+    EXPECT_EQ(sent(), std::vector<std::int32_t>{SocketAction::UNARMED_ATTACK_START.id()});
+
+    body->setPositionXY(300, body->positionY());
+    driver.advance(1);
+    input(M::IS_PRESSING);
+    EXPECT_EQ(weapon().ammoInMagazine(), 4) << "in the open the same input shoots";
+}
+
+TEST_F(GameTable, TheAppGoingToTheBackgroundOnADesktopStopsThePlayerAndKeepsTheMap) {
+    input(M::LIGHTLY_RIGHT);
+    ASSERT_TRUE(body->movingImmutable().isMoving());
+    app->setAppActive(false);
+    // As the main context forwards the app model's messages.
+    Message inactive(AppModelMessage::APP_ACTIVE_CHANGED, {}, true, context.get());
+    context->tryToExecuteCommand(inactive);
+    EXPECT_FALSE(body->movingImmutable().isMoving());
+    EXPECT_EQ(app->currentMapId(), 1);
+    app->setAppActive(true);
 }
 
 TEST_F(GameTable, TheDoubleRewardOffersTheRewardedVideoOnPhonesOnly) {

@@ -136,6 +136,28 @@ TEST_F(ZipFixture, AFailedUnpackLeavesTheFolderUntouched) {
     }
 }
 
+TEST_F(ZipFixture, WhatAKilledUpdateLeftBesideTheFolderIsTidiedByTheNext) {
+    const fs::path storage = target.parent_path();
+    auto bad = ZipArchive::fromBytes(ZipBuilder().add("version", "new").add({"b", "data", 0, true}).build());
+    ASSERT_TRUE(bad);
+    // Killed between setting the old folder aside and moving the new one in: the old one comes back.
+    fs::rename(target, storage / "assets.replaced-1-1");
+    fs::create_directories(storage / "assets.unpacking-2-2" / "levels");
+    EXPECT_FALSE(unpackZip(*bad, target).ok);
+    expectUntouched();
+    // Killed while unpacking, and after the swap while removing the old folder: both leftovers go.
+    fs::create_directories(storage / "assets.unpacking-3-3" / "levels");
+    fs::create_directories(storage / "assets.replaced-4-4" / "enums");
+    auto good = ZipArchive::fromBytes(ZipBuilder().add("version", "v2").build());
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(unpackZip(*good, target).ok);
+    EXPECT_EQ(slurp(target / "version"), "v2");
+    std::vector<std::string> siblings;
+    for (const auto& e : fs::directory_iterator(storage))
+        siblings.push_back(e.path().filename().string());
+    EXPECT_EQ(siblings, std::vector<std::string>{"assets"});
+}
+
 TEST_F(ZipFixture, DamagedArchivesFailCleanly) {
     // Every byte of a small archive changed in turn, and every length cut: reading must fail or
     // succeed without crashing, and an unpack that fails leaves the folder as it was.

@@ -35,7 +35,7 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kOwner = "StandIn";
-constexpr int kLogin = 1;
+constexpr int kLogin = 1, kPersonalData = 2, kAchievementReward = 128;
 /// The lobby requests whose body is JSON text.
 const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90, 112, 113, 115, 131, 132};
 /// The lobby's requests whose text follows a float64 request stamp.
@@ -101,7 +101,8 @@ struct StandInServer::Core {
     std::map<int, int> delays;
     std::set<int> disconnectAfter;
     std::size_t chunk = 0;
-    int answering = 0; ///< the action of the request being played
+    int answering = 0;      ///< the action of the request being played
+    bool loggingIn = false; ///< a login was played and its personal data has not been answered yet
 };
 
 StandInServer::StandInServer(StandInOptions options)
@@ -240,10 +241,17 @@ void StandInServer::run() {
         ByteArrayEx& frame = c.server->responseBytes();
         send(std::vector<std::uint8_t>(frame.bytes().begin(), frame.bytes().end()));
     });
-    c.server->addMessageListener(M::JSON_RESPONSE, [&c, send](IMessage&) {
+    const int maintenance = options_.maintenanceInSeconds;
+    c.server->addMessageListener(M::JSON_RESPONSE, [&c, send, maintenance](IMessage&) {
         const Json& answer = c.server->responseJson();
         JsonReader r(answer);
-        send(jsonFrame(r.int32("actionId"), r.at("data")));
+        const int actionId = r.int32("actionId");
+        send(jsonFrame(actionId, r.at("data")));
+        if (actionId == kPersonalData && c.loggingIn && c.lobby) {
+            c.loggingIn = false;
+            for (auto& [pushId, data] : c.lobby->afterLogin(maintenance))
+                send(jsonFrame(pushId, data));
+        }
     });
 
     auto closeClient = [&] {
@@ -266,6 +274,8 @@ void StandInServer::run() {
             if (frame.size() < skip + 2) return std::nullopt;
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(skip));
             request = parseJson(body.readUtf()).value_or(Json::object());
+        } else if (id == kAchievementReward && frame.size() >= 8) {
+            request["id"] = ByteArrayEx(std::span<const std::uint8_t>(frame).subspan(4)).readInt32();
         }
         return c.lobby ? c.lobby->answer(id, request) : std::nullopt;
     };
@@ -284,6 +294,7 @@ void StandInServer::run() {
         }
         if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
         if (id == kLogin) {
+            c.loggingIn = true;
             // A career login plays its rounds by the online arena's rules, which end by time and score.
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());

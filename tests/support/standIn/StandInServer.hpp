@@ -38,6 +38,8 @@ struct StandInOptions {
     int frameRate = 40;
     /// Merged over the default user file's "user" (a JSON merge patch): the career account to start from.
     Json account = Json::object();
+    /// When above 0, every login is followed by a maintenance announcement with this delay.
+    int maintenanceInSeconds = 0;
 };
 
 class StandInServer {

@@ -86,6 +86,7 @@ private:
 } // namespace mrv
 
 #include "devkit/save/SaveModel.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
@@ -105,22 +106,24 @@ private:
     Autowired<ISaveModel> saveModel{this, "localSaveModel"};
 };
 
-/// Empties the slots the client keeps and closes the app. The special offers' slot is named by the user's id and
-/// is emptied with the user model.
+/// Empties the slots the client keeps, the current player's offers among them, and closes the app.
 class DebugClearAllCacheCommand final : public AbstractAppCommand {
 public:
     static constexpr std::string_view ALIAS = "clear_cache";
     static constexpr std::string_view DESCRIPTION = "Clear all game cache and shut down. Params: none";
     void execute() override {
         ISaveModel& store = *saveModel;
-        for (const char* slot : {"lq_settings_snapshot", "lq_video_limit_snapshot", "lq_wizard_snapshot", "lq_user",
-                                 "lq_account", "lq_alt_reg"})
+        for (const char* slot : {"lq_settings_snapshot", "lq_video_limit_snapshot", "lq_wizard_snapshot"})
+            store.save(slot, nullptr);
+        if (userModel) store.save(specialOfferSlot(userModel->id()), nullptr);
+        for (const char* slot : {"lq_user", "lq_account", "lq_alt_reg"})
             store.save(slot, nullptr);
         if (stage) stage->quit(0);
     }
 
 private:
     Autowired<ISaveModel> saveModel{this, "localSaveModel"};
+    Autowired<IUserModel> userModel{this, orElse()};
     Autowired<Runtime> stage{this, "nativeStage", orElse()};
 };
 

@@ -3,6 +3,7 @@
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/commands/guards/AppGuards.hpp"
 #include "game/commands/guards/BusinessOperationGuards.hpp"
 #include "game/commands/guards/gameState/GameStateGuards.hpp"
@@ -247,6 +248,10 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
     map<HandleOtherUserJoinedLobbyCommand>(answer).addGuards<OtherUserJoinedResponseGuards, IsInLobbyGuards>();
     map<HandleOtherUserLeftLobbyCommand>(answer).addGuards<OtherUserLeftResponseGuards, IsInLobbyGuards>();
     map1<HandleRepairArmorResponseCommand, UnLockAppCommand>(answer).addGuards<RepairArmorResponseGuards>();
+    // Leaving a map: the account again, or back to career, or the next mission.
+    map1<HandlePlayerQuitMapCommand, GetPersonalDataCommand>(answer).addGuards<PlayerQuitResponseGuards>().addGuardsNot<ChangeModToCareerGuards, PlayNextMissionGuards>();
+    map1<HandlePlayerQuitMapCommand, DisconnectFromSocketServerCommand>(answer, Json{{"silent", true}}, false).addGuards<PlayerQuitResponseGuards, ChangeModToCareerGuards>();
+    map<UpdateSelectedModCommand>(answer, Json{{"modId", Mod::CAREER.id()}}).addGuards<PlayerQuitResponseGuards, ChangeModToCareerGuards>();
     map<PlayNextMissionCommand>(answer).addGuards<PlayerQuitResponseGuards, PlayNextMissionGuards>();
     map<HandleDailyBonusResponseCommand>(answer).addGuards<DailyBonusResponseGuards>();
     map1<HandleRoomListResponseCommand, UnLockAppCommand>(answer, {}, roomStops).addGuards<RoomListResponseGuards>();
@@ -313,6 +318,7 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards, NeedToSyncMissionsGuards>();
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards>().addGuardsNot<NeedToSyncMissionsGuards>();
+    map<PlayerQuitMapCommand>(App::APP_MAP_CHANGED).addGuards<ConnectedToSocketGuards, PlayerPersonalDataPopulatedGuards, IsInLobbyGuards>();
     map<SaveWizardSnapshotCommand>(WizardStepModelMessage::IS_COMPLETE_CHANGED);
 }
 

@@ -32,6 +32,10 @@ protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
+    // The screen shows what it had when it was shown: data, money and mode changes do not refresh it.
+    void personalDataUpdated() override {}
+    void selectedModChanged() override {}
+    void moneyChanged() override {}
 
 private:
     void botsChanged();

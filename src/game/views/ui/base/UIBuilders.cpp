@@ -52,6 +52,16 @@ std::shared_ptr<LayoutGroup> row(double gap, Align cross) {
     return group;
 }
 
+std::shared_ptr<LayoutGroup> centredColumn(double gap) {
+    auto group = std::make_shared<LayoutGroup>();
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->gap = gap;
+    layout->mainAlign = Align::Center;
+    layout->crossAlign = Align::Center;
+    group->setLayout(layout);
+    return group;
+}
+
 void place(DisplayObject& object, bool shown) {
     object.setVisible(shown);
     if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);

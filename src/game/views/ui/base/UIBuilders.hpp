@@ -29,6 +29,8 @@ std::shared_ptr<LayoutGroup> picture(std::string_view texture = {});
 std::shared_ptr<Button> styledButton(std::string_view style);
 /// A group that lines its children up from left to right, `gap` apart.
 std::shared_ptr<LayoutGroup> row(double gap, Align cross = Align::Center);
+/// A group that stacks its children from top to bottom, `gap` apart, centred both ways.
+std::shared_ptr<LayoutGroup> centredColumn(double gap);
 /// Shows or hides an object and, for a control, takes it in or out of its parent's layout, so that the
 /// rest closes up.
 void place(DisplayObject& object, bool shown);

@@ -49,6 +49,7 @@ DailyBonusUI::~DailyBonusUI() = default;
 void DailyBonusUI::init() {
     AbstractLobbyUIComponent::init();
     LayoutGroup& panel = layoutGroup();
+    panel.setName("dailyBonus.panel"); // for the test driver
     panel.setStyleName("Daily/deep-blue-bg-2-2-2x2.png");
     panel.setSizeToStage(true);
     auto column = std::make_shared<VerticalLayout>();
@@ -88,6 +89,7 @@ void DailyBonusUI::init() {
 
     close_ = std::make_shared<Button>();
     close_->setStyleName(std::string(ButtonStyleName::DAILY_PRIZE_CLOSE));
+    close_->setName("popup.closeBtn"); // for the test driver, as every popup's close button
     panel.addChild(close_);
     closeListener_ = close_->on(events::Triggered, [this](Event&) { dispatchMessage(DailyBonusUIMessage::CLOSE); });
 }

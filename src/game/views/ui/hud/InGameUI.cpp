@@ -162,6 +162,7 @@ void InGameUI::init() {
     soundEffectsBtn_ = styledButton(ButtonStyleName::INGAME_SCOREBOARD_MUSIC_ON);
     sfxBtn_ = styledButton(ButtonStyleName::INGAME_SFX_ON);
     exitBtn_ = styledButton(ButtonStyleName::INGAME_EXIT);
+    exitBtn_->setName("inGame.exitBtn"); // for the test driver
     settingsButtonsGroup_->addChild(soundEffectsBtn_);
     settingsButtonsGroup_->addChild(sfxBtn_);
     settingsButtonsGroup_->addChild(exitBtn_);

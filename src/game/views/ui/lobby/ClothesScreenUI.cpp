@@ -51,11 +51,6 @@ constexpr std::array<CategoryLook, 4> kCategories{{
     {"clothes_screen_cat_armors", "Clothes/Armor/armor-cat-white-icon.png", "Clothes/Armor/armor-cat-black-icon.png"},
 }};
 
-void styleButton(Button& b, std::string_view style) {
-    b.setStyleName(std::string(style));
-    b.setEnabled(style != ButtonStyleName::LOCKED);
-}
-
 const BusinessDataItemSpecVo* specOf(const ClothesListItemVo& vo) {
     if (vo.skinModel) return vo.skinModel->spec().get();
     if (vo.armorModel) return vo.armorModel->spec().get();
@@ -240,20 +235,8 @@ void ClothesScreenUI::init() {
     actions->mainAlign = Align::Center;
     actionRow_->setLayout(actions);
     actionRow_->setLayoutData(anchored({}, 130, 6, 10));
-    fullPriceGroup_ = std::make_shared<LayoutGroup>();
-    fullPriceGroup_->setLayout(std::make_shared<AnchorLayout>());
     fullPriceLabel_ = label(LabelStyleName::WEAPON_SELECTED_FULL_PRICE);
-    auto centre = std::make_shared<AnchorLayoutData>();
-    centre->horizontalCenter = 0;
-    centre->verticalCenter = 0;
-    fullPriceLabel_->setLayoutData(centre);
-    auto strike = picture("Weapons/old-price-overlay.png");
-    auto strikeData = std::make_shared<AnchorLayoutData>();
-    strikeData->horizontalCenter = 0;
-    strikeData->verticalCenter = 0;
-    strike->setLayoutData(strikeData);
-    fullPriceGroup_->addChild(fullPriceLabel_);
-    fullPriceGroup_->addChild(strike);
+    fullPriceGroup_ = struckPrice(fullPriceLabel_);
     buyBtn_ = styledButton(ButtonStyleName::WITH_COIN_PRICE);
     equipBtn_ = styledButton(ButtonStyleName::EQUIP_GREEN);
     unEquipBtn_ = styledButton(ButtonStyleName::WEAPON_SELECTED_UNEQUIP);

@@ -278,6 +278,7 @@ void ProfileScreenUI::buildPlayerPanel(LayoutGroup& body) {
     playStrip_->setExplicitHeight(kPlayStripHeight);
     left->addChild(playStrip_);
     play_ = topButton(ButtonStyleName::PROFILE_PLAY, ProfileScreenUIMessage::PLAY_CLICKED);
+    play_->setName("profile.playBtn"); // for the test driver
     auto playData = std::make_shared<LinearLayoutData>();
     playData->percentWidth = 62;
     play_->setLayoutData(playData);

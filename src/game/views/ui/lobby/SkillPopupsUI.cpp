@@ -16,16 +16,6 @@ namespace {
 /// The explanation's width is set again this long after every change of texts.
 constexpr double kFitDelay = 0.1;
 
-std::shared_ptr<LayoutGroup> centredColumn(double gap) {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = gap;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
-
 } // namespace
 
 // ---- SkillInfoUI ----

@@ -30,12 +30,6 @@ namespace {
 
 constexpr int kMaxPropertyLevel = 5;
 
-/// A button style; "LOCKED" is the one that disables (the theme agrees once it styles the button).
-void styleButton(Button& b, std::string_view style) {
-    b.setStyleName(std::string(style));
-    b.setEnabled(style != ButtonStyleName::LOCKED);
-}
-
 const ProfileWeaponModel* weaponOf(const UserModel* user, int id) {
     if (!user || id == 0) return nullptr;
     const ProfileModel* profile = user->currentProfileImmutable();
@@ -43,6 +37,28 @@ const ProfileWeaponModel* weaponOf(const UserModel* user, int id) {
 }
 
 } // namespace
+
+void styleButton(Button& b, std::string_view style) {
+    b.setStyleName(std::string(style));
+    b.setEnabled(style != ButtonStyleName::LOCKED);
+}
+
+std::shared_ptr<LayoutGroup> struckPrice(std::shared_ptr<Label> price) {
+    auto group = std::make_shared<LayoutGroup>();
+    group->setLayout(std::make_shared<AnchorLayout>());
+    auto centre = std::make_shared<AnchorLayoutData>();
+    centre->horizontalCenter = 0;
+    centre->verticalCenter = 0;
+    price->setLayoutData(centre);
+    auto strike = picture("Weapons/old-price-overlay.png");
+    auto strikeData = std::make_shared<AnchorLayoutData>();
+    strikeData->horizontalCenter = 0;
+    strikeData->verticalCenter = 0;
+    strike->setLayoutData(strikeData);
+    group->addChild(std::move(price));
+    group->addChild(strike);
+    return group;
+}
 
 bool hasPointsToSpend(const ProfileWeaponModel& w) {
     return w.kills() < w.killsLimitValue() ? w.upgradePoints() > 0 : w.unusedPointsAfterLimit() > 0;
@@ -255,20 +271,8 @@ WeaponSelectedInfoGroup::WeaponSelectedInfoGroup(const UserModel* user, const Te
     column_->addChild(icon_);
 
     auto buttons = row(5);
-    fullPriceGroup_ = std::make_shared<LayoutGroup>();
-    fullPriceGroup_->setLayout(std::make_shared<AnchorLayout>());
     fullPriceLabel_ = label(LabelStyleName::WEAPON_SELECTED_FULL_PRICE);
-    auto centre = std::make_shared<AnchorLayoutData>();
-    centre->horizontalCenter = 0;
-    centre->verticalCenter = 0;
-    fullPriceLabel_->setLayoutData(centre);
-    auto strike = picture("Weapons/old-price-overlay.png");
-    auto strikeData = std::make_shared<AnchorLayoutData>();
-    strikeData->horizontalCenter = 0;
-    strikeData->verticalCenter = 0;
-    strike->setLayoutData(strikeData);
-    fullPriceGroup_->addChild(fullPriceLabel_);
-    fullPriceGroup_->addChild(strike);
+    fullPriceGroup_ = struckPrice(fullPriceLabel_);
     buyBtn_ = styledButton(ButtonStyleName::WITH_COIN_PRICE);
     sellBtn_ = styledButton(ButtonStyleName::SELL);
     equipBtn_ = styledButton(ButtonStyleName::WEAPON_SELECTED_EQUIP);

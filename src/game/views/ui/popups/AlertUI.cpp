@@ -34,6 +34,7 @@ void AlertUI::init() {
     // Plain buttons of the bottom row: pressing them reports the press and leaves the popup as it is.
     ok_ = std::make_shared<Button>();
     ok_->setStyleName(std::string(ButtonStyleName::POPUP_BLUE));
+    ok_->setName("alert.okBtn"); // for the test driver
     cancel_ = std::make_shared<Button>();
     cancel_->setStyleName(std::string(ButtonStyleName::POPUP_GRAY));
     bottomButtonsGroup->addChild(ok_);
@@ -52,15 +53,7 @@ void AlertUI::dispose() {
     textDelay_.reset();
 }
 
-std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    column->gap = 8;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() { return centredColumn(8); }
 
 AlertUI& AlertUI::setVo(const AlertVo& vo) {
     closeBtn->setVisible(!vo.hideCloseButton());

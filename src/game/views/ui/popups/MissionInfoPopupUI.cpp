@@ -130,15 +130,7 @@ void RewardGroup::set(const MissionRewardVo& reward, int tier, bool gained, cons
     place(*rewardValue_, !gained && amount.has_value());
 }
 
-std::shared_ptr<LayoutGroup> MissionInfoPopupUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = 10;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> MissionInfoPopupUI::createContentGroup() { return centredColumn(10); }
 
 void MissionInfoPopupUI::init() {
     AbstractPopupUI::init();
