@@ -39,6 +39,11 @@ SPAWN_LIFT = 15
 # Bots count a route point as reached only inside their bounding box (61 tall above the floor), so route
 # points go to torso height.
 ROUTE_LIFT = 30
+# A climber counts a point as reached as soon as the point enters its box, so a point 30 above the floor at
+# a ladder's top is reached while the feet are still 30 below that floor: stepping sideways then drops the
+# bot back under it. Lifted 60, the point is reached when the feet are level with the floor (within a unit),
+# and a fighter standing on that floor still has it inside its box, for the way down.
+LADDER_TOP_LIFT = 60
 MAX_ROUTE_LEG = 400
 # A ladder's area reaches this far above the floor it leads to, so a climber can step off at the top.
 LADDER_HEAD = 50
@@ -255,7 +260,9 @@ class Level:
     def route_points(self, route):
         out = []
         for p in route["points"]:
-            point = {"x": float(p[0]), "y": float(p[1]) - ROUTE_LIFT}
+            x, y = float(p[0]), float(p[1])
+            at_top = any(abs(x - float(lad["x"])) < 1 and abs(y - float(lad["top"])) < 1 for lad in self.ladders)
+            point = {"x": x, "y": y - (LADDER_TOP_LIFT if at_top else ROUTE_LIFT)}
             if not (len(p) > 2 and p[2] == "jump"):
                 point["noJump"] = True
             out.append(point)
@@ -309,7 +316,9 @@ class Level:
         marker = self.haze()
         art.add(f'<rect x="0" y="0" width="1" height="1" fill="{marker}" opacity="0.02"/>')
         for b in self.data.get("backdrop", []):
-            level_art.backdrop_art(art, clockwise(b["outline"]), self.materials[b["material"]], rnd, self.haze())
+            holes = [[(x, y), (x + w, y), (x + w, y + h), (x, y + h)] for x, y, w, h in b.get("holes", [])]
+            level_art.backdrop_art(art, clockwise(b["outline"]), self.materials[b["material"]], rnd, self.haze(),
+                                   holes)
         for item in self.data.get("decor", []):
             if item.get("layer", "back") == "back":
                 art.add(level_art.decor(item, rnd, self.haze()))

@@ -77,6 +77,27 @@ def pack_atlas(images: dict, max_size: int) -> tuple:
     return page, regions
 
 
+def place_drawings(target: str, svg: str, source: dict, content: pathlib.Path, palette: dict, glyphs: dict) -> str:
+    """Drawings of the game (the weapon of an offer's pack) fitted into boxes of a loose picture, where
+    the picture says "<!-- drawings -->" (else over everything), and interface glyphs over it all
+    ("over": [glyph, colour, centre x, centre y, size], as in the kit)."""
+    if not source.get("drawings") and not source.get("over"):
+        return svg
+    try:
+        drawn = "".join(ui_kit.fit_drawing(target, content, d["source"], d["box"], d.get("pad", 0),
+                                           flip=d.get("flip", False)) for d in source.get("drawings", []))
+        over = "".join(ui_kit.place_glyph(glyphs, g, ui_kit.colour(palette, c), x, y, size)
+                       for g, c, x, y, size in source.get("over", []))
+    except (ui_kit.KitError, OSError, KeyError, ValueError) as error:
+        raise SourceError(f"{target}: {error}") from error
+    marker = "<!-- drawings -->"
+    if marker in svg:
+        svg = svg.replace(marker, drawn, 1)
+        drawn = ""
+    end = svg.rindex("</svg>")
+    return svg[:end] + drawn + over + svg[end:]
+
+
 def write_bytes(path: pathlib.Path, data: bytes) -> None:
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
@@ -130,6 +151,7 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
                 raise SourceError(f"{root / 'ui.json'}: {target}: {error}") from error
         else:
             svg = (root / source["svg"]).read_text()
+            svg = place_drawings(target, svg, source, content, palette, glyphs)
         save(render(target, svg, float(source.get("scale", 1)), palette), out / target)
     stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text(key)

@@ -118,10 +118,12 @@ class Art:
         self.body = []
         self._ids = 0
 
-    def clip(self, points) -> str:
+    def clip(self, points, holes=()) -> str:
         self._ids += 1
         ident = f"c{self._ids}"
-        self.defs.append(f'<clipPath id="{ident}"><path d="{path_d(points)}"/></clipPath>')
+        d = path_d(points) + "".join(" " + path_d(h) for h in holes)
+        rule = ' clip-rule="evenodd"' if holes else ""
+        self.defs.append(f'<clipPath id="{ident}"><path d="{d}"{rule}/></clipPath>')
         return ident
 
     def add(self, markup: str) -> None:
@@ -322,13 +324,15 @@ def ladder_art(art: Art, x, top, bottom, width, colour: str) -> None:
         y -= 20
 
 
-def backdrop_art(art: Art, points, material: dict, rnd: random.Random, dim: str) -> None:
-    """A wall behind the playing field: the material, dimmed towards `dim`, without a hard outline."""
+def backdrop_art(art: Art, points, material: dict, rnd: random.Random, dim: str, holes=()) -> None:
+    """A wall behind the playing field: the material, dimmed towards `dim`, without a hard outline.
+    `holes` (outlines) are left open, so that the distant layers show through them (windows)."""
     faded = {k: (mix(v, dim, 0.45) if isinstance(v, str) and v.startswith("#") else v) for k, v in material.items()}
     faded.pop("tufts", None)
     base = faded["fill"]
-    ident = art.clip(points)
-    art.add(f'<path d="{path_d(points)}" fill="{base}"/>')
+    ident = art.clip(points, holes)
+    d = path_d(points) + "".join(" " + path_d(h) for h in holes)
+    art.add(f'<path d="{d}" fill="{base}"' + (' fill-rule="evenodd"' if holes else "") + "/>")
     marks = pattern_lines(faded.get("pattern", "none"), bounds(points), mix(base, shade(base), 0.6), rnd,
                           faded.get("patternScale", 1.0))
     art.add(f'<g clip-path="url(#{ident})">{"".join(marks)}</g>')
@@ -416,7 +420,10 @@ def d_window(x, y, item, rnd):
     w, h = float(item.get("width", 90)), float(item.get("height", 70))
     sky = item.get("sky", "#9fc2e6")
     frame = item.get("frame", "#4a4f5c")
-    out = [f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{sky}" stroke="{frame}" '
+    # A glazed window over an opening of the backdrop tints what lies beyond instead of hiding it.
+    glass = item.get("glass")
+    tint = f' fill-opacity="{num(float(glass))}"' if glass is not None else ""
+    out = [f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{sky}"{tint} stroke="{frame}" '
            f'stroke-width="6"/>',
            f'<path d="M{num(x + w / 2)} {num(y)} V{num(y + h)} M{num(x)} {num(y + h / 2)} H{num(x + w)}" '
            f'stroke="{frame}" stroke-width="4"/>',
@@ -719,11 +726,185 @@ def d_lighthouse(x, y, item, rnd):
     return "".join(out)
 
 
+def d_curtain(x, y, item, rnd):
+    """A stage drape hanging from y, folds down its length and a gold tie-back, gathered towards the
+    side it is tied to ("side": "left" or "right")."""
+    w, h = float(item.get("width", 90)), float(item.get("height", 320))
+    col = item.get("colour", "#a9322b")
+    left = item.get("side", "left") == "left"
+    tie = y + h * 0.62
+    # Tied back: the drape narrows at the tie and flares again below it.
+    narrow = w * 0.45
+    inner = x + (narrow if left else w - narrow)
+    outer_x = x if left else x + w
+    far = x + w if left else x
+    body = (f'<path d="M{num(outer_x)} {num(y)} L{num(far)} {num(y)} Q{num(inner)} {num(y + h * 0.4)} {num(inner)} '
+            f'{num(tie)} Q{num(inner)} {num(y + h * 0.85)} {num(far + (-w * 0.15 if left else w * 0.15))} {num(y + h)} '
+            f'L{num(outer_x)} {num(y + h)} Z" fill="{col}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
+    folds = []
+    for k in range(1, 4):
+        fx = outer_x + (k * narrow / 4 if left else -k * narrow / 4)
+        folds.append(f'<path d="M{num(fx)} {num(y + 8)} V{num(y + h - 6)}" stroke="{shade(col, 0.3)}" stroke-width="5" '
+                     f'stroke-linecap="round"/>')
+    folds.append(f'<path d="M{num(outer_x + (6 if left else -6))} {num(y + 8)} V{num(y + h - 6)}" stroke="{light(col, 0.25)}" '
+                 f'stroke-width="3" stroke-linecap="round"/>')
+    band = (f'<rect x="{num(min(outer_x, inner) - 4)}" y="{num(tie - 6)}" width="{num(abs(inner - outer_x) + 8)}" '
+            f'height="12" rx="5" fill="#e8c547" stroke="{OUTLINE}" stroke-width="2.5"/>')
+    return body + "".join(folds) + band
+
+
+def d_valance(x, y, item, rnd):
+    """The scalloped pelmet across the top of a stage or screen."""
+    w, h = float(item.get("width", 600)), float(item.get("height", 40))
+    col = item.get("colour", "#a9322b")
+    count = max(2, int(w // 60))
+    step = w / count
+    d = f"M{num(x)} {num(y)} H{num(x + w)} V{num(y + h * 0.6)}"
+    for k in range(count, 0, -1):
+        d += f" Q{num(x + (k - 0.5) * step)} {num(y + h * 1.25)} {num(x + (k - 1) * step)} {num(y + h * 0.6)}"
+    d += " Z"
+    return (f'<path d="{d}" fill="{col}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M{num(x + 4)} {num(y + h * 0.3)} H{num(x + w - 4)}" stroke="#e8c547" stroke-width="4"/>')
+
+
+def d_projector(x, y, item, rnd):
+    """The projection booth's window at (x, y) and its beam spreading to the screen's box."""
+    tx, ty, tw, th = (float(v) for v in item["target"])
+    glow = item.get("glow", "#fff3b0")
+    return (f'<path d="M{num(x)} {num(y - 8)} L{num(tx)} {num(ty)} L{num(tx)} {num(ty + th)} L{num(x)} {num(y + 8)} Z" '
+            f'fill="{glow}" opacity="0.10"/>'
+            f'<path d="M{num(x)} {num(y - 3)} L{num(tx)} {num(ty + th * 0.2)} L{num(tx)} {num(ty + th * 0.8)} '
+            f'L{num(x)} {num(y + 3)} Z" fill="{glow}" opacity="0.10"/>'
+            f'<rect x="{num(x - 26)}" y="{num(y - 16)}" width="30" height="32" rx="3" fill="#2e2a2a" stroke="{OUTLINE}" '
+            f'stroke-width="2.5"/><circle cx="{num(x - 4)}" cy="{num(y)}" r="7" fill="{glow}"/>')
+
+
+def d_exit(x, y, item, rnd):
+    """A lit exit sign: a green box with a white arrow pointing to "side"."""
+    w, h = float(item.get("width", 44)), float(item.get("height", 22))
+    col = item.get("colour", "#2fa335")
+    sign = -1 if item.get("side", "right") == "left" else 1
+    cx, cy = x + w / 2, y + h / 2
+    arrow = (f'M{num(cx - sign * 11)} {num(cy)} H{num(cx + sign * 9)} M{num(cx + sign * 3)} {num(cy - 6)} '
+             f'L{num(cx + sign * 9)} {num(cy)} L{num(cx + sign * 3)} {num(cy + 6)}')
+    return (f'<rect x="{num(x - 6)}" y="{num(y - 6)}" width="{num(w + 12)}" height="{num(h + 12)}" rx="8" fill="{col}" '
+            f'opacity="0.25"/><rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="3" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/><path d="{arrow}" stroke="#ffffff" stroke-width="3.5" '
+            f'stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
+
+
+def d_marquee(x, y, item, rnd):
+    """A row of warm bulbs along a frame's edge."""
+    w = float(item.get("width", 300))
+    glow = item.get("glow", "#ffe07a")
+    out = [f'<rect x="{num(x - 6)}" y="{num(y - 8)}" width="{num(w + 12)}" height="16" rx="8" fill="#4b2e20" '
+           f'stroke="{OUTLINE}" stroke-width="2.5"/>']
+    k = x + 6
+    while k <= x + w - 6:
+        out.append(f'<circle cx="{num(k)}" cy="{num(y)}" r="9" fill="{glow}" opacity="0.25"/>'
+                   f'<circle cx="{num(k)}" cy="{num(y)}" r="4" fill="{glow}"/>')
+        k += 24
+    return "".join(out)
+
+
+def d_cactus(x, y, item, rnd):
+    """A saguaro standing on y: a ribbed trunk with one or two arms."""
+    h = float(item.get("height", 110))
+    col = item.get("colour", "#3aa37a")
+    w = h * 0.2
+    arms = []
+    for side, at, reach in ((-1, 0.45, 0.3), (1, 0.6, 0.25))[:int(item.get("arms", 2))]:
+        ax, ay = x + side * w / 2, y - h * at
+        ex = ax + side * h * reach
+        arms.append(f'M{num(ax)} {num(ay)} H{num(ex)} V{num(ay - h * 0.25)}')
+    arm_d = " ".join(arms)
+    out = []
+    if arm_d:
+        out.append(f'<path d="{arm_d}" fill="none" stroke="{OUTLINE}" stroke-width="{num(w * 0.75 + 5)}" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{arm_d}" fill="none" stroke="{col}" stroke-width="{num(w * 0.75)}" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
+    out.append(f'<rect x="{num(x - w / 2)}" y="{num(y - h)}" width="{num(w)}" height="{num(h + 2)}" rx="{num(w / 2)}" '
+               f'fill="{col}" stroke="{OUTLINE}" stroke-width="2.5"/>'
+               f'<path d="M{num(x)} {num(y - h + 6)} V{num(y - 4)}" stroke="{shade(col)}" stroke-width="2"/>'
+               f'<path d="M{num(x - w * 0.25)} {num(y - h + 8)} V{num(y - 8)}" stroke="{light(col)}" stroke-width="2" '
+               f'stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def d_wheel(x, y, item, rnd):
+    """An old cart wheel leaning on y."""
+    r = float(item.get("size", 22))
+    col = item.get("colour", "#8a5a36")
+    cx, cy = x, y - r
+    spokes = " ".join(f"M{num(cx)} {num(cy)} l{num(r * 0.9 * c)} {num(r * 0.9 * s)}"
+                      for c, s in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87), (0.5, -0.87)))
+    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{OUTLINE}" stroke-width="7"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="none" stroke="{col}" stroke-width="3.5"/>'
+            f'<path d="{spokes}" stroke="{shade(col)}" stroke-width="3"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r * 0.2)}" fill="{col}" stroke="{OUTLINE}" stroke-width="2"/>')
+
+
+def d_antenna(x, y, item, rnd):
+    """A lattice mast standing on y with cross braces and a red warning light at the top."""
+    h = float(item.get("height", 160))
+    col = item.get("colour", "#8f96a3")
+    w0, w1 = h * 0.12, h * 0.03
+    legs = (f'M{num(x - w0)} {num(y)} L{num(x - w1)} {num(y - h)} M{num(x + w0)} {num(y)} L{num(x + w1)} {num(y - h)}')
+    braces = []
+    steps = max(3, int(h // 28))
+    for k in range(steps):
+        t0, t1 = k / steps, (k + 1) / steps
+        a = (x - w0 + (w0 - w1) * t0, y - h * t0)
+        b = (x + w0 - (w0 - w1) * t1, y - h * t1)
+        c = (x + w0 - (w0 - w1) * t0, y - h * t0)
+        d = (x - w0 + (w0 - w1) * t1, y - h * t1)
+        braces.append(f"M{num(a[0])} {num(a[1])} L{num(b[0])} {num(b[1])} M{num(c[0])} {num(c[1])} L{num(d[0])} {num(d[1])}")
+    light = item.get("light", "#ff432f")
+    return (f'<path d="{legs}" stroke="{OUTLINE}" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="{legs}" stroke="{col}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="{" ".join(braces)}" stroke="{col}" stroke-width="1.6"/>'
+            f'<circle cx="{num(x)}" cy="{num(y - h - 4)}" r="10" fill="{light}" opacity="0.25"/>'
+            f'<circle cx="{num(x)}" cy="{num(y - h - 4)}" r="4" fill="{light}" stroke="{OUTLINE}" stroke-width="1.5"/>')
+
+
+def d_dish(x, y, item, rnd):
+    """A satellite dish on a short post standing on y, facing the sky."""
+    r = float(item.get("size", 24))
+    col = item.get("colour", "#eef1f5")
+    side = -1 if item.get("side", "right") == "left" else 1
+    cy = y - r * 1.1
+    return (f'<path d="M{num(x)} {num(y)} V{num(cy)}" stroke="{OUTLINE}" stroke-width="6"/>'
+            f'<path d="M{num(x)} {num(y)} V{num(cy)}" stroke="#8f96a3" stroke-width="3"/>'
+            f'<g transform="rotate({-35 * side} {num(x)} {num(cy)})">'
+            f'<path d="M{num(x - r)} {num(cy)} Q{num(x)} {num(cy + r * 0.9)} {num(x + r)} {num(cy)} Z" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/><path d="M{num(x)} {num(cy + r * 0.3)} V{num(cy - r * 0.7)}" '
+            f'stroke="{OUTLINE}" stroke-width="2"/><circle cx="{num(x)}" cy="{num(cy - r * 0.7)}" r="3" fill="#4a4f5c"/></g>')
+
+
+def d_aircon(x, y, item, rnd):
+    """A rooftop air-conditioning unit standing on y: a box with a fan grille."""
+    w, h = float(item.get("width", 56)), float(item.get("height", 40))
+    col = item.get("colour", "#c3cad6")
+    cx, cy, r = x + w * 0.62, y - h / 2, min(w, h) * 0.33
+    blades = " ".join(f"M{num(cx)} {num(cy)} l{num(r * c)} {num(r * s)}" for c, s in ((1, 0), (-0.5, 0.87), (-0.5, -0.87)))
+    return (f'<rect x="{num(x)}" y="{num(y - h)}" width="{num(w)}" height="{num(h)}" rx="3" fill="{col}" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M{num(x + 6)} {num(y - h + 8)} V{num(y - 8)} M{num(x + 12)} {num(y - h + 8)} V{num(y - 8)}" '
+            f'stroke="{shade(col)}" stroke-width="2.5"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{shade(col, 0.35)}" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<path d="{blades}" stroke="{light(col)}" stroke-width="3" stroke-linecap="round"/>'
+            f'<rect x="{num(x + 3)}" y="{num(y - 4)}" width="{num(w - 6)}" height="4" fill="{shade(col)}"/>')
+
+
 DECOR = {"crates": d_crates, "barrels": d_barrels, "lamp": d_lamp, "window": d_window, "sign": d_sign,
          "pipe": d_pipe, "chain": d_chain, "container": d_container, "tires": d_tires, "cone": d_cone,
          "bush": d_bush, "pine": d_pine, "rocks": d_rocks, "shelf": d_shelf, "fence": d_fence, "car": d_car,
          "lifebuoy": d_lifebuoy, "poster": d_poster, "grass": d_grass, "beam": d_beam, "glow": d_glow,
-         "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse}
+         "screen": d_screen, "pillar": d_pillar, "seats": d_seats, "lighthouse": d_lighthouse,
+         "curtain": d_curtain, "valance": d_valance, "projector": d_projector, "exit": d_exit,
+         "marquee": d_marquee, "cactus": d_cactus, "wheel": d_wheel,
+         "antenna": d_antenna, "dish": d_dish, "aircon": d_aircon}
 
 
 # ---------------------------------------------------------------------------------------------

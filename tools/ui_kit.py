@@ -97,6 +97,42 @@ def plate(kind, w, h, fill, line, radius, opacity=None) -> str:
     raise KitError(f"unknown plate {kind}")
 
 
+def fit_drawing(name, content, source, box, pad=2, frame=None, flip=False, silhouette=None, swap=None) -> str:
+    """Another drawing of the game (a weapon, a hat) fitted into `box` (x, y, w, h), centred, its own
+    proportions kept; `source` is one path below `content` or a list of them that share one frame (a
+    hat on a head)."""
+    names = source if isinstance(source, list) else [source]
+    bodies, boxes = [], []
+    for source_name in names:
+        text = (content / source_name).read_text()
+        tag = re.search(r"<svg\b[^>]*>", text)
+        view = re.search(r'viewBox="([^"]*)"', tag.group(0)) if tag else None
+        if not view:
+            raise KitError(f"{name}: {source_name} has no viewBox")
+        boxes.append([float(v) for v in view.group(1).replace(",", " ").split()])
+        bodies.append(text[tag.end():text.rindex("</svg>")])
+    bx = min(b[0] for b in boxes)
+    by = min(b[1] for b in boxes)
+    bw = max(b[0] + b[2] for b in boxes) - bx
+    bh = max(b[1] + b[3] for b in boxes) - by
+    if frame:
+        bx, by, bw, bh = frame
+    x, y, w, h = box
+    k = min((w - 2 * pad) / bw, (h - 2 * pad) / bh)
+    if flip:
+        transform = f"translate({x + (w + bw * k) / 2:.3f} {y + (h - bh * k) / 2:.3f}) scale({-k:.4f} {k:.4f})"
+    else:
+        transform = f"translate({x + (w - bw * k) / 2:.3f} {y + (h - bh * k) / 2:.3f}) scale({k:.4f})"
+    body = "".join(bodies)
+    if silhouette:
+        # One flat colour for every fill and line: category marks and disabled forms.
+        body = re.sub(r"#[0-9a-fA-F]{6}\b", silhouette, body)
+    swaps = {k.lower(): v for k, v in (swap or {}).items()}
+    if swaps:
+        body = re.sub("|".join(re.escape(k) for k in swaps), lambda m: swaps[m.group(0).lower()], body, flags=re.I)
+    return f'<g transform="{transform} translate({-bx:g} {-by:g})">{body}</g>'
+
+
 def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> str:
     """The SVG drawing of one texture; `content` is the folder that "drawing" sources are relative to."""
     w, h = picture_size(name, entry)
@@ -200,41 +236,12 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
         if entry.get("plate"):
             parts.append(plate(entry["plate"], w, h, col("plateColour", "white"), col("line"), entry.get("radius", 6),
                                entry.get("plateOpacity")))
-        # Another drawing of the game (a weapon, a hat) fitted into the box, centred, its own
-        # proportions kept.
         if content is None:
             raise KitError(f"{name}: no content folder for the drawing")
-        names = entry["source"] if isinstance(entry["source"], list) else [entry["source"]]
-        bodies, boxes = [], []
-        for source_name in names:
-            # Several drawings share one frame (a hat on a head): their boxes are joined.
-            source = (content / source_name).read_text()
-            tag = re.search(r"<svg\b[^>]*>", source)
-            box = re.search(r'viewBox="([^"]*)"', tag.group(0)) if tag else None
-            if not box:
-                raise KitError(f"{name}: {source_name} has no viewBox")
-            boxes.append([float(v) for v in box.group(1).replace(",", " ").split()])
-            bodies.append(source[tag.end():source.rindex("</svg>")])
-        bx = min(b[0] for b in boxes)
-        by = min(b[1] for b in boxes)
-        bw = max(b[0] + b[2] for b in boxes) - bx
-        bh = max(b[1] + b[3] for b in boxes) - by
-        if "frame" in entry:
-            bx, by, bw, bh = entry["frame"]
-        pad = entry.get("pad", 2)
-        k = min((w - 2 * pad) / bw, (h - 2 * pad) / bh)
-        if entry.get("flip"):
-            transform = f"translate({(w + bw * k) / 2:.3f} {(h - bh * k) / 2:.3f}) scale({-k:.4f} {k:.4f})"
-        else:
-            transform = f"translate({(w - bw * k) / 2:.3f} {(h - bh * k) / 2:.3f}) scale({k:.4f})"
-        body = "".join(bodies)
-        if entry.get("silhouette"):
-            # One flat colour for every fill and line: category marks and disabled forms.
-            body = re.sub(r"#[0-9a-fA-F]{6}\b", col("silhouette"), body)
-        swaps = {k.lower(): v for k, v in entry.get("swap", {}).items()}
-        if swaps:
-            body = re.sub("|".join(re.escape(k) for k in swaps), lambda m: swaps[m.group(0).lower()], body, flags=re.I)
-        parts.append(f'<g transform="{transform} translate({-bx:g} {-by:g})">{body}</g>')
+        silhouette = col("silhouette") if entry.get("silhouette") else None
+        parts.append(fit_drawing(name, content, entry["source"], (0, 0, w, h), entry.get("pad", 2),
+                                 frame=entry.get("frame"), flip=entry.get("flip", False), silhouette=silhouette,
+                                 swap=entry.get("swap")))
     elif kind != "blank":
         raise KitError(f"{name}: unknown kit {kind!r}")
     for over in entry.get("over", []):

@@ -144,6 +144,20 @@ class ShippedData(unittest.TestCase):
                     self.assertEqual(weapons.get(item["weaponId"]), item["weaponName"], (m["id"], item))
                     self.assertGreater(item["ammo"], 0, (m["id"], item))
 
+    def test_every_level_has_distant_layers_that_fade(self):
+        # Each level shows at least two distant layers behind its play field, the farther paler.
+        import zipfile
+        for level in sorted((ASSETS / "levels").iterdir()):
+            if not (level / "hd" / "fla.zip").exists():
+                continue
+            with zipfile.ZipFile(level / "hd" / "fla.zip") as archive:
+                movies = json.loads(archive.read("library.json"))["movies"]
+            self.assertGreaterEqual(len(movies.get("mapparallax", {}).get("layers", [])), 2, level.name)
+        for source in sorted((SOURCE / "content" / "levels").glob("*/level.json")):
+            layers = json.loads(source.read_text(encoding="utf-8")).get("parallax", [])
+            fades = [float(layer.get("fade", 0.4)) for layer in layers]
+            self.assertEqual(fades, sorted(fades, reverse=True), source.parent.name)
+
     def test_maps_and_missions(self):
         self.assertEqual(sorted(m["id"] for m in self.arena), [1, 2, 3, 4, 5])
         for m in self.arena:

@@ -15,7 +15,7 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -28,46 +28,31 @@
 namespace mrv {
 namespace {
 
-class MissionRoad : public ::testing::Test {
+class MissionRoad : public test::AppFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/ship/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver();
         // A returning player: the lobby opens on the main menu.
-        driver.runtime().storage().write(std::string(SettingsModel::SLOT),
-                                         Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
-        driver.start();
-        ASSERT_TRUE(waitFor([&] { return driver.find("mainScreen.missionsBtn") != nullptr; }, 60));
-        driver.advance(2);
+        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        driver->start();
+        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.missionsBtn") != nullptr; }, 60));
+        driver->advance(2);
     }
-
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
-
-    test::GameDriver driver;
 };
 
 TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTheWorld) {
-    ASSERT_TRUE(driver.tap("mainScreen.missionsBtn"));
-    ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
-    driver.advance(1);
-    ASSERT_TRUE(driver.tap("missionSelection.mission101"));
+    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
+    driver->advance(1);
+    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
     // The mission's popup comes first; its start button starts the mission.
-    driver.advance(0.5);
-    ASSERT_TRUE(driver.tap("missionInfo.startBtn"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("missionInfo.startBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the mission round never ran";
 
-    AppFactory& contexts = driver.game().contextFactory();
+    AppFactory& contexts = driver->game().contextFactory();
     auto app = contexts.get<IAppModel>();
     EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
     EXPECT_EQ(app->currentMapId(), 101);
@@ -87,17 +72,17 @@ TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTh
 }
 
 TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
-    ASSERT_TRUE(driver.tap("mainScreen.practiceBtn"));
-    ASSERT_TRUE(waitFor([&] { return driver.find("playScreen.deathmatch") != nullptr; }, 10));
-    driver.advance(1);
-    ASSERT_TRUE(driver.tap("playScreen.deathmatch"));
-    driver.advance(1);
+    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));
+    driver->advance(1);
+    ASSERT_TRUE(driver->tap("playScreen.deathmatch"));
+    driver->advance(1);
     // The warehouse alone.
-    ASSERT_TRUE(driver.tap("mapSelection.map1"));
-    driver.advance(0.5);
-    ASSERT_TRUE(driver.tap("mapSelection.playBtn"));
+    ASSERT_TRUE(driver->tap("mapSelection.map1"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("mapSelection.playBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the practice round never ran";
-    AppFactory& contexts = driver.game().contextFactory();
+    AppFactory& contexts = driver->game().contextFactory();
     EXPECT_EQ(contexts.get<IAppModel>()->selectedMod(), &Mod::ARENA_SP);
     EXPECT_EQ(contexts.get<IAppModel>()->currentMapId(), 1);
     const int userId = contexts.get<IUserModel>()->id();
@@ -108,7 +93,7 @@ TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
     std::map<int, std::pair<double, double>> low, high;
     for (int second = 0; second < 90; ++second) {
         for (int step = 0; step < 20; ++step)
-            driver.advance(0.05);
+            driver->advance(0.05);
         for (const auto& [id, body] : world.userBodyModelMapImmutable()) {
             if (id == userId || !body || body->isDead()) continue;
             auto [lo, fresh] = low.try_emplace(id, body->positionX(), body->positionY());

@@ -19,7 +19,7 @@
 #include "game/views/ui/manipulator/joystick/JoystickUI.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,40 +30,20 @@
 namespace mrv {
 namespace {
 
-class PhoneJoysticks : public ::testing::Test {
+class PhoneJoysticks : public test::AppFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver({.gl = true});
         setCurrentPlatform(PlatformKind::Android);
-        driver.start();
-        AppFactory& contexts = driver.game().contextFactory();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IUserModel>()) &&
-                       contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr &&
-                       driver.game().engine()->mainContext()->lobbyContext() != nullptr;
-            },
-            60));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
-        app = contexts.get<IAppModel>();
-        user = contexts.get<IUserModel>();
+        startToLobby();
+        if (HasFatalFailure()) return;
+        user = driver->game().contextFactory().get<IUserModel>();
     }
-    void TearDown() override { setCurrentPlatform(PlatformKind::Desktop); }
-
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    void TearDown() override {
+        setCurrentPlatform(PlatformKind::Desktop);
+        test::AppFixture::TearDown();
     }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
 
     template <typename View>
     View* joystick() {
@@ -72,14 +52,12 @@ protected:
         return nullptr;
     }
 
-    test::GameDriver driver{test::PlatformDriver::Options{.gl = true}};
-    std::shared_ptr<AppModel> app;
     std::shared_ptr<UserModel> user;
 };
 
 TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
     app->setSelectedMod(&Mod::ARENA_SP);
-    driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
+    driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
     app->setCurrentMapId(1);
     ASSERT_TRUE(waitFor([&] {
         GameContext* g = game();
@@ -94,7 +72,7 @@ TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
                  user->id());
     ASSERT_TRUE(game()->running());
     app->setLocked(false); // no server answers the synthetic room's requests
-    driver.advance(4);
+    driver->advance(4);
     app->setLocked(false);
 
     JoystickView* move = joystick<JoystickView>();
@@ -112,28 +90,28 @@ TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
         game()->addMessageListener(*type, [&sent, type](IMessage&) { sent.push_back(type->name()); });
 
     // The left stick: a finger put down and dragged 60 up.
-    driver.pointer(TouchPhase::Began, 100, 250, 1);
-    driver.frames(1);
+    driver->pointer(TouchPhase::Began, 100, 250, 1);
+    driver->frames(1);
     EXPECT_TRUE(move->isTracking());
     EXPECT_TRUE(move->widget()->assets()->visible());
-    driver.pointer(TouchPhase::Moved, 100, 190, 1);
-    driver.frames(2);
+    driver->pointer(TouchPhase::Moved, 100, 190, 1);
+    driver->frames(2);
     EXPECT_DOUBLE_EQ(move->dy(), -60);
     EXPECT_NEAR(move->widget()->stick()->y() - move->centre().y, -40, 1e-6) << "the knob stays on its circle";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "UP"), sent.end()) << "a push up jumps";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "LIGHTLY_UP"), sent.end());
 
     // The right stick, with a second finger: it starts on the fighter's aim.
-    driver.pointer(TouchPhase::Began, 560, 200, 2);
-    driver.frames(2);
+    driver->pointer(TouchPhase::Began, 560, 200, 2);
+    driver->frames(2);
     EXPECT_TRUE(aim->isTracking());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "PRESS"), sent.end()) << "the aim starts";
     EXPECT_NEAR(aim->length(), 25, 1e-6) << "the finger lies on the circle";
-    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "round-joysticks.png");
+    if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / "round-joysticks.png");
 
-    driver.pointer(TouchPhase::Ended, 560, 200, 2);
-    driver.pointer(TouchPhase::Ended, 100, 190, 1);
-    driver.frames(1);
+    driver->pointer(TouchPhase::Ended, 560, 200, 2);
+    driver->pointer(TouchPhase::Ended, 100, 190, 1);
+    driver->frames(1);
     EXPECT_FALSE(move->isTracking());
     EXPECT_FALSE(aim->isTracking());
     EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick hides on release";

@@ -30,7 +30,7 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/ToggleButton.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,53 +43,22 @@
 namespace mrv {
 namespace {
 
-class PracticeMap : public ::testing::Test {
+class PracticeMap : public test::AppFixture {
 protected:
     PracticeMap() = default;
     explicit PracticeMap(test::PlatformDriver::Options options)
-        : driver(std::move(options)) {}
+        : options_(options) {}
 
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
-        driver.start();
-        AppFactory& contexts = driver.game().contextFactory();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IUserModel>());
-            },
-            60));
-        app = contexts.get<IAppModel>();
-        ASSERT_TRUE(waitFor([&] { return loadedMain(); }, 60)) << "the catalogue is read at start-up";
-        // A returning player: the lobby, once uncovered, starts no tutorial of its own.
-        ASSERT_TRUE(waitFor([&] { return driver.game().engine()->mainContext()->lobbyContext() != nullptr; }, 60));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver(options_);
+        startToLobby();
     }
-
-    bool loadedMain() {
-        // Past the start-up: the catalogue holds the practice maps.
-        return driver.game().contextFactory().get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr;
-    }
-
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
 
     /// What the lobby does when a practice round is chosen.
     void enterPractice() {
         app->setSelectedMod(&Mod::ARENA_SP);
-        driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
+        driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
         app->setCurrentMapId(1);
     }
 
@@ -101,7 +70,7 @@ protected:
     /// The room-data answer's effect: the room filled with the player.
     void fillRoom() {
         auto& room = const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable());
-        const int userId = driver.game().contextFactory().get<IUserModel>()->id();
+        const int userId = driver->game().contextFactory().get<IUserModel>()->id();
         Json user{{"id", userId},  {"nickname", "me"}, {"team", 0},
                   {"health", 100}, {"maxHealth", 100}, {"transform", {{"x", 200}, {"y", 600}}}};
         room.setSelectedMod(&Mod::ARENA_SP);
@@ -111,13 +80,7 @@ protected:
             userId);
     }
 
-    bool backInLobby() {
-        GameContext* g = game();
-        return app->currentMapId() == 0 && (!g || !g->parent());
-    }
-
-    test::GameDriver driver;
-    std::shared_ptr<AppModel> app;
+    test::PlatformDriver::Options options_;
 };
 
 TEST_F(PracticeMap, EnteringBuildsAndStepsTheWorldAndLeavingReturnsToTheLobby) {
@@ -126,11 +89,11 @@ TEST_F(PracticeMap, EnteringBuildsAndStepsTheWorldAndLeavingReturnsToTheLobby) {
     EXPECT_EQ(game()->levelResourcesModel()->mapResourceId(), "warehouse");
     fillRoom();
     ASSERT_TRUE(game()->running());
-    const int userId = driver.game().contextFactory().get<IUserModel>()->id();
+    const int userId = driver->game().contextFactory().get<IUserModel>()->id();
     auto body = game()->worldPhysicsModelImmutable().playerBodyObjectByUserId(userId);
     ASSERT_TRUE(body);
     const double y0 = body->positionY();
-    driver.advance(0.5);
+    driver->advance(0.5);
     EXPECT_NE(body->positionY(), y0) << "the frames step the world";
 
     app->clearCurrentMap();
@@ -159,14 +122,14 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     const InGameUIView* view = game()->inGameUIView();
     ASSERT_TRUE(view) << "the game context makes the HUD's mediator";
     // Once the offline login is in: a player who carries a pistol and a second pistol.
-    AppFactory& contexts = driver.game().contextFactory();
+    AppFactory& contexts = driver->game().contextFactory();
     Json record = Json::parse(R"({"id": 1, "level": 3, "weaponId": 20, "weaponsSlots": 3,
         "weapons": [{"weaponId": 20, "equipped": true}, {"weaponId": 21, "equipped": true, "rentForever": true}]})");
     PopulateUserUtils::populateWithMissingItems(&record, *contexts.get<IGameItemsSpecModel>());
     contexts.get<IUserModel>()->setCurrentProfileData(std::make_shared<const ProfileVo>(record));
     fillRoom();
     ASSERT_TRUE(game()->running());
-    driver.advance(1.5);
+    driver->advance(1.5);
     InGameUI& hud = view->inGameUI();
     EXPECT_TRUE(hud.canvas().parent()) << "the HUD is on the game layer";
     EXPECT_TRUE(hud.dmScoreGroup().visible()) << "practice is a deathmatch: its plate shows";
@@ -184,7 +147,7 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
 
     // X steps the carousel and the step is asked of the game context with the weapon chosen.
     const InGameWeaponListUI& carousel = hud.weaponList();
-    const ProfileModel* profile = driver.game().contextFactory().get<IUserModel>()->currentProfileImmutable();
+    const ProfileModel* profile = driver->game().contextFactory().get<IUserModel>()->currentProfileImmutable();
     ASSERT_TRUE(profile);
     ASSERT_GT(carousel.entryCount(), 1) << "the practice player carries more than one weapon; the profile has "
                                         << profile->equippedWeaponsCount() << " equipped, selected "
@@ -198,22 +161,22 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
             asked.push_back(static_cast<int>(m.data().asJson().value(InGameViewMessageKey::WEAPON_ID, -1)));
         });
     const int before = carousel.selectedIndex();
-    driver.keyUp(InGameWeaponListUI::KEY_NEXT);
+    driver->keyUp(InGameWeaponListUI::KEY_NEXT);
     game()->removeMessageListener(token);
     EXPECT_EQ(carousel.selectedIndex(), (before + 1) % carousel.entryCount());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.front(), carousel.selectedWeapon()->id());
 
-    driver.frames(2);
-    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud.png");
+    driver->frames(2);
+    if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / "practice_hud.png");
 
     // The chat button opens the input, and a second tap closes it; the emoji strip opens down to the rows.
     hud.smilesToggle().setSelected(true);
-    ASSERT_TRUE(driver.tap(hud.chatBtn()));
+    ASSERT_TRUE(driver->tap(hud.chatBtn()));
     EXPECT_TRUE(hud.chatInput().visible());
-    driver.frames(2);
-    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_chat.png");
-    ASSERT_TRUE(driver.tap(hud.chatBtn()));
+    driver->frames(2);
+    if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / "practice_hud_chat.png");
+    ASSERT_TRUE(driver->tap(hud.chatBtn()));
     EXPECT_FALSE(hud.chatInput().visible()) << "the tap that takes the focus away does not open it again";
     hud.smilesToggle().setSelected(false);
 
@@ -221,17 +184,17 @@ TEST_F(PracticeHud, TheHudComesWithTheMapAndFollowsTheRound) {
     view->dispatchMessage(RoundInfoViewMessage::SCORE_SHOWN);
     EXPECT_TRUE(hud.settingsGroup().visible());
     EXPECT_FALSE(hud.weaponList().visible());
-    driver.frames(2);
-    if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / "practice_hud_settings.png");
+    driver->frames(2);
+    if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / "practice_hud_settings.png");
     // The texts follow the language while the HUD is shown.
     auto locale = contexts.get<ILocaleModel>();
     for (const char* code : {"de", "ru"}) {
         locale->setCurrentLocaleCode(code);
         EXPECT_EQ(hud.matchPointLabel().text(), locale->get("match_point"));
-        driver.frames(2);
-        if (driver.hasGl())
-            driver.savePng(test::PlatformDriver::picturesFolder() /
-                           ("practice_hud_settings_" + std::string(code) + ".png"));
+        driver->frames(2);
+        if (driver->hasGl())
+            driver->savePng(test::PlatformDriver::picturesFolder() /
+                            ("practice_hud_settings_" + std::string(code) + ".png"));
     }
     locale->setCurrentLocaleCode("en");
     view->dispatchMessage(RoundInfoViewMessage::SCORE_HIDDEN);

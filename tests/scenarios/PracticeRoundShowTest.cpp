@@ -25,7 +25,7 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,10 @@ struct WindowSize {
     int width, height;
 };
 
-class PracticeRoundShow : public ::testing::TestWithParam<WindowSize> {
+class PracticeRoundShow : public test::AppFixtureOf<::testing::TestWithParam<WindowSize>> {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         fs::create_directories(test::PlatformDriver::picturesFolder());
         size = std::to_string(GetParam().width);
         wav = test::PlatformDriver::picturesFolder() / ("practice-round-" + size + ".wav");
@@ -60,31 +59,14 @@ protected:
         options.gl = std::getenv("MRV_NO_GL") == nullptr;
         options.width = GetParam().width;
         options.height = GetParam().height;
-        driver = std::make_unique<test::GameDriver>(options);
+        makeDriver(options);
         ::unsetenv("MRV_AUDIO_CAPTURE");
-        driver->start();
+        startToLobby();
+        if (HasFatalFailure()) return;
         AppFactory& contexts = driver->game().contextFactory();
-        ASSERT_TRUE(waitFor([&] {
-            return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
-                   contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
-                   contexts.hasValueMappingForType(typeKey<IUserModel>());
-        }));
-        app = contexts.get<IAppModel>();
-        ASSERT_TRUE(
-            waitFor([&] { return contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr; }));
-        ASSERT_TRUE(waitFor([&] { return driver->game().engine()->mainContext()->lobbyContext() != nullptr; }));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
+        // The round's soundtrack would hide the onsets of the shots that the test listens for.
+        contexts.get<ISettingsModel>()->setMusic(false);
         me = contexts.get<IUserModel>()->id();
-    }
-
-    bool waitFor(const std::function<bool()>& done, int seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     /// Frames at the round's pace in real time too, so that the mixer hears them when they happen.
@@ -96,7 +78,6 @@ protected:
         }
     }
 
-    GameContext* game() { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); }
     WorldRoomModel& room() { return const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable()); }
     WorldPhysicsModel& world() { return const_cast<WorldPhysicsModel&>(game()->worldPhysicsModelImmutable()); }
     std::shared_ptr<UserBodyModel> body(int id) { return world().userBodyObjectByUserId(id); }
@@ -115,10 +96,12 @@ protected:
         app->setSelectedMod(&Mod::ARENA_SP);
         driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
         app->setCurrentMapId(1);
-        ASSERT_TRUE(waitFor([&] {
-            GameContext* g = game();
-            return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
-        }));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                GameContext* g = game();
+                return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
+            },
+            60));
         me = driver->game().contextFactory().get<IUserModel>()->id();
         const char* nicks[] = {"me", "Rook", "Vexa", "Bolt", "Mira", "Tank"};
         Json users = Json::array();
@@ -159,8 +142,6 @@ protected:
                                          shooter, damage, critical);
     }
 
-    std::unique_ptr<test::GameDriver> driver;
-    std::shared_ptr<AppModel> app;
     fs::path wav;
     std::string size;
     std::vector<double> shotTimes;

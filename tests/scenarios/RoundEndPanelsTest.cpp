@@ -1,6 +1,6 @@
 // The real application on the test runtime plays a practice round to its end and a mission to its result: the
 // winner banner, the score grid, the summary and the toggle follow each other on the round panels, and the
-// mission result's next button takes the player back to the lobby. With offscreen GL each panel is also saved
+// mission result's next button leaves the map for the next mission. With offscreen GL each panel is also saved
 // as a picture under <build>/pictures.
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/contexts/MainContext.hpp"
@@ -39,7 +39,7 @@
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,46 +51,22 @@
 namespace mrv {
 namespace {
 
-class RoundEndPanels : public ::testing::Test {
+class RoundEndPanels : public test::AppFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
-        driver.start();
-        AppFactory& contexts = driver.game().contextFactory();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
-                       contexts.hasValueMappingForType(typeKey<IUserModel>());
-            },
-            60));
-        app = contexts.get<IAppModel>();
-        ASSERT_TRUE(waitFor(
-            [&] { return contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr; }, 60));
-        ASSERT_TRUE(waitFor([&] { return driver.game().engine()->mainContext()->lobbyContext() != nullptr; }, 60));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
-        user = contexts.get<IUserModel>();
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver({.gl = true});
+        startToLobby();
+        if (HasFatalFailure()) return;
+        user = driver->game().contextFactory().get<IUserModel>();
     }
-
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
     WorldRoomModel& room() { return const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable()); }
     RoundInfoView& panels() { return *game()->roundInfoView(); }
 
     /// Enters a map as the lobby does, waits for its level and fills the room as the room-data answer does.
     void enter(const Mod& mod, int mapId, int gameType) {
         app->setSelectedMod(&mod);
-        driver.game().contextFactory().get<ILobbyRoomModel>()->setMapId(mapId);
+        driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(mapId);
         app->setCurrentMapId(mapId);
         ASSERT_TRUE(waitFor([&] {
             GameContext* g = game();
@@ -120,16 +96,9 @@ protected:
     }
 
     void picture(const std::string& name) {
-        if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / ("round-" + name + ".png"));
+        if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / ("round-" + name + ".png"));
     }
 
-    bool backInLobby() {
-        GameContext* g = game();
-        return app->currentMapId() == 0 && (!g || !g->parent());
-    }
-
-    test::GameDriver driver{test::PlatformDriver::Options{.gl = true}};
-    std::shared_ptr<AppModel> app;
     std::shared_ptr<UserModel> user;
     std::vector<std::string_view> heard;
 };
@@ -150,32 +119,32 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
     EXPECT_TRUE(view.timerUI().isShown());
     EXPECT_EQ(view.winnerUI().textLabel().text(), "me");
     EXPECT_FALSE(view.scoreGridUI().isShown());
-    driver.advance(1.5);
+    driver->advance(1.5);
     picture("winner");
 
-    driver.advance(2.2);
+    driver->advance(2.2);
     EXPECT_FALSE(view.winnerUI().isShown()) << "the banner goes at 3.5 s";
     EXPECT_EQ(heard.back(), "WINNER_HIDDEN");
     EXPECT_TRUE(view.scoreGridUI().isShown());
     EXPECT_EQ(view.scoreGridUI().row(0).nickButton().label(), "me") << "the most frags lead";
     EXPECT_EQ(view.scoreGridUI().row(1).nickButton().label(), "bot");
     EXPECT_EQ(view.scoreGridUI().row(2).nickButton().label(), "");
-    driver.advance(1);
+    driver->advance(1);
     picture("grid");
 
-    driver.advance(3.6);
+    driver->advance(3.6);
     EXPECT_FALSE(view.scoreGridUI().isShown()) << "the grid goes at 8 s";
     EXPECT_TRUE(view.summaryUI().isShown());
     EXPECT_FALSE(view.gridAndSummaryToggleUI().isShown());
     picture("summary");
 
-    driver.advance(3.6);
+    driver->advance(3.6);
     EXPECT_TRUE(view.gridAndSummaryToggleUI().isShown()) << "the toggle comes at 11.5 s";
     EXPECT_FALSE(view.gridAndSummaryToggleUI().currentStateIsGrid());
-    ASSERT_TRUE(driver.tap(view.gridAndSummaryToggleUI().rightButton()));
+    ASSERT_TRUE(driver->tap(view.gridAndSummaryToggleUI().rightButton()));
     EXPECT_TRUE(view.scoreGridUI().isShown());
     EXPECT_FALSE(view.summaryUI().isShown());
-    ASSERT_TRUE(driver.tap(view.gridAndSummaryToggleUI().leftButton()));
+    ASSERT_TRUE(driver->tap(view.gridAndSummaryToggleUI().leftButton()));
     EXPECT_TRUE(view.summaryUI().isShown());
     picture("toggle");
 
@@ -191,7 +160,7 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
     // Leaving a finished practice round: the panels' exit goes back to the lobby.
     round.setCurrentState(&RoundState::FINISHED);
     view.missionInfoUI().exitButton().dispatch(events::Triggered);
-    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    auto alerts = driver->game().contextFactory().get<IAlertModel>();
     ASSERT_TRUE(alerts->isShown()) << "leaving practice asks first";
     alerts->ok();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));
@@ -211,11 +180,11 @@ TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
         << "without SCORE_HIDDEN the HUD's kill feed would stay hidden";
     EXPECT_TRUE(view.subRoundInfoUI().isShown());
     EXPECT_TRUE(view.subRoundInfoUI().startedLabel().visible());
-    driver.advance(3.2);
+    driver->advance(3.2);
     EXPECT_FALSE(view.subRoundInfoUI().isShown()) << "the band goes after 3 s";
 }
 
-TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
+TEST_F(RoundEndPanels, AMissionResultsNextButtonLeavesTheMapForTheNextMission) {
     const int mission = 101;
     if (!user->currentProfileImmutable()) {
         // The offline player as the in-process server's login gives it, holding this mission and the next.
@@ -228,7 +197,7 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     }
     app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());
-    driver.advance(3); // the lobby's fade uncovers the map
+    driver->advance(3); // the lobby's fade uncovers the map
     app->setLocked(false);
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);
@@ -249,7 +218,7 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     EXPECT_FALSE(result.starsGroup().visible());
     EXPECT_TRUE(result.replayButton().visible());
     EXPECT_FALSE(result.nextButton().visible());
-    driver.advance(0.5);
+    driver->advance(0.5);
     picture("mission-lost");
 
     // Won with two stars: the result view with its next button, which leaves the map at once.
@@ -263,12 +232,16 @@ TEST_F(RoundEndPanels, AMissionResultLeadsBackToTheLobby) {
     EXPECT_TRUE(result.starsGroup().visible());
     EXPECT_FALSE(result.crossIcon().visible());
     EXPECT_EQ(result.nextButton().visible(), profile->getMissionByIdImmutable(mission + 1) != nullptr);
-    driver.advance(0.5);
+    driver->advance(0.5);
     picture("mission-won");
     if (!result.nextButton().visible()) GTEST_SKIP() << "the offline profile holds no next mission";
-    ASSERT_TRUE(driver.tap(result.nextButton()));
-    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the next button goes back to the lobby";
-    EXPECT_EQ(app->nextMissionId(), mission + 1);
+    ASSERT_TRUE(driver->tap(result.nextButton()));
+    // The map is left, and the server's answer to the quit starts the next mission.
+    std::vector<int> maps;
+    app->addMessageListener(AppModelMessage::APP_MAP_CHANGED, [&](IMessage&) { maps.push_back(app->currentMapId()); });
+    ASSERT_TRUE(waitFor([&] { return app->currentMapId() == mission + 1; }, 20))
+        << "the next mission starts; maps " << ::testing::PrintToString(maps);
+    EXPECT_EQ(app->nextMissionId(), 0) << "used once";
 }
 
 TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
@@ -281,7 +254,7 @@ TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
     user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
     app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());
-    driver.advance(3);
+    driver->advance(3);
     app->setLocked(false);
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);
@@ -302,11 +275,11 @@ TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
     EXPECT_EQ(prize.lobbyState()->name(), "CLOTHES");
     EXPECT_EQ(prize.stateData(), (Json{{"skinId", 12}}));
     EXPECT_TRUE(prize.animating());
-    driver.advance(0.6);
+    driver->advance(0.6);
     picture("mission-prize");
 
-    ASSERT_TRUE(driver.tap(prize.myButton()));
-    auto alerts = driver.game().contextFactory().get<IAlertModel>();
+    ASSERT_TRUE(driver->tap(prize.myButton()));
+    auto alerts = driver->game().contextFactory().get<IAlertModel>();
     if (alerts->isShown()) alerts->ok();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20)) << "the inventory button leaves for the lobby";
     EXPECT_EQ(app->lobbyStateAfterPersonalDataPopulated(), &LobbyState::CLOTHES);
@@ -326,7 +299,7 @@ TEST_F(RoundEndPanels, AnOwnedPrizeIsPaidOutAndStaysPaidWhenTheNetworkChanges) {
     user->setCurrentProfileData(std::make_shared<const ProfileVo>(profileJson));
     app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());
-    driver.advance(3);
+    driver->advance(3);
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);
 
@@ -349,7 +322,7 @@ TEST_F(RoundEndPanels, AnOwnedPrizeIsPaidOutAndStaysPaidWhenTheNetworkChanges) {
     EXPECT_EQ(result.coinsLabel().text(), std::to_string(expected)) << "the weapon's sell price is added";
 
     // A network change rebuilds the result: the paid-out money must not vanish.
-    auto network = driver.game().contextFactory().get<INetworkMonitorModel>();
+    auto network = driver->game().contextFactory().get<INetworkMonitorModel>();
     network->setForceStatusChange(!network->online());
     EXPECT_EQ(result.coinsLabel().text(), std::to_string(expected));
 }

@@ -9,9 +9,10 @@ namespace mrv::test {
 
 class GameDriver : public PlatformDriver {
 public:
-    explicit GameDriver(Options options = {})
+    /// `appFolder`: where the game finds its configuration and assets; empty means beside the test binaries.
+    explicit GameDriver(Options options = {}, std::filesystem::path appFolder = {})
         : PlatformDriver(options)
-        , application_(runtime()) {}
+        , application_(runtime(), Application::audioOptionsFromEnvironment(), std::move(appFolder)) {}
 
     /// Starts the start-up road with the given arguments.
     void start(const std::vector<std::string>& arguments = {}) { application_.start(arguments); }

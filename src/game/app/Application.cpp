@@ -25,9 +25,9 @@ AudioOptions Application::audioOptionsFromEnvironment() {
     return options;
 }
 
-Application::Application(Runtime& runtime, AudioOptions audio)
+Application::Application(Runtime& runtime, AudioOptions audio, std::filesystem::path appFolder)
     : runtime_(runtime)
-    , http_(UrlPolicy{Runtime::appFolder()}) {
+    , http_(UrlPolicy{appFolder.empty() ? Runtime::appFolder() : std::move(appFolder)}) {
     if (audio.capture && captureFileName()) captureFile_ = captureFileName();
     audio_ = std::make_unique<AudioEngine>(audio);
     registerClasses(ClassRegistry::instance());

@@ -10,6 +10,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/TcpSocket.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ class Runtime;
 
 class Application {
 public:
-    explicit Application(Runtime& runtime, AudioOptions audio = audioOptionsFromEnvironment());
+    /// Relative addresses (the configuration, the assets) load from `appFolder`; empty means the executable's
+    /// folder.
+    explicit Application(Runtime& runtime, AudioOptions audio = audioOptionsFromEnvironment(),
+                         std::filesystem::path appFolder = {});
     ~Application();
 
     /// Starts the road; a start-up that stops makes the runtime quit with exit code 1.

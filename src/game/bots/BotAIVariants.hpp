@@ -123,19 +123,12 @@ protected:
 };
 
 /// The arena bot: its reaction time follows its level at every re-plan, its range is read once.
-class MultiPlayerBotAI : public AbstractBotAI {
+class MultiPlayerBotAI : public BaseBotAI {
 public:
-    using AbstractBotAI::AbstractBotAI;
+    using BaseBotAI::BaseBotAI;
     int getSeldomUpdateDelayMilliSec() override;
 
 protected:
-    std::shared_ptr<const BotChatVo> getChatVo() override { return nullptr; }
-    bool getCanSmile() override { return true; }
-    bool getCanCrouch() override { return true; }
-    bool getAlwaysCrouch() override { return false; }
-    bool getCanMove() override { return true; }
-    bool getCanAttack() override { return true; }
-    bool getUseRoutes() override { return true; }
     int getAttackMaxDistance() override;
 };
 

@@ -136,6 +136,8 @@ void MainContext::init() {
         f->mapObject<INetworkMonitorModelImmutable>(networkMonitor_);
     contexts.mapObject<INetworkMonitorModel>(networkMonitor_);
     own.mapObject<INetworkMonitorModel>(networkMonitor_);
+    // The online guard of the error report reads the read-only side.
+    own.mapObject<INetworkMonitorModelImmutable>(networkMonitor_);
     addModel(networkMonitor_);
 
     appModel_ = models.get<IAppModel>();
@@ -253,6 +255,8 @@ void MainContext::mainResourcesModelInitialized() {
     executeCommand(classKey<LoadVideoLimitSnapshotCommand>());
     executeCommand(classKey<DisableTouchingForPresentationModeCommand>());
     executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
+    executeCommand(classKey<SetMaxChatUnitCountCommand>());
+    executeCommand(classKey<SetMaxShortUserCountCommand>());
     if (appModel_->isDebugMode()) executeCommand(classKey<ShowOrHideVisualsCommand>(), Json{{"show", "false"}});
 }
 
@@ -325,8 +329,6 @@ void MainContext::createModels() {
     addModel(chat_);
     addModel(dailyBonus_);
     if (specialOffers_) addModel(specialOffers_);
-    // The caps of the chat's lists.
-    chat_->setMaxUnitCount(ChatModel::DEFAULT_MAX_UNITS).setMaxShortUserCount(ChatModel::DEFAULT_MAX_USERS);
 }
 
 void MainContext::mapValues() {

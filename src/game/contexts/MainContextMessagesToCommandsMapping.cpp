@@ -7,6 +7,7 @@
 #include "game/commands/guards/gameState/GameStateGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyAccountCommands.hpp"
 #include "game/commands/lobby/LobbyEconomyCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyRewardCommands.hpp"
@@ -80,12 +81,15 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<AddUserSkinsToPoolCommand>(Pools::ALL_SOUNDS_COMPLETE);
 
     // A lost connection: the offers' progress is saved first, then the login state is cleared, the offers reset,
-    // the app unlocked and the polling stopped; a round in play returns to the lobby.
-    map1<SaveSpecialOffersSnapshotCommand, HandleSocketDisconnectCommand, ResetSpecialOffersCommand, UnLockAppCommand,
-         StopPollingCommand>(Socket::DISCONNECT, {}, false);
+    // the game services signed out silently, the app unlocked, the polling stopped and a waiting HTTP request
+    // abandoned; a round in play returns to the lobby.
+    map1<SaveSpecialOffersSnapshotCommand, HandleSocketDisconnectCommand, ResetSpecialOffersCommand,
+         SignOutSilentCommand, UnLockAppCommand, StopPollingCommand, CloseHTTPCommunicatorCommand>(Socket::DISCONNECT,
+                                                                                                   {}, false);
     for (const MessageType* error : {&Socket::IO_ERROR, &Socket::SECURITY_ERROR})
         map1<SaveSpecialOffersSnapshotCommand, HandleSocketServerErrorCommand, HandleSocketDisconnectCommand,
-             ResetSpecialOffersCommand, UnLockAppCommand, StopPollingCommand>(*error, {}, false);
+             ResetSpecialOffersCommand, SignOutSilentCommand, UnLockAppCommand, StopPollingCommand,
+             CloseHTTPCommunicatorCommand>(*error, {}, false);
     map2<SaveSpecialOffersSnapshotCommand>({&SpecialOfferItemModelMessage::ACTIVATED,
                                             &SpecialOfferItemModelMessage::REACTIVATED,
                                             &SpecialOfferItemModelMessage::TIME_PASSED});

@@ -2,13 +2,57 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "game/enums/RoundEnums.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/round/RoundModel.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/Layouts.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
+
+AbstractLevelExtension::AbstractLevelExtension() = default;
+AbstractLevelExtension::~AbstractLevelExtension() = default;
+
+void AbstractLevelExtension::init() {
+    AbstractView::init();
+    // A layer of its own over the stage, so that the banner's anchors centre it at the top whatever the game
+    // layer's own layout is.
+    hintLayer_ = std::make_shared<LayoutGroup>();
+    hintLayer_->setLayout(std::make_shared<AnchorLayout>());
+    hintLayer_->setSizeToStage(true);
+    hintLayer_->setTouchable(false);
+    hintUI_ = std::make_shared<HintUI>();
+    hintUI_->init();
+    hintUI_->hide();
+    hintLayer_->addChild(hintUI_->canvasPtr());
+    if (gameViewContainer) gameViewContainer->addChild(hintLayer_);
+}
+
+void AbstractLevelExtension::showHint(const std::string& key) {
+    if (!hintUI_) return;
+    std::string text = localeModel ? localeModel->get(key) : std::string();
+    hintUI_->show(text.empty() ? key : text);
+}
+
+void AbstractLevelExtension::hideHint() {
+    if (hintUI_) hintUI_->hide();
+}
+
+bool AbstractLevelExtension::isHintShown() const { return hintUI_ && hintUI_->isShown(); }
+
+std::string AbstractLevelExtension::hintText() const { return hintUI_ ? hintUI_->label().text() : std::string(); }
+
+void AbstractLevelExtension::playSound(const std::string& id) {
+    if (!gameAudioView) return;
+    gameAudioView->playSound(id, false, 1, levelAssets.get());
+}
 
 void AbstractLevelExtension::addedToHierarchy() {
     AbstractView::addedToHierarchy();
@@ -65,6 +109,13 @@ void AbstractLevelExtension::executeCommandByAlias(std::string_view alias, Json 
 
 void AbstractLevelExtension::dispose() {
     clearMappingData();
+    if (hintUI_) hintUI_->dispose();
+    hintUI_.reset();
+    if (hintLayer_) {
+        hintLayer_->removeFromParent();
+        hintLayer_->dispose();
+        hintLayer_.reset();
+    }
     AbstractView::dispose();
 }
 

@@ -11,6 +11,8 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
+#include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -62,10 +64,26 @@ void TutorialExtension::startGuidance() {
     started_ = true;
     startTimeMs_ = clock ? clock->sinceStartMs() : 0;
     enter("move_right");
+    if (gameAudioView) gameAudioView->playMusic("ambientmain");
 }
 
-void TutorialExtension::showHint(const std::string& key) { hintKey_ = key; }
-void TutorialExtension::hideHint() { hintKey_.clear(); }
+void TutorialExtension::hint(const std::string& key) {
+    hintKey_ = key;
+    showHint(key);
+    playSound("hint");
+}
+
+void TutorialExtension::clearHint() {
+    hintKey_.clear();
+    hideHint();
+}
+
+void TutorialExtension::placeMovementJoystick() {
+    if (!movementJoystickView) return;
+    const double stageH = gameViewContainer ? gameViewContainer->height() : 360;
+    movementJoystickView->setPosition(120, stageH - 120);
+    movementJoystickView->forceShow();
+}
 
 void TutorialExtension::addClip(const std::string& name, DisplayObjectContainer* container, double x, double y) {
     if (!levelBundle || !container || clips_.count(name)) return;
@@ -98,14 +116,15 @@ void TutorialExtension::enter(const std::string& phase) {
     DisplayObjectContainer* screen = gameViewContainer.get();
     DisplayObjectContainer* world = effectsContainer.get();
     if (phase == "move_right") {
-        showHint("tutorial_move_right");
+        hint("tutorial_move_right");
         addClip("arrow_right", screen, stageW - 10, stageH / 2);
         addClip("joy_right", screen, 150, 70);
+        placeMovementJoystick();
     } else if (phase == "jump") {
-        showHint("tutorial_jump");
+        hint("tutorial_jump");
         if (!alternativeControls()) addClip("joy_jump", screen, 150, 70);
     } else if (phase == "climb") {
-        showHint("tutorial_climb");
+        hint("tutorial_climb");
         addClip("arrow_up", world, 1180, 510);
         addClip("joy_climb", screen, 150, 70);
     } else if (phase == "shoot") {
@@ -114,23 +133,25 @@ void TutorialExtension::enter(const std::string& phase) {
         const double py = barrel ? barrel->positionY() + 10 : 0;
         executeCommandByAlias("inter_enable", Json{{"enable", true}, {"id", "barrel"}, {"userId", PLAYER_ID}});
         if (!alternativeControls()) {
-            showHint("tutorial_shoot");
+            hint("tutorial_shoot");
             addClip("joy_shoot", world, px - 100, py - 100);
         } else {
-            showHint("tutorial_shoot_alt");
+            hint("tutorial_shoot_alt");
         }
         addClip("arrow_up", world, px, py + 30);
     } else if (phase == "goto_car") {
         removeClip("joy_shoot");
         removeClip("arrow_up");
-        showHint("tutorial_stay_alive");
+        hint("tutorial_stay_alive");
         addClip("arrow_right", screen, stageW - 10, stageH / 2);
     } else if (phase == "kill_bots") {
         removeClip("arrow_right");
         lastHintShown_ = true;
-        showHint("tutorial_to_car");
+        hint("tutorial_to_car");
+        playSound("car_horn");
     } else if (phase == "complete") {
-        hideHint();
+        clearHint();
+        playSound("car_engine");
     }
 }
 
@@ -148,7 +169,7 @@ void TutorialExtension::onUpdateWorld() {
     } else if (phase_ == "jump") {
         if (x > 500 && x <= 900) {
             removeClip("joy_jump");
-            hideHint();
+            clearHint();
         } else if (x > 900 && x <= 1200 && y >= 350) {
             enter("climb");
         }
@@ -156,7 +177,7 @@ void TutorialExtension::onUpdateWorld() {
         if (hasClip("joy_climb") && y < 350) {
             removeClip("joy_climb");
             removeClip("arrow_up");
-            hideHint();
+            clearHint();
         }
         if (x > 1280 && x < 2050) enter("shoot");
     } else if (x >= 2050 && !lastHintShown_) {
@@ -177,9 +198,11 @@ void TutorialExtension::onPropRemovedFromSpace() {
 }
 
 void TutorialExtension::onUserAdded() {
-    // The fourth fighter opens the battle; its music belongs to the game audio.
+    // The fourth fighter opens the battle: the music gives way to its sound.
     auto latest = worldPhysicsModel->latestUserAdded();
-    if (latest && latest->userId() == kBattleUserId) logd("TutorialExtension", "The battle begins");
+    if (!latest || latest->userId() != kBattleUserId || !gameAudioView) return;
+    gameAudioView->pauseMusic();
+    gameAudioView->playSoundEffect("battle", false, 1, levelAssets.get());
 }
 
 Json TutorialExtension::statistics() const {

@@ -15,6 +15,7 @@ namespace mrv {
 
 class Clock;
 class DisplayObjectContainer;
+class JoystickView;
 class PlayerBodyModel;
 class SettingsModel;
 class TimelineClip;
@@ -32,7 +33,7 @@ public:
     void dispose() override;
 
     const std::string& currentPhase() const { return phase_; }
-    /// The locale key of the hint on show; empty while none is.
+    /// The locale key of the latest hint on show; empty while none is.
     const std::string& hintKey() const { return hintKey_; }
     bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
     /// The record sent when the map closes.
@@ -45,8 +46,11 @@ private:
     void onCinematicStart();
     void onPropRemovedFromSpace();
     void onUserAdded();
-    void showHint(const std::string& key);
-    void hideHint();
+    /// Shows the phase's hint with its sound.
+    void hint(const std::string& key);
+    void clearHint();
+    /// The movement joystick, where the platform has one, moved to where the first hint points.
+    void placeMovementJoystick();
     void addClip(const std::string& name, DisplayObjectContainer* container, double x, double y);
     void removeClip(const std::string& name);
     void onGrenade() { grenadeUsed_ = true; }
@@ -58,8 +62,8 @@ private:
     Autowired<TimelineClipBundle> levelBundle{this, orElse()};
     Autowired<const SettingsModel> settingsModel{this, orElse()};
     Autowired<Clock> clock{this, orElse()};
-    Autowired<DisplayObjectContainer> gameViewContainer{this, "gameViewContainer", orElse()};
     Autowired<DisplayObjectContainer> effectsContainer{this, "effectsContainer", orElse()};
+    Autowired<JoystickView> movementJoystickView{this, "movementJoystickView", orElse()};
 
     std::shared_ptr<const PlayerBodyModel> player_;
     std::string phase_ = "video";

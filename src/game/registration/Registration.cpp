@@ -12,12 +12,14 @@
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/game/player/ControlClasses.hpp"
 #include "game/commands/guards/GuardClasses.hpp"
+#include "game/commands/main/DebugEnumCommands.hpp"
 #include "game/commands/main/DebugSettingCommands.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LifecycleCommands.hpp"
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/commands/main/NetworkCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/MainContextRegistration.hpp"
@@ -104,6 +106,10 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<HideAdsBannerCommand>(name("common.HideAdsBannerCommand"));
     r.add<ShowAdsBannerCommand>(name("common.ShowAdsBannerCommand"));
     r.add<DebugThrowUnhandledErrorCommand>(name("main.DebugThrowUnhandledErrorCommand"));
+    r.add<ReportUnhandledErrorCommand>(name("main.ReportUnhandledErrorCommand"));
+    r.add<PopulateDynamicEnumsCommand>(name("main.PopulateDynamicEnumsCommand"));
+    r.add<DebugClearSpecialOffersCacheCommand>(name("main.DebugClearSpecialOffersCacheCommand"));
+    r.add<DebugSetActiveSpecialOffersLowTimeLeftCommand>(name("main.DebugSetActiveSpecialOffersLowTimeLeftCommand"));
     r.add<DebugClearAllCacheCommand>(name("main.DebugClearAllCacheCommand"));
     r.add<DebugClearUserModelCacheCommand>(name("main.DebugClearUserModelCacheCommand"));
     r.add<ForceChangeNetworkStatusCommand>(name("main.ForceChangeNetworkStatusCommand"));

@@ -44,6 +44,8 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
     std::size_t inputRead = 0;
     std::vector<std::uint8_t> output;
     std::deque<std::vector<std::uint8_t>> sending;
+    /// A write of `sending.front()` is under way: a second one would send its bytes twice and free them early.
+    bool writing = false;
     std::array<std::uint8_t, 65536> chunk{};
 
     void shutdown() {
@@ -58,6 +60,7 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
         inputRead = 0;
         output.clear();
         sending.clear();
+        writing = false;
     }
 
     void fail(TcpError kind, const std::string& message) {
@@ -96,11 +99,13 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
     }
 
     void startWrite(std::uint64_t gen) {
-        if (sending.empty()) return;
+        if (writing || sending.empty()) return;
+        writing = true;
         auto self = shared_from_this();
         // asio sends with MSG_NOSIGNAL: a peer that has gone gives an error, not SIGPIPE.
         asio::async_write(socket, asio::buffer(sending.front()), [self, gen](const asio::error_code& ec, std::size_t) {
             if (gen != self->generation) return;
+            self->writing = false;
             if (ec) {
                 self->fail(TcpError::Io, ec.message());
                 return;

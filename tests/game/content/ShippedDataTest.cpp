@@ -2,6 +2,11 @@
 #include "core/factory/AppFactory.hpp"
 #include "game/enums/AttackType.hpp"
 #include "game/models/locale/LocaleModel.hpp"
+#include "platform/text/BitmapFont.hpp"
+#include "platform/text/BitmapFontLoader.hpp"
+#include "platform/text/FontLibrary.hpp"
+#include "platform/text/GameFaces.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +29,21 @@ std::string readFile(const std::filesystem::path& path) {
 // The asset build may be switched off in a configuration; then there is nothing shipped to read.
 bool assetsBuilt() { return std::filesystem::exists(appFolder / "assets" / "locale" / "texts_texts.csv"); }
 
+std::shared_ptr<LocaleModel> shippedLocale() {
+    auto config = parseJson(readFile(appFolder / "factoriesConfig.json"));
+    if (!config) return nullptr;
+    AppFactory f;
+    f.mapToValue(typeKey<std::string>(), readFile(appFolder / "assets" / "locale" / "texts_texts.csv"), "csv");
+    f.mapToValue(typeKey<JsonKind>(), (*config)["modelFactory"]["Array$excluded"]["value"], "excluded");
+    return f.get<LocaleModel>();
+}
+
 TEST(ShippedData, LocaleTableHasEveryTextInEveryUsableLanguage) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
     }
-    auto config = parseJson(readFile(appFolder / "factoriesConfig.json"));
-    ASSERT_TRUE(config);
-    AppFactory f;
-    f.mapToValue(typeKey<std::string>(), readFile(appFolder / "assets" / "locale" / "texts_texts.csv"), "csv");
-    f.mapToValue(typeKey<JsonKind>(), (*config)["modelFactory"]["Array$excluded"]["value"], "excluded");
-    auto locale = f.get<LocaleModel>();
+    auto locale = shippedLocale();
+    ASSERT_TRUE(locale);
 
     EXPECT_EQ(locale->localeCodes(), (std::vector<std::string>{"en", "ru", "de", "es", "fr", "it", "pl", "pt"}));
     const LocaleModel::LocaleMap* english = locale->getLocaleMapByCode("en");
@@ -50,6 +60,46 @@ TEST(ShippedData, LocaleTableHasEveryTextInEveryUsableLanguage) {
     locale->setCurrentLocaleCode("ru");
     EXPECT_EQ(locale->get("locale_ru"), "Русский");
     EXPECT_EQ(locale->get("socket_restart_timer"), "Перезапуск сервера через ${time}");
+}
+
+// A glyph a face lacks is drawn by whatever installed face has it, or not at all: every text of every
+// language must come out of the game's own faces, and of the bitmap font that draws texts over the world,
+// as written and upper-cased (titles and tags are shown in capitals).
+TEST(ShippedData, FontsHaveEveryGlyphOfEveryText) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    auto locale = shippedLocale();
+    ASSERT_TRUE(locale);
+    FontLibrary fonts;
+    ASSERT_EQ(registerGameFaces(fonts), static_cast<int>(std::size(gameFaces)));
+    auto worldText = loadBitmapFont((appFolder / "assets" / "fonts" / "ingame_text-export.xml").string());
+    ASSERT_TRUE(worldText);
+    int texts = 0;
+    for (const std::string& code : locale->localeCodes()) {
+        const LocaleModel::LocaleMap* map = locale->getLocaleMapByCode(code);
+        ASSERT_NE(map, nullptr);
+        for (const auto& [key, text] : *map) {
+            ++texts;
+            for (const std::string& shown : {text, toUpperUtf8(text)}) {
+                for (const GameFace& face : gameFaces)
+                    EXPECT_TRUE(fonts.hasGlyphs(face.name, shown)) << face.name << ": " << key << " in " << code;
+                for (char32_t c : decodeUtf8(shown))
+                    if (c != U'\n' && !worldText->glyph(c))
+                        ADD_FAILURE() << "ingame_text-export has no U+" << std::hex << static_cast<unsigned>(c)
+                                      << " of " << key << " in " << code;
+            }
+        }
+    }
+    EXPECT_GT(texts, 3000);
+    // The number fonts draw amounts with their sign, and the mission index its number.
+    for (const char* name : {"Bitmap-green-export", "Bitmap-red-36-export", "ingame-coins-36-export",
+                             "ingame-exp-36-export", "missions_number_font-export"}) {
+        auto font = loadBitmapFont((appFolder / "assets" / "fonts" / (std::string(name) + ".xml")).string());
+        ASSERT_TRUE(font) << name;
+        for (char32_t c : std::u32string(U"0123456789+- "))
+            EXPECT_TRUE(font->glyph(c)) << name << " has no " << static_cast<char>(c);
+    }
 }
 
 TEST(ShippedData, AttackTypesFillTheEnumeration) {

@@ -89,6 +89,20 @@ TEST_F(InputViews, HeldKeysFireInPressOrderAndAPairStopsOnlyWhenBothAreUp) {
     EXPECT_EQ(take(), (Seen{"RELOAD_BUTTON"}));
 }
 
+TEST_F(InputViews, ATapBetweenTwoUpdatesStillActsOnce) {
+    view<KeyboardView>();
+    stage->keyDown(keys::W);
+    stage->keyUp(keys::W);
+    EXPECT_EQ(take(), (Seen{"UP", "LIGHTLY_UP", "MOVEMENT_VERTICAL_BUTTON_RELEASED"})) << "a jump, then the release";
+    update();
+    EXPECT_TRUE(take().empty()) << "once only";
+    stage->keyDown(keys::W);
+    update();
+    take();
+    stage->keyUp(keys::W);
+    EXPECT_EQ(take(), (Seen{"MOVEMENT_VERTICAL_BUTTON_RELEASED"})) << "a key seen held is not passed again";
+}
+
 TEST_F(InputViews, ALockForgetsHeldKeysAndDropsEverySend) {
     auto keyboard = view<KeyboardView>();
     stage->keyDown(keys::W);

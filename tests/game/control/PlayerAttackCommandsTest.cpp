@@ -1,5 +1,6 @@
 #include "game/control/ControlFixture.hpp"
 
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/profile/ProfileModel.hpp"
@@ -56,6 +57,15 @@ TEST_F(Shooting, SpawnProtectionLetsThePelletThroughThenAHitIsReportedWithStampA
     EXPECT_EQ(int32(body, 8), 1) << "the shooter after the stamp";
     EXPECT_EQ(int32(body, 8 + 4 + 23 + 8 + 1 + 12), 2) << "the red fighter was hit";
     EXPECT_NE(body.back(), 0) << "a body part";
+}
+
+TEST_F(Shooting, APowerUpLiftsTheSpawnProtection) {
+    worldRoom->getPlayerById(2)->conditionModel().setActiveItemType(MapItemType::POWER_UP_SPEED, 10000);
+    ASSERT_TRUE(target->dyingImmutable().recentlyRespawned());
+    input(M::IS_PRESSING, 1);
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, SocketAction::BULLET_SHOT.id()) << "a fighter with a power-up can be hit at once";
 }
 
 TEST_F(Shooting, OfflineAMissSendsNothingButSpendsABulletAndStartsTheCoolDown) {

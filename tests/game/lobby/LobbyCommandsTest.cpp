@@ -166,6 +166,34 @@ TEST_F(LobbyCommandFixture, TutorialCreatesMissionHundredInTheSingleMode) {
     EXPECT_FALSE(requests[0].body.contains("stakeSilver"));
 }
 
+TEST_F(LobbyCommandFixture, TheDebugRoomIsASpectatedDeathmatchAndAMissionAfterItCarriesNoneOfIt) {
+    connect();
+    run<CreateDebugRoomCommand>();
+    EXPECT_TRUE(user->isSpectator()) << "the spectator flag is set before the request goes out";
+    auto debug = sent(true);
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_EQ(debug[0].actionId, SocketAction::CREATE_DM.id());
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{{"timeLimit", 240},
+                                                                                 {"maxUserCount", 6},
+                                                                                 {"maxBotCount", 6},
+                                                                                 {"minLevel", 0},
+                                                                                 {"maxLevel", 100},
+                                                                                 {"spectate", true},
+                                                                                 {"contest", false},
+                                                                                 {"name", "-"}})
+        EXPECT_EQ(debug[0].body[key], value) << key;
+
+    app->setSelectedGameType(&GameType::MISSION);
+    run<CreateMissionRoomCommand>(Json{{"id", 101}});
+    auto mission = sent(true);
+    ASSERT_EQ(mission.size(), 1u);
+    EXPECT_EQ(mission[0].actionId, SocketAction::CREATE_MISSION.id());
+    EXPECT_EQ(mission[0].body["mapId"], 101);
+    for (const char* key : {"timeLimit", "maxUserCount", "maxBotCount", "minLevel", "maxLevel"})
+        EXPECT_EQ(mission[0].body[key], 0) << key;
+    EXPECT_EQ(mission[0].body["spectate"], false);
+}
+
 TEST_F(LobbyCommandFixture, OnlyAnAnswerWithARoomSetsTheSelectedRoomAndOpensItsMap) {
     selectedRoom->setId(3).setMapId(4);
     answer(SocketAction::JOIN_OR_CREATE_ELM, Json{{"result", "OK"}, {"user", {{"achievements", Json::array()}}}});

@@ -338,8 +338,11 @@ TEST_F(LobbyEconomy, TheNextMissionStartsOnceAfterTheQuitAnswer) {
     EXPECT_EQ(requests[0].actionId, SocketAction::CREATE_MISSION.id());
     EXPECT_EQ(requests[0].body["mapId"], 102);
     EXPECT_EQ(app->nextMissionId(), 0);
+    // With no next mission pending, a quit answer only fetches the account again.
     reply(SocketAction::QUIT, {{"result", "OK"}});
-    EXPECT_TRUE(sent(true).empty());
+    requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].actionId, SocketAction::PERSONAL_DATA.id());
 }
 
 } // namespace

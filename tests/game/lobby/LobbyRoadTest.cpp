@@ -14,7 +14,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,40 +22,16 @@
 namespace mrv {
 namespace {
 
-class LobbyRoad : public ::testing::Test {
+class LobbyRoad : public test::AppFixture {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
         // The application's teardown frees the TCP service before the socket connection that uses it.
         GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
 #endif
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / "ui" / "ui_part0.xml"))
-            GTEST_SKIP() << "the asset build is off";
-        test::PlatformDriver::Options options;
-        options.gl = true;
-        driver = std::make_unique<test::GameDriver>(options);
-        setLogSink([this](std::string_view owner, std::string_view text) {
-            lines.push_back(std::string(owner) + ": " + std::string(text));
-        });
-    }
-    void TearDown() override {
-        resetLogSink();
-        driver.reset();
-        TextField::releasePageTextures();
-    }
-    bool logged(std::string_view text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    /// Runs frames, in real time too (pictures load off the event thread), until `done` or the time is up.
-    bool runUntil(const std::function<bool()>& done, double seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            driver->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        if (!assetsBuilt("ui/ui_part0.xml")) GTEST_SKIP() << "the asset build is off";
+        makeDriver({.gl = true});
+        hearLog();
     }
     const StateModel* stateModel(const char* name) {
         Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, name);
@@ -65,9 +41,6 @@ protected:
         Value v = driver->game().contextFactory().getInstance(typeKey<AppModel>());
         return v.isObject() ? static_cast<AppModel*>(v.asObject().pointer.get()) : nullptr;
     }
-
-    std::unique_ptr<test::GameDriver> driver;
-    std::vector<std::string> lines;
 };
 
 TEST_F(LobbyRoad, AnOfflineLaunchAfterTheFirstShowsTheMainMenu) {
@@ -75,7 +48,7 @@ TEST_F(LobbyRoad, AnOfflineLaunchAfterTheFirstShowsTheMainMenu) {
     driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                       Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     driver->start();
-    const bool made = runUntil([&] { return logged("Lobby context created"); });
+    const bool made = waitFor([&] { return logged("Lobby context created"); });
     ASSERT_TRUE(made) << "the lobby was never made; last line: " << (lines.empty() ? "" : lines.back());
     driver->advance(4);
     driver->frames(2);
@@ -104,9 +77,9 @@ TEST_F(LobbyRoad, AFirstLaunchLogsInToTheInProcessServerAndPlaysTheTutorial) {
     // Empty storage: the lobby starts the tutorial, whose login, catalogue, personal data and room answers come
     // from the in-process server and must each move the lobby on.
     driver->start();
-    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
     auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
-    const bool playing = runUntil(
+    const bool playing = waitFor(
         [&] {
             driver->advance(0.05);
             return game() && game()->running();
@@ -128,14 +101,14 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
     driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                       Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     driver->start();
-    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
     driver->advance(4);
     driver->frames(2);
     const auto* lobby = stateModel("lobbyStateModel");
     AppModel* app = appModel();
     ASSERT_TRUE(lobby && app);
     ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
-    ASSERT_TRUE(runUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             driver->advance(0.05);
             return lobby->currentState() == &LobbyState::MISSION_SELECTION;
@@ -153,7 +126,7 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
     driver->savePng(test::PlatformDriver::picturesFolder() / "popup_mission_over_mission_selection.png");
     ASSERT_TRUE(driver->tap("missionInfo.startBtn"));
     auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
-    ASSERT_TRUE(runUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             driver->advance(0.05);
             return game() && game()->running();

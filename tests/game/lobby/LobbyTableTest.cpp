@@ -1,14 +1,22 @@
 // The lobby table on the lobby's models, with the test playing the in-process server: from the practice button
 // through login, catalogue and personal data to the play screen, a game type, the map choice and the room, whose
 // answer opens its map.
+#include "core/factory/ClassRegistry.hpp"
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/lobby/LobbyCommandFixture.hpp"
 #include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
@@ -18,6 +26,7 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/player/PlayerFixture.hpp"
+#include "game/registration/Registration.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
@@ -28,18 +37,23 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Platform.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/Pump.hpp"
 
 #include <gtest/gtest.h>
 
 namespace mrv {
 namespace {
 
-/// The main table's first answer row: every JSON answer becomes the latest response before the lobby's rows.
+/// The main table's first answer rows: every JSON answer becomes the latest response before the lobby's rows.
 class StoreAnswerTable final : public AbstractMessagesToCommandsMapping {
 public:
     using AbstractMessagesToCommandsMapping::AbstractMessagesToCommandsMapping;
     void mapMessagesToCommands() override {
         map<CommonSocketJSONResponseCommand>(SocketCommunicatorModelMessage::RESPONSE, {}, false);
+        map<CommonHTTPJSONResponseCommand>(HTTPCommunicatorModelMessage::RESPONSE, {}, false)
+            .addGuards<LatestHTTPResponseIsJSONGuards>();
     }
 };
 
@@ -310,6 +324,218 @@ TEST_F(LobbyTable, SettingsMessagesChangeTheirSettings) {
     EXPECT_EQ(settings->localeCode(), "de");
     send(M::CHANGE_LOCALE, {{"localeCode", ""}});
     EXPECT_EQ(settings->localeCode(), "de") << "no code, no change";
+}
+
+/// A configuration server on this machine: each request is answered by `answer`, which the test sets.
+struct ConfigServer {
+    std::function<test::HttpTestResponse()> answer = [] { return test::HttpTestResponse{404, {}, "", {}, 0}; };
+    test::LoopbackHttpServer server{[this](const test::HttpTestRequest&) { return answer(); }};
+};
+
+Json configWith(Json maintenance, Json update) {
+    return Json{{"modelFactory",
+                 {{"Boolean$serverUnderMaintenance", {{"value", std::move(maintenance)}}},
+                  {"Boolean$forceUpdate", {{"value", std::move(update)}}}}}};
+}
+
+struct LobbyConfigCheck : LobbyTable {
+    ConfigServer config;
+    void SetUp() override {
+        // The check is handed its step and guards by their registered names.
+        registerClasses(ClassRegistry::instance());
+        LobbyTable::SetUp();
+        factory->mapToValue(typeKey<std::string>(), config.server.url(""), "engineStaticBaseURL");
+        // Its buttons' messages reach the lobby's mapper, as through the main context in the game.
+        context->addModel(alerts);
+        states->setCurrentState(LobbyState::MAIN_MENU);
+    }
+    void serveConfig(std::string body, int status = 200) {
+        config.answer = [body, status] { return test::HttpTestResponse{status, {}, body, {}, 0}; };
+    }
+    /// Chooses career and waits for the configuration's answer.
+    void chooseCareer() {
+        send(MainScreenViewMessage::PLAY_CAREER_CLICKED, {{"stateName", "PROFILE"}, {"modId", Mod::CAREER.id()}});
+        EXPECT_TRUE(app->locked()) << "the app waits for the configuration";
+        test::pumpUntil([&] { return !app->locked() || alerts->isShown(); }, [&] { client.poll(); });
+    }
+    /// The shown alert runs this command on OK.
+    TypeKey alertOk() const { return alerts->isShown() ? alerts->alertVo()->ok().command : nullptr; }
+};
+
+TEST_F(LobbyConfigCheck, CareerWaitsForTheNewestConfiguration) {
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+        bool maintenance, mustUpdate, careerChosen;
+        TypeKey alertOk;
+    };
+    const TypeKey practice = classKey<UpdateSelectedModCommand>();
+    const TypeKey store = classKey<OpenInMarketCommand>();
+    const std::vector<Case> cases{
+        {"nothing to stop it", configWith(false, false).dump(), 200, false, false, true, nullptr},
+        {"under maintenance: practice is offered", configWith(true, true).dump(), 200, true, true, false, practice},
+        {"an update is needed: the store is offered", configWith(false, true).dump(), 200, false, true, false, store},
+        {"no configuration on the server", "", 404, false, false, true, nullptr},
+        {"a text that is no configuration", "<html>", 200, false, false, true, nullptr},
+        {"a configuration without the flags", Json{{"modelFactory", Json::object()}}.dump(), 200, false, false, true,
+         nullptr},
+        {"a flag that is no Boolean", configWith("yes", false).dump(), 200, false, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->clearSelectedMod();
+        http->updateServerUnderMaintenanceFlag(false);
+        socket->updateServerUnderMaintenanceFlag(false);
+        alerts->hide();
+        serveConfig(c.body, c.status);
+        chooseCareer();
+        EXPECT_EQ(http->underMaintenance(), c.maintenance);
+        EXPECT_EQ(socket->underMaintenance(), c.maintenance) << "both communicators follow the fetch";
+        EXPECT_EQ(app->forceUpdate(), c.mustUpdate);
+        EXPECT_EQ(app->selectedMod() == &Mod::CAREER, c.careerChosen);
+        EXPECT_EQ(alertOk(), c.alertOk);
+        EXPECT_FALSE(app->locked()) << "every ending releases the lock";
+        if (c.mustUpdate) break; // the flag is never lowered: the cases after it would all end in the update
+    }
+    // Once raised, the update flag holds whatever a later configuration says.
+    alerts->hide();
+    app->clearSelectedMod();
+    serveConfig(configWith(false, false).dump());
+    chooseCareer();
+    EXPECT_EQ(app->selectedMod(), nullptr);
+    EXPECT_EQ(alertOk(), store);
+    // Its cancel is offline practice.
+    alerts->cancel();
+    EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+}
+
+TEST_F(LobbyConfigCheck, AnOnlineConnectionWithoutAServerForThisVersionOffersTheUpdate) {
+    app->setSelectedMod(&Mod::CAREER);
+    app->setLocked(true);
+    context->executeCommand(classKey<ConnectToSocketServerCommand>());
+    EXPECT_EQ(connection->connects, 0);
+    EXPECT_EQ(alertOk(), classKey<OpenInMarketCommand>());
+    EXPECT_FALSE(app->locked());
+}
+
+TEST_F(LobbyConfigCheck, TheConfigurationIsAskedForThisVersionAfreshEachTime) {
+    serveConfig(configWith(false, false).dump());
+    chooseCareer();
+    chooseCareer();
+    const auto asked = config.server.requests();
+    ASSERT_EQ(asked.size(), 2u);
+    const std::string path = "/static/config/" + PlatformUtils::appVersion() + "/factoriesConfig.json?r=";
+    EXPECT_EQ(asked[0].path.rfind(path, 0), 0u) << asked[0].path;
+}
+
+TEST_F(LobbyConfigCheck, MissionsOnlyAskOnlineAndIgnoreTheMaintenance) {
+    serveConfig(configWith(true, false).dump());
+    send(MainScreenViewMessage::PLAY_MISSIONS_CLICKED,
+         {{"stateName", "MISSION_SELECTION"}, {"modId", Mod::SINGLE.id()}});
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE) << "offline the missions start at once";
+    EXPECT_TRUE(config.server.requests().empty());
+
+    app->clearSelectedMod();
+    network->setForceStatusChange(true);
+    send(MainScreenViewMessage::PLAY_MISSIONS_CLICKED,
+         {{"stateName", "MISSION_SELECTION"}, {"modId", Mod::SINGLE.id()}});
+    EXPECT_EQ(app->selectedMod(), nullptr) << "online they wait for the configuration";
+    test::pumpUntil([&] { return !app->locked(); }, [&] { client.poll(); });
+    EXPECT_EQ(config.server.requests().size(), 1u);
+    EXPECT_TRUE(http->underMaintenance());
+    EXPECT_EQ(app->selectedMod(), &Mod::SINGLE);
+    EXPECT_EQ(app->selectedGameType(), &GameType::MISSION);
+    EXPECT_FALSE(alerts->isShown());
+}
+
+struct LobbyAccountLink : LobbyTable {
+    std::function<std::string(const test::HttpTestRequest&)> answer = [](const test::HttpTestRequest&) {
+        return std::string(R"({"result":"OK"})");
+    };
+    test::LoopbackHttpServer api{[this](const test::HttpTestRequest& r) {
+        return test::HttpTestResponse{200, {}, answer(r), {}, 0};
+    }};
+    void SetUp() override {
+        registerClasses(ClassRegistry::instance());
+        LobbyTable::SetUp();
+        network->setForceStatusChange(true);
+        http->setBaseURL(APIServerBaseURLVo().setId(9).setURL(api.url("")));
+        test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+        states->setCurrentState(LobbyState::MAIN_MENU);
+    }
+    void TearDown() override {
+        setCurrentPlatform(PlatformKind::Desktop);
+        LobbyTable::TearDown();
+    }
+};
+
+TEST_F(LobbyAccountLink, AnAccountChosenWhileLoggedInIsLinkedOverTheSocket) {
+    app->setSelectedMod(&Mod::CAREER);
+    app->setIsLoggedInToSocket(true);
+    connect();
+    user->setNickname("Guest");
+    const std::size_t asked = api.requests().size();
+    int specified = 0;
+    user->addMessageListener(UserModelMessage::ACCOUNT_ID_SPECIFIED, [&](IMessage&) { ++specified; });
+
+    user->setAccountId("g-1");
+    auto link = sent(true);
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link[0].actionId, SocketAction::GOOGLE_REGISTER.id());
+    EXPECT_TRUE(link[0].stamp) << "the link carries a request stamp";
+    EXPECT_EQ(link[0].body, (Json{{"accountId", "g-1"}, {"nickname", "Guest"}}));
+    EXPECT_EQ(api.requests().size(), asked) << "no registration over HTTP";
+
+    app->setLocked(true);
+    connection->receiveJson(Json{{"actionId", SocketAction::GOOGLE_REGISTER.id()},
+                                 {"data", {{"result", "OK"}, {"user", {{"accountId", "g-2"}, {"nickname", "Bob"}}}}}});
+    EXPECT_EQ(user->accountId(), "g-2");
+    EXPECT_EQ(user->nickname(), "Bob");
+    EXPECT_EQ(specified, 1) << "the server's id is taken without a new registration";
+    EXPECT_FALSE(app->locked());
+
+    // An answer that is not "OK", or lacks the user, changes nothing.
+    for (const Json& data : {Json{{"result", "ERROR"}, {"user", {{"accountId", "x"}}}}, Json{{"result", "OK"}}}) {
+        connection->receiveJson(Json{{"actionId", SocketAction::GOOGLE_REGISTER.id()}, {"data", data}});
+        EXPECT_EQ(user->accountId(), "g-2") << data.dump();
+    }
+}
+
+TEST_F(LobbyAccountLink, OnAPhoneTheGameServicesSignInLogsInToTheAPIWithItsPassword) {
+    setCurrentPlatform(PlatformKind::Android);
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"OK","password":"pw-1"})"); };
+    app->setSelectedMod(&Mod::CAREER);
+    user->setNickname("Guest");
+    user->setAccountId("g-1");
+    const bool loggedIn = test::pumpUntil([&] { return app->isLoggedInToAPI(); }, [&] { client.poll(); });
+    const auto requests = api.requests();
+    ASSERT_TRUE(loggedIn);
+    const auto authorize = std::find_if(requests.begin(), requests.end(), [](const test::HttpTestRequest& r) {
+        return r.path == "/service/google_play/authorize";
+    });
+    ASSERT_NE(authorize, requests.end());
+    EXPECT_NE(authorize->body.find("accountId=g-1"), std::string::npos) << authorize->body;
+    EXPECT_EQ(user->password(), "pw-1") << "the password of the socket login, kept in memory";
+
+    // A refused sign-in leaves the player logged out of the API.
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"ERROR","reason":"x"})"); };
+    test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+    app->setIsLoggedInToAPI(false);
+    const std::size_t before = api.requests().size();
+    user->setAccountId("g-3");
+    ASSERT_EQ(api.requests().size() > before ||
+                  test::pumpUntil([&] { return api.requests().size() > before; }, [&] { client.poll(); }),
+              true);
+    EXPECT_EQ(api.requests().back().path, "/service/google_play/authorize");
+    test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
+    EXPECT_FALSE(app->isLoggedInToAPI());
+}
+
+TEST_F(LobbyAccountLink, TheDebugRegistrationGoesToCareerWithoutTheForm) {
+    context->executeCommand(ClassRegistry::instance().byAlias("reg"));
+    EXPECT_FALSE(app->showRegisterWindow()) << "the form logs in at once with a guest";
+    EXPECT_EQ(app->selectedMod(), &Mod::CAREER);
 }
 
 } // namespace

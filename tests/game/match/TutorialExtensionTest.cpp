@@ -58,6 +58,8 @@ struct TutorialExtensionTest : MatchFixture {
 TEST_F(TutorialExtensionTest, ThePhasesFollowThePlayerToTheCar) {
     EXPECT_EQ(guide().currentPhase(), "move_right");
     EXPECT_EQ(guide().hintKey(), "tutorial_move_right");
+    EXPECT_TRUE(guide().isHintShown()) << "the banner shows the hint";
+    EXPECT_FALSE(guide().hintText().empty());
     playerAt(600, 300);
     EXPECT_EQ(guide().currentPhase(), "move_right") << "running past x 500 in one frame does not count";
     playerAt(400, 300);

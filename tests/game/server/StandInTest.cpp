@@ -100,6 +100,15 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     EXPECT_EQ(heard[1].actionId, 26);
     EXPECT_EQ(heard[2].actionId, 2);
     EXPECT_EQ((*heard[2].json)["user"]["nickname"], "Lanklin");
+    // The personal data is followed by the server's own pushes: the daily bonus and the account's achievements.
+    ASSERT_TRUE(waitFor(5));
+    EXPECT_EQ(heard[3].actionId, 69);
+    EXPECT_EQ((*heard[3].json)["result"], "OK");
+    EXPECT_EQ((*heard[3].json)["bonusDay"], 1);
+    EXPECT_EQ((*heard[3].json)["dailyPrizes"].size(), 7u);
+    EXPECT_EQ(heard[4].actionId, 126);
+    EXPECT_TRUE((*heard[4].json)["user"]["achievements"].is_array());
+    heard.erase(heard.begin() + 3, heard.begin() + 5);
 
     standIn->splitFrames(0);
     sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
@@ -199,6 +208,61 @@ TEST_F(StandInTest, SkillsRepairUpgradeAndChatAreAnsweredAcceptedAndRefused) {
     EXPECT_EQ(heard[8].actionId, 29);
     EXPECT_FALSE(data(8).contains("result")) << "the echo is a push";
     EXPECT_EQ(data(8)["chatMessage"]["message"], "hello");
+}
+
+TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMaintenance) {
+    // Two achievements of three logins each; the first days-played one unlocks at the third login.
+    Json catalogue = testing_player::catalogueJson();
+    catalogue["achievements"] = Json::array(
+        {Json{{"id", 1}, {"name", "av_days"}, {"targetValue", 3}, {"rewardSilver", 500}, {"enabled", true}},
+         Json{{"id", 2}, {"name", "av_kills"}, {"targetValue", 3}, {"rewardSilver", 900}, {"enabled", true}},
+         Json{{"id", 3}, {"name", "av_off"}, {"targetValue", 1}, {"enabled", false}}});
+    writeFile("data.json", catalogue);
+    standIn = std::make_unique<standin::StandInServer>(
+        standin::StandInOptions{.assets = folder / "assets", .frameRate = 200, .maintenanceInSeconds = 90});
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+    auto actions = [&](std::size_t from) {
+        std::vector<int> ids;
+        for (std::size_t i = from; i < heard.size(); ++i)
+            ids.push_back(heard[i].actionId);
+        return ids;
+    };
+    sendJson(1, Json{{"mod", 2}});
+    socket->sendRequest(26);
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(6));
+    EXPECT_EQ(actions(0), (std::vector<int>{1, 26, 2, 69, 126, 130}));
+    EXPECT_EQ((*heard[5].json)["delaySeconds"], 90);
+    EXPECT_FALSE(heard[5].json->contains("result")) << "an announcement";
+    const Json achievements = (*heard[4].json)["user"]["achievements"];
+    ASSERT_EQ(achievements.size(), 2u) << "the disabled one is left out";
+    EXPECT_EQ(achievements[0]["progressValue"], 1) << "one login day";
+    EXPECT_FALSE(achievements[0].contains("unlockedDate"));
+    const int silver = (*heard[2].json)["user"]["silver"];
+
+    // Each login is the next day of the table, credited once; the third unlocks the first achievement.
+    const int credited[] = {0, 100, 100 + 200};
+    for (int login = 2; login <= 3; ++login) {
+        const std::size_t from = heard.size();
+        sendJson(1, Json{{"mod", 2}});
+        socket->sendRequest(26);
+        socket->sendRequest(2);
+        ASSERT_TRUE(waitFor(from + 6));
+        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130})) << "login " << login;
+        EXPECT_EQ((*heard[from + 2].json)["user"]["silver"], silver + credited[login - 1]) << "login " << login;
+        EXPECT_EQ((*heard[from + 3].json)["bonusDay"], login);
+    }
+    EXPECT_TRUE(heard.end()[-2].json->at("user").at("achievements")[0].contains("unlockedDate"));
+    sendInts(128, {1});
+    sendInts(128, {1});
+    sendInts(128, {2});
+    const std::size_t claims = heard.size();
+    ASSERT_TRUE(waitFor(claims + 3));
+    auto data = [&](std::size_t i) { return *heard[i].json; };
+    EXPECT_EQ(data(claims)["user"]["silver"], silver + 100 + 200 + 300 + 500) << "the unlocked achievement's reward";
+    EXPECT_EQ(data(claims + 1)["result"], "ERROR") << "a reward is claimed once";
+    EXPECT_EQ(data(claims + 2)["result"], "ERROR") << "a locked achievement has no reward";
 }
 
 TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {

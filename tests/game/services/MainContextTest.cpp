@@ -2,13 +2,18 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/ads/AdsModel.hpp"
 #include "devkit/gameServices/GameServicesModel.hpp"
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/timer/Timer.hpp"
+#include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/commands/main/PoolCommands.hpp"
+#include "game/enums/Mod.hpp"
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
@@ -16,6 +21,7 @@
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
@@ -27,6 +33,7 @@
 #include "platform/net/TcpSocket.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
 #include <gtest/gtest.h>
@@ -94,6 +101,27 @@ struct MainContextFixture : testing::Test {
                                {"modelFactory", models},
                                {"contextFactory", contexts}})
             contexts->mapToValue(typeKey<AppFactory>(), Value::ref(*f), name);
+    }
+    /// The start-up up to the lobby: the main resources, then the pools, which bring the socket communicator.
+    void startToTheLobby() {
+        context = contexts->get<IMainContext>();
+        auto holder = own->get<IMainResourceModel>();
+        context->executeCommand(classKey<LoadMainResourcesCommand>());
+        ASSERT_TRUE(test::pumpUntil([&] { return holder->localeModel() != nullptr; },
+                                    [&] {
+                                        http->poll();
+                                        runtime->frameFor(0.001, false);
+                                    }));
+        // The prop templates are content of their own; the pools need only the three records they are built from.
+        if (!contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>())) {
+            models->mapToValue(typeKey<JsonKind>(), Json::parse(R"({
+            "bodies": [{"id": "char", "type": "dynamic", "shapes": []}, {"id": "explosive", "type": "dynamic", "shapes": []}],
+            "compounds": [{"id": "ragdoll", "bodies": []}]})"),
+                               "interObjectsPhysJson");
+            models->injectDependencies(*own->get<IPoolManagerModel>());
+            context->executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
+        }
+        ASSERT_TRUE(contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>()));
     }
     void TearDown() override {
         // Disposing ends what the models hold, such as the in-process server's own factory.
@@ -204,6 +232,75 @@ TEST_F(MainContextFixture, TheFirstUncaughtErrorIsShownWithItsTraceOnTheClipboar
     EXPECT_TRUE(alerts->alertVo()->smallText());
     EXPECT_FALSE(runtime->clipboard().empty()) << "the stack trace is on the clipboard";
     EXPECT_FALSE(runtime->isQuitting()) << "the app runs on after an uncaught error";
+}
+
+TEST_F(MainContextFixture, WithReportingOnTheFirstErrorGoesToTheSupportServiceWhileOnline) {
+    test::LoopbackHttpServer support{[](const test::HttpTestRequest&) {
+        return test::HttpTestResponse{200, {}, R"({"result":"OK"})", {}, 0};
+    }};
+    contexts->mapToValue(typeKey<bool>(), true, "reportException");
+    startToTheLobby();
+    auto alerts = own->get<IAlertModel>();
+    auto httpModel = own->get<IHTTPCommunicatorModel>();
+    httpModel->setBaseURL(APIServerBaseURLVo().setId(9).setURL(support.url("")));
+    // The new address asks for the server list first; a report is dropped while an answer is awaited.
+    ASSERT_TRUE(test::pumpUntil([&] { return !httpModel->isWaitingForResponse(); }, [&] { http->poll(); }));
+    const std::size_t before = support.requests().size();
+    auto user = own->get<IUserModel>();
+    user->setId(42);
+
+    // Online, the first uncaught error is reported for the player's current mode, and only the first.
+    own->get<INetworkMonitorModel>()->setForceStatusChange(true);
+    own->get<IAppModel>()->setSelectedMod(&Mod::CAREER);
+    runtime->guarded([] { throw std::runtime_error("boom"); });
+    ASSERT_TRUE(test::pumpUntil([&] { return support.requests().size() > before; }, [&] { http->poll(); }));
+    runtime->guarded([] { throw std::runtime_error("second"); });
+    for (int i = 0; i < 20; ++i)
+        http->poll();
+    ASSERT_EQ(support.requests().size(), before + 1) << "a second error is not reported";
+    EXPECT_FALSE(alerts->isShown()) << "with reporting on, nothing is shown";
+    const test::HttpTestRequest sent = support.requests().back();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/service/support");
+    ASSERT_EQ(sent.body.rfind("json=", 0), 0u) << sent.body;
+    std::string text;
+    for (std::size_t i = 5; i < sent.body.size(); ++i) {
+        if (sent.body[i] == '%' && i + 2 < sent.body.size()) {
+            text += char(std::stoi(sent.body.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += sent.body[i] == '+' ? ' ' : sent.body[i];
+        }
+    }
+    std::optional<Json> report = parseJson(text);
+    ASSERT_TRUE(report) << text;
+    EXPECT_EQ(report->value("userId", 0), 42);
+    EXPECT_EQ(report->value("mod", 0), Mod::CAREER.id());
+    EXPECT_FALSE(report->value("description", "").empty()) << "the stack trace";
+    EXPECT_EQ(report->value("bugType", 0), 5);
+}
+
+TEST_F(MainContextFixture, ALostConnectionSignsOutAndAbandonsTheWaitingRequest) {
+    test::LoopbackHttpServer api{[](const test::HttpTestRequest&) {
+        return test::HttpTestResponse{200, {}, R"({"result":"OK"})", {}, 2000};
+    }};
+    startToTheLobby();
+    EXPECT_EQ(own->get<IChatModel>()->maxUnitCount(), models->getPoolCapacity(classKey<IChatUnitModel>()));
+    EXPECT_EQ(own->get<IChatModel>()->maxShortUserCount(), models->getPoolCapacity(classKey<IShortUserModel>()));
+    auto httpModel = own->get<IHTTPCommunicatorModel>();
+    httpModel->setBaseURL(APIServerBaseURLVo().setId(9).setURL(api.url("")));
+    auto app = own->get<IAppModel>();
+    httpModel->sendRequest("/service/zones");
+    ASSERT_TRUE(httpModel->isWaitingForResponse());
+    app->setLocked(true);
+
+    auto socket = own->get<ISocketCommunicatorModel>();
+    socket->dispatchMessage(SocketCommunicatorModelMessage::DISCONNECT, {}, true);
+    EXPECT_FALSE(httpModel->isWaitingForResponse()) << "no answer is read after a lost connection";
+    EXPECT_FALSE(app->locked());
+    for (int i = 0; i < 20; ++i)
+        http->poll();
+    EXPECT_FALSE(httpModel->isWaitingForResponse());
 }
 
 TEST_F(MainContextFixture, AnErrorBeforeTheMainResourcesEndsTheProgramWithAFailure) {

@@ -2,7 +2,10 @@
 #include "devkit/save/SaveModel.hpp"
 #include "game/commands/main/FailureCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/runtime/Storage.hpp"
 
 #include <gtest/gtest.h>
@@ -127,6 +130,27 @@ TEST_F(SettingsFixture, ClearingTheUserKeepsTheLastAccount) {
     EXPECT_TRUE(storage->exists("lq_account"));
     run(classKey<DebugClearAllCacheCommand>());
     EXPECT_FALSE(storage->exists("lq_account"));
+}
+
+TEST_F(SettingsFixture, ClearingTheCachesForgetsThePlayersOffers) {
+    auto items = factory->get<GameItemsSpecModel>();
+    factory->mapObject<IGameItemsSpecModelImmutable>(items);
+    auto user = factory->get<UserModel>();
+    factory->mapObject<IUserModel>(user);
+    factory->mapObject<IUserModelImmutable>(user);
+    user->setId(7);
+    const std::string mine = specialOfferSlot(7);
+    for (const std::string& slot : {mine, specialOfferSlot(8), std::string("lq_user")})
+        store->save(slot, Json{{"list", Json::array()}});
+    run(classKey<DebugClearSpecialOffersCacheCommand>());
+    EXPECT_FALSE(storage->exists(mine));
+    EXPECT_TRUE(storage->exists(specialOfferSlot(8))) << "another player's offers stay";
+    EXPECT_TRUE(storage->exists("lq_user"));
+
+    store->save(mine, Json{{"list", Json::array()}});
+    run(classKey<DebugClearAllCacheCommand>());
+    EXPECT_FALSE(storage->exists(mine));
+    EXPECT_FALSE(storage->exists("lq_user"));
 }
 
 } // namespace

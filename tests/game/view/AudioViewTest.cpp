@@ -8,8 +8,10 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
+#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
@@ -245,8 +247,8 @@ TEST_F(LobbyAudioViewTest, ButtonsAlertsAndEconomyEventsPlayTheirSounds) {
     EXPECT_EQ(played(UserModelMessage::SILVER_AMOUNT_CHANGED, Value(-50.0)), 0);
     EXPECT_EQ(played(UserModelMessage::GOLD_AMOUNT_CHANGED), 0);
     EXPECT_EQ(played(MainScreenViewMessage::EXIT_CLICKED), 0) << "a message without a sound";
-    view->playDailyBonusSounds();
-    EXPECT_EQ(audio.playingCount(), 2) << "the daily bonus plays two sounds at once";
+    EXPECT_EQ(played(WizardViewMessage::OK_CLICKED), 1);
+    EXPECT_EQ(played(DailyBonusViewMessage::IS_SHOWN), 2) << "the daily bonus plays two sounds at once";
 }
 
 } // namespace

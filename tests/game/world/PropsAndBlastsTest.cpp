@@ -32,6 +32,17 @@ Json circleBody(const char* id, double x, double y, double r, Json extra = Json:
     return body;
 }
 
+/// A prop's command records as the level would write them: the alias and the parameters.
+Json written(const MapCommandVoList& list) {
+    Json out = Json::array();
+    for (const auto& record : list) {
+        Json command{{"alias", record->alias()}};
+        command.update(record->params());
+        out.push_back(std::move(command));
+    }
+    return out;
+}
+
 TEST_F(WorldTest, ExplosionListsFightersInReachBetweenCentresOfMass) {
     ground(Json::array({slab("floor", 0, 400, 2000, 420)}));
     auto blast = make<ExplosiveBodyModel>(circleBody("explosive", 500, 300, 5));
@@ -110,7 +121,7 @@ TEST_F(WorldTest, BlastsPushRagdollTorsosAndAttackThenPushPropsInReach) {
     EXPECT_EQ(events, (std::vector<std::string>{"crate_near/7"})) << "not itself, not out of reach or space";
     EXPECT_GT(near->velocityX(), 0);
     EXPECT_EQ(self->velocityX(), 0);
-    EXPECT_EQ(near->latestInteractiveBodyCommandVoList(),
+    EXPECT_EQ(written(near->latestInteractiveBodyCommandVoList()),
               Json::array({{{"alias", "inter_expl"}, {"id", "crate_near"}}}))
         << "commands act on their prop unless they name a target";
 }
@@ -137,12 +148,12 @@ TEST_F(WorldTest, AnExplosivePropCountsDownItsHealthAndKeepsItAcrossARespawn) {
     EXPECT_EQ(exploded, 2) << "the used-up health stays";
 
     // No on-attack commands: an attack changes nothing.
-    const Json before = crate->latestInteractiveBodyCommandVoList();
+    const Json before = written(crate->latestInteractiveBodyCommandVoList());
     int events = 0;
     world->addMessageListener(InteractiveBodyModelMessage::EVENT, [&](IMessage&) { ++events; });
     crate->attack(3);
     EXPECT_EQ(events, 0);
-    EXPECT_EQ(crate->latestInteractiveBodyCommandVoList(), before);
+    EXPECT_EQ(written(crate->latestInteractiveBodyCommandVoList()), before);
 }
 
 TEST_F(WorldTest, PropsRunTheCommandsOfTheFighterThatTouchesOrEntersThem) {
@@ -188,7 +199,7 @@ TEST_F(WorldTest, PropsRunTheCommandsOfTheFighterThatTouchesOrEntersThem) {
     for (int i = 0; i < 20; ++i)
         frame(0.025);
     ASSERT_EQ(events, (std::vector<std::string>{"block/1"})) << "told once, though it hears the contact twice";
-    EXPECT_EQ(blockProp->latestInteractiveBodyCommandVoList(), said) << "an own target is kept";
+    EXPECT_EQ(written(blockProp->latestInteractiveBodyCommandVoList()), said) << "an own target is kept";
 
     hero->setPositionXY(650, 390);
     events.clear();

@@ -96,6 +96,43 @@ TEST(TcpSocket, ExchangesBytesAndReportsThePeerClosing) {
     EXPECT_NO_THROW(socket.close());
 }
 
+TEST(TcpSocket, WritesFlushedInsideTheConnectHandlerGoOutOnceAndInOrder) {
+    // The game sends its login from the connect event; the socket starts its own write right after.
+    Listener listener;
+    std::vector<std::uint8_t> got;
+    std::thread peer([&] {
+        int c = ::accept(listener.fd, nullptr, nullptr);
+        std::uint8_t buf[64];
+        for (ssize_t n; (n = ::recv(c, buf, sizeof buf, 0)) > 0;)
+            got.insert(got.end(), buf, buf + n);
+        ::close(c);
+    });
+    TcpService service;
+    TcpSocket socket(service);
+    Recorder rec;
+    TcpEvents events = rec.events();
+    events.onConnected = [&] {
+        ++rec.connected;
+        socket.writeInt32(1);
+        socket.flush();
+        socket.writeInt32(2);
+        socket.flush();
+    };
+    socket.setEvents(events);
+    socket.connect("127.0.0.1", listener.port);
+    ASSERT_TRUE(pumpUntil([&] { return rec.connected == 1; }, [&] { service.poll(); }));
+    socket.writeInt32(3);
+    socket.flush();
+    for (int i = 0; i < 50; ++i) {
+        service.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    socket.close();
+    peer.join();
+    EXPECT_EQ(got, (std::vector<std::uint8_t>{0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}));
+    EXPECT_EQ(rec.errors, 0);
+}
+
 TEST(TcpSocket, RefusedAndTimedOutAttemptsAreIoErrors) {
     TcpService service;
     int closedPort = 0;

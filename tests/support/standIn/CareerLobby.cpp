@@ -3,6 +3,8 @@
 #include "devkit/save/SaveModel.hpp"
 #include "game/enums/Skin.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace mrv::standin {
@@ -39,7 +41,88 @@ CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save)
     account_["id"] = 1;
     if (!account_.contains("accountId")) account_["accountId"] = "stand-in";
     if (!account_["currentProfile"].is_object()) account_["currentProfile"] = Json::object();
+    // Every enabled achievement of the catalogue, not yet begun.
+    if (!account_["achievements"].is_array() || account_["achievements"].empty()) {
+        account_["achievements"] = Json::array();
+        const Json& all = JsonReader(catalogue_).at("achievements");
+        if (all.is_array())
+            for (const Json& a : all)
+                if (JsonReader(a).boolean("enabled"))
+                    account_["achievements"].push_back(Json{{"id", int(account_["achievements"].size()) + 1},
+                                                            {"achievementId", JsonReader(a).int32("id")},
+                                                            {"progressValue", 0}});
+    }
     store();
+}
+
+namespace {
+
+/// The daily bonus table: silver on most days, gold on the fourth and the seventh.
+const Json& dailyPrizes() {
+    static const Json table = [] {
+        Json t = Json::array();
+        const int silver[] = {100, 200, 300, 0, 400, 500, 0}, gold[] = {0, 0, 0, 5, 0, 0, 10};
+        for (int day = 1; day <= 7; ++day)
+            t.push_back(Json{{"days", day}, {"bonusSilver", silver[day - 1]}, {"bonusGold", gold[day - 1]}});
+        return t;
+    }();
+    return table;
+}
+
+/// The milliseconds since 1970, as the server dates an unlocked achievement.
+double nowEpochMs() {
+    return double(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+} // namespace
+
+void CareerLobby::countLoginDay() {
+    // The days-played achievements move by one a login day.
+    for (Json& record : account_["achievements"]) {
+        const Json* spec = findItem(catalogue_, "achievements", JsonReader(record).int32("achievementId", -1));
+        if (!spec || JsonReader(*spec).str("name") != "av_days" || record.contains("unlockedDate")) continue;
+        const int target = JsonReader(*spec).int32("targetValue");
+        const int progress = std::min(target, JsonReader(record).int32("progressValue") + 1);
+        record["progressValue"] = progress;
+        if (progress >= target) {
+            record["unlockedDate"] = nowEpochMs();
+            record["rewardReceived"] = false;
+        }
+    }
+}
+
+std::vector<std::pair<int, Json>> CareerLobby::afterLogin(int maintenanceInSeconds) {
+    // Every login counts as the next day of play: its bonus is credited at once and shown by the push.
+    countLoginDay();
+    bonusDay_ = bonusDay_ % 7 + 1;
+    const JsonReader prize(dailyPrizes()[std::size_t(bonusDay_ - 1)]);
+    account_["silver"] = JsonReader(account_).int32("silver") + prize.int32("bonusSilver");
+    account_["gold"] = JsonReader(account_).int32("gold") + prize.int32("bonusGold");
+    store();
+    std::vector<std::pair<int, Json>> pushes;
+    pushes.emplace_back(69, Json{{"result", "OK"}, {"bonusDay", bonusDay_}, {"dailyPrizes", dailyPrizes()}});
+    pushes.emplace_back(126, Json{{"result", "OK"}, {"user", {{"achievements", account_["achievements"]}}}});
+    if (maintenanceInSeconds > 0) pushes.emplace_back(130, Json{{"delaySeconds", maintenanceInSeconds}});
+    return pushes;
+}
+
+Json CareerLobby::claimAchievement(int achievementId) {
+    for (Json& record : account_["achievements"]) {
+        if (JsonReader(record).int32("achievementId", -1) != achievementId) continue;
+        if (!record.contains("unlockedDate")) return error("Achievement is locked");
+        if (JsonReader(record).boolean("rewardReceived")) return error("Reward already received");
+        const Json* spec = findItem(catalogue_, "achievements", achievementId);
+        if (spec) {
+            account_["silver"] = JsonReader(account_).int32("silver") + JsonReader(*spec).int32("rewardSilver");
+            account_["gold"] = JsonReader(account_).int32("gold") + JsonReader(*spec).int32("rewardGold");
+        }
+        record["rewardReceived"] = true;
+        store();
+        return balances();
+    }
+    return error("No such achievement");
 }
 
 void CareerLobby::store() { save_->save(kSlot, account_); }
@@ -194,9 +277,10 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
     case 45:
         return Json{{"result", "OK"}, {"messages", Json::array()}};
     case 56:
-    case 128:
     case 78:
         return balances();
+    case 128:
+        return claimAchievement(id);
     case 61:
         return Json{{"result", "OK"}, {"user", Json{{"currentProfile", profile()}}}};
     case 52:

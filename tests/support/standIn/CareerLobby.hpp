@@ -6,6 +6,8 @@
 #include "platform/data/Json.hpp"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mrv {
 class SaveModel;
@@ -23,6 +25,10 @@ public:
     /// The answer's data for a request of the lobby, or nothing when the round server plays it.
     std::optional<Json> answer(int actionId, const Json& request);
     const Json& account() const { return account_; }
+    /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus (each
+    /// login counts as the next day, and its prize is credited at once), the account's achievements and, when one
+    /// is planned, the maintenance announcement. Pairs of action id and data.
+    std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
 
 private:
     Json balances(Json extra = Json::object()) const;
@@ -33,12 +39,15 @@ private:
     Json upgrade(int weaponId, int skillId);
     Json changeSkill(int skillId, bool raise);
     Json chat(const Json& request) const;
+    Json claimAchievement(int achievementId);
+    void countLoginDay();
     Json& profile() { return account_["currentProfile"]; }
     void store();
 
     Json account_;
     Json catalogue_;
     SaveModel* save_;
+    int bonusDay_ = 0; ///< the day of the daily bonus table reached by the latest login
 };
 
 } // namespace mrv::standin

@@ -1,5 +1,6 @@
 // The stand-in as a program of its own, for looking at the online screens: it serves until interrupted and
-// writes its two ports ("<tcp> <http>") to the file given, once it listens.
+// writes its two ports ("<tcp> <http>") to the file given, once it listens. With --maintenance N every login is
+// followed by a maintenance announcement N seconds ahead.
 //
 //     mrv_stand_in --assets build/release/assets --enums build/release/assets/enums --ports-file /tmp/ports
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
             options.enumerations = value;
         else if (key == "--port")
             options.tcpPort = std::stoi(value);
+        else if (key == "--maintenance")
+            options.maintenanceInSeconds = std::stoi(value);
         else if (key == "--ports-file")
             portsFile = value;
         else {
@@ -36,7 +39,9 @@ int main(int argc, char** argv) {
         }
     }
     if (options.assets.empty()) {
-        std::fprintf(stderr, "Usage: %s --assets DIR [--enums DIR] [--port N] [--ports-file FILE]\n", argv[0]);
+        std::fprintf(stderr,
+                     "Usage: %s --assets DIR [--enums DIR] [--port N] [--maintenance SECONDS] [--ports-file FILE]\n",
+                     argv[0]);
         return 2;
     }
     std::signal(SIGINT, [](int) { interrupted = true; });

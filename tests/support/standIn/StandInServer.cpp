@@ -20,6 +20,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <deque>
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <netinet/in.h>
@@ -34,7 +35,7 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kOwner = "StandIn";
-constexpr int kLogin = 1;
+constexpr int kLogin = 1, kPersonalData = 2, kAchievementReward = 128;
 /// The lobby requests whose body is JSON text.
 const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90, 112, 113, 115, 131, 132};
 /// The lobby's requests whose text follows a float64 request stamp.
@@ -100,7 +101,8 @@ struct StandInServer::Core {
     std::map<int, int> delays;
     std::set<int> disconnectAfter;
     std::size_t chunk = 0;
-    int answering = 0; ///< the action of the request being played
+    int answering = 0;      ///< the action of the request being played
+    bool loggingIn = false; ///< a login was played and its personal data has not been answered yet
 };
 
 StandInServer::StandInServer(StandInOptions options)
@@ -128,6 +130,8 @@ StandInServer::StandInServer(StandInOptions options)
                       {"port", port}, {"enabled", true},    {"version", 3}};
             return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", Json::array({zone})}});
         }
+        // The network monitor's probe: the back end is reachable.
+        if (path == "/status") return jsonAnswer(Json{{"result", "OK"}});
         if (starts("/service/statistics/top_frags_users"))
             return jsonAnswer(Json{{"result", "OK"}, {"users", Json::array()}});
         if (starts("/service/") || starts("/statistics/")) return jsonAnswer(Json{{"result", "OK"}});
@@ -219,8 +223,9 @@ void StandInServer::run() {
         f.mapObject<GlobalTimer>(c.timer);
         c.server = f.get<SocketServerContext>();
         const Json defaults = readJsonFile(assets / "user.json");
-        c.lobby =
-            std::make_unique<CareerLobby>(JsonReader(defaults).at("user"), readJsonFile(assets / "data.json"), *c.save);
+        Json account = JsonReader(defaults).at("user");
+        if (options_.account.is_object() && !options_.account.empty()) account.merge_patch(options_.account);
+        c.lobby = std::make_unique<CareerLobby>(std::move(account), readJsonFile(assets / "data.json"), *c.save);
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;
@@ -236,10 +241,17 @@ void StandInServer::run() {
         ByteArrayEx& frame = c.server->responseBytes();
         send(std::vector<std::uint8_t>(frame.bytes().begin(), frame.bytes().end()));
     });
-    c.server->addMessageListener(M::JSON_RESPONSE, [&c, send](IMessage&) {
+    const int maintenance = options_.maintenanceInSeconds;
+    c.server->addMessageListener(M::JSON_RESPONSE, [&c, send, maintenance](IMessage&) {
         const Json& answer = c.server->responseJson();
         JsonReader r(answer);
-        send(jsonFrame(r.int32("actionId"), r.at("data")));
+        const int actionId = r.int32("actionId");
+        send(jsonFrame(actionId, r.at("data")));
+        if (actionId == kPersonalData && c.loggingIn && c.lobby) {
+            c.loggingIn = false;
+            for (auto& [pushId, data] : c.lobby->afterLogin(maintenance))
+                send(jsonFrame(pushId, data));
+        }
     });
 
     auto closeClient = [&] {
@@ -262,6 +274,8 @@ void StandInServer::run() {
             if (frame.size() < skip + 2) return std::nullopt;
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(skip));
             request = parseJson(body.readUtf()).value_or(Json::object());
+        } else if (id == kAchievementReward && frame.size() >= 8) {
+            request["id"] = ByteArrayEx(std::span<const std::uint8_t>(frame).subspan(4)).readInt32();
         }
         return c.lobby ? c.lobby->answer(id, request) : std::nullopt;
     };
@@ -280,6 +294,7 @@ void StandInServer::run() {
         }
         if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
         if (id == kLogin) {
+            c.loggingIn = true;
             // A career login plays its rounds by the online arena's rules, which end by time and score.
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());
@@ -329,7 +344,10 @@ void StandInServer::run() {
                         c.waiting.push_back(std::move(frame));
                     }
                 } catch (const UnknownRequestLayout& e) {
-                    log(kOwner, "{}; the connection is closed", e.what());
+                    std::string head;
+                    for (std::size_t i = 0; i < std::min<std::size_t>(c.inbox.size(), 24); ++i)
+                        head += fmt::format("{:02x}", c.inbox[i]);
+                    log(kOwner, "{} (bytes {}); the connection is closed", e.what(), head);
                     closeClient();
                 }
             }

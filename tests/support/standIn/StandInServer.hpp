@@ -36,6 +36,10 @@ struct StandInOptions {
     int tcpPort = 0;
     /// Frames per second of the round server's clock.
     int frameRate = 40;
+    /// Merged over the default user file's "user" (a JSON merge patch): the career account to start from.
+    Json account = Json::object();
+    /// When above 0, every login is followed by a maintenance announcement with this delay.
+    int maintenanceInSeconds = 0;
 };
 
 class StandInServer {

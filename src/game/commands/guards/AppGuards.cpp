@@ -4,6 +4,7 @@
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
@@ -24,9 +25,6 @@ bool AdsEnabledGuards::allows() const {
     return false;
 }
 
-// The lobby's command that shows the update alert and unlocks the app; the lobby registers it with its table.
-class UpdateGameCommand;
-
 bool RewardedVideoLimitReachedGuards::allows() const {
     const int available = videoLimitModel->videoCountAvailable();
     if (available == 0) logcmd("RewardedVideoLimitReachedGuards", "Video limit reached.");
@@ -38,11 +36,7 @@ bool RewardedVideoLimitReachedGuards::allows() const {
 
 bool AppMustBeUpdatedGuards::allows() const {
     if (!appModel->forceUpdate()) return false;
-    const TypeKey update = typeKey<UpdateGameCommand>();
-    if (update->complete)
-        commandMapper->executeCommand(update);
-    else
-        log("AppMustBeUpdatedGuards", "The app must be updated, but no update alert is part of this build");
+    commandMapper->execute<UpdateGameCommand>();
     return true;
 }
 

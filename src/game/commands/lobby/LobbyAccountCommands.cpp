@@ -1,6 +1,8 @@
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
 
+#include "game/enums/Mod.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Platform.hpp"
@@ -63,6 +65,38 @@ void RegisterPlayerCommand::execute() {
     vo.accountId = userModel->accountId();
     vo.nickname = userModel->nickname();
     httpModel->sendRequest2(HTTPService::REGISTER.url(), vo.json());
+}
+
+void HandleRegisterGooglePlayerResponseCommand::handleSuccessResult() {
+    appModel->setIsLoggedInToAPI(true);
+    userModel->setPassword(JsonReader(responseData()).str("password"));
+}
+
+void GoogleRegisterCommand::execute() {
+    auto& vo = *communicatorVoPoolFactory->singleton<GoogleRegisterVo>();
+    vo.accountId = userModel->accountId();
+    vo.nickname = userModel->nickname();
+    const double stamp = prefixModel ? prefixModel->prefix() : 0.0;
+    sendJsonRequest(SocketAction::GOOGLE_REGISTER.id(), vo.json(), stamp);
+}
+
+void HandleGoogleRegisterResponseCommand::handleSuccessResult() {
+    JsonReader user = JsonReader(responseData()).child("user");
+    if (!user.isObject()) return;
+    if (user.has("accountId") && user.at("accountId").is_string()) userModel->setAccountId(user.str("accountId"), true);
+    if (user.has("nickname") && user.at("nickname").is_string()) userModel->setNickname(user.str("nickname"));
+}
+
+void DebugRegisterCommand::execute() {
+    // Selected here, not by the mode command, which would arm the form again.
+    appModel->setShowRegisterWindow(false);
+    appModel->setChangeModToCareer(false);
+    appModel->setSelectedMod(&Mod::CAREER);
+}
+
+void SignOutSilentCommand::execute() {
+    userModel->removeAchievements();
+    if (gameServicesModel) gameServicesModel->signOut(true);
 }
 
 void SignOutCommand::execute() {

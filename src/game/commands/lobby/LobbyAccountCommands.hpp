@@ -6,6 +6,7 @@
 #include "devkit/save/SaveModel.hpp"
 #include "game/commands/net/AbstractCommunicatorCommand.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
+#include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/user/UserModel.hpp"
 
 #include <string>
@@ -77,6 +78,62 @@ protected:
     void handleSuccessResult() override { appModel->setIsLoggedInToAPI(true); }
     void handleFailResult() override { appModel->setIsLoggedInToAPI(false); }
     void handleUnknownResult() override { appModel->setIsLoggedInToAPI(false); }
+};
+
+/// The game-services sign-in's answer: "OK" logs the player in to the API and gives the password of the socket
+/// login, which stays in memory only; any other answer leaves the flag false.
+class HandleRegisterGooglePlayerResponseCommand final : public AbstractHandleJSONResponseCommand {
+protected:
+    void handleSuccessResult() override;
+    void handleFailResult() override { appModel->setIsLoggedInToAPI(false); }
+    void handleUnknownResult() override { appModel->setIsLoggedInToAPI(false); }
+
+private:
+    Autowired<IUserModel> userModel{this};
+};
+
+/// Links the account the player now signed in with to the player who is logged in to the game socket.
+class GoogleRegisterCommand final : public AbstractCommunicatorCommand {
+public:
+    static constexpr std::string_view ALIAS = "google_register";
+    static constexpr std::string_view DESCRIPTION = "Send googleRegister message. Params: accountId";
+    void execute() override;
+
+private:
+    Autowired<IUserModelImmutable> userModel{this};
+    Autowired<ISocketRequestPrefixModel> prefixModel{this, orElse()};
+};
+
+/// The link's answer: the server's account id (without a new registration) and nickname become the player's.
+class HandleGoogleRegisterResponseCommand final : public AbstractHandleJSONResponseCommand {
+protected:
+    void handleSuccessResult() override;
+    void handleUnknownResult() override {}
+
+private:
+    Autowired<IUserModel> userModel{this};
+};
+
+/// Logs in to career with a made-up guest account, without the login form.
+class DebugRegisterCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "reg";
+    static constexpr std::string_view DESCRIPTION = "Register user manually with random data.";
+    void execute() override;
+
+private:
+    Autowired<IAppModel> appModel{this};
+};
+
+/// The sign-out of a lost connection: the achievements and the game services' data go, while the device account
+/// stays signed in to the game services and the local slots stay.
+class SignOutSilentCommand final : public AbstractAppCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<IUserModel> userModel{this};
+    Autowired<IGameServicesModel> gameServicesModel{this, orElse()};
 };
 
 /// Forgets the account: achievements, the game-services account and the three local slots.

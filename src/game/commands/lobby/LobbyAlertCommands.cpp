@@ -1,8 +1,12 @@
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
 
 #include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/lobby/LobbyNavigationCommands.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
+#include "game/enums/Mod.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
@@ -65,6 +69,23 @@ void PromptToExitToMainScreenCommand::execute() {
     alert.okCommand = classKey<DisconnectFromSocketServerCommand>();
     alert.commandMapper = commandMapper.get();
     commandMapper->execute<ShowAlertCommand>(ShowAlertCommand::data(alert.build()));
+}
+
+void UpdateGameCommand::execute() {
+    AlertVoBuilder alert;
+    if (const std::string& image = appModel->updateGameImageURL(); !image.empty()) alert.imageURL = image;
+    alert.title = localText(localeModel.get(), "alert_update_title");
+    alert.text = localText(localeModel.get(), "alert_update_text");
+    alert.type = &AlertType::INFO;
+    alert.okLabel = localText(localeModel.get(), "alert_update_button");
+    alert.okButtonType = &AlertOkButtonType::HIGHLIGHTED;
+    alert.okCommand = classKey<OpenInMarketCommand>();
+    alert.cancelLabel = localText(localeModel.get(), "play_screen_title_practice");
+    alert.cancelCommand = classKey<UpdateSelectedModCommand>();
+    alert.cancelParams = Json{{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}};
+    alert.commandMapper = commandMapper.get();
+    commandMapper->execute<ShowAlertCommand>(ShowAlertCommand::data(alert.build()));
+    commandMapper->execute<UnLockAppCommand>();
 }
 
 void ExitGameCommand::execute() {

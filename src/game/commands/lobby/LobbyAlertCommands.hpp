@@ -1,6 +1,6 @@
 #pragma once
-// What the lobby tells the player in alerts: a request that the server refused, and the two questions before the
-// player leaves (the app, or career for the main menu).
+// What the lobby tells the player in alerts: a request that the server refused, the update this version needs,
+// and the two questions before the player leaves (the app, or career for the main menu).
 
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -41,6 +41,17 @@ public:
     void execute() override;
 
 private:
+    Autowired<ILocaleModelImmutable> localeModel{this, orElse()};
+    Autowired<ICommandMapper> commandMapper{this};
+};
+
+/// The forced update: offers the store page, or offline practice instead, and unlocks the app.
+class UpdateGameCommand final : public AbstractAppCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<IAppModel> appModel{this};
     Autowired<ILocaleModelImmutable> localeModel{this, orElse()};
     Autowired<ICommandMapper> commandMapper{this};
 };

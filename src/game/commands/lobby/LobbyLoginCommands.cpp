@@ -1,5 +1,6 @@
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
 
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
@@ -43,7 +44,9 @@ void ConnectToSocketServerCommand::execute() {
         std::shared_ptr<SocketServerDataModel> server =
             socketServerDataListModel ? socketServerDataListModel->selectedSocketServer() : nullptr;
         if (!server) {
-            log("ConnectToSocketServerCommand", "No game server is selected; nothing to connect to.");
+            // No server speaks this version: the player is offered the update.
+            log("ConnectToSocketServerCommand", "No game server is selected; the update is offered.");
+            if (commandMapper) commandMapper->execute<UpdateGameCommand>();
             return;
         }
         connect(server->ip(), server->port());

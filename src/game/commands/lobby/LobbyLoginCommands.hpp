@@ -150,6 +150,12 @@ protected:
     Autowired<bool> silent{this, "silent", orElse(false)};
 };
 
+/// Abandons the HTTP request that still waits for its answer: none will be read after a lost connection.
+class CloseHTTPCommunicatorCommand final : public AbstractCommunicatorCommand {
+public:
+    void execute() override { httpModel->close(); }
+};
+
 /// Disconnects with the return to career pending, so that the career login starts again.
 class ReloginToCareerCommand final : public DisconnectFromSocketServerCommand {
 public:

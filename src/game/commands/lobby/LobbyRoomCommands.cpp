@@ -70,12 +70,38 @@ void AbstractCreateRoomCommand::createRoom(const CreateRoomVo& vo) {
     sendJsonRequest(action->id(), vo.json(), stamp);
 }
 
+namespace {
+
+/// The run's data of `CreateRoomCommand`: one named value, "vo".
+struct CreateRoomData final : PropertySource {
+    std::shared_ptr<const CreateRoomVo> vo;
+    void describeProperties(PropertyVisitor& visitor) const override {
+        visitor.property("vo", Value::of<const CreateRoomVo>(vo));
+    }
+};
+
+} // namespace
+
+void AbstractCreateRoomCommand::runCreateRoom(std::shared_ptr<const CreateRoomVo> vo) {
+    if (commandMapper)
+        commandMapper->execute<CreateRoomCommand>(CreateRoomCommand::data(std::move(vo)));
+    else
+        createRoom(*vo);
+}
+
+Value CreateRoomCommand::data(std::shared_ptr<const CreateRoomVo> vo) {
+    auto d = std::make_shared<CreateRoomData>();
+    d->vo = std::move(vo);
+    return Value::of<const CreateRoomData>(d);
+}
+
 void CreateMissionRoomCommand::execute() {
-    CreateRoomVo vo;
-    vo.gameType = appModel->selectedGameType() ? appModel->selectedGameType() : &GameType::MISSION;
-    vo.mapId = *id;
-    vo.name = kRoomName;
-    createRoom(vo);
+    // A fresh record: every field the mission does not name is 0 or false, whatever a contest sent before.
+    auto vo = std::make_shared<CreateRoomVo>();
+    vo->gameType = appModel->selectedGameType() ? appModel->selectedGameType() : &GameType::MISSION;
+    vo->mapId = *id;
+    vo->name.emplace(kRoomName);
+    runCreateRoom(std::move(vo));
 }
 
 void CreateTutorialRoomCommand::execute() {
@@ -86,19 +112,19 @@ void CreateTutorialRoomCommand::execute() {
 }
 
 void CreateDebugRoomCommand::execute() {
-    CreateRoomVo vo;
-    vo.mapId = appModel->mapIdFromStartUpArguments();
-    vo.name = kRoomName;
-    vo.gameType = &GameType::DEATHMATCH;
-    vo.timeLimit = 240;
-    vo.maxUserCount = 6;
-    vo.maxBotCount = 6;
-    vo.minLevel = 0;
-    vo.maxLevel = 100;
-    vo.spectate = true;
-    vo.isContest = false;
-    userModel->setIsSpectator(vo.spectate);
-    createRoom(vo);
+    auto vo = std::make_shared<CreateRoomVo>();
+    vo->mapId = appModel->mapIdFromStartUpArguments();
+    vo->name.emplace(kRoomName);
+    vo->gameType = &GameType::DEATHMATCH;
+    vo->timeLimit = 240;
+    vo->maxUserCount = 6;
+    vo->maxBotCount = 6;
+    vo->minLevel = 0;
+    vo->maxLevel = 100;
+    vo->spectate = true;
+    vo->isContest = false;
+    userModel->setIsSpectator(vo->spectate);
+    runCreateRoom(std::move(vo));
 }
 
 void CreateContestCommand::execute() {

@@ -45,9 +45,22 @@ class AbstractCreateRoomCommand : public AbstractCommunicatorCommand {
 protected:
     /// Sends the create action of the record's game type and contest flag; a type without one sends nothing.
     void createRoom(const CreateRoomVo& vo);
+    /// Runs `CreateRoomCommand` with the record, on the context's mapper where there is one.
+    void runCreateRoom(std::shared_ptr<const CreateRoomVo> vo);
 
     Autowired<IUserModel> userModel{this};
     Autowired<ISocketRequestPrefixModel> prefixModel{this, orElse()};
+};
+
+/// Creates the room that the filled record `vo` describes.
+class CreateRoomCommand final : public AbstractCreateRoomCommand {
+public:
+    /// The run's data: the record under the name "vo".
+    static Value data(std::shared_ptr<const CreateRoomVo> vo);
+    void execute() override { createRoom(*vo); }
+
+private:
+    Autowired<const CreateRoomVo> vo{this, "vo"};
 };
 
 /// Creates the room of mission `id` (a mission's id is its map id).

@@ -1,7 +1,9 @@
 #include "game/commands/main/FailureCommands.hpp"
 
 #include "devkit/utils/PlatformUtils.hpp"
-#include "game/models/user/UserModel.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "platform/data/Digest.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
@@ -43,6 +45,15 @@ Json supportReportJson(const SupportReport& report) {
                 {"mod", report.modId},
                 {"hash", hash},
                 {"os", os}};
+}
+
+void ReportUnhandledErrorCommand::execute() {
+    SupportReport report;
+    report.userId = userModel->id();
+    report.stackTrace = *stackTrace;
+    if (const ProfileModel* profile = userModel->currentProfileImmutable()) report.profileId = profile->id();
+    if (const Mod* mod = appModel->selectedMod()) report.modId = mod->id();
+    httpModel->sendRequest2(HTTPService::SUPPORT.url(), supportReportJson(report));
 }
 
 } // namespace mrv

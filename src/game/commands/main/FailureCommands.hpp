@@ -3,7 +3,9 @@
 // on a disconnection, maintenance count-downs, and the record of an error report to the support service.
 
 #include "game/commands/AbstractAppCommand.hpp"
+#include "game/commands/net/AbstractCommunicatorCommand.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/data/Json.hpp"
 
 #include <stdexcept>
@@ -18,8 +20,6 @@ public:
     static constexpr std::string_view DESCRIPTION = "Throw test exception. Params: none";
     void execute() override { throw std::runtime_error("Test exception"); }
 };
-
-class UserModel;
 
 /// Clears the login state of a closed connection: the account id, the contest and mode choices and both login
 /// flags. (The special offers are reset by the offer list's own disconnection row.)
@@ -70,9 +70,23 @@ struct SupportReport {
 /// The support request's object: bug type 5, the client version, the platform and the stack trace's SHA-1.
 Json supportReportJson(const SupportReport& report);
 
+/// Sends the support service the report of an uncaught error, for the player's current profile and mode. The
+/// communicator drops it while another request waits for its answer.
+class ReportUnhandledErrorCommand final : public AbstractCommunicatorCommand {
+public:
+    static constexpr std::string_view ALIAS = "error_report";
+    static constexpr std::string_view DESCRIPTION = "Report error to server. Params: stackTrace";
+    void execute() override;
+
+private:
+    Autowired<std::string> stackTrace{this, "stackTrace", orElse(std::string())};
+    Autowired<IUserModel> userModel{this};
+};
+
 } // namespace mrv
 
 #include "devkit/save/SaveModel.hpp"
+#include "game/commands/main/SpecialOfferCommands.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
@@ -92,22 +106,24 @@ private:
     Autowired<ISaveModel> saveModel{this, "localSaveModel"};
 };
 
-/// Empties the slots the client keeps and closes the app. The special offers' slot is named by the user's id and
-/// is emptied with the user model.
+/// Empties the slots the client keeps, the current player's offers among them, and closes the app.
 class DebugClearAllCacheCommand final : public AbstractAppCommand {
 public:
     static constexpr std::string_view ALIAS = "clear_cache";
     static constexpr std::string_view DESCRIPTION = "Clear all game cache and shut down. Params: none";
     void execute() override {
         ISaveModel& store = *saveModel;
-        for (const char* slot : {"lq_settings_snapshot", "lq_video_limit_snapshot", "lq_wizard_snapshot", "lq_user",
-                                 "lq_account", "lq_alt_reg"})
+        for (const char* slot : {"lq_settings_snapshot", "lq_video_limit_snapshot", "lq_wizard_snapshot"})
+            store.save(slot, nullptr);
+        if (userModel) store.save(specialOfferSlot(userModel->id()), nullptr);
+        for (const char* slot : {"lq_user", "lq_account", "lq_alt_reg"})
             store.save(slot, nullptr);
         if (stage) stage->quit(0);
     }
 
 private:
     Autowired<ISaveModel> saveModel{this, "localSaveModel"};
+    Autowired<IUserModel> userModel{this, orElse()};
     Autowired<Runtime> stage{this, "nativeStage", orElse()};
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // The four moments the object pools are filled: the common pools once the main resources are in, the particle
-// effects and sound packs before the first round, and the fighters' skins before every round.
+// effects and sound packs before the first round, and the fighters' skins before every round; and the chat's caps,
+// which follow its pools.
 
 #include "game/commands/AbstractAppCommand.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/pool/PoolManagerModel.hpp"
 
 namespace mrv {
@@ -47,6 +49,28 @@ public:
 
 private:
     Autowired<IPoolManagerModel> poolManagerModel{this};
+};
+
+/// The chat keeps as many messages as its pool holds.
+class SetMaxChatUnitCountCommand final : public AbstractAppCommand {
+public:
+    void execute() override { chatModel->setMaxUnitCount(modelFactory->getPoolCapacity(classKey<IChatUnitModel>())); }
+
+private:
+    Autowired<IChatModel> chatModel{this};
+    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
+};
+
+/// The chat keeps as many lobby users as their pool holds.
+class SetMaxShortUserCountCommand final : public AbstractAppCommand {
+public:
+    void execute() override {
+        chatModel->setMaxShortUserCount(modelFactory->getPoolCapacity(classKey<IShortUserModel>()));
+    }
+
+private:
+    Autowired<IChatModel> chatModel{this};
+    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
 };
 
 } // namespace mrv

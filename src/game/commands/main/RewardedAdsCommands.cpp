@@ -3,6 +3,10 @@
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/main/VideoLimitSnapshotCommands.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "platform/runtime/Log.hpp"
 
@@ -41,6 +45,15 @@ void ShowAdsRewardedCommand::execute() {
     }
     logLimit(limit);
     mapper.executeCommand(classKey<SaveVideoLimitSnapshotCommand>());
+}
+
+void ShowDoubleRewardAdCommand::execute() {
+    int silver = 0;
+    if (const RoomUserModel* player = worldRoomModel->getPlayerByIdImmutable(userModel->id())) {
+        const ConditionModel& condition = player->conditionModelImmutable();
+        silver = condition.silverDuringRound() + condition.silverForRoundComplete();
+    }
+    commandMapper->execute<ShowAdsRewardedCommand>(Json{{"reward", silver}});
 }
 
 void DebugShowAdsRewardedCommand::execute() {

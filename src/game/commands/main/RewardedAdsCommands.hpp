@@ -1,7 +1,8 @@
 #pragma once
 // Rewarded videos: showing one for a reward (0: the lobby's silver for a video, more: a round's double reward)
-// against the video limit, and a debug form that only consumes a video. The lobby locks the app before asking;
-// a platform without rewarded videos never answers, so the lock is released here at once.
+// against the video limit, the double reward of a finished round, and a debug form that only consumes a video. The
+// lobby locks the app before asking; a platform without rewarded videos never answers, so the lock is released here at
+// once.
 
 #include "game/commands/AbstractAppCommand.hpp"
 
@@ -11,7 +12,9 @@ namespace mrv {
 
 class AdsModel;
 class AppModel;
+class UserModel;
 class VideoLimitModel;
+class WorldRoomModel;
 
 class ShowAdsRewardedCommand final : public AbstractAppCommand {
 public:
@@ -24,6 +27,17 @@ private:
     Autowired<VideoLimitModel> videoLimitModel{this};
     Autowired<AppModel> appModel{this};
     Autowired<int> reward{this, "reward", orElse(0)};
+    Autowired<ICommandMapper> commandMapper{this};
+};
+
+/// The summary's offer to double the round's silver: a rewarded video for what the player earned in the round.
+class ShowDoubleRewardAdCommand final : public AbstractAppCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<WorldRoomModel> worldRoomModel{this};
+    Autowired<const UserModel> userModel{this};
     Autowired<ICommandMapper> commandMapper{this};
 };
 

@@ -4,11 +4,25 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
 std::string specialOfferSlot(int userId) {
     return std::string(SpecialOfferListModel::SLOT_PREFIX) + std::to_string(userId);
+}
+
+void DebugClearSpecialOffersCacheCommand::execute() {
+    localSaveModel->save(specialOfferSlot(userModel->id()), Json());
+    if (nativeStage) nativeStage->quit(0);
+}
+
+void DebugSetActiveSpecialOffersLowTimeLeftCommand::execute() {
+    if (!specialOfferListModel) return;
+    // A copy: changing an offer's time saves the list, which may be walked meanwhile.
+    const SpecialOfferListModel::List offers = specialOfferListModel->list();
+    for (const auto& offer : offers)
+        if (offer->isActive()) offer->setTimeLeft(SECONDS_LEFT);
 }
 
 void LoadSpecialOffersSnapshotCommand::execute() {

@@ -13,6 +13,8 @@
 
 namespace mrv {
 
+class Runtime;
+
 /// The storage slot of one player's offers.
 std::string specialOfferSlot(int userId);
 
@@ -42,6 +44,31 @@ public:
     void execute() override {
         if (specialOfferListModel) specialOfferListModel->reset();
     }
+
+private:
+    Autowired<ISpecialOfferListModel> specialOfferListModel{this, orElse()};
+};
+
+/// Forgets the player's stored offers and closes the app, so that the next run starts them afresh.
+class DebugClearSpecialOffersCacheCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "clear_offers_cache";
+    static constexpr std::string_view DESCRIPTION = "Clear special offers cache and shut down. Params: none;";
+    void execute() override;
+
+private:
+    Autowired<IUserModelImmutable> userModel{this};
+    Autowired<ISaveModel> localSaveModel{this, "localSaveModel"};
+    Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
+};
+
+/// Leaves every running offer one minute, to see its last moments.
+class DebugSetActiveSpecialOffersLowTimeLeftCommand final : public AbstractAppCommand {
+public:
+    static constexpr std::string_view ALIAS = "offers_low_time";
+    static constexpr std::string_view DESCRIPTION = "Set low time left to active special offers. Params: none;";
+    static constexpr int SECONDS_LEFT = 60;
+    void execute() override;
 
 private:
     Autowired<ISpecialOfferListModel> specialOfferListModel{this, orElse()};

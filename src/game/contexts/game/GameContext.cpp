@@ -1,4 +1,6 @@
 #include "game/contexts/game/GameContext.hpp"
+#include "game/models/locale/LocaleModel.hpp"
+#include "game/views/manipulators/JoystickViews.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -86,6 +88,7 @@ void GameContext::init() {
     ext.mapObject<IUserListModelImmutable>(userListModel_);
     ext.mapObject<ICinematicModelImmutable>(cinematicModel_);
     ext.mapToValue(typeKey<IUserModelImmutable>(), Value::ref<IUserModelImmutable>(*userModel));
+    ext.mapToValue(typeKey<const LocaleModel>(), Value::ref<const LocaleModel>(*localeModel));
     if (settingsModel)
         ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
     if (uiFactory)
@@ -174,7 +177,12 @@ void GameContext::createViews() {
     // messages after them.
     inGameUIView_ = views.get<IInGameUIView>();
     addView(inGameUIView_);
-    if (!appModel->isDebugMode()) addView(views.get<GameAudioView>());
+    if (!appModel->isDebugMode()) {
+        // The level extensions play their own sounds through it; in debug mode they are silent.
+        audioView_ = views.get<GameAudioView>();
+        addView(audioView_);
+        mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
+    }
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
     // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
@@ -188,6 +196,10 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
+    for (const auto& view : playerControls_->inputViews())
+        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
+            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
+            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 
@@ -344,6 +356,7 @@ void GameContext::buildWorld() {
         playerControls_->gameLayerShown();
     }
     startLevelExtension();
+    startMusic();
     createAchievementObservers();
     executeCommand(classKey<ShowAdsBannerCommand>());
 }
@@ -380,6 +393,12 @@ void GameContext::startLevelExtension() {
     }
     mapExtension_ = extension;
     addView(mapExtension_);
+}
+
+void GameContext::startMusic() {
+    // The tutorial plays its own music.
+    if (audioView_ && selectedRoomModel->mapId() != TUTORIAL_MAP_ID)
+        audioView_->playMusicPlayList(*engineStaticBaseURL + "/static/music/soundtracks");
 }
 
 void GameContext::createAchievementObservers() {

@@ -22,6 +22,7 @@ class DisplayObjectContainer;
 class AppModel;
 class CinematicModel;
 class FrameClock;
+class GameAudioView;
 class GameContextMessagesToCommandsMapping;
 class GameItemsSpecModel;
 class GameResourcesModel;
@@ -90,6 +91,7 @@ private:
     void roomPopulated();
     void buildWorld();
     void startLevelExtension();
+    void startMusic();
     void createAchievementObservers();
     void createDisplayContainers();
     void createViews();
@@ -109,6 +111,7 @@ private:
     Autowired<bool> useMouseInput{this, "useMouseInput", orElse(false)};
     Autowired<bool> useMovementJoystickInput{this, "useMovementJoystickInput", orElse(false)};
     Autowired<bool> useAimingJoystickInput{this, "useAimingJoystickInput", orElse(false)};
+    Autowired<std::string> engineStaticBaseURL{this, "engineStaticBaseURL", orElse(std::string())};
 
     std::unique_ptr<GameContextMessagesToCommandsMapping> messagesToCommandsMapping_;
     // Player control: the input views and one controller per bot of this client.
@@ -127,6 +130,7 @@ private:
     std::shared_ptr<CinematicView> cinematicView_;
     std::shared_ptr<RoundInfoView> roundInfoView_;
     std::shared_ptr<InGameUIView> inGameUIView_;
+    std::shared_ptr<GameAudioView> audioView_;
     // Identities of local bots whose team is awaited, held until it is specified or the map is left.
     std::vector<std::shared_ptr<IdentityModel>> awaitedBotIdentities_;
     std::shared_ptr<AppFactory> mapExtensionFactory_;

@@ -21,16 +21,22 @@
 #include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/commands/guards/AppGuards.hpp"
 #include "game/commands/guards/attack/AttackGuards.hpp"
+#include "game/commands/guards/cinematic/CinematicGuards.hpp"
 #include "game/commands/guards/mod/ModGuards.hpp"
 #include "game/commands/guards/player/PlayerGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
+#include "game/commands/guards/room/RoomGuards.hpp"
 #include "game/commands/guards/round/RoundGuards.hpp"
 #include "game/commands/guards/settings/SettingsGuards.hpp"
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
+#include "game/commands/lobby/LobbyChatCommands.hpp"
+#include "game/commands/main/LifecycleCommands.hpp"
+#include "game/commands/main/RewardedAdsCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
 #include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
+#include "game/models/app/AppModel.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/room/item/RoomItemModels.hpp"
@@ -40,6 +46,7 @@
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
 #include "game/views/mediators/world/CinematicView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
@@ -61,7 +68,46 @@ void GameContextMessagesToCommandsMapping::mapOnlineModMessages() {
 }
 
 void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
-    // Server answers, by action id.
+    using M = ManipulatorViewMessage;
+    using H = InGameUIViewMessage;
+    map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);
+    // An AI's ray is cast only when nothing stands right in front of the gun: the refusing guard left its own
+    // close ray as the world's latest result.
+    map2<PlayerRayCastCommand>({&M::RAY_CAST, &BotManipulatorViewMessage::RAY_CAST})
+        .addGuardsNot<PlayerCanAttackUnarmedGuards>();
+
+    // The HUD's settings buttons; the sound button sends the effects and then the music.
+    map<ChangeMusicStateCommand>(H::MUSIC_CLICKED);
+    map<ChangeSoundEffectsStateCommand>(H::SOUND_EFFECTS_CLICKED);
+    map<ChangeSfxStateCommand>(H::SFX_CLICKED);
+    map<AlternativeControlsChangeCommand>(H::CONTROLS_CLICKED);
+    // The HUD's exit and the panels' exit ask to leave; in debug mode the HUD's exit ends the application.
+    map2<PromptToExitWorldCommand>({&H::EXIT_CLICKED, &RoundInfoViewMessage::EXIT}).addGuardsNot<IsDebugModeGuards>();
+    map<ExitGameCommand>(H::EXIT_CLICKED).addGuards<IsDebugModeGuards>();
+
+    mapServerAnswers();
+    mapPlayerControlCommands();
+    mapAppStateCommands();
+    mapWorldCommands();
+
+    // Cinematics lock the app silently while they play; one that leaves the map leaves without asking.
+    map<LockAppCommand>(CinematicModelMessage::START, Json{{"silent", true}});
+    map<UnLockAppCommand>(CinematicModelMessage::STOP).addGuardsNot<CinematicExitsMapOnCompleteGuards>();
+    map<ExecuteCinematicOnCompleteCommandListCommand>(CinematicModelMessage::COMPLETE, {}, false);
+    map<PromptToExitWorldCommand>(CinematicModelMessage::COMPLETE, Json{{"dontAlert", true}})
+        .addGuards<CinematicExitsMapOnCompleteGuards>();
+    map<GotoNextCinematicPointCommand>(CinematicViewMessage::POINT_REACHED);
+
+    map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);
+    // An achievement the client detected during the round is reported to the server.
+    map<UnlockUserAchievementCommand>(AchievementObserverMessage::UNLOCK_ACHIEVEMENT);
+    mapRoundInfoCommands();
+    map<AddInteractiveObjectToSpaceCommand>(RoomInteractiveObjectModelMessage::RESPAWN_TIMEOUT_COMPLETE);
+}
+
+// The game server's answers, by action id. Only a team selection runs more than one handler: its handler
+// publishes the answered "userId", which the respawn and the initial-commands rows read.
+void GameContextMessagesToCommandsMapping::mapServerAnswers() {
     map<HandleGamePrepareStartCommand>(RESPONSE).addGuards<GamePrepareStartResponseGuards>();
     map<HandleSelectTeamResponseCommand>(RESPONSE, {}, false).addGuards<SelectTeamResponseGuards>();
     map<PlayerRespawnCommand>(RESPONSE)
@@ -74,37 +120,14 @@ void GameContextMessagesToCommandsMapping::mapAfterContextReadyCommands() {
     map<HandleSubRoundFinishResponseCommand>(RESPONSE).addGuards<SubRoundFinishResponseGuards>();
     map<HandleSubRoundStartResponseCommand>(RESPONSE).addGuards<SubRoundStartResponseGuards>();
     map<HandleCreateBotResponseCommand>(RESPONSE).addGuards<CreateBotResponseGuards>();
-    map<HandleLevelUpResponseCommand>(RESPONSE, {}, false).addGuards<LevelUpGuards>();
     mapGameEventRowsAfterReady(cm());
-    // An achievement the client detected during the round is reported to the server.
-    map<UnlockUserAchievementCommand>(AchievementObserverMessage::UNLOCK_ACHIEVEMENT);
-
-    // World and frame.
-    map<UpdateWorldCommand>(WorldViewMessage::UPDATE_WORLD);
-    map<RemoveExplosiveFromSpaceCommand>(ExplosiveMessage::READY_TO_EXPLODE);
-    map<CreateBotCommand>(WorldViewMessage::CREATE_BOT).addGuardsNot<SelectedGameModIsSingleGuards>();
-    map<HandleInteractiveObjectEventCommand>(InteractiveBodyModelMessage::EVENT);
-    map<ExecutePlayerLevelConfigCommand>(PlayerDyingMessage::IS_DEAD_CHANGED);
-    map<AddInteractiveObjectToSpaceCommand>(RoomInteractiveObjectModelMessage::RESPAWN_TIMEOUT_COMPLETE);
-
-    // Cinematics.
-    map<LockAppCommand>(CinematicModelMessage::START, Json{{"silent", true}});
-    map<ExecuteCinematicOnCompleteCommandListCommand>(CinematicModelMessage::COMPLETE, {}, false);
-    map<GotoNextCinematicPointCommand>(CinematicViewMessage::POINT_REACHED);
-
-    // Level extension.
-    map<ExecuteLevelExtensionCommand>(LevelExtensionMessage::EXECUTE_COMMAND);
-
-    mapPlayerControlCommands();
-    mapRoundInfoCommands();
+    map<HandleLevelUpResponseCommand>(RESPONSE, {}, false).addGuards<LevelUpGuards>();
 }
 
-// The round panels' buttons: replaying a mission, and the ways from a finished round back to the lobby.
+// The round panels' buttons: the double reward, replaying a mission, and the ways from a finished round back to
+// the lobby.
 void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     using M = RoundInfoViewMessage;
-    // The HUD's exit and the panels' exit ask to leave; in debug mode the HUD's exit ends the application.
-    map2<PromptToExitWorldCommand>({&InGameUIViewMessage::EXIT_CLICKED, &M::EXIT}).addGuardsNot<IsDebugModeGuards>();
-    map<ExitGameCommand>(InGameUIViewMessage::EXIT_CLICKED).addGuards<IsDebugModeGuards>();
     map<ShowAdsInterstitialOnReplayCommand>(M::REPLAY_MISSION, {}, false);
     map<GameStartCommand>(M::REPLAY_MISSION, {}, false);
     map<LogMissionProgressCommand>(M::REPLAY_MISSION, Json{{"result", "replay"}})
@@ -112,62 +135,119 @@ void GameContextMessagesToCommandsMapping::mapRoundInfoCommands() {
     map<PromptToExitWorldCommand>(M::OPEN_CAREER, Json{{"changeModToCareer", true}});
     map<PromptToExitWorldCommand>(M::PLAY_NEXT_MISSION, Json{{"playNextMission", true}});
     map<PromptToExitWorldCommand>(M::OPEN_MY_ITEMS);
+    // The summary's double reward is a rewarded video, offered on phones. The lock comes first, as in the lobby:
+    // a video that reports itself at once, or a platform without videos, then releases it instead of finding
+    // it taken afterwards.
+    map1<LockAppCommand, ShowDoubleRewardAdCommand>(M::DOUBLE_REWARD).addGuards<AppIsMobileGuards>();
 }
 
-// Player control: the input of the player and of the bots to the player actions, and the requests of the world.
+// Player control: the input of the player and of the bots, the HUD's buttons and the fighters' own requests to
+// the player actions. Every row acts only on a living fighter of this client that is not a spectator, and most
+// only while the app is unlocked.
 void GameContextMessagesToCommandsMapping::mapPlayerControlCommands() {
     using M = ManipulatorViewMessage;
+    using H = InGameUIViewMessage;
     using Locked = AppIsLockedGuards;
+    using Dead = PlayerIsDeadGuards;
     using Spectator = PlayerIsSpectatorGuards;
     using Round = RoundStartedOrWarmUpGuards;
-    map<PlayerClimbCommand>(PlayerClimbingMessage::START_CLIMBING).addGuardsNot<Locked, Spectator>();
-    map<PlayerAimStopCommand>(M::RELEASE, {}, false).addGuardsNot<Spectator>();
-    map<PlayerMoveRightCommand>(M::LIGHTLY_RIGHT).addGuardsNot<Locked, Spectator>();
-    map<PlayerMoveLeftCommand>(M::LIGHTLY_LEFT).addGuardsNot<Locked, Spectator>();
-    map<PlayerJumpCommand>(M::UP).addGuardsNot<Locked, Spectator>();
+    using Unarmed = PlayerCanAttackUnarmedGuards;
+
+    // Touching an item or a flag: the enemy flag is taken and nothing else tried; the own flag's point delivers
+    // a carried flag and the item pick-up is still tried after it.
+    const MessageType& collect = PlayerCollectingMessage::REQUEST_COLLECT_ITEM;
+    map<PlayerCollectEnemyFlagCommand>(collect).addGuards<Round, PlayerEnemyFlagPickUpConditionGuards>();
+    map<PlayerDeliveredEnemyFlagCommand>(collect, {}, false)
+        .addGuards<Round, PlayerEnemyFlagDeliveredConditionGuards>();
+    map<PlayerCollectMapItemCommand>(collect).addGuards<Round, PlayerItemPickUpConditionGuards>();
+
+    map<PlayerAimStopCommand>(M::RELEASE, {}, false).addGuardsNot<Dead, Spectator>();
+    map<PlayerMoveRightCommand>(M::LIGHTLY_RIGHT).addGuardsNot<Locked, Dead, Spectator>();
+    map<PlayerMoveLeftCommand>(M::LIGHTLY_LEFT).addGuardsNot<Locked, Dead, Spectator>();
+    map<PlayerJumpCommand>(M::UP).addGuardsNot<Locked, Dead, Spectator>();
+    // The data stays on the sending view's data object, so its later crouch release stands a bot up only when
+    // this client crouches with the joystick.
     map1<PlayerClimbUpCommand, PlayerStayCommand>(M::LIGHTLY_UP, Json{{"joystickCrouch", true}})
-        .addGuardsNot<Locked, Spectator>();
-    map<PlayerClimbDownCommand>(M::LIGHTLY_DOWN).addGuardsNot<Locked, Spectator>();
-    map<PlayerCrouchCommand>(M::HEAVILY_DOWN).addGuards<CrouchWithJoystickGuards>().addGuardsNot<Locked, Spectator>();
-    map<PlayerStopHorizontalCommand>(M::MOVEMENT_HORIZONTAL_BUTTON_RELEASED).addGuardsNot<Spectator>();
-    map<PlayerStopVerticalCommand>(M::MOVEMENT_VERTICAL_BUTTON_RELEASED).addGuardsNot<Spectator>();
-    map1<PlayerAimCommand, PlayerRotateCommand>(M::DRAG).addGuardsNot<Locked, Spectator>();
+        .addGuardsNot<Locked, Dead, Spectator>();
+    map<PlayerClimbDownCommand>(M::LIGHTLY_DOWN).addGuardsNot<Locked, Dead, Spectator>();
+    map<PlayerCrouchCommand>(M::HEAVILY_DOWN)
+        .addGuards<CrouchWithJoystickGuards>()
+        .addGuardsNot<Locked, Dead, Spectator>();
+    map<PlayerStopHorizontalCommand>(M::MOVEMENT_HORIZONTAL_BUTTON_RELEASED).addGuardsNot<Dead, Spectator>();
+    map<PlayerStopVerticalCommand>(M::MOVEMENT_VERTICAL_BUTTON_RELEASED).addGuardsNot<Dead, Spectator>();
+    map1<PlayerAimCommand, PlayerRotateCommand>(M::DRAG).addGuardsNot<Locked, Dead, Spectator>();
     map<PlayerAimCommand>(M::AIM_CHECK);
-    map<PlayerStayCommand>(M::CROUCH_BUTTON_RELEASE).addGuards<CrouchWithJoystickGuards>().addGuardsNot<Spectator>();
 
-    map2<PlayerRayCastCommand>({&M::RAY_CAST, &BotManipulatorViewMessage::RAY_CAST});
-    map<PlayerAttackCommand>(M::IS_PRESSING, {}, false)
-        .addGuards<PlayerHasAmmoGuards, Round>()
-        .addGuardsNot<Locked, Spectator, PlayerMagazineEmptyGuards>();
-    map2<PlayerReloadCommand>({&M::PRESS, &M::IS_PRESSING}, {}, false)
-        .addGuards<PlayerMagazineEmptyGuards, PlayerHasAmmoForReloadGuards>()
-        .addGuardsNot<Locked, Spectator>();
-    map<PlayerChangeToNotEmptyWeaponCommand>(M::RELEASE).addGuards<PlayerOutOfAmmoGuards>().addGuardsNot<Spectator>();
-    map<PlayerReloadCommand>(M::RELOAD_BUTTON)
-        .addGuards<PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
-        .addGuardsNot<Locked, Spectator>();
-    map<PlayerThrowGrenadeCommand>(M::THROW_GRENADE_BUTTON)
-        .addGuards<PlayerHasGrenadesGuards, Round>()
-        .addGuardsNot<Locked, Spectator>();
-    map<PlayerChangeWeaponCommand>(M::WEAPON_BUTTON).addGuardsNot<Spectator>();
-    map<PlayerExplosiveAttackFinishCommand>(PlayerExplosiveMessage::READY_TO_EXPLODE).addGuardsNot<Spectator>();
-
-    // The HUD's buttons: the same actions as the keys, for the user the message names.
-    using H = InGameUIViewMessage;
-    map<PlayerReloadCommand>(H::RELOAD_CLICKED)
-        .addGuards<PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
-        .addGuardsNot<Locked, Spectator>();
-    map<PlayerThrowGrenadeCommand>(H::GRENADE_CLICKED)
-        .addGuards<PlayerHasGrenadesGuards, Round>()
-        .addGuardsNot<Locked, Spectator>();
+    // Fire: a punch when something stands right in front of the gun, a shot otherwise; held fire also starts the
+    // reload in the same dispatch as the shot that empties the magazine. The shoot button runs the first that
+    // passes of punch, shot, reload and the switch to a loaded weapon.
+    map2<PlayerUnarmedAttackStartCommand>({&M::IS_PRESSING, &H::SHOOT_BUTTON_CLICKED})
+        .addGuards<PlayerNotCoolingDownGuards, PlayerUnarmedNotCoolingDownGuards, Round, Unarmed>()
+        .addGuardsNot<Locked, Spectator, Dead>();
+    map2<PlayerAttackCommand>({&M::IS_PRESSING, &H::SHOOT_BUTTON_CLICKED})
+        .addGuards<PlayerHasAmmoGuards, PlayerNotCoolingDownGuards, PlayerUnarmedNotCoolingDownGuards, Round>()
+        .addGuardsNot<Locked, Spectator, Dead, PlayerMagazineEmptyGuards, Unarmed>();
+    map<PlayerStayCommand>(M::CROUCH_BUTTON_RELEASE)
+        .addGuards<CrouchWithJoystickGuards>()
+        .addGuardsNot<Dead, Spectator>();
     map<PlayerToggleCrouchCommand>(H::TOGGLE_CROUCH_CLICKED)
-        .addGuardsNot<Locked, Spectator, CrouchWithJoystickGuards>();
-    map<PlayerChangeWeaponCommand>(H::SELECTED_WEAPON_CHANGED).addGuardsNot<Spectator>();
-    map<AlternativeControlsChangeCommand>(H::CONTROLS_CLICKED);
-    map<ChangeMusicStateCommand>(H::MUSIC_CLICKED);
-    map<ChangeSoundEffectsStateCommand>(H::SOUND_EFFECTS_CLICKED);
-    map<ChangeSfxStateCommand>(H::SFX_CLICKED);
-    map<PromptToExitWorldCommand>(H::EXIT_CLICKED);
+        .addGuardsNot<CrouchWithJoystickGuards, Locked, Dead, Spectator>();
+    map2<PlayerReloadCommand>({&M::PRESS, &M::IS_PRESSING, &H::SHOOT_BUTTON_CLICKED})
+        .addGuards<PlayerNotReloadingGuards, PlayerMagazineEmptyGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator, Dead>();
+    map2<PlayerChangeToNotEmptyWeaponCommand>({&M::RELEASE, &H::SHOOT_BUTTON_CLICKED})
+        .addGuards<PlayerNotReloadingGuards, PlayerOutOfAmmoGuards>()
+        .addGuardsNot<Spectator, Dead>();
+    map2<PlayerReloadCommand>({&M::RELOAD_BUTTON, &H::RELOAD_CLICKED})
+        .addGuards<PlayerNotReloadingGuards, PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator, Dead>();
+    map2<PlayerThrowGrenadeCommand>({&M::THROW_GRENADE_BUTTON, &H::GRENADE_CLICKED})
+        .addGuards<PlayerHasGrenadesGuards, Round, PlayerGrenadeNotCoolingDownGuards>()
+        .addGuardsNot<Locked, Spectator, Dead>();
+    map<SendChatMessageCommand>(M::CHAT_BUTTON);
+    map<SendChatMessageCommand>(H::CHAT);
+
+    // A completed reload refills the magazine and, while it is still not full, starts the next one.
+    map<PlayerRefillMagazineCommand>(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE, {}, false).addGuardsNot<Spectator>();
+    map<PlayerReloadCommand>(MapUsersViewMessage::REFILL_PLAYER_MAGAZINE)
+        .addGuards<PlayerMagazineNotFullGuards, PlayerHasAmmoForReloadGuards>()
+        .addGuardsNot<Locked, Spectator>();
+    map<PlayerUnarmedAttackFinishCommand>(MapUsersViewMessage::PLAYER_UNARMED_HIT)
+        .addGuards<Unarmed>()
+        .addGuardsNot<Locked, Dead, Spectator>();
+}
+
+// The app going to the background or being locked stops the main player; on a phone the background leaves the
+// map unless an advert is showing, the room is a contest or the mode is single-player.
+void GameContextMessagesToCommandsMapping::mapAppStateCommands() {
+    const Json mainPlayer{{"userId", mainPlayerId_}};
+    map1<PlayerStopHorizontalCommand, PlayerStopVerticalCommand>(AppModelMessage::APP_ACTIVE_CHANGED, mainPlayer, false)
+        .addGuardsNot<AppActiveGuards, PlayerIsSpectatorGuards, PlayerIsDeadGuards>();
+    map<GotoLobbyCommand>(AppModelMessage::APP_ACTIVE_CHANGED)
+        .addGuards<AppIsMobileGuards>()
+        .addGuardsNot<AppActiveGuards, IsShowingVideoAdGuards, IsShowingInterAdGuards, CurrentRoomIsContestGuards,
+                      SelectedGameModIsSingleGuards>();
+    map1<PlayerStopHorizontalCommand, PlayerStopVerticalCommand, PlayerStayCommand>(AppModelMessage::APP_LOCKED_CHANGED,
+                                                                                    mainPlayer)
+        .addGuards<AppIsLockedGuards>()
+        .addGuardsNot<PlayerIsSpectatorGuards, PlayerIsDeadGuards>();
+}
+
+// The world's own requests: projectiles, weapon switches, ladders, garbage collection at half the respawn time,
+// the bot top-up, prop events, on-die scripts.
+void GameContextMessagesToCommandsMapping::mapWorldCommands() {
+    using M = ManipulatorViewMessage;
+    map<RemoveExplosiveFromSpaceCommand>(ExplosiveMessage::READY_TO_EXPLODE);
+    map<PlayerExplosiveAttackFinishCommand>(PlayerExplosiveMessage::READY_TO_EXPLODE)
+        .addGuardsNot<PlayerIsSpectatorGuards>();
+    map2<PlayerChangeWeaponCommand>({&InGameUIViewMessage::SELECTED_WEAPON_CHANGED, &M::WEAPON_BUTTON})
+        .addGuardsNot<PlayerIsSpectatorGuards>();
+    map<PlayerClimbCommand>(PlayerClimbingMessage::START_CLIMBING)
+        .addGuardsNot<AppIsLockedGuards, PlayerIsDeadGuards, PlayerIsSpectatorGuards>();
+    map<CallGarbageCollector>(PlayerDyingMessage::HALF_RESPAWN_TIME_PASSED).addGuards<UserIsMainPlayerGuards>();
+    map<CreateBotCommand>(WorldViewMessage::CREATE_BOT).addGuardsNot<SelectedGameModIsSingleGuards>();
+    map<HandleInteractiveObjectEventCommand>(InteractiveBodyModelMessage::EVENT);
+    map<ExecutePlayerLevelConfigCommand>(PlayerDyingMessage::IS_DEAD_CHANGED);
 }
 
 } // namespace mrv

@@ -29,7 +29,10 @@ public:
     void mapAfterContextReadyCommands();
 
 private:
+    void mapServerAnswers();
     void mapPlayerControlCommands();
+    void mapAppStateCommands();
+    void mapWorldCommands();
     void mapRoundInfoCommands();
 
     std::int32_t mainPlayerId_ = 0;

@@ -2,6 +2,8 @@
 
 #include "core/factory/ClassRegistry.hpp"
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
+#include "game/commands/guards/AppGuards.hpp"
+#include "game/commands/guards/net/NetGuards.hpp"
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
 #include "game/commands/lobby/LobbyChatCommands.hpp"
 #include "game/commands/lobby/LobbyEconomyCommands.hpp"
@@ -62,7 +64,9 @@
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/lobby/WeaponsScreenUI.hpp"
 #include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <chrono>
 
@@ -127,6 +131,8 @@ void LobbyContext::mapValues() {
     own.mapObject<ILobbyRoomListModel>(roomListModel_);
     own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
     own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));
+    if (http) own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
+    if (nativeStage) own.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage), "nativeStage");
     // The read-only sides of the application's models, which lobby commands and guards ask for.
     mapImmutable(own, appModel.get());
     mapImmutable(own, userModel.get());
@@ -301,6 +307,15 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.alias<ChangeLobbyStateCommand>(ChangeLobbyStateCommand::ALIAS);
     r.add<ShowPrevLobbyStateCommand>(name("ShowPrevLobbyStateCommand"));
     r.alias<ShowPrevLobbyStateCommand>(ShowPrevLobbyStateCommand::ALIAS);
+    r.add<GoogleRegisterCommand>(name("GoogleRegisterCommand"));
+    r.alias<GoogleRegisterCommand>(GoogleRegisterCommand::ALIAS);
+    r.add<DebugRegisterCommand>(name("DebugRegisterCommand"));
+    r.alias<DebugRegisterCommand>(DebugRegisterCommand::ALIAS);
+    r.add<UpdateSelectedModCommand>(name("UpdateSelectedModCommand"));
+    r.add<UpdateSelectedModAndGameTypeForMissionsCommand>(name("UpdateSelectedModAndGameTypeForMissionsCommand"));
+    // The guards the configuration check is handed by name.
+    r.add<HTTPServerIsUnderMaintenanceGuards>("com.tarvo.mrv.commands.guards.HTTPServerIsUnderMaintenanceGuards");
+    r.add<AppMustBeUpdatedGuards>("com.tarvo.mrv.commands.guards.AppMustBeUpdatedGuards");
     r.add<CreateMissionRoomCommand>(name("CreateMissionRoomCommand"));
     r.alias<CreateMissionRoomCommand>(CreateMissionRoomCommand::ALIAS);
 

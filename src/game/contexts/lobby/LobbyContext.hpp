@@ -12,6 +12,8 @@
 namespace mrv {
 
 class BusinessOperationModel;
+class HttpClient;
+class Runtime;
 class LobbyContextMessagesToCommandsMapping;
 class LobbyFadeView;
 class LobbyRoomListModel;
@@ -39,6 +41,9 @@ private:
     void fadeOutComplete();
 
     Autowired<bool> showMigrationPopup{this, "showMigrationPopup", orElse(false)};
+    /// The game's client and runtime, for the lobby's commands that fetch or read the time.
+    Autowired<HttpClient> http{this, orElse()};
+    Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
 
     bool showSocketServers_ = false;
     bool firstStartDone_ = false;

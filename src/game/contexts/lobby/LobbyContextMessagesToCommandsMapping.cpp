@@ -3,6 +3,7 @@
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
+#include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/commands/guards/AppGuards.hpp"
 #include "game/commands/guards/BusinessOperationGuards.hpp"
 #include "game/commands/guards/gameState/GameStateGuards.hpp"
@@ -23,6 +24,7 @@
 #include "game/commands/lobby/LobbyRewardCommands.hpp"
 #include "game/commands/lobby/LobbyRoomCommands.hpp"
 #include "game/commands/lobby/LobbyRoomListCommands.hpp"
+#include "game/commands/lobby/LobbyServerConfigCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/lobby/LobbyTourCommands.hpp"
 #include "game/commands/main/NetworkCommands.hpp"
@@ -115,9 +117,16 @@ void LobbyContextMessagesToCommandsMapping::mapViewMessages() {
     map2<StartBusinessOperationCommand>({&ClothesMsg::EQUIP_SKIN_CLICKED, &ClothesMsg::UNEQUIP_ARMOR_CLICKED, &ClothesMsg::SELL_ARMOR_CLICKED});
     map<StartBusinessOperationCommand>(ClothesMsg::EQUIP_ARMOR_CLICKED).addGuards<PlayerHasEnoughSkillsForArmorGuards>();
     map<RepairArmorCommand>(ClothesMsg::REPAIR_CLICKED).addGuards<PlayerHasEnoughMoneyGuards>();
-    // The choice of a mode.
+    // The choice of a mode. The online modes, and the missions while online, first look at the newest configuration.
+    const Json online{{"nextCommand", "com.tarvo.mrv.commands.lobby.UpdateSelectedModCommand"},
+                      {"oppositeGuardList", Json::array({"com.tarvo.mrv.commands.guards.HTTPServerIsUnderMaintenanceGuards",
+                                                         "com.tarvo.mrv.commands.guards.AppMustBeUpdatedGuards"})}};
+    map2<LoadServerConfigCommand>({&MainMsg::PLAY_CAREER_CLICKED, &MainMsg::PLAY_ARENA_MP_CLICKED}, online);
     map<UpdateSelectedModCommand>(MainMsg::PLAY_ARENA_SP_CLICKED);
     map<UpdateSelectedModAndGameTypeForMissionsCommand>(MainMsg::PLAY_MISSIONS_CLICKED).addGuardsNot<AppIsOnlineGuards>();
+    map<LoadServerConfigCommand>(MainMsg::PLAY_MISSIONS_CLICKED,
+                                 Json{{"nextCommand", "com.tarvo.mrv.commands.lobby.UpdateSelectedModAndGameTypeForMissionsCommand"}})
+        .addGuards<AppIsOnlineGuards>();
     map<PromptToExitGameCommand>(MainMsg::EXIT_CLICKED);
     map<SelectSocketServerCommand>(MainMsg::SELECTED_SOCKET_SERVER_CHANGED);
     map<SelectAPIServerCommand>(MainMsg::SELECTED_API_SERVER_CHANGED);
@@ -233,11 +242,16 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
     map1<HandleAchievementsUpdateResponseCommand, UnlockPlatformAchievementsCommand>(answer).addGuards<AchievementsUpdateResponseGuards>();
     map1<HandleGetMoneyResponseCommand, GetPersonalDataCommand>(answer).addGuards<AchievementGetRewardResponseGuards>();
     map<HandleChatMessageCommand>(answer).addGuards<ChatResponseGuards, IsInLobbyGuards>();
+    map1<HandleGoogleRegisterResponseCommand, UnLockAppCommand>(answer).addGuards<GoogleRegisterResponseGuards, IsInLobbyGuards>();
     map<HandleChatHistoryResponseCommand>(answer).addGuards<ChatHistoryResponseGuards, IsInLobbyGuards>();
     map<HandleRoomUsersResponseCommand>(answer).addGuards<RoomUsersResponseGuards>();
     map<HandleOtherUserJoinedLobbyCommand>(answer).addGuards<OtherUserJoinedResponseGuards, IsInLobbyGuards>();
     map<HandleOtherUserLeftLobbyCommand>(answer).addGuards<OtherUserLeftResponseGuards, IsInLobbyGuards>();
     map1<HandleRepairArmorResponseCommand, UnLockAppCommand>(answer).addGuards<RepairArmorResponseGuards>();
+    // Leaving a map: the account again, or back to career, or the next mission.
+    map1<HandlePlayerQuitMapCommand, GetPersonalDataCommand>(answer).addGuards<PlayerQuitResponseGuards>().addGuardsNot<ChangeModToCareerGuards, PlayNextMissionGuards>();
+    map1<HandlePlayerQuitMapCommand, DisconnectFromSocketServerCommand>(answer, Json{{"silent", true}}, false).addGuards<PlayerQuitResponseGuards, ChangeModToCareerGuards>();
+    map<UpdateSelectedModCommand>(answer, Json{{"modId", Mod::CAREER.id()}}).addGuards<PlayerQuitResponseGuards, ChangeModToCareerGuards>();
     map<PlayNextMissionCommand>(answer).addGuards<PlayerQuitResponseGuards, PlayNextMissionGuards>();
     map<HandleDailyBonusResponseCommand>(answer).addGuards<DailyBonusResponseGuards>();
     map1<HandleRoomListResponseCommand, UnLockAppCommand>(answer, {}, roomStops).addGuards<RoomListResponseGuards>();
@@ -257,6 +271,7 @@ void LobbyContextMessagesToCommandsMapping::mapHttpMessages() {
     using Http = HTTPCommunicatorModelMessage;
     map<HandleFailResponseCommand>(Http::RESPONSE, {}, false).addGuards<LatestResponseFailGuards, LatestHTTPResponseThrowErrorOnFailGuards>();
     map<HandleRegisterPlayerResponseCommand>(Http::RESPONSE).addGuards<RegisterPlayerResponseGuards>();
+    map<HandleRegisterGooglePlayerResponseCommand>(Http::RESPONSE).addGuards<RegisterGooglePlayerResponseGuards>();
     map1<HandleSocketServerListResponseCommand, UnLockAppCommand>(Http::RESPONSE).addGuards<SocketServerListResponseGuards>();
     map<GetSocketServerListCommand>(Http::SELECTED_BASE_URL_CHANGED);
 }
@@ -297,11 +312,13 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
         .addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards, CurrentLobbyStateIsClothesGuards>();
     map<ChooseFirstProfileCommand>(User::PERSONAL_DATA_POPULATED).addGuardsNot<PlayerCurrentProfileIsSpecifiedGuards>();
     map<RegisterPlayerCommand>(User::ACCOUNT_ID_SPECIFIED).addGuards<AppIsOnlineGuards, IsOnlineSelectedGameModGuards>().addGuardsNot<PlayerIsLoggedInToSocketGuards>();
+    map<GoogleRegisterCommand>(User::ACCOUNT_ID_SPECIFIED).addGuards<AppIsOnlineGuards, IsOnlineSelectedGameModGuards, PlayerIsLoggedInToSocketGuards>();
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED).addGuards<PlayerIsLoggedInToSocketGuards>().addGuardsNot<SelectedGameModIsCareerGuards>();
     map<SyncMissionsWithServerCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards, NeedToSyncMissionsGuards>();
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards>().addGuardsNot<NeedToSyncMissionsGuards>();
+    map<PlayerQuitMapCommand>(App::APP_MAP_CHANGED).addGuards<ConnectedToSocketGuards, PlayerPersonalDataPopulatedGuards, IsInLobbyGuards>();
     map<SaveWizardSnapshotCommand>(WizardStepModelMessage::IS_COMPLETE_CHANGED);
 }
 

@@ -1,6 +1,7 @@
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 
 #include "game/enums/Weapon.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -15,23 +16,6 @@
 namespace mrv {
 
 namespace {
-
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> picture(std::string style = {}) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!style.empty()) group->setStyleName(std::move(style));
-    group->setTouchable(false);
-    return group;
-}
 
 void setPicture(LayoutGroup& group, const std::string& texture) {
     group.setStyleName(texture);
@@ -68,12 +52,12 @@ WeaponListItemUI::WeaponListItemUI(const TexturesNames* textures)
 
     nameLabel_ = std::make_shared<Label>();
     nameLabel_->setStyleName(std::string(LabelStyleName::WEAPON_LIST_ITEM_NAME));
-    nameLabel_->setLayoutData(anchor({}, 4, 4, 4));
+    nameLabel_->setLayoutData(anchored({}, 4, 4, 4));
     nameLabel_->setTouchable(false);
     addChild(nameLabel_);
 
     statusIcon_ = picture();
-    statusIcon_->setLayoutData(anchor({}, {}, 4, 4));
+    statusIcon_->setLayoutData(anchored({}, {}, 4, 4));
     statusIcon_->setVisible(false);
     addChild(statusIcon_);
 
@@ -83,7 +67,7 @@ WeaponListItemUI::WeaponListItemUI(const TexturesNames* textures)
     strip->mainAlign = Align::Center;
     strip->crossAlign = Align::Center;
     infoLabelGroup_->setLayout(strip);
-    infoLabelGroup_->setLayoutData(anchor(17, 4, {}, 4));
+    infoLabelGroup_->setLayoutData(anchored(17, 4, {}, 4));
     infoIcon_ = picture();
     infoLabel_ = std::make_shared<Label>();
     infoLabel_->setStyleName(std::string(LabelStyleName::WEAPON_LIST_ITEM_INFO));
@@ -93,14 +77,14 @@ WeaponListItemUI::WeaponListItemUI(const TexturesNames* textures)
     addChild(infoLabelGroup_);
 
     leftDelimiter_ = picture("General/equipment-divisor-0-2x2x2.png");
-    leftDelimiter_->setLayoutData(anchor(0, {}, 0, 0));
+    leftDelimiter_->setLayoutData(anchored(0, {}, 0, 0));
     rightDelimiter_ = picture("General/equipment-divisor-0-2x2x2.png");
-    rightDelimiter_->setLayoutData(anchor(0, 0, 0, {}));
+    rightDelimiter_->setLayoutData(anchored(0, 0, 0, {}));
     addChild(leftDelimiter_);
     addChild(rightDelimiter_);
 
     discountIcon_ = picture("General/sale-square-40-icon.png");
-    auto saleData = anchor({}, 5, {}, {});
+    auto saleData = anchored({}, 5, {}, {});
     saleData->bottom = 5;
     saleData->bottomAnchor = nameLabel_.get();
     discountIcon_->setLayoutData(saleData);
@@ -109,7 +93,7 @@ WeaponListItemUI::WeaponListItemUI(const TexturesNames* textures)
 
     button_ = std::make_shared<Button>();
     button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
-    button_->setLayoutData(anchor(0, 0, 0, 0));
+    button_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(button_);
     // Only a touch on an item that is not selected yet selects it and reports it.
     pressed_ = button_->on(events::Triggered, [this](Event&) {

@@ -2,6 +2,7 @@
 
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -67,6 +68,9 @@ PoolManagerModel& PoolManagerModel::createModels(AppFactory& factory) {
     factory.registerPool(classKey<IUserBodyModel>(), FIGHTERS, true, {Value::of<const BodyDataVo>(fighter)}, attached);
     factory.registerPool(classKey<IRagdollCompound>(), FIGHTERS, true,
                          {Value::of<const PhysicsContainerDataVo>(ragdoll)}, attached);
+    // The chat's entries are made by its answers as they come; these pools give the chat its caps.
+    factory.registerPool(classKey<IChatUnitModel>(), CHAT_UNITS);
+    factory.registerPool(classKey<IShortUserModel>(), SHORT_USERS);
     notify(PoolManagerModelMessage::MODELS_CREATED);
     return *this;
 }

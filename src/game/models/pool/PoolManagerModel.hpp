@@ -36,6 +36,9 @@ class PoolManagerModel final : public AbstractModel {
 public:
     static constexpr int FIGHTERS = 6;
     static constexpr int EXPLOSIVE_BODIES = 6;
+    /// The lobby chat's messages and users; the chat keeps at most this many of each.
+    static constexpr int CHAT_UNITS = 40;
+    static constexpr int SHORT_USERS = 100;
     static constexpr int SOUND_PACKS = 3;
 
     PoolManagerModel();

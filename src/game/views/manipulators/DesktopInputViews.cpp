@@ -37,7 +37,7 @@ void KeyboardView::onContextViewContainerShown() {
 
 void KeyboardView::onContextViewContainerHidden() {
     detach();
-    held_.clear();
+    release();
     AbstractManipulatorView::onContextViewContainerHidden();
 }
 
@@ -48,7 +48,7 @@ void KeyboardView::detach() {
 
 void KeyboardView::dispose() {
     detach();
-    held_.clear();
+    release();
     AbstractManipulatorView::dispose();
 }
 
@@ -58,19 +58,26 @@ void KeyboardView::onKeyDown(KeyboardEvent& event) {
     if (event.keyCode() < 0) return;
     const auto key = static_cast<unsigned>(event.keyCode());
     // Auto-repeat and a second press of a held key add nothing.
-    if (!isHeld(key)) held_.push_back(key);
+    if (isHeld(key)) return;
+    held_.push_back(key);
+    unseen_.push_back(key);
 }
 
 void KeyboardView::onKeyUp(KeyboardEvent& event) {
     if (event.keyCode() < 0) return;
     const auto key = static_cast<unsigned>(event.keyCode());
     if (!isHeld(key)) return;
+    if (auto it = std::find(unseen_.begin(), unseen_.end(), key); it != unseen_.end()) {
+        unseen_.erase(it);
+        pass(key, true);
+    }
     held_.erase(std::remove(held_.begin(), held_.end(), key), held_.end());
     pass(key, false);
 }
 
 void KeyboardView::onUpdateWorld() {
     // By index: a rule's action may release keys (a lock empties the list).
+    unseen_.clear();
     for (std::size_t i = 0; i < held_.size(); ++i)
         pass(held_[i], true);
 }

@@ -32,8 +32,8 @@ public:
 
 protected:
     void onUpdateWorld() override;
-    void appLocked() override { held_.clear(); }
-    void appInactive() override { held_.clear(); }
+    void appLocked() override { release(); }
+    void appInactive() override { release(); }
 
 private:
     void onKeyDown(KeyboardEvent& event);
@@ -41,8 +41,14 @@ private:
     void pass(unsigned key, bool held);
     bool isHeld(unsigned key) const;
     void detach();
+    void release() {
+        held_.clear();
+        unseen_.clear();
+    }
 
     std::vector<unsigned> held_;
+    // Keys pressed since the last world update: a tap shorter than a frame still acts once.
+    std::vector<unsigned> unseen_;
     Listener down_, up_;
 
     Autowired<KeysToActionTable> keysToAction{this};

@@ -11,7 +11,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <chrono>
 #include <filesystem>
@@ -21,49 +21,23 @@
 namespace mrv {
 namespace {
 
-class AlertInTheApp : public ::testing::Test {
+class AlertInTheApp : public test::AppFixture {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
         GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
 #endif
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / "ui" / "ui_part0.xml"))
-            GTEST_SKIP() << "the asset build is off";
-        test::PlatformDriver::Options options;
-        options.gl = true;
-        driver = std::make_unique<test::GameDriver>(options);
-        setLogSink([this](std::string_view owner, std::string_view text) {
-            lines.push_back(std::string(owner) + ": " + std::string(text));
-        });
+        if (!assetsBuilt("ui/ui_part0.xml")) GTEST_SKIP() << "the asset build is off";
+        makeDriver({.gl = true});
+        hearLog();
     }
-    void TearDown() override {
-        resetLogSink();
-        driver.reset();
-        TextField::releasePageTextures();
-    }
-    bool runUntil(const std::function<bool()>& done, double seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            driver->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    bool logged(std::string_view text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::unique_ptr<test::GameDriver> driver;
-    std::vector<std::string> lines;
 };
 
 TEST_F(AlertInTheApp, TheExitPromptShowsOverTheMainMenuAndTheBackKeyClosesIt) {
     driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                       Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     driver->start();
-    ASSERT_TRUE(runUntil([&] { return logged("Lobby context created"); }));
+    ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
     driver->advance(4);
     Value v = driver->game().viewFactory().getInstance(typeKey<const AlertModel>());
     ASSERT_TRUE(v.isObject());

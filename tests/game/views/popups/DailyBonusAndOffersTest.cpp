@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace mrv {
 namespace {
 
@@ -124,8 +127,21 @@ TEST_F(OfferPopup, TheShippedPackReadsDashAndAZeroFullPrice) {
     auto popup = make<GrizzlyPackUI>();
     auto shipped =
         pack(Json{{"id", "starter"}, {"offlinePrice", 0}, {"offlineCurrency", ""}, {"offlinePriceString", "-"}});
-    offer->setTimeLeft(86400);
-    popup->set(*offer, shipped);
+    // The shipped banner, so that the picture shows the captions over it.
+    auto grizzly = std::make_shared<SpecialOfferItemModel>(SpecialOfferItemSpecVo(
+        Json{{"id", "starter"},
+             {"durationSec", 172800},
+             {"uiClass", "x"},
+             {"bannerURL", std::string(MRV_BINARY_DIR) + "/specialOffers/grizzly-pack-bg-small.png"}}));
+    factory.injectDependencies(*grizzly);
+    grizzly->init();
+    grizzly->setTimeLeft(86400);
+    popup->set(*grizzly, shipped);
+    // The banner is read on another thread: wait in real time, a frame at a time.
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        driver->advance(0.05);
+    }
     showAndSettle(*popup);
     EXPECT_EQ(popup->buyButton().label(), "-");
     EXPECT_EQ(popup->fullPriceLabel().text(), " 0.00");

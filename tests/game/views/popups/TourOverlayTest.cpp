@@ -30,9 +30,8 @@ protected:
         user->setNickname("Rook");
         factory.mapObject<const UserModel>(user);
         overlay = factory.get<WizardUI>();
-        // The lobby layer: stage-sized, placing its children by their anchors.
+        // The lobby layer as the lobby has it: stage-sized, laying out none of its children.
         host = std::make_shared<LayoutGroup>();
-        host->setLayout(std::make_shared<AnchorLayout>());
         host->setSizeToStage(true);
         driver->stage().addChild(host);
         host->addChild(overlay->canvasPtr());
@@ -58,7 +57,15 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
     EXPECT_EQ(screenBackKeys, 0) << "neither popups nor screens hear the back key";
     EXPECT_TRUE(overlay->isShown());
     driver->advance(0.4);
-    picture("tour_message_step_en");
+    const Rect box = overlay->messageBox().bounds(nullptr);
+    EXPECT_GE(box.x, 0) << "the message box lies on the stage, the overlay covering the whole layer";
+    EXPECT_LE(box.right(), driver->stage().stageWidth());
+    for (const char* code : {"de", "ru", "en"}) {
+        setLocale(code);
+        overlay->showStep(hello, nullptr, {});
+        driver->advance(0.4);
+        picture(std::string("tour_message_step_") + code);
+    }
     overlay->okButton().trigger();
     EXPECT_EQ(messages, std::vector<std::string>{"OK_CLICKED"});
     EXPECT_FALSE(overlay->isShown());

@@ -8,7 +8,8 @@ namespace mrv {
 const MapCommandVoList* HandleInteractiveObjectEventCommand::getCommandList() {
     auto prop = worldPhysicsModel->interactiveBodyObjectById(*targetId);
     if (!prop) return nullptr;
-    list_ = MapCommandVo::listFrom(prop->latestInteractiveBodyCommandVoList());
+    // A copy keeps the records alive should a command remove the prop.
+    list_ = prop->latestInteractiveBodyCommandVoList();
     return &list_;
 }
 

@@ -6,6 +6,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
@@ -16,6 +17,7 @@
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
+#include "game/views/mediators/wizard/WizardView.hpp"
 
 namespace mrv {
 
@@ -81,6 +83,7 @@ const SoundRow kSoundRows[] = {
     {&PlayScreenViewMessage::FAST_START, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::PLAY_TUTORIAL, &LobbyAudioView::playClickSound2},
     {&PlayScreenViewMessage::PLAY_MISSIONS, &LobbyAudioView::playClickSound2},
+    {&WizardViewMessage::OK_CLICKED, &LobbyAudioView::playClickSound2},
     {&ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
     {&ContestScreenViewMessage::CONFIRM_CONTEST_POPUP, &LobbyAudioView::playAlertShowSound},
 
@@ -101,6 +104,7 @@ const SoundRow kSoundRows[] = {
     {&ProfileModelMessage::SKIN_ADDED_TO_INVENTORY, &LobbyAudioView::playBuySound},
     {&ProfileModelMessage::WEAPON_REMOVED_FROM_INVENTORY, &LobbyAudioView::playSellSound},
     {&ProfileWeaponModelMessage::UPGRADE_POINTS_CHANGED, &LobbyAudioView::playUpgradeWeaponSound},
+    {&DailyBonusViewMessage::IS_SHOWN, &LobbyAudioView::playDailyBonusSounds},
 };
 
 } // namespace

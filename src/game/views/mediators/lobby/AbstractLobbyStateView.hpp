@@ -88,4 +88,6 @@ private:
     bool set_ = false;
 };
 
+using ILobbyStateView = AbstractLobbyStateView;
+
 } // namespace mrv

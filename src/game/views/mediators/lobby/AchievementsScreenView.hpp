@@ -21,7 +21,7 @@ public:
     std::shared_ptr<DisplayObject> unlockedAchievement() const;
     std::shared_ptr<DisplayObject> unlockedAchievementGetRewardButton() const;
     /// The tour's name-to-getter table; an unknown name gives null.
-    DisplayObject* componentById(std::string_view getterName) const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;

@@ -53,4 +53,6 @@ private:
     std::shared_ptr<const class LobbyRoomVo> pendingContest_;
 };
 
+using IChatScreenView = ChatScreenView;
+
 } // namespace mrv

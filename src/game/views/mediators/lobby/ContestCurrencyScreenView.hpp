@@ -36,4 +36,6 @@ private:
     std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
+using IContestCurrencyScreenView = ContestCurrencyScreenView;
+
 } // namespace mrv

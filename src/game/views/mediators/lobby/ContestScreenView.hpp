@@ -47,4 +47,6 @@ private:
     std::shared_ptr<ConfirmContestPopupUI> popup_;
 };
 
+using IContestScreenView = ContestScreenView;
+
 } // namespace mrv

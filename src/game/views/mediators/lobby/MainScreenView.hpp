@@ -56,4 +56,6 @@ private:
     bool careerAttemptPending_ = false;
 };
 
+using IMainScreenView = MainScreenView;
+
 } // namespace mrv

@@ -43,4 +43,6 @@ private:
     std::shared_ptr<MissionInfoPopupUI> popup_;
 };
 
+using IMissionSelectionScreenView = MissionSelectionScreenView;
+
 } // namespace mrv

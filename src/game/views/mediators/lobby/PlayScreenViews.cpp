@@ -3,8 +3,10 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/ui/lobby/MapSelectionScreenUI.hpp"
 #include "game/views/ui/lobby/PlayScreenUI.hpp"
+#include "platform/controls/Button.hpp"
 
 namespace mrv {
 
@@ -45,6 +47,12 @@ void PlayScreenView::dispose() {
 
 void PlayScreenView::botsChanged() { ui().update(); }
 
+DisplayObject* PlayScreenView::dmBtn() const { return &screen().dmBtn(); }
+
+DisplayObject* PlayScreenView::componentById(std::string_view getterName) const {
+    return getterName == "dmBtn" ? dmBtn() : nullptr;
+}
+
 std::shared_ptr<AbstractLobbyUIComponent> MapSelectionScreenView::createUI() {
     return uiFactory->get<MapSelectionScreenUI>();
 }
@@ -72,6 +80,16 @@ void MapSelectionScreenView::show() {
     if (!isShown()) screen().resetSelection();
     AbstractLobbyStateView::show();
     screen().showContestComponents(appModel->isCreatingContest());
+}
+
+DisplayObject* MapSelectionScreenView::playBtn() const { return &screen().playBtn(); }
+
+DisplayObject* MapSelectionScreenView::allMapsBtn() const { return &screen().allMapsBtn(); }
+
+DisplayObject* MapSelectionScreenView::componentById(std::string_view getterName) const {
+    if (getterName == "playBtn") return playBtn();
+    if (getterName == "allMapsBtn") return allMapsBtn();
+    return nullptr;
 }
 
 } // namespace mrv

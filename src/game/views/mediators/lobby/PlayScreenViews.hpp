@@ -7,6 +7,7 @@
 
 namespace mrv {
 
+class DisplayObject;
 class MapSelectionScreenUI;
 class PlayScreenUI;
 class SettingsModel;
@@ -23,17 +24,26 @@ class PlayScreenView final : public AbstractLobbyStateView {
 public:
     void dispose() override;
     PlayScreenUI& screen() const;
+    /// The deathmatch card, which the guided tour touches ("playScreenView.dmBtn").
+    DisplayObject* dmBtn() const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
+    // The screen shows what it had when it was shown: data, money and mode changes do not refresh it.
+    void personalDataUpdated() override {}
+    void selectedModChanged() override {}
+    void moneyChanged() override {}
 
 private:
     void botsChanged();
 
     Autowired<const SettingsModel> settingsModel{this};
 };
+
+using IPlayScreenView = PlayScreenView;
 
 struct MapSelectionViewMessage {
     static constexpr MessageType PLAY_CLICKED{"PLAY_CLICKED"};
@@ -44,11 +54,18 @@ class MapSelectionScreenView final : public AbstractLobbyStateView {
 public:
     void show() override;
     MapSelectionScreenUI& screen() const;
+    /// The play button and the all-maps card, which the guided tour touches and lifts out
+    /// ("mapSelectionScreenView.playBtn", "mapSelectionScreenView.allMapsBtn").
+    DisplayObject* playBtn() const;
+    DisplayObject* allMapsBtn() const;
+    DisplayObject* componentById(std::string_view getterName) const override;
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
 };
+
+using IMapSelectionScreenView = MapSelectionScreenView;
 
 } // namespace mrv

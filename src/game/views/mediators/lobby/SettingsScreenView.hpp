@@ -40,4 +40,6 @@ private:
     Autowired<const SettingsModel> settingsModel{this};
 };
 
+using ISettingsScreenView = SettingsScreenView;
+
 } // namespace mrv

@@ -34,4 +34,6 @@ private:
     Autowired<const VideoLimitModel> videoLimitModel{this, orElse()};
 };
 
+using IShopScreenView = ShopScreenView;
+
 } // namespace mrv

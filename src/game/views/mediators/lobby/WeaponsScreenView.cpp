@@ -21,6 +21,10 @@ bool WeaponsScreenView::isOwnState(const AbstractState* state) const { return st
 
 DisplayObject* WeaponsScreenView::categoryGroup() const { return &screen().categoryGroup(); }
 
+DisplayObject* WeaponsScreenView::componentById(std::string_view getterName) const {
+    return getterName == "categoryGroup" ? categoryGroup() : nullptr;
+}
+
 void WeaponsScreenView::setUp() {
     WeaponsScreenUI& weapons = screen();
     using M = WeaponsScreenUIMessage;

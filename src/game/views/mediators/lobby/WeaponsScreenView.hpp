@@ -38,6 +38,7 @@ public:
     WeaponsScreenUI& screen() const;
     /// The category bar, which the guided tour highlights ("weaponsScreenView.categoryGroup").
     DisplayObject* categoryGroup() const;
+    DisplayObject* componentById(std::string_view getterName) const override;
     /// The weapon a sale being confirmed acts on (0: none).
     int pendingSaleWeaponId() const { return pendingSaleId_; }
 

@@ -8,12 +8,12 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
-#include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/ui/wizard/WizardUI.hpp"
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace mrv {
 
@@ -42,6 +42,8 @@ void WizardView::init() {
 }
 
 TypeKey WizardView::uiClass() const { return classKey<IWizardUI>(); }
+
+WizardUI& WizardView::overlay() const { return dynamic_cast<WizardUI&>(*ui); }
 
 void WizardView::initView() {
     LobbyView::initView();
@@ -125,9 +127,21 @@ DisplayObject* WizardView::resolve(std::string_view id) const {
             "Invalid highlight or trigger component id. Should be like this: 'viewName.componentId'");
     const std::string_view view = id.substr(0, dot), component = id.substr(dot + 1);
     // Screens answer by their getter names; a screen that is not there, or has no such control now, gives null.
-    if (view == "profileScreenView")
-        if (auto* profile = dynamic_cast<ProfileScreenView*>(profileScreenView.get()))
-            return profile->componentById(component);
+    const std::pair<std::string_view, const Autowired<AbstractLobbyStateView>*> screens[] = {
+        {"mainScreenView", &mainScreenView},
+        {"settingsScreenView", &settingsScreenView},
+        {"playScreenView", &playScreenView},
+        {"contestScreenView", &contestScreenView},
+        {"mapSelectionScreenView", &mapSelectionScreenView},
+        {"profileScreenView", &profileScreenView},
+        {"clothesScreenView", &clothesScreenView},
+        {"weaponsScreenView", &weaponsScreenView},
+        {"skillsScreenView", &skillsScreenView},
+        {"shopScreenView", &shopScreenView},
+        {"achievementsScreenView", &achievementsScreenView},
+    };
+    for (const auto& [name, screen] : screens)
+        if (name == view) return *screen ? (*screen)->componentById(component) : nullptr;
     return nullptr;
 }
 

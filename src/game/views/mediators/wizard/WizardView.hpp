@@ -15,6 +15,7 @@ class AppModel;
 class DisplayObject;
 class UserModel;
 class WizardModel;
+class WizardUI;
 
 struct WizardViewMessage {
     static constexpr MessageType OK_CLICKED{"OK_CLICKED"};
@@ -29,6 +30,8 @@ public:
 
     /// The control that an id "viewName.componentId" names, or null; a malformed id throws.
     DisplayObject* resolve(std::string_view id) const;
+    /// The overlay that shows the steps.
+    WizardUI& overlay() const;
 
 protected:
     TypeKey uiClass() const override;

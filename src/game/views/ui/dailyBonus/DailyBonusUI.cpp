@@ -1,6 +1,7 @@
 #include "game/views/ui/dailyBonus/DailyBonusUI.hpp"
 
 #include "game/models/dailyBonus/DailyBonusModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -10,29 +11,6 @@
 #include <algorithm>
 
 namespace mrv {
-
-namespace {
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(std::string texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(std::move(texture));
-    group->setTouchable(false);
-    return group;
-}
-
-void setPresent(Control& control, bool present) {
-    control.setVisible(present);
-    control.setIncludeInLayout(present);
-}
-
-} // namespace
 
 PrizeItem::PrizeItem() {
     auto column = std::make_shared<VerticalLayout>();
@@ -52,8 +30,8 @@ PrizeItem::PrizeItem() {
 }
 
 void PrizeItem::set(const DailyBonusUnitSpecVo& entry, bool collected, bool selected) {
-    setPresent(*dayLabel_, !collected);
-    setPresent(*tick_, collected);
+    place(*dayLabel_, !collected);
+    place(*tick_, collected);
     selected_ = selected;
     setStyleName(std::string(selected ? LayoutGroupStyleName::DAILY_PRIZE_ITEM_SELECTED
                                       : LayoutGroupStyleName::DAILY_PRIZE_ITEM));
@@ -110,6 +88,7 @@ void DailyBonusUI::init() {
 
     close_ = std::make_shared<Button>();
     close_->setStyleName(std::string(ButtonStyleName::DAILY_PRIZE_CLOSE));
+    close_->setName("dailyBonus.closeBtn"); // for the test driver
     panel.addChild(close_);
     closeListener_ = close_->on(events::Triggered, [this](Event&) { dispatchMessage(DailyBonusUIMessage::CLOSE); });
 }
@@ -148,7 +127,7 @@ DailyBonusUI& DailyBonusUI::populate(int day, const std::vector<DailyBonusUnitSp
     }
     // The current reward is the day's place in the table; a day outside it shows no reward.
     const bool inTable = day >= 1 && static_cast<std::size_t>(day) <= table.size();
-    setPresent(*rewardRow_, inTable);
+    place(*rewardRow_, inTable);
     if (inTable) {
         const DailyBonusUnitSpecVo& entry = table[static_cast<std::size_t>(day - 1)];
         const bool cash = entry.bonusGold > 0;

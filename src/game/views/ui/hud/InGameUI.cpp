@@ -18,6 +18,7 @@
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/hud/ChatInputUI.hpp"
 #include "game/views/ui/hud/HudTextures.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
@@ -38,31 +39,6 @@ namespace mrv {
 namespace {
 
 constexpr double kCollapsedStripHeight = 75;
-
-std::shared_ptr<Button> button(std::string_view style) {
-    auto b = std::make_shared<Button>();
-    b->setStyleName(std::string(style));
-    return b;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(std::string_view texture) {
-    auto g = std::make_shared<LayoutGroup>();
-    if (!texture.empty()) g->setStyleName(std::string(texture));
-    g->setTouchable(false);
-    return g;
-}
-
-std::shared_ptr<AnchorLayoutData> centredH(std::optional<double> top, std::optional<double> bottom) {
-    auto data = anchored(top, std::nullopt, bottom, std::nullopt);
-    data->horizontalCenter = 0;
-    return data;
-}
 
 } // namespace
 
@@ -87,11 +63,11 @@ void InGameUI::init() {
     spectateIcon_->setLayoutData(anchored(20, 0, std::nullopt, std::nullopt));
     canvas.addChild(spectateIcon_);
 
-    roundInfoBtn_ = button(ButtonStyleName::INGAME_MENU);
+    roundInfoBtn_ = styledButton(ButtonStyleName::INGAME_MENU);
     roundInfoBtn_->setLayoutData(anchored(5, std::nullopt, std::nullopt, 5));
     canvas.addChild(roundInfoBtn_);
 
-    grenadeBtn_ = button(ButtonStyleName::GRENADE);
+    grenadeBtn_ = styledButton(ButtonStyleName::GRENADE);
     grenadeBtn_->setLayoutData(anchored(std::nullopt, 10, 5, std::nullopt));
     canvas.addChild(grenadeBtn_);
 
@@ -106,7 +82,7 @@ void InGameUI::init() {
     }
     canvas.addChild(grenadeCountLabel_);
 
-    toggleCrouchBtn_ = button(ButtonStyleName::CROUCH);
+    toggleCrouchBtn_ = styledButton(ButtonStyleName::CROUCH);
     {
         auto data = anchored(std::nullopt, 5, 5, std::nullopt);
         data->rightAnchor = grenadeBtn_.get();
@@ -115,10 +91,10 @@ void InGameUI::init() {
     canvas.addChild(toggleCrouchBtn_);
 
     weaponList_ = std::make_shared<InGameWeaponListUI>(&stage(), [](std::string_view key) { return hudTexture(key); });
-    weaponList_->setLayoutData(centredH(std::nullopt, -10));
+    weaponList_->setLayoutData(centredX(std::nullopt, -10));
     canvas.addChild(weaponList_);
 
-    reloadBtn_ = button(ButtonStyleName::RELOAD);
+    reloadBtn_ = styledButton(ButtonStyleName::RELOAD);
     {
         auto data = anchored(std::nullopt, std::nullopt, 15, std::nullopt);
         data->horizontalCenter = 75;
@@ -155,7 +131,7 @@ void InGameUI::init() {
 
     matchPointLabel_ = label(LabelStyleName::MATCH_POINT);
     matchPointLabel_->setTouchable(false);
-    matchPointLabel_->setLayoutData(centredH(30, std::nullopt));
+    matchPointLabel_->setLayoutData(centredX(30, std::nullopt));
     canvas.addChild(matchPointLabel_);
 
     // 16: the settings row, stretched between 40 px from either edge.
@@ -183,9 +159,10 @@ void InGameUI::init() {
         settingsButtonsGroup_->setLayout(row);
     }
     settingsButtonsGroup_->setLayoutData(anchored(0, 0, std::nullopt, std::nullopt));
-    soundEffectsBtn_ = button(ButtonStyleName::INGAME_SCOREBOARD_MUSIC_ON);
-    sfxBtn_ = button(ButtonStyleName::INGAME_SFX_ON);
-    exitBtn_ = button(ButtonStyleName::INGAME_EXIT);
+    soundEffectsBtn_ = styledButton(ButtonStyleName::INGAME_SCOREBOARD_MUSIC_ON);
+    sfxBtn_ = styledButton(ButtonStyleName::INGAME_SFX_ON);
+    exitBtn_ = styledButton(ButtonStyleName::INGAME_EXIT);
+    exitBtn_->setName("inGame.exitBtn"); // for the test driver
     settingsButtonsGroup_->addChild(soundEffectsBtn_);
     settingsButtonsGroup_->addChild(sfxBtn_);
     settingsButtonsGroup_->addChild(exitBtn_);
@@ -237,7 +214,7 @@ void InGameUI::init() {
     }
     canvas.addChild(goldGroup_);
 
-    chatBtn_ = button(ButtonStyleName::INGAME_CHAT);
+    chatBtn_ = styledButton(ButtonStyleName::INGAME_CHAT);
     {
         auto data = anchored(5, std::nullopt, std::nullopt, 5);
         data->topAnchor = roundInfoBtn_.get();
@@ -293,14 +270,14 @@ void InGameUI::createEmojiStrip() {
     smilesGroup_->setLayout(std::make_shared<AnchorLayout>());
     smilesToggle_ = std::make_shared<ToggleButton>();
     smilesToggle_->setStyleName(std::string(ToggleButtonStyleName::SMILES));
-    smilesToggle_->setLayoutData(centredH(std::nullopt, 10));
+    smilesToggle_->setLayoutData(centredX(std::nullopt, 10));
     smilesList_ = std::make_shared<List>();
     auto column = std::make_shared<VerticalLayout>();
     column->gap = 5;
     column->crossAlign = Align::Center;
     smilesList_->setLayout(column);
     {
-        auto data = centredH(5, 5);
+        auto data = centredX(5, 5);
         data->bottomAnchor = smilesToggle_.get();
         smilesList_->setLayoutData(data);
     }

@@ -2,6 +2,7 @@
 
 #include "game/enums/AttackType.hpp"
 #include "game/enums/MultiKill.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr std::size_t kAlone = 24;
 constexpr std::size_t kShared = 12;
-
-std::shared_ptr<LayoutGroup> pictureGroup(const std::string& picture) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!picture.empty()) group->setStyleName(picture);
-    group->setTouchable(false);
-    return group;
-}
 
 /// The length of a UTF-8 sequence led by `lead` (1 for a stray byte, which then counts as one unit).
 std::size_t sequenceLength(unsigned char lead) {
@@ -44,8 +38,8 @@ LogItem::LogItem(FrameClock* clock)
     setLayout(row);
     setTouchable(false);
     left_ = std::make_shared<Label>();
-    critical_ = pictureGroup("Ingame/HUD/critical-hit-log-icon.png");
-    kind_ = pictureGroup({});
+    critical_ = picture("Ingame/HUD/critical-hit-log-icon.png");
+    kind_ = picture({});
     right_ = std::make_shared<Label>();
     addChild(left_);
     addChild(critical_);
@@ -81,14 +75,14 @@ LogItem& LogItem::show(const std::string& style, const std::string& labelStyle, 
                        const std::string& leftText, const std::string& rightText, bool isCritical) {
     left_->setText(cut(leftText, rightText.empty() ? kAlone : kShared));
     right_->setText(cut(rightText, leftText.empty() ? kAlone : kShared));
-    placeInLayout(*left_, !leftText.empty());
-    placeInLayout(*right_, !rightText.empty());
+    place(*left_, !leftText.empty());
+    place(*right_, !rightText.empty());
     setStyleName(style);
     left_->setStyleName(labelStyle);
     right_->setStyleName(labelStyle);
     if (!iconStyle.empty()) kind_->setStyleName(iconStyle);
-    placeInLayout(*kind_, !iconStyle.empty());
-    placeInLayout(*critical_, isCritical);
+    place(*kind_, !iconStyle.empty());
+    place(*critical_, isCritical);
     if (clock_) {
         if (!hideCall_) hideCall_ = clock_->delayCall(LIFE_SECONDS, [this] { hide(); });
         hideCall_->rearm(LIFE_SECONDS);

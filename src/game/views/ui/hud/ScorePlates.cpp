@@ -3,6 +3,7 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "devkit/timer/Timer.hpp"
 #include "devkit/utils/TimeFormatUtils.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -20,46 +21,28 @@ bool onOneSecondTimer(const void* owner) {
     return timer && timer->contains(owner);
 }
 
-std::shared_ptr<Label> makeLabel(std::string_view style) {
-    auto label = std::make_shared<Label>();
-    label->setStyleName(std::string(style));
-    return label;
-}
-
-std::shared_ptr<AnchorLayoutData> centredTop(std::optional<double> top) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->horizontalCenter = 0;
-    return data;
-}
-
 } // namespace
-
-void placeInLayout(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
 
 // ---- plates ----
 
 AbstractScoreGroup::AbstractScoreGroup() {
     setLayout(std::make_shared<AnchorLayout>());
-    setLayoutData(centredTop(0));
+    setLayoutData(centredX(0));
 }
 
 void AbstractScoreGroup::build() { setStyleName(getStyleName()); }
 
 std::shared_ptr<Label> AbstractScoreGroup::addScoreLabel(double width, std::optional<double> left,
                                                          std::optional<double> right) {
-    auto label = makeLabel(LabelStyleName::ROOM_SCORE);
-    label->setExplicitWidth(width);
+    auto score = label(LabelStyleName::ROOM_SCORE);
+    score->setExplicitWidth(width);
     auto data = std::make_shared<AnchorLayoutData>();
     data->left = left;
     data->right = right;
     data->verticalCenter = -1;
-    label->setLayoutData(data);
-    addChild(label);
-    return label;
+    score->setLayoutData(data);
+    addChild(score);
+    return score;
 }
 
 void AbstractTeamScoreGroup::build() {
@@ -78,9 +61,9 @@ std::shared_ptr<AnchorLayoutData> AbstractTeamScoreGroup::getScoreLimitLayoutDat
 }
 
 std::shared_ptr<Label> AbstractTeamScoreGroup::createScoreLimitLabel() {
-    auto label = makeLabel(getScoreLimitStyleName());
-    label->setLayoutData(getScoreLimitLayoutData());
-    return label;
+    auto score = label(getScoreLimitStyleName());
+    score->setLayoutData(getScoreLimitLayoutData());
+    return score;
 }
 
 void AbstractTeamScoreGroup::setScoreLimit(int value) { limit_->setText(std::to_string(value)); }
@@ -116,17 +99,17 @@ std::string ElmGameScoreGroup::getScoreLimitStyleName() const { return std::stri
 std::shared_ptr<Label> ElmGameScoreGroup::createScoreLimitLabel() {
     // The plate has no room for the limit: the label exists but never shows.
     auto label = AbstractTeamScoreGroup::createScoreLimitLabel();
-    placeInLayout(*label, false);
+    place(*label, false);
     return label;
 }
 
 void ElmGameScoreGroup::build() {
     AbstractTeamScoreGroup::build();
-    timer_ = makeLabel(LabelStyleName::SUB_ROUND_TIMER);
-    timer_->setLayoutData(centredTop(-1));
+    timer_ = label(LabelStyleName::SUB_ROUND_TIMER);
+    timer_->setLayoutData(centredX(-1));
     addChild(timer_);
-    round_ = makeLabel(LabelStyleName::ELM_ROUNDS);
-    auto data = centredTop(-4);
+    round_ = label(LabelStyleName::ELM_ROUNDS);
+    auto data = centredX(-4);
     data->topAnchor = timer_.get();
     round_->setLayoutData(data);
     addChild(round_);
@@ -161,7 +144,7 @@ UsersGroup::UsersGroup(const std::string& horizontalAlign) {
 void UsersGroup::update(int totalUserCount, int aliveUserCount) {
     for (int i = 0; i < SLOTS; ++i) {
         LayoutGroup& slot = *slots_[static_cast<std::size_t>(i)];
-        placeInLayout(slot, i < totalUserCount);
+        place(slot, i < totalUserCount);
         if (i < totalUserCount) slot.setStyleName(i < aliveUserCount ? ALIVE_ICON : DEAD_ICON);
     }
 }
@@ -171,12 +154,12 @@ void UsersGroup::update(int totalUserCount, int aliveUserCount) {
 MissionInfoGroup::MissionInfoGroup(FrameClock* clock)
     : clock_(clock) {
     setLayout(std::make_shared<AnchorLayout>());
-    setLayoutData(centredTop(0));
+    setLayoutData(centredX(0));
 
     box_ = std::make_shared<LayoutGroup>();
     box_->setStyleName("Ingame/Missions/mission-progress-bg.png");
     box_->setLayout(std::make_shared<AnchorLayout>());
-    box_->setLayoutData(centredTop(std::nullopt));
+    box_->setLayoutData(centredX(std::nullopt));
     addChild(box_);
 
     iconRow_ = std::make_shared<LayoutGroup>();
@@ -184,21 +167,21 @@ MissionInfoGroup::MissionInfoGroup(FrameClock* clock)
     row->gap = 2;
     row->crossAlign = Align::Center;
     iconRow_->setLayout(row);
-    iconRow_->setLayoutData(centredTop(std::nullopt));
+    iconRow_->setLayoutData(centredX(std::nullopt));
     icon_ = std::make_shared<LayoutGroup>();
     iconRow_->addChild(icon_);
-    top_ = makeLabel(LabelStyleName::MISSION_INFO_TOP);
+    top_ = label(LabelStyleName::MISSION_INFO_TOP);
     iconRow_->addChild(top_);
     box_->addChild(iconRow_);
 
-    bottom_ = makeLabel(LabelStyleName::MISSION_INFO_BOTTOM);
-    auto bottomData = centredTop(-4);
+    bottom_ = label(LabelStyleName::MISSION_INFO_BOTTOM);
+    auto bottomData = centredX(-4);
     bottomData->topAnchor = iconRow_.get();
     bottom_->setLayoutData(bottomData);
     box_->addChild(bottom_);
 
-    hint_ = makeLabel(LabelStyleName::MISSION_INFO_HINT);
-    auto hintData = centredTop(5);
+    hint_ = label(LabelStyleName::MISSION_INFO_HINT);
+    auto hintData = centredX(5);
     hintData->topAnchor = box_.get();
     hint_->setLayoutData(hintData);
     hint_->setVisible(false);
@@ -209,7 +192,7 @@ MissionInfoGroup::~MissionInfoGroup() { leaveOneSecondTimer(this); }
 
 void MissionInfoGroup::setIconStyleName(const std::string& value) {
     if (!value.empty()) icon_->setStyleName(value);
-    placeInLayout(*icon_, !value.empty());
+    place(*icon_, !value.empty());
 }
 
 void MissionInfoGroup::setTopLabelText(const std::string& value) { top_->setText(value); }

@@ -149,7 +149,4 @@ private:
     int timeLeft_ = 0;
 };
 
-/// Shows or hides a control and takes it in or out of its parent's layout, so that its row closes up.
-void placeInLayout(Control& control, bool shown);
-
 } // namespace mrv

@@ -117,7 +117,7 @@ InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::Tex
     right_->setStyleName(std::string(ButtonStyleName::WEAPON_LIST_ARROW_RIGHT));
 
     list_ = std::make_shared<List>();
-    list_->setStyleName("WEAPON_INGAME");
+    list_->setStyleName(std::string(ListStyleName::WEAPON_INGAME));
     list_->setTouchable(false);
     auto paged = std::make_shared<PagedTileRowLayout>();
     paged->squareTiles = false;

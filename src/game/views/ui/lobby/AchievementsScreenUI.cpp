@@ -6,6 +6,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -40,24 +41,6 @@ bool hiddenAndLocked(const UserAchievementModel& a) { return a.spec()->hidden() 
 double fraction(const UserAchievementModel& a) {
     const int target = a.spec()->targetValue();
     return target == 0 ? 0.0 : static_cast<double>(a.progress()) / static_cast<double>(target);
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture() {
-    auto g = std::make_shared<LayoutGroup>();
-    g->setTouchable(false);
-    return g;
-}
-
-void place(DisplayObject& object, bool shown) {
-    object.setVisible(shown);
-    if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
 }
 
 std::shared_ptr<AnchorLayoutData> at(std::optional<double> top, std::optional<double> right,

@@ -73,4 +73,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IAchievementsScreenUI = AchievementsScreenUI;
+
 } // namespace mrv

@@ -149,4 +149,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IChatScreenUI = ChatScreenUI;
+
 } // namespace mrv

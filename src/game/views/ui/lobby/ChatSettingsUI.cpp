@@ -1,6 +1,7 @@
 #include "game/views/ui/lobby/ChatSettingsUI.hpp"
 
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
@@ -10,15 +11,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LayoutGroup> ChatSettingsUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = 10;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> ChatSettingsUI::createContentGroup() { return centredColumn(10); }
 
 void ChatSettingsUI::init() {
     AbstractPopupUI::init();

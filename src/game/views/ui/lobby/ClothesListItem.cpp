@@ -4,6 +4,7 @@
 #include "game/enums/Skin.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileItemModels.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/WeaponPanels.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
@@ -23,33 +24,6 @@
 namespace mrv {
 
 namespace {
-
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> image(const std::string& texture = {}) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!texture.empty()) group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<LayoutGroup> line(double gap) {
-    auto group = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = Align::Center;
-    group->setLayout(layout);
-    group->setTouchable(false);
-    return group;
-}
 
 const BusinessDataItemSpecVo* specOf(const ClothesListItemVo& vo) {
     if (vo.skinModel) return vo.skinModel->spec().get();
@@ -98,26 +72,26 @@ ClothesListItem::ClothesListItem(const TexturesNames* textures)
     setLayout(std::make_shared<AnchorLayout>());
     setSize(WIDTH, HEIGHT);
     // The two backgrounds are layers of the card: the list styles and selects renderers in its own order.
-    background_ = image("Clothes/clothes-icon-bg-6-6-2x2.png");
-    background_->setLayoutData(anchor(0, 0, 0, 0));
+    background_ = mrv::picture("Clothes/clothes-icon-bg-6-6-2x2.png");
+    background_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(background_);
-    selectedBackground_ = image("Clothes/clothes-icon-bg-selected-48-48-2x2.png");
-    selectedBackground_->setLayoutData(anchor(0, 0, 0, 0));
+    selectedBackground_ = mrv::picture("Clothes/clothes-icon-bg-selected-48-48-2x2.png");
+    selectedBackground_->setLayoutData(anchored(0, 0, 0, 0));
     selectedBackground_->setVisible(false);
     addChild(selectedBackground_);
 
-    picture_ = image();
+    picture_ = mrv::picture();
     auto pictureData = std::make_shared<AnchorLayoutData>();
     pictureData->horizontalCenter = 0;
     pictureData->verticalCenter = -12;
     picture_->setLayoutData(pictureData);
     addChild(picture_);
 
-    priceRow_ = line(4);
-    auto priceData = anchor({}, {}, 8, {});
+    priceRow_ = row(4);
+    auto priceData = anchored({}, {}, 8, {});
     priceData->horizontalCenter = 0;
     priceRow_->setLayoutData(priceData);
-    priceIcon_ = image("Weapons/coin-icon-x60.png");
+    priceIcon_ = mrv::picture("Weapons/coin-icon-x60.png");
     priceIcon_->setScale(0.5);
     priceLabel_ = std::make_shared<Label>();
     priceLabel_->setStyleName(std::string(LabelStyleName::CLOTHES_ITEM_PRICE));
@@ -125,10 +99,10 @@ ClothesListItem::ClothesListItem(const TexturesNames* textures)
     priceRow_->addChild(priceLabel_);
     addChild(priceRow_);
 
-    equipped_ = image("Clothes/clothes-equipped-green-icon.png");
+    equipped_ = mrv::picture("Clothes/clothes-equipped-green-icon.png");
     addChild(equipped_);
-    sale_ = image("General/sale-square-48-icon.png");
-    sale_->setLayoutData(anchor(4, 4, {}, {}));
+    sale_ = mrv::picture("General/sale-square-48-icon.png");
+    sale_->setLayoutData(anchored(4, 4, {}, {}));
     addChild(sale_);
 
     condition_ = std::make_shared<ProgressBar>();
@@ -136,31 +110,31 @@ ClothesListItem::ClothesListItem(const TexturesNames* textures)
     condition_->setMaximum(100);
     condition_->setStyleName(std::string(ProgressBarStyleName::ARMOR_CONDITION_GOOD));
     condition_->setTouchable(false);
-    condition_->setLayoutData(anchor({}, 16, 34, 16));
+    condition_->setLayoutData(anchored({}, 16, 34, 16));
     addChild(condition_);
 
-    pointsRow_ = line(4);
-    auto pointsData = anchor({}, {}, 8, {});
+    pointsRow_ = row(4);
+    auto pointsData = anchored({}, {}, 8, {});
     pointsData->horizontalCenter = 0;
     pointsRow_->setLayoutData(pointsData);
-    pointsIcon_ = image("Clothes/Armor/armor-green-icon.png");
+    pointsIcon_ = mrv::picture("Clothes/Armor/armor-green-icon.png");
     pointsLabel_ = std::make_shared<Label>();
     pointsLabel_->setStyleName(std::string(LabelStyleName::ARMOR_POINTS_UNSELECTED));
     pointsRow_->addChild(pointsIcon_);
     pointsRow_->addChild(pointsLabel_);
     addChild(pointsRow_);
 
-    lockedOverlay_ = image(std::string(LayoutGroupStyleName::ITEM_SELECTED_NO_SKILLS));
-    lockedOverlay_->setLayoutData(anchor(0, 0, 0, 0));
+    lockedOverlay_ = mrv::picture(std::string(LayoutGroupStyleName::ITEM_SELECTED_NO_SKILLS));
+    lockedOverlay_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(lockedOverlay_);
 
     button_ = std::make_shared<Button>();
     button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
-    button_->setLayoutData(anchor(0, 0, 0, 0));
+    button_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(button_);
     lockButton_ = std::make_shared<Button>();
     lockButton_->setStyleName(std::string(ButtonStyleName::LOCKED_ARMOR));
-    auto lockData = anchor(36, {}, {}, {});
+    auto lockData = anchored(36, {}, {}, {});
     lockData->horizontalCenter = 0;
     lockButton_->setLayoutData(lockData);
     addChild(lockButton_);
@@ -233,7 +207,7 @@ void ClothesListItem::showRecord() {
             priceLabel_->setText(std::to_string(gold));
             priceIcon_->setStyleName("Weapons/cash-icon-x60.png");
         }
-        showInLayout(*priceIcon_, !pack);
+        place(*priceIcon_, !pack);
     }
     equipped_->setVisible(item && item->isEquipped());
     sale_->setVisible(!owned && spec && spec->discountPercent() > 0);
@@ -281,11 +255,11 @@ void ClothesListItem::applySelectionStyles() {
             std::string(selected ? LabelStyleName::ARMOR_POINTS_SELECTED : LabelStyleName::ARMOR_POINTS_UNSELECTED));
         equipped_->setStyleName(selected ? "Clothes/Armor/armor-equipped-white-icon.png"
                                          : "Clothes/Armor/armor-equipped-green-icon.png");
-        equipped_->setLayoutData(anchor(6, 6, {}, {}));
+        equipped_->setLayoutData(anchored(6, 6, {}, {}));
     } else {
         equipped_->setStyleName(selected ? "Clothes/clothes-equipped-white-icon.png"
                                          : "Clothes/clothes-equipped-green-icon.png");
-        auto bottom = anchor({}, {}, 8, {});
+        auto bottom = anchored({}, {}, 8, {});
         bottom->horizontalCenter = 0;
         equipped_->setLayoutData(bottom);
     }

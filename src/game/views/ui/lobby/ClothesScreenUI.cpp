@@ -10,6 +10,7 @@
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/ClothesListItem.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
@@ -50,41 +51,6 @@ constexpr std::array<CategoryLook, 4> kCategories{{
     {"clothes_screen_cat_armors", "Clothes/Armor/armor-cat-white-icon.png", "Clothes/Armor/armor-cat-black-icon.png"},
 }};
 
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> image(const std::string& texture = {}) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!texture.empty()) group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<Button> styledButton(std::string_view style) {
-    auto b = std::make_shared<Button>();
-    b.get()->setStyleName(std::string(style));
-    return b;
-}
-
-void styleButton(Button& b, std::string_view style) {
-    b.setStyleName(std::string(style));
-    b.setEnabled(style != ButtonStyleName::LOCKED);
-}
-
 const BusinessDataItemSpecVo* specOf(const ClothesListItemVo& vo) {
     if (vo.skinModel) return vo.skinModel->spec().get();
     if (vo.armorModel) return vo.armorModel->spec().get();
@@ -112,25 +78,25 @@ const Skin* defaultSkinOf(int category) {
 
 // A category block.
 
-ClothesCategoryButton::ClothesCategoryButton(std::string whiteIcon, std::string blackIcon)
+CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     : whiteIcon_(std::move(whiteIcon))
     , blackIcon_(std::move(blackIcon)) {
     setLayout(std::make_shared<AnchorLayout>());
     setExplicitHeight(kStripHeight);
-    icon_ = image(whiteIcon_);
-    auto iconData = anchor(6, {}, {}, {});
+    icon_ = picture(whiteIcon_);
+    auto iconData = anchored(6, {}, {}, {});
     iconData->horizontalCenter = 0;
     icon_->setLayoutData(iconData);
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
-    auto labelData = anchor({}, {}, 4, {});
+    auto labelData = anchored({}, {}, 4, {});
     labelData->horizontalCenter = 0;
     label_->setLayoutData(labelData);
-    sale_ = image("General/sale-square-40-icon.png");
-    sale_->setLayoutData(anchor({}, 2, 2, {}));
+    sale_ = picture("General/sale-square-40-icon.png");
+    sale_->setLayoutData(anchored({}, 2, 2, {}));
     sale_->setVisible(false);
     button_ = std::make_shared<Button>();
     button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
-    button_->setLayoutData(anchor(0, 0, 0, 0));
+    button_->setLayoutData(anchored(0, 0, 0, 0));
     addChild(icon_);
     addChild(label_);
     addChild(sale_);
@@ -139,16 +105,16 @@ ClothesCategoryButton::ClothesCategoryButton(std::string whiteIcon, std::string 
     setSelected(false);
 }
 
-void ClothesCategoryButton::setSelected(bool selected) {
+void CategoryButton::setSelected(bool selected) {
     selected_ = selected;
     icon_->setStyleName(selected ? blackIcon_ : whiteIcon_);
     setStyleName(selected ? "General/gui-overlay-white-2-2-2x2.png" : "General/gui-overlay-dark-2-2-2x2.png");
     label_->setTextAlpha(1);
 }
 
-void ClothesCategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }
+void CategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }
 
-void ClothesCategoryButton::setLabel(const std::string& text) { label_->setText(text); }
+void CategoryButton::setLabel(const std::string& text) { label_->setText(text); }
 
 // The screen.
 
@@ -169,24 +135,24 @@ void ClothesScreenUI::init() {
     canvas.setSizeToStage(true);
     titleIcon->setVisible(false);
     titleLabel->setVisible(false);
-    shopSaleIcon_ = image("Profile/discount.png");
+    shopSaleIcon_ = picture("Profile/discount.png");
 
     // The stage behind the preview, over the left part under the top bar.
     stage_ = std::make_shared<LayoutGroup>();
     stage_->setLayout(std::make_shared<AnchorLayout>());
-    stage_->setLayoutData(anchor(kTop, 0, kStripHeight + kDividerHeight, 0));
+    stage_->setLayoutData(anchored(kTop, 0, kStripHeight + kDividerHeight, 0));
     auto stagePicture = std::make_shared<ImageLoader>();
     stagePicture->setScaleMode(ImageLoader::ScaleMode::Cover);
     // "./" names the application's folder, whatever the working directory.
     std::filesystem::path assets = *baseAssetsPath;
     if (assets.is_relative()) assets = Runtime::appFolder() / assets;
     stagePicture->setFile((assets / "ui/bgs/clothes-bg-image.png").lexically_normal().string());
-    stagePicture->setLayoutData(anchor(0, 0, 0, 0));
+    stagePicture->setLayoutData(anchored(0, 0, 0, 0));
     stagePicture->setTouchable(false);
     stage_->addChild(stagePicture);
     previewArea_ = std::make_shared<LayoutGroup>();
     previewArea_->setLayout(std::make_shared<AnchorLayout>());
-    auto previewData = anchor(0, {}, 0, 0);
+    auto previewData = anchored(0, {}, 0, 0);
     previewData->percentWidth = 25;
     previewArea_->setLayoutData(previewData);
     previewArea_->setTouchable(false);
@@ -201,8 +167,8 @@ void ClothesScreenUI::init() {
         }
     canvas.addChild(stage_);
 
-    auto divider = image("Profile/black-2-2-2x2.png");
-    divider->setLayoutData(anchor({}, 0, kStripHeight, 0));
+    auto divider = picture("Profile/black-2-2-2x2.png");
+    divider->setLayoutData(anchored({}, 0, kStripHeight, 0));
     divider->setExplicitHeight(kDividerHeight);
     canvas.addChild(divider);
 
@@ -212,10 +178,10 @@ void ClothesScreenUI::init() {
     stripLayout->gap = 1;
     strip->setLayout(stripLayout);
     strip->setStyleName("General/gui-overlay-black-2-2-2x2.png");
-    strip->setLayoutData(anchor({}, 0, 0, 0));
+    strip->setLayoutData(anchored({}, 0, 0, 0));
     strip->setExplicitHeight(kStripHeight);
     for (std::size_t i = 0; i < categories_.size(); ++i) {
-        categories_[i] = std::make_shared<ClothesCategoryButton>(kCategories[i].white, kCategories[i].black);
+        categories_[i] = std::make_shared<CategoryButton>(kCategories[i].white, kCategories[i].black);
         strip->addChild(categories_[i]);
         listeners_ += categories_[i]->on(events::Triggered, [this, i](Event&) { categoryClicked(int(i)); });
     }
@@ -225,7 +191,7 @@ void ClothesScreenUI::init() {
     panel_ = std::make_shared<LayoutGroup>();
     panel_->setStyleName("Clothes/clothes-main-bg-12-12-2x2.png");
     panel_->setLayout(std::make_shared<AnchorLayout>());
-    auto panelData = anchor(kTop + 6, 8, kStripHeight + kDividerHeight + 6, {});
+    auto panelData = anchored(kTop + 6, 8, kStripHeight + kDividerHeight + 6, {});
     panelData->percentWidth = 60;
     panel_->setLayoutData(panelData);
     canvas.addChild(panel_);
@@ -235,10 +201,10 @@ void ClothesScreenUI::init() {
     notice->gap = 6;
     notice->crossAlign = Align::Center;
     noItems_->setLayout(notice);
-    auto noticeData = anchor(10, 10, 64, 10);
+    auto noticeData = anchored(10, 10, 64, 10);
     noItems_->setLayoutData(noticeData);
     noItemsTitle_ = label(LabelStyleName::CLOTHES_LIST_NO_SHOP_ITEMS_TITLE);
-    noItemsIcon_ = image("Weapons/all-weapons-bought-icon.png");
+    noItemsIcon_ = picture("Weapons/all-weapons-bought-icon.png");
     noItemsText_ = label(LabelStyleName::CLOTHES_LIST_NO_ITEMS_TEXT);
     noItemsButton_ = styledButton(ButtonStyleName::POPUP_BLUE);
     noItems_->addChild(noItemsTitle_);
@@ -259,7 +225,7 @@ void ClothesScreenUI::init() {
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<ClothesListItem>(textures); });
     list_->setDataProvider(listDataProvider_);
-    list_->setLayoutData(anchor(4, 0, 52, 0));
+    list_->setLayoutData(anchored(4, 0, 52, 0));
     panel_->addChild(list_);
 
     actionRow_ = std::make_shared<LayoutGroup>();
@@ -268,21 +234,9 @@ void ClothesScreenUI::init() {
     actions->crossAlign = Align::Center;
     actions->mainAlign = Align::Center;
     actionRow_->setLayout(actions);
-    actionRow_->setLayoutData(anchor({}, 130, 6, 10));
-    fullPriceGroup_ = std::make_shared<LayoutGroup>();
-    fullPriceGroup_->setLayout(std::make_shared<AnchorLayout>());
+    actionRow_->setLayoutData(anchored({}, 130, 6, 10));
     fullPriceLabel_ = label(LabelStyleName::WEAPON_SELECTED_FULL_PRICE);
-    auto centre = std::make_shared<AnchorLayoutData>();
-    centre->horizontalCenter = 0;
-    centre->verticalCenter = 0;
-    fullPriceLabel_->setLayoutData(centre);
-    auto strike = image("Weapons/old-price-overlay.png");
-    auto strikeData = std::make_shared<AnchorLayoutData>();
-    strikeData->horizontalCenter = 0;
-    strikeData->verticalCenter = 0;
-    strike->setLayoutData(strikeData);
-    fullPriceGroup_->addChild(fullPriceLabel_);
-    fullPriceGroup_->addChild(strike);
+    fullPriceGroup_ = struckPrice(fullPriceLabel_);
     buyBtn_ = styledButton(ButtonStyleName::WITH_COIN_PRICE);
     equipBtn_ = styledButton(ButtonStyleName::EQUIP_GREEN);
     unEquipBtn_ = styledButton(ButtonStyleName::WEAPON_SELECTED_UNEQUIP);
@@ -298,7 +252,7 @@ void ClothesScreenUI::init() {
     panel_->addChild(actionRow_);
     discount_ = std::make_shared<DiscountGroup>();
     discount_->setExplicitHeight(40);
-    discount_->setLayoutData(anchor({}, 8, 6, {}));
+    discount_->setLayoutData(anchored({}, 8, 6, {}));
     discount_->setVisible(false);
     panel_->addChild(discount_);
 
@@ -531,7 +485,7 @@ void ClothesScreenUI::updateNotice() {
     noItemsTitle_->setText(text(shop ? "clothes_screen_no_shop_items_title" : "clothes_screen_no_inv_items_title"));
     noItemsText_->setText(text(shop ? "clothes_screen_no_shop_items_text" : "clothes_screen_no_inv_items_text"));
     noItemsButton_->setLabel(text(shop ? "clothes_screen_inv_btn" : "clothes_screen_shop_btn"));
-    showInLayout(*noItemsIcon_, shop);
+    place(*noItemsIcon_, shop);
 }
 
 void ClothesScreenUI::updateSkinFromProfile() {
@@ -613,18 +567,18 @@ void ClothesScreenUI::selectionChanged() {
 
 void ClothesScreenUI::updateActionRow() {
     if (!actionRow_) return;
-    showInLayout(*fullPriceGroup_, false);
+    place(*fullPriceGroup_, false);
     discount_->setVisible(false);
     const auto vo = itemAt(list_->selectedIndex());
     const bool any = listDataProvider_->length() > 0;
     if (!vo) {
-        showInLayout(*hint_, any);
+        place(*hint_, any);
         for (Button* b : {buyBtn_.get(), equipBtn_.get(), unEquipBtn_.get(), repairBtn_.get(), sellBtn_.get()})
-            showInLayout(*b, false);
+            place(*b, false);
         actionRow_->invalidate();
         return;
     }
-    showInLayout(*hint_, false);
+    place(*hint_, false);
     const BusinessDataItemSpecVo* spec = specOf(*vo);
     const ProfileBusinessDataItemModel* item =
         vo->skinModel ? static_cast<const ProfileBusinessDataItemModel*>(vo->skinModel.get()) : vo->armorModel.get();
@@ -651,17 +605,17 @@ void ClothesScreenUI::updateActionRow() {
 
     const bool owned = item && item->isRented();
     if (owned) {
-        showInLayout(*buyBtn_, false);
-        showInLayout(*sellBtn_, vo->armorModel && !item->isEquipped());
-        showInLayout(*equipBtn_, !item->isEquipped() && !vo->isLocked);
-        showInLayout(*unEquipBtn_, item->isEquipped());
-        showInLayout(*repairBtn_, vo->armorModel && item->isEquipped() && vo->armorModel->currentHealth() < 1);
+        place(*buyBtn_, false);
+        place(*sellBtn_, vo->armorModel && !item->isEquipped());
+        place(*equipBtn_, !item->isEquipped() && !vo->isLocked);
+        place(*unEquipBtn_, item->isEquipped());
+        place(*repairBtn_, vo->armorModel && item->isEquipped() && vo->armorModel->currentHealth() < 1);
     } else {
-        showInLayout(*buyBtn_, true);
+        place(*buyBtn_, true);
         for (Button* b : {equipBtn_.get(), unEquipBtn_.get(), repairBtn_.get(), sellBtn_.get()})
-            showInLayout(*b, false);
+            place(*b, false);
         if (spec && spec->discountPercent() > 0 && !vo->isLocked) {
-            showInLayout(*fullPriceGroup_, true);
+            place(*fullPriceGroup_, true);
             fullPriceLabel_->setText(
                 std::to_string(silver > 0 ? spec->fullSilverPriceForever() : spec->fullGoldPriceForever()));
             if (item && item->currentDiscountUnits() > 0)

@@ -40,9 +40,9 @@ struct ClothesScreenUIMessage {
 };
 
 /// One block of the category strip: icon, name, sale mark and a touch area over it all.
-class ClothesCategoryButton final : public LayoutGroup {
+class CategoryButton final : public LayoutGroup {
 public:
-    ClothesCategoryButton(std::string whiteIcon, std::string blackIcon);
+    CategoryButton(std::string whiteIcon, std::string blackIcon);
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     void setHasDiscount(bool discount);
@@ -90,7 +90,7 @@ public:
     ToggleButton& shopBtn() const { return *shopBtn_; }
     ToggleButton& invBtn() const { return *invBtn_; }
     bool isShopTab() const { return selectedTitleButton == shopBtn_.get(); }
-    ClothesCategoryButton& categoryButton(int index) const { return *categories_[std::size_t(index)]; }
+    CategoryButton& categoryButton(int index) const { return *categories_[std::size_t(index)]; }
     int selectedCategory() const { return selectedCategory_; }
     List& itemList() const { return *list_; }
     std::shared_ptr<ClothesListItemVo> itemAt(int index) const;
@@ -136,7 +136,7 @@ private:
     Autowired<TimelineClipBundle> interObjectsSkinsBundle{this, "interObjectsSkinsBundle", orElse()};
 
     std::shared_ptr<ToggleButton> shopBtn_, invBtn_;
-    std::array<std::shared_ptr<ClothesCategoryButton>, 4> categories_;
+    std::array<std::shared_ptr<CategoryButton>, 4> categories_;
     int selectedCategory_ = TORSO;
     std::shared_ptr<LayoutGroup> stage_;
     std::shared_ptr<LayoutGroup> previewArea_;

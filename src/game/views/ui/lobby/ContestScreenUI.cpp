@@ -5,6 +5,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -21,39 +22,6 @@ namespace {
 
 constexpr double kCardWidth = 156, kPictureHeight = 124, kCardHeight = 168;
 constexpr double kPressedScale = 0.95;
-
-std::shared_ptr<Label> label(std::string_view style, std::string text = std::string()) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setText(std::move(text));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(std::string style) {
-    auto g = std::make_shared<LayoutGroup>();
-    if (!style.empty()) g->setStyleName(std::move(style));
-    g->setTouchable(false);
-    return g;
-}
-
-std::shared_ptr<AnchorLayoutData> centredX(std::optional<double> top, std::optional<double> bottom = {}) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->horizontalCenter = 0;
-    data->top = top;
-    data->bottom = bottom;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap) {
-    auto g = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = Align::Center;
-    g->setLayout(layout);
-    g->setTouchable(false);
-    return g;
-}
 
 } // namespace
 

@@ -98,4 +98,6 @@ private:
     std::vector<Listener> cardListeners_;
 };
 
+using IContestScreenUI = ContestScreenUI;
+
 } // namespace mrv

@@ -35,4 +35,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using ICurrencyScreenUI = CurrencyScreenUI;
+
 } // namespace mrv

@@ -36,16 +36,6 @@ std::string groupedAmount(int amount) {
 
 } // namespace
 
-std::shared_ptr<AnchorLayoutData> anchored(std::optional<double> top, std::optional<double> right,
-                                           std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
 Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale) {
     return area.on(events::Touch, [&card, scale](Event& e) {
         auto* touch = dynamic_cast<TouchEvent*>(&e);

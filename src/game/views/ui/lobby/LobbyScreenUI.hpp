@@ -4,6 +4,7 @@
 // reported as component messages, which the screen's mediator turns into lobby messages.
 
 #include "game/views/ui/base/AbstractUIComponent.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <memory>
@@ -80,9 +81,5 @@ private:
 /// Shrinks a card about its centre while a touch is down on it, and restores it when the touch ends; the touch
 /// events of `area` (the card's touch button) drive it.
 Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale);
-
-/// An anchor data record in one call.
-std::shared_ptr<class AnchorLayoutData> anchored(std::optional<double> top, std::optional<double> right,
-                                                 std::optional<double> bottom, std::optional<double> left);
 
 } // namespace mrv

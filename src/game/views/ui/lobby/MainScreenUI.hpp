@@ -110,4 +110,6 @@ private:
     std::vector<Listener> controlListeners_;
 };
 
+using IMainScreenUI = MainScreenUI;
+
 } // namespace mrv

@@ -61,4 +61,6 @@ private:
     std::vector<Listener> cardListeners_;
 };
 
+using IMapSelectionScreenUI = MapSelectionScreenUI;
+
 } // namespace mrv

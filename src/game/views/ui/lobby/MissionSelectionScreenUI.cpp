@@ -5,6 +5,7 @@
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -62,13 +63,6 @@ const char* typeIcon(const MissionType* type) {
 
 constexpr const char* kStarFilled = "Missions/mission-card-star.png";
 constexpr const char* kStarEmpty = "Missions/mission-card-star-empty.png";
-
-std::shared_ptr<LayoutGroup> picture(std::string style) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(std::move(style));
-    group->setTouchable(false);
-    return group;
-}
 
 std::shared_ptr<AnchorLayoutData> centredAt(std::optional<double> dy, std::optional<double> bottom = {}) {
     auto data = std::make_shared<AnchorLayoutData>();

@@ -121,4 +121,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IMissionSelectionScreenUI = MissionSelectionScreenUI;
+
 } // namespace mrv

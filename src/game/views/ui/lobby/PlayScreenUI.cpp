@@ -6,6 +6,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -14,15 +15,6 @@
 #include "platform/controls/ToggleSwitch.hpp"
 
 namespace mrv {
-
-namespace {
-
-void place(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
-
-} // namespace
 
 PlayScreenUI::PlayScreenUI()
     : LobbyScreenUI(true) {}

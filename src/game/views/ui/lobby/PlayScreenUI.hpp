@@ -65,4 +65,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IPlayScreenUI = PlayScreenUI;
+
 } // namespace mrv

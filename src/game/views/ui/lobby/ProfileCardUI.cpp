@@ -5,6 +5,7 @@
 #include "game/enums/Weapon.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
@@ -39,25 +40,9 @@ constexpr double kSlotWidth = 100;
 constexpr double kSlotHeight = 80;
 const char* const kEmptySlot = "ProfileShare/no-equipped-gun-icon.png";
 
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
 std::shared_ptr<LayoutGroup> column(double gap) {
     auto group = std::make_shared<LayoutGroup>();
     auto layout = std::make_shared<VerticalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = Align::Center;
-    group->setLayout(layout);
-    return group;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap) {
-    auto group = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
     layout->gap = gap;
     layout->crossAlign = Align::Center;
     group->setLayout(layout);

@@ -13,6 +13,7 @@
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
@@ -41,25 +42,6 @@ constexpr double kPlayStripHeight = 56;
 constexpr int kContestLevel = 5;
 /// The five tiles: a 46-point icon over its caption.
 constexpr double kNavHeight = 76;
-
-void place(DisplayObject& object, bool shown) {
-    object.setVisible(shown);
-    if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
-}
-
-std::shared_ptr<LayoutGroup> picture(const std::string& texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
 
 } // namespace
 
@@ -296,6 +278,7 @@ void ProfileScreenUI::buildPlayerPanel(LayoutGroup& body) {
     playStrip_->setExplicitHeight(kPlayStripHeight);
     left->addChild(playStrip_);
     play_ = topButton(ButtonStyleName::PROFILE_PLAY, ProfileScreenUIMessage::PLAY_CLICKED);
+    play_->setName("profile.playBtn"); // for the test driver
     auto playData = std::make_shared<LinearLayoutData>();
     playData->percentWidth = 62;
     play_->setLayoutData(playData);

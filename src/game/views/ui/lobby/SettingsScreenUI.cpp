@@ -7,6 +7,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
@@ -35,22 +36,11 @@ std::shared_ptr<LayoutGroup> group(std::shared_ptr<Layout> layout, std::string s
     return g;
 }
 
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
-
 std::shared_ptr<VerticalLayout> column(double gap, Align cross = Align::Center) {
     auto c = std::make_shared<VerticalLayout>();
     c->gap = gap;
     c->crossAlign = cross;
     return c;
-}
-
-void place(DisplayObject& object, bool shown) {
-    object.setVisible(shown);
-    if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
 }
 
 std::string upper(std::string text) {

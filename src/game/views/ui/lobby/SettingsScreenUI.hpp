@@ -114,4 +114,6 @@ private:
     std::vector<Listener> switchListeners_;
 };
 
+using ISettingsScreenUI = SettingsScreenUI;
+
 } // namespace mrv

@@ -11,6 +11,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -31,43 +32,6 @@ namespace {
 constexpr double kCardWidth = 100, kCardTop = 150, kCardStrip = 36;
 constexpr double kRemoveAdsHeight = 52;
 constexpr int kNoProfileVideoReward = 50;
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(std::string style = std::string()) {
-    auto g = std::make_shared<LayoutGroup>();
-    if (!style.empty()) g->setStyleName(std::move(style));
-    g->setTouchable(false);
-    return g;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap) {
-    auto g = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = Align::Center;
-    g->setLayout(layout);
-    g->setTouchable(false);
-    return g;
-}
-
-void place(DisplayObject& object, bool shown) {
-    object.setVisible(shown);
-    if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
-}
-
-std::shared_ptr<AnchorLayoutData> centredX(std::optional<double> top, std::optional<double> bottom = {}) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->horizontalCenter = 0;
-    data->top = top;
-    data->bottom = bottom;
-    return data;
-}
 
 /// A card of the list: the amount, an info or best-value line and the pack's picture over the price or the
 /// watch strip.

@@ -100,4 +100,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using IShopScreenUI = ShopScreenUI;
+
 } // namespace mrv

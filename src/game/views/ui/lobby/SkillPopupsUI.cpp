@@ -1,5 +1,6 @@
 #include "game/views/ui/lobby/SkillPopupsUI.hpp"
 
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -14,22 +15,6 @@ namespace {
 
 /// The explanation's width is set again this long after every change of texts.
 constexpr double kFitDelay = 0.1;
-
-std::shared_ptr<LayoutGroup> centredColumn(double gap) {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = gap;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
 
 } // namespace
 

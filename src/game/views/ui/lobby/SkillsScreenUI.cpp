@@ -6,6 +6,7 @@
 #include "game/enums/Weapon.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
@@ -32,25 +33,6 @@ constexpr double kBarHeight = 26;
 constexpr double kFadeSeconds = 0.2;
 constexpr double kRise = 5;
 constexpr double kSnackbarBottom = kItemsHeight + kBarHeight + 12;
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(const std::string& texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-void place(DisplayObject& object, bool shown) {
-    object.setVisible(shown);
-    if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
-}
 
 const std::array<SkillItemGroup::Spec, 6>& skillSpecs() {
     static const std::array<SkillItemGroup::Spec, 6> specs = {{

@@ -185,4 +185,6 @@ private:
     std::vector<Listener> listeners_;
 };
 
+using ISkillsScreenUI = SkillsScreenUI;
+
 } // namespace mrv

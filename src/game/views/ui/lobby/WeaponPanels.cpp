@@ -9,6 +9,7 @@
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -29,51 +30,6 @@ namespace {
 
 constexpr int kMaxPropertyLevel = 5;
 
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> picture(const std::string& texture = {}) {
-    auto group = std::make_shared<LayoutGroup>();
-    if (!texture.empty()) group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
-
-std::shared_ptr<Button> styledButton(std::string_view style) {
-    auto b = std::make_shared<Button>();
-    b->setStyleName(std::string(style));
-    return b;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap, Align cross = Align::Center) {
-    auto group = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = cross;
-    group->setLayout(layout);
-    return group;
-}
-
-/// A button style; "LOCKED" is the one that disables (the theme agrees once it styles the button).
-void styleButton(Button& b, std::string_view style) {
-    b.setStyleName(std::string(style));
-    b.setEnabled(style != ButtonStyleName::LOCKED);
-}
-
 const ProfileWeaponModel* weaponOf(const UserModel* user, int id) {
     if (!user || id == 0) return nullptr;
     const ProfileModel* profile = user->currentProfileImmutable();
@@ -82,13 +38,30 @@ const ProfileWeaponModel* weaponOf(const UserModel* user, int id) {
 
 } // namespace
 
-bool hasPointsToSpend(const ProfileWeaponModel& w) {
-    return w.kills() < w.killsLimitValue() ? w.upgradePoints() > 0 : w.unusedPointsAfterLimit() > 0;
+void styleButton(Button& b, std::string_view style) {
+    b.setStyleName(std::string(style));
+    b.setEnabled(style != ButtonStyleName::LOCKED);
 }
 
-void showInLayout(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
+std::shared_ptr<LayoutGroup> struckPrice(std::shared_ptr<Label> price) {
+    auto group = std::make_shared<LayoutGroup>();
+    group->setLayout(std::make_shared<AnchorLayout>());
+    auto centre = std::make_shared<AnchorLayoutData>();
+    centre->horizontalCenter = 0;
+    centre->verticalCenter = 0;
+    price->setLayoutData(centre);
+    auto strike = picture("Weapons/old-price-overlay.png");
+    auto strikeData = std::make_shared<AnchorLayoutData>();
+    strikeData->horizontalCenter = 0;
+    strikeData->verticalCenter = 0;
+    strike->setLayoutData(strikeData);
+    group->addChild(std::move(price));
+    group->addChild(strike);
+    return group;
+}
+
+bool hasPointsToSpend(const ProfileWeaponModel& w) {
+    return w.kills() < w.killsLimitValue() ? w.upgradePoints() > 0 : w.unusedPointsAfterLimit() > 0;
 }
 
 std::string oneDecimal(double value) {
@@ -130,7 +103,7 @@ void WeaponProperty::draw() {
 
 void WeaponProperty::setValue(int value) { value_->setText(std::to_string(value)); }
 
-void WeaponProperty::setButtonVisible(bool visible) { showInLayout(*button_, visible); }
+void WeaponProperty::setButtonVisible(bool visible) { place(*button_, visible); }
 
 void WeaponProperty::setLevel(int level) {
     level = std::clamp(level, 0, kMaxPropertyLevel);
@@ -145,13 +118,13 @@ void WeaponProperty::setLevel(int level) {
 void WeaponProperty::removeLevelIcon() {
     if (levelIconRemoved_) return;
     levelIconRemoved_ = true;
-    showInLayout(*levelIcon_, false);
+    place(*levelIcon_, false);
 }
 
 void WeaponProperty::returnLevelIcon() {
     if (!levelIconRemoved_) return;
     levelIconRemoved_ = false;
-    showInLayout(*levelIcon_, true);
+    place(*levelIcon_, true);
 }
 
 // The stats panel.
@@ -168,7 +141,7 @@ WeaponSpecGroup::WeaponSpecGroup(const UserModel* user, const TexturesNames* tex
     auto upgrade = std::make_shared<LayoutGroup>();
     upgrade->setLayout(std::make_shared<AnchorLayout>());
     auto points = row(5);
-    points->setLayoutData(anchor(0, {}, {}, 0));
+    points->setLayoutData(anchored(0, {}, {}, 0));
     upgradePointsLabel_ = label(LabelStyleName::WEAPON_SPEC_UPGRADE_POINTS);
     upgradePointsIcon_ = picture("Weapons/up-black-icon.png");
     upgradePointsValue_ = label(LabelStyleName::WEAPON_SPEC_UPGRADE_POINTS_VALUE_BLACK);
@@ -176,7 +149,7 @@ WeaponSpecGroup::WeaponSpecGroup(const UserModel* user, const TexturesNames* tex
     points->addChild(upgradePointsIcon_);
     points->addChild(upgradePointsValue_);
     auto kills = row(4);
-    kills->setLayoutData(anchor(0, 0, {}, {}));
+    kills->setLayoutData(anchored(0, 0, {}, {}));
     kills->addChild(picture("Weapons/kills-count-icon.png"));
     killsValue_ = label(LabelStyleName::WEAPON_SPEC_KILLS_VALUE);
     kills->addChild(killsValue_);
@@ -270,7 +243,7 @@ void WeaponSpecGroup::update() {
         perReload > 0 ? double(w->fullReloadTime()) * (double(capacity) / double(perReload)) / 1000.0 : 0.0;
     reloadValue_->setText(oneDecimal(reload) + text("weapons_screen_reload_seconds"));
     capacityValue_->setText(std::to_string(capacity) + "/" + std::to_string(w->fullAmmo() - capacity));
-    showInLayout(*capacityButton_, upgrade && w->ammoLevel() < kMaxPropertyLevel && allowed.capacityUpgradeAllow());
+    place(*capacityButton_, upgrade && w->ammoLevel() < kMaxPropertyLevel && allowed.capacityUpgradeAllow());
     invalidate();
 }
 
@@ -286,7 +259,7 @@ WeaponSelectedInfoGroup::WeaponSelectedInfoGroup(const UserModel* user, const Te
     column->crossAlign = Align::Center;
     column->mainAlign = Align::Center;
     column_->setLayout(column);
-    column_->setLayoutData(anchor(6, 0, 6, 0));
+    column_->setLayoutData(anchored(6, 0, 6, 0));
 
     auto levelAndName = row(10);
     levelValue_ = label(LabelStyleName::WEAPON_SELECTED_LEVEL);
@@ -298,20 +271,8 @@ WeaponSelectedInfoGroup::WeaponSelectedInfoGroup(const UserModel* user, const Te
     column_->addChild(icon_);
 
     auto buttons = row(5);
-    fullPriceGroup_ = std::make_shared<LayoutGroup>();
-    fullPriceGroup_->setLayout(std::make_shared<AnchorLayout>());
     fullPriceLabel_ = label(LabelStyleName::WEAPON_SELECTED_FULL_PRICE);
-    auto centre = std::make_shared<AnchorLayoutData>();
-    centre->horizontalCenter = 0;
-    centre->verticalCenter = 0;
-    fullPriceLabel_->setLayoutData(centre);
-    auto strike = picture("Weapons/old-price-overlay.png");
-    auto strikeData = std::make_shared<AnchorLayoutData>();
-    strikeData->horizontalCenter = 0;
-    strikeData->verticalCenter = 0;
-    strike->setLayoutData(strikeData);
-    fullPriceGroup_->addChild(fullPriceLabel_);
-    fullPriceGroup_->addChild(strike);
+    fullPriceGroup_ = struckPrice(fullPriceLabel_);
     buyBtn_ = styledButton(ButtonStyleName::WITH_COIN_PRICE);
     sellBtn_ = styledButton(ButtonStyleName::SELL);
     equipBtn_ = styledButton(ButtonStyleName::WEAPON_SELECTED_EQUIP);
@@ -325,11 +286,11 @@ WeaponSelectedInfoGroup::WeaponSelectedInfoGroup(const UserModel* user, const Te
     addChild(column_);
 
     requiredSkillsInfoBtn_ = styledButton(ButtonStyleName::WEAPON_SELECTED_REQUIRED_SKILLS);
-    requiredSkillsInfoBtn_->setLayoutData(anchor(6, 6, {}, {}));
+    requiredSkillsInfoBtn_->setLayoutData(anchored(6, 6, {}, {}));
     addChild(requiredSkillsInfoBtn_);
 
     discountGroup_ = std::make_shared<DiscountGroup>();
-    auto discountData = anchor({}, 6, {}, {});
+    auto discountData = anchored({}, 6, {}, {});
     discountData->verticalCenter = 0;
     discountGroup_->setLayoutData(discountData);
     discountGroup_->setVisible(false);
@@ -342,7 +303,7 @@ WeaponSelectedInfoGroup::WeaponSelectedInfoGroup(const UserModel* user, const Te
     lock->crossAlign = Align::Center;
     lock->padding = Padding{6, 10, 6, 10};
     notEnoughSkillsGroup_->setLayout(lock);
-    auto lockData = anchor({}, 0, {}, 0);
+    auto lockData = anchored({}, 0, {}, 0);
     lockData->verticalCenter = 0;
     notEnoughSkillsGroup_->setLayoutData(lockData);
     notEnoughSkillsGroup_->addChild(picture("Weapons/weapon-stat-alert-lock-icon.png"));
@@ -398,15 +359,15 @@ void WeaponSelectedInfoGroup::update() {
     nameLabel_->setText(toUpperUtf8(text("weapon_" + name)));
     if (auto path = weaponIconPath(w->id(), textures_)) icon_->setStyleName(*path);
 
-    showInLayout(*buyBtn_, buyActive_);
-    showInLayout(*sellBtn_, sellActive_ && r.sellAllowed());
-    showInLayout(*equipBtn_, equipActive_ && !w->isEquipped());
-    showInLayout(*unEquipBtn_, unEquipActive_ && w->isEquipped());
+    place(*buyBtn_, buyActive_);
+    place(*sellBtn_, sellActive_ && r.sellAllowed());
+    place(*equipBtn_, equipActive_ && !w->isEquipped());
+    place(*unEquipBtn_, unEquipActive_ && w->isEquipped());
 
     const bool skills = hasEnoughSkillPoints_;
     icon_->setAlpha(skills ? 1 : 0.5);
-    showInLayout(*notEnoughSkillsGroup_, !skills);
-    showInLayout(*requiredSkillsInfoBtn_, skills);
+    place(*notEnoughSkillsGroup_, !skills);
+    place(*requiredSkillsInfoBtn_, skills);
 
     const bool silver = r.silverPriceForever() > 0;
     const int price = silver ? r.silverPriceForever() : r.goldPriceForever();
@@ -423,11 +384,11 @@ void WeaponSelectedInfoGroup::update() {
     }
     styleButton(*sellBtn_, w->isEquipped() ? ButtonStyleName::LOCKED : ButtonStyleName::SELL);
 
-    showInLayout(*fullPriceGroup_, false);
+    place(*fullPriceGroup_, false);
     if (skills) {
         buyBtn_->setLabel(std::to_string(price));
         if (r.discountPercent() > 0 && !w->isRented()) {
-            showInLayout(*fullPriceGroup_, true);
+            place(*fullPriceGroup_, true);
             fullPriceLabel_->setText(std::to_string(silver ? r.fullSilverPriceForever() : r.fullGoldPriceForever()));
             if (w->currentDiscountUnits() > 0)
                 discountGroup_->setCountText(replacePlaceholder(text("discount_units_left"), "count",

@@ -165,10 +165,12 @@ private:
     Listeners listeners_;
 };
 
+/// Sets a button's style; "LOCKED" is the one that disables (the theme agrees once it styles the button).
+void styleButton(Button& b, std::string_view style);
+/// The full price of a discounted item, struck through, centred in a group of its own.
+std::shared_ptr<LayoutGroup> struckPrice(std::shared_ptr<Label> price);
 /// Points to spend: below the kills limit the earned points, past it the levels still missing (the profile's test).
 bool hasPointsToSpend(const ProfileWeaponModel& weapon);
-/// Visible and part of the layout together.
-void showInLayout(Control& control, bool shown);
 /// A real number with exactly one decimal, halves rounded up (2.25 gives "2.3").
 std::string oneDecimal(double value);
 

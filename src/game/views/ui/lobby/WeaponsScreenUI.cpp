@@ -7,6 +7,7 @@
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/WeaponPanels.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -21,30 +22,6 @@ namespace mrv {
 namespace {
 
 constexpr double kHeaderTop = 50, kHeaderHeight = 50, kListHeight = 78, kPanelGap = 6;
-
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> picture(const std::string& texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
 
 } // namespace
 
@@ -76,7 +53,7 @@ void WeaponsScreenUI::init() {
     info->mainAlign = Align::Center;
     info->crossAlign = Align::Center;
     inventoryInfoGroup_->setLayout(info);
-    inventoryInfoGroup_->setLayoutData(anchor(kHeaderTop, 0, {}, 0));
+    inventoryInfoGroup_->setLayoutData(anchored(kHeaderTop, 0, {}, 0));
     inventoryInfoGroup_->setExplicitHeight(kHeaderHeight);
     inventoryInfoGroup_->addChild(picture("Weapons/info-circle-icon.png"));
     earnLabel_ = label(LabelStyleName::WEAPON_INVENTORY_INFO);
@@ -89,7 +66,7 @@ void WeaponsScreenUI::init() {
     bar->distribute = true;
     bar->crossAlign = Align::Center;
     categoryGroup_->setLayout(bar);
-    categoryGroup_->setLayoutData(anchor(kHeaderTop, 0, {}, 0));
+    categoryGroup_->setLayoutData(anchored(kHeaderTop, 0, {}, 0));
     categoryGroup_->setExplicitHeight(kHeaderHeight);
     for (std::size_t i = 0; i < categories_.size(); ++i) {
         Category& c = categories_[i];
@@ -104,10 +81,10 @@ void WeaponsScreenUI::init() {
         centre->verticalCenter = 0;
         c.button->setLayoutData(centre);
         c.underline = picture("Weapons/weapon-cat-selected-8-0-2x10.png");
-        c.underline->setLayoutData(anchor({}, 0, 0, 0));
+        c.underline->setLayoutData(anchored({}, 0, 0, 0));
         c.underline->setVisible(i == 0);
         c.badge = picture("Profile/notification-up-40.png");
-        auto badgeData = anchor(2, {}, {}, {});
+        auto badgeData = anchored(2, {}, {}, {});
         badgeData->horizontalCenter = 26;
         c.badge->setLayoutData(badgeData);
         c.badge->setVisible(false);
@@ -119,17 +96,17 @@ void WeaponsScreenUI::init() {
     }
 
     weaponListBackground_ = picture("General/gui-overlay-dark-2-2-2x2.png");
-    weaponListBackground_->setLayoutData(anchor({}, 0, 0, 0));
+    weaponListBackground_->setLayoutData(anchored({}, 0, 0, 0));
     weaponListBackground_->setExplicitHeight(kListHeight);
     weaponInfoGroupBackground_ = picture("General/gui-overlay-white-2-2-2x2.png");
-    weaponInfoGroupBackground_->setLayoutData(anchor(kHeaderTop + kHeaderHeight, 0, kListHeight, 0));
+    weaponInfoGroupBackground_->setLayoutData(anchored(kHeaderTop + kHeaderHeight, 0, kListHeight, 0));
 
     selectedInfo_ = std::make_shared<WeaponSelectedInfoGroup>(userModel.get(), texturesNames.get());
-    auto rightData = anchor(kHeaderTop + kHeaderHeight + kPanelGap, 0, kListHeight + kPanelGap, {});
+    auto rightData = anchored(kHeaderTop + kHeaderHeight + kPanelGap, 0, kListHeight + kPanelGap, {});
     rightData->percentWidth = 56;
     selectedInfo_->setLayoutData(rightData);
     spec_ = std::make_shared<WeaponSpecGroup>(userModel.get(), texturesNames.get());
-    auto leftData = anchor(kHeaderTop + kHeaderHeight + kPanelGap, {}, kListHeight + kPanelGap, 0);
+    auto leftData = anchored(kHeaderTop + kHeaderHeight + kPanelGap, {}, kListHeight + kPanelGap, 0);
     leftData->percentWidth = 42;
     spec_->setLayoutData(leftData);
     selectedInfo_->setLocaleModel(localeModel.get());
@@ -146,7 +123,7 @@ void WeaponsScreenUI::init() {
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<WeaponListItemUI>(textures); });
     list_->setDataProvider(listDataProvider_);
-    list_->setLayoutData(anchor({}, 0, 0, 0));
+    list_->setLayoutData(anchored({}, 0, 0, 0));
     list_->setExplicitHeight(kListHeight);
 
     noShopWeaponsGroup_ = std::make_shared<LayoutGroup>();
@@ -165,7 +142,7 @@ void WeaponsScreenUI::init() {
     noShopWeaponsGroup_->addChild(noShopText_);
     noShopWeaponsGroup_->setVisible(false);
     noShopWeaponsFooterLabel_ = label(LabelStyleName::WEAPON_LIST_NO_SHOP_ITEMS_FOOTER);
-    auto footerData = anchor({}, {}, 12, {});
+    auto footerData = anchored({}, {}, 12, {});
     footerData->horizontalCenter = 0;
     noShopWeaponsFooterLabel_->setLayoutData(footerData);
     noShopWeaponsFooterLabel_->setVisible(false);
@@ -432,8 +409,8 @@ void WeaponsScreenUI::updateWeaponList() {
         if (index < 0 || index >= listDataProvider_->length()) index = 0;
         list_->setSelectedIndex(index);
     }
-    showInLayout(*spec_, any);
-    showInLayout(*selectedInfo_, any);
+    place(*spec_, any);
+    place(*selectedInfo_, any);
     noShopWeaponsGroup_->setVisible(!any);
     noShopWeaponsFooterLabel_->setVisible(!any);
     categoryGroup_->setVisible(shop);

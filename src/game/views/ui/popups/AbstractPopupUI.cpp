@@ -53,6 +53,7 @@ void AbstractPopupUI::init() {
     group.addChild(bottomButtonsGroup);
 
     closeBtn = createCloseBtn();
+    closeBtn->setName("popup.closeBtn"); // for the test driver
     closeBtnLayoutData = std::make_shared<AnchorLayoutData>();
     closeBtnLayoutData->top = 15;
     closeBtnLayoutData->right = 4;

@@ -1,6 +1,7 @@
 #include "game/views/ui/popups/AlertUI.hpp"
 
 #include "game/models/alert/AlertVo.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
@@ -11,15 +12,6 @@
 #include "platform/net/HttpClient.hpp"
 
 namespace mrv {
-
-namespace {
-
-void setPresent(Control& control, bool present) {
-    control.setVisible(present);
-    control.setIncludeInLayout(present);
-}
-
-} // namespace
 
 AlertUI::AlertUI() = default;
 AlertUI::~AlertUI() = default;
@@ -33,8 +25,8 @@ void AlertUI::init() {
     text_ = std::make_shared<Label>();
     text_->setStyleName(std::string(LabelStyleName::ALERT_TEXT));
     text_->setWordWrap(true);
-    setPresent(*image_, false);
-    setPresent(*icon_, false);
+    place(*image_, false);
+    place(*icon_, false);
     contentGroup->addChild(image_);
     contentGroup->addChild(icon_);
     contentGroup->addChild(text_);
@@ -42,6 +34,7 @@ void AlertUI::init() {
     // Plain buttons of the bottom row: pressing them reports the press and leaves the popup as it is.
     ok_ = std::make_shared<Button>();
     ok_->setStyleName(std::string(ButtonStyleName::POPUP_BLUE));
+    ok_->setName("alert.okBtn"); // for the test driver
     cancel_ = std::make_shared<Button>();
     cancel_->setStyleName(std::string(ButtonStyleName::POPUP_GRAY));
     bottomButtonsGroup->addChild(ok_);
@@ -60,15 +53,7 @@ void AlertUI::dispose() {
     textDelay_.reset();
 }
 
-std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    column->gap = 8;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> AlertUI::createContentGroup() { return centredColumn(8); }
 
 AlertUI& AlertUI::setVo(const AlertVo& vo) {
     closeBtn->setVisible(!vo.hideCloseButton());
@@ -76,9 +61,9 @@ AlertUI& AlertUI::setVo(const AlertVo& vo) {
     text_->setText(vo.text().value_or(std::string()));
     text_->setStyleName(std::string(vo.smallText() ? LabelStyleName::ALERT_TEXT_SMALL : LabelStyleName::ALERT_TEXT));
 
-    setPresent(*ok_, vo.okLabel().has_value());
+    place(*ok_, vo.okLabel().has_value());
     ok_->setLabel(vo.okLabel().value_or(std::string()));
-    setPresent(*cancel_, vo.cancelLabel().has_value());
+    place(*cancel_, vo.cancelLabel().has_value());
     cancel_->setLabel(vo.cancelLabel().value_or(std::string()));
     const bool highlighted = vo.okButtonType() && *vo.okButtonType() == AlertOkButtonType::HIGHLIGHTED;
     ok_->setStyleName(std::string(highlighted ? ButtonStyleName::POPUP_GREEN : ButtonStyleName::POPUP_BLUE));
@@ -96,7 +81,7 @@ AlertUI& AlertUI::setVo(const AlertVo& vo) {
     setTitleIconStyleName(kindIcon);
 
     const auto& url = vo.imageURL();
-    setPresent(*image_, url.has_value());
+    place(*image_, url.has_value());
     if (url && *url != imageSource_) {
         imageSource_ = *url;
         if (http && url->find("://") != std::string::npos)
@@ -105,7 +90,7 @@ AlertUI& AlertUI::setVo(const AlertVo& vo) {
             image_->setFile(*url);
     }
     const auto& iconStyle = vo.iconStyleName();
-    setPresent(*icon_, iconStyle.has_value());
+    place(*icon_, iconStyle.has_value());
     if (iconStyle) icon_->setStyleName(*iconStyle);
     return *this;
 }

@@ -4,6 +4,7 @@
 #include "game/enums/Artifact.hpp"
 #include "game/enums/TradeEnums.hpp"
 #include "game/enums/Weapon.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr const char* kCoinIcon = "Weapons/coin-icon-x48.png";
 constexpr const char* kCashIcon = "Weapons/cash-icon-x48.png";
-
-void setPresent(Control& control, bool present) {
-    control.setVisible(present);
-    control.setIncludeInLayout(present);
-}
 
 } // namespace
 
@@ -174,8 +170,8 @@ void SellUI::updateIcon() {
 
 void BuyUI::init() {
     SellUI::init();
-    setPresent(*currencyIcon_, false);
-    setPresent(*price_, false);
+    place(*currencyIcon_, false);
+    place(*price_, false);
     fullPrice_ = std::make_shared<LayoutGroup>();
     fullPrice_->setLayout(std::make_shared<AnchorLayout>());
     fullPriceLabel_ = std::make_shared<Label>();
@@ -194,11 +190,11 @@ void BuyUI::init() {
     fullPrice_->addChild(fullPriceLabel_);
     fullPrice_->addChild(stroke);
     bottomButtonsGroup->addChildAt(fullPrice_, 0);
-    setPresent(*fullPrice_, false);
+    place(*fullPrice_, false);
 }
 
 BuyUI& BuyUI::setHasDiscount(bool shown) {
-    setPresent(*fullPrice_, shown);
+    place(*fullPrice_, shown);
     return *this;
 }
 

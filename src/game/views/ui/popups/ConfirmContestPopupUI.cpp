@@ -4,6 +4,7 @@
 #include "game/enums/TradeEnums.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/room/RoomRecords.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -20,29 +21,7 @@ constexpr const char* kBoxBackground = "Artifacts/selected-artifact-bg-10-10-2x2
 constexpr const char* kCoinIcon = "Weapons/coin-icon-x48.png";
 constexpr const char* kCashIcon = "Weapons/cash-icon-x48.png";
 
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
-
-std::shared_ptr<AnchorLayoutData> anchor(std::optional<double> top, std::optional<double> right,
-                                         std::optional<double> bottom, std::optional<double> left) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->right = right;
-    data->bottom = bottom;
-    data->left = left;
-    return data;
-}
-
-std::shared_ptr<AnchorLayoutData> centredAt(std::optional<double> top, std::optional<double> bottom) {
-    auto data = anchor(top, {}, bottom, {});
-    data->horizontalCenter = 0;
-    return data;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap, double padding = 0) {
+std::shared_ptr<LayoutGroup> paddedRow(double gap, double padding = 0) {
     auto group = std::make_shared<LayoutGroup>();
     auto layout = std::make_shared<HorizontalLayout>();
     layout->gap = gap;
@@ -89,26 +68,26 @@ std::shared_ptr<LayoutGroup> ConfirmContestPopupUI::createContentGroup() {
 
 void ConfirmContestPopupUI::init() {
     AbstractPopupUI::init();
-    contentGroup->setLayoutData(anchor(60, 20, 20, 20));
+    contentGroup->setLayoutData(anchored(60, 20, 20, 20));
 
     // Left column: the stake and the reward.
     auto left = column();
     stakeTitle_ = label(LabelStyleName::CONTEST_POPUP_TITLE);
-    stakeTitle_->setLayoutData(centredAt(0, {}));
+    stakeTitle_->setLayoutData(centredX(0, {}));
     left->addChild(stakeTitle_);
     minus_ = std::make_shared<Button>();
     minus_->setStyleName(std::string(ButtonStyleName::CONTEST_BET_DECREASE));
-    auto minusData = anchor(5, {}, {}, 0);
+    auto minusData = anchored(5, {}, {}, 0);
     minusData->topAnchor = stakeTitle_.get();
     minus_->setLayoutData(minusData);
     plus_ = std::make_shared<Button>();
     plus_->setStyleName(std::string(ButtonStyleName::CONTEST_BET_INCREASE));
-    auto plusData = anchor(5, 0, {}, {});
+    auto plusData = anchored(5, 0, {}, {});
     plusData->topAnchor = stakeTitle_.get();
     plus_->setLayoutData(plusData);
-    stakeBox_ = row(5, 5);
+    stakeBox_ = paddedRow(5, 5);
     stakeBox_->setStyleName(kBoxBackground);
-    stakeBoxData_ = anchor(5, 0, {}, 0);
+    stakeBoxData_ = anchored(5, 0, {}, 0);
     stakeBoxData_->topAnchor = stakeTitle_.get();
     stakeBox_->setLayoutData(stakeBoxData_);
     stakeIcon_ = std::make_shared<LayoutGroup>();
@@ -122,18 +101,18 @@ void ConfirmContestPopupUI::init() {
     auto rewardBox = std::make_shared<LayoutGroup>();
     rewardBox->setStyleName(kBoxBackground);
     rewardBox->setLayout(std::make_shared<AnchorLayout>());
-    auto rewardData = anchor(5, 0, 0, 0);
+    auto rewardData = anchored(5, 0, 0, 0);
     rewardData->topAnchor = stakeBox_.get();
     rewardBox->setLayoutData(rewardData);
-    auto rewardHead = row(5);
-    rewardHead->setLayoutData(centredAt(8, {}));
+    auto rewardHead = paddedRow(5);
+    rewardHead->setLayoutData(centredX(8, {}));
     auto rewardSmallIcon = std::make_shared<LayoutGroup>();
     rewardSmallIcon->setStyleName("Contest/reward-small-icon.png");
     rewardTitle_ = label(LabelStyleName::CONTEST_POPUP_TITLE);
     rewardHead->addChild(rewardSmallIcon);
     rewardHead->addChild(rewardTitle_);
-    auto rewardValue = row(5);
-    rewardValue->setLayoutData(centredAt({}, 40));
+    auto rewardValue = paddedRow(5);
+    rewardValue->setLayoutData(centredX({}, 40));
     rewardIcon_ = std::make_shared<LayoutGroup>();
     reward_ = label(LabelStyleName::CONTEST_POPUP_VALUE_BIG);
     rewardValue->addChild(rewardIcon_);
@@ -152,7 +131,7 @@ void ConfirmContestPopupUI::init() {
     factsLayout->padding = Padding::all(8);
     factsLayout->crossAlign = Align::Center;
     facts->setLayout(factsLayout);
-    facts->setLayoutData(anchor(0, 0, {}, 0));
+    facts->setLayoutData(anchored(0, 0, {}, 0));
     modTitle_ = label(LabelStyleName::CONTEST_POPUP_TITLE);
     gameType_ = label(LabelStyleName::CONTEST_POPUP_VALUE_SMALL);
     mapTitle_ = label(LabelStyleName::CONTEST_POPUP_TITLE);
@@ -161,7 +140,7 @@ void ConfirmContestPopupUI::init() {
         facts->addChild(*l);
     action_ = std::make_shared<Button>();
     action_->setStyleName(std::string(ButtonStyleName::CONTEST_CREATE_JOIN));
-    action_->setLayoutData(centredAt({}, 10));
+    action_->setLayoutData(centredX({}, 10));
     right->addChild(facts);
     right->addChild(action_);
     contentGroup->addChild(right);

@@ -7,6 +7,7 @@
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/mission/ProfileMissionModel.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -20,26 +21,6 @@ namespace {
 constexpr const char* kCoinIcon = "Missions/coin-icon-x72.png";
 constexpr const char* kCashIcon = "Missions/cash-icon-x72.png";
 constexpr const char* kSpecialIcon = "Missions/mission-special-reward.png";
-
-void setPresent(Control& control, bool present) {
-    control.setVisible(present);
-    control.setIncludeInLayout(present);
-}
-
-std::shared_ptr<LayoutGroup> picture(const char* texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    group->setTouchable(false);
-    return group;
-}
-
-std::shared_ptr<AnchorLayoutData> centredX(std::optional<double> top, std::optional<double> bottom) {
-    auto data = std::make_shared<AnchorLayoutData>();
-    data->top = top;
-    data->bottom = bottom;
-    data->horizontalCenter = 0;
-    return data;
-}
 
 /// The player's record of the item a tier gives: the first id of weapon, armour, artifact and skin not 0.
 const ProfileBusinessDataItemModel* heldRecord(const MissionRewardVo& reward, const ProfileModel& profile) {
@@ -87,11 +68,13 @@ RewardGroup::RewardGroup() {
 
     starsGroup_ = std::make_shared<LayoutGroup>();
     auto starsRow = std::make_shared<HorizontalLayout>();
-    starsRow->gap = -6; // three stars overlap to fit the box
+    starsRow->gap = 1;
     starsGroup_->setLayout(starsRow);
-    starsGroup_->setLayoutData(centredX({}, 8));
+    starsGroup_->setLayoutData(centredX({}, 6));
     for (auto& star : stars_) {
+        // Three stars side by side fit the box below the pay.
         star = picture("Missions/mission-popup-star.png");
+        star->setSize(22, 22);
         starsGroup_->addChild(star);
     }
     addChild(starsGroup_);
@@ -111,11 +94,11 @@ int RewardGroup::starsShown() const {
 }
 
 void RewardGroup::set(const MissionRewardVo& reward, int tier, bool gained, const ProfileModel& profile) {
-    setPresent(*rewardValue_, false);
-    setPresent(*expGroup_, !gained);
-    setPresent(*completeIcon_, gained);
+    place(*rewardValue_, false);
+    place(*expGroup_, !gained);
+    place(*completeIcon_, gained);
     for (int i = 0; i < 3; ++i)
-        setPresent(*stars_[static_cast<std::size_t>(i)], i < tier);
+        place(*stars_[static_cast<std::size_t>(i)], i < tier);
     expValue_->setText(std::to_string(reward.exp()));
 
     // What the tier pays; an experience-only tier, or a held item that sells for nothing, shows no icon.
@@ -142,20 +125,12 @@ void RewardGroup::set(const MissionRewardVo& reward, int tier, bool gained, cons
         }
     }
     if (icon) rewardIcon_->setStyleName(icon);
-    setPresent(*rewardIcon_, !gained && icon != nullptr);
+    place(*rewardIcon_, !gained && icon != nullptr);
     if (amount) rewardValue_->setText(std::to_string(*amount));
-    setPresent(*rewardValue_, !gained && amount.has_value());
+    place(*rewardValue_, !gained && amount.has_value());
 }
 
-std::shared_ptr<LayoutGroup> MissionInfoPopupUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = 10;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> MissionInfoPopupUI::createContentGroup() { return centredColumn(10); }
 
 void MissionInfoPopupUI::init() {
     AbstractPopupUI::init();

@@ -26,12 +26,6 @@ std::string memberText(const Json& slot, const char* name) {
 RegisterUI::RegisterUI() = default;
 RegisterUI::~RegisterUI() = default;
 
-std::shared_ptr<LayoutGroup> RegisterUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    content->setLayout(std::make_shared<AnchorLayout>());
-    return content;
-}
-
 void RegisterUI::init() {
     AbstractPopupUI::init();
     auto forms = std::make_shared<LayoutGroup>();
@@ -65,7 +59,9 @@ void RegisterUI::init() {
     contentGroup->addChild(forms);
 
     login_ = std::make_shared<Button>();
+    login_->setName("register.loginBtn"); // for the test driver
     login_->setStyleName(std::string(ButtonStyleName::POPUP_BLUE));
+    login_->setName("register.loginBtn"); // for the test driver
     bottomButtonsGroup->addChild(login_);
     listeners_.push_back(login_->on(events::Triggered, [this](Event&) {
         store();

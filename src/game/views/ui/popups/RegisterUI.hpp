@@ -38,7 +38,6 @@ public:
 
 protected:
     void localize() override;
-    std::shared_ptr<LayoutGroup> createContentGroup() override;
 
 private:
     void restore();

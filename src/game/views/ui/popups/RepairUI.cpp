@@ -1,5 +1,6 @@
 #include "game/views/ui/popups/RepairUI.hpp"
 
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -9,15 +10,7 @@
 
 namespace mrv {
 
-std::shared_ptr<LayoutGroup> RepairUI::createContentGroup() {
-    auto content = std::make_shared<LayoutGroup>();
-    auto column = std::make_shared<VerticalLayout>();
-    column->gap = 10;
-    column->mainAlign = Align::Center;
-    column->crossAlign = Align::Center;
-    content->setLayout(column);
-    return content;
-}
+std::shared_ptr<LayoutGroup> RepairUI::createContentGroup() { return centredColumn(10); }
 
 void RepairUI::init() {
     AbstractPopupUI::init();

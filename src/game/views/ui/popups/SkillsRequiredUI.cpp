@@ -1,5 +1,6 @@
 #include "game/views/ui/popups/SkillsRequiredUI.hpp"
 
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -27,13 +28,6 @@ const SkillRow kSkillRows[] = {
 
 constexpr const char* kMetIcon = "Weapons/weapon-stat-info-btn.png";
 constexpr const char* kShortIcon = "Weapons/skill-alert-popup-icon.png";
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    l->setTouchable(false);
-    return l;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 
 #include "game/enums/Team.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
@@ -14,17 +15,6 @@ namespace mrv {
 namespace {
 
 constexpr double kBannerSeconds = 3;
-
-void place(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
 
 std::shared_ptr<AnchorLayoutData> fill() {
     auto data = std::make_shared<AnchorLayoutData>();

@@ -4,6 +4,7 @@
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/controls/ImageLoader.hpp"
@@ -35,12 +36,6 @@ std::shared_ptr<T> styled(std::string_view style) {
     auto control = std::make_shared<T>();
     control->setStyleName(std::string(style));
     return control;
-}
-
-/// Visible and part of the layout together.
-void shown(Control& control, bool on) {
-    control.setVisible(on);
-    control.setIncludeInLayout(on);
 }
 
 } // namespace
@@ -226,15 +221,15 @@ AbstractLobbyScreenUIComponent& AbstractLobbyScreenUIComponent::updateMoney() {
     goldAmountLabel->setValue(userModel->gold(), false);
     const Mod* mod = appModel->selectedMod();
     const bool money = mod && mod->isCareer() && userModel->personalDataPopulated();
-    shown(*silverGroup, money);
-    shown(*goldGroup, money);
+    place(*silverGroup, money);
+    place(*goldGroup, money);
     return *this;
 }
 
 void AbstractLobbyScreenUIComponent::setChatNotification(bool on) { chatBtn->setNotification(on); }
 
 void AbstractLobbyScreenUIComponent::showChatButton(bool show) {
-    shown(*chatBtn, show);
+    place(*chatBtn, show);
     const bool back = backBtn->visible();
     chatBtLayoutData->left = 5;
     chatBtLayoutData->leftAnchor = back ? static_cast<DisplayObject*>(backBtn.get()) : nullptr;

@@ -3,6 +3,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/AbstractAppView.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
@@ -31,11 +32,6 @@ namespace {
 constexpr std::uint32_t kDimColor = 0x0057B8;
 constexpr double kDimAlpha = 0.75;
 
-void setPresent(Control& control, bool present) {
-    control.setVisible(present);
-    control.setIncludeInLayout(present);
-}
-
 } // namespace
 
 WizardUI::WizardUI() = default;
@@ -45,9 +41,8 @@ void WizardUI::init() {
     AbstractLobbyUIComponent::init();
     LayoutGroup& overlay = layoutGroup();
     overlay.setLayout(std::make_shared<AnchorLayout>());
-    auto fill = std::make_shared<AnchorLayoutData>();
-    fill->top = fill->right = fill->bottom = fill->left = 0;
-    overlay.setLayoutData(fill);
+    // Over the whole lobby layer, which is the stage's size: the layer lays out none of its children.
+    overlay.setSizeToStage(true);
     auto dim = std::make_shared<Quad>(2, 2, kDimColor);
     dim->setAlpha(kDimAlpha);
     overlay.setBackgroundSkin(dim);
@@ -97,6 +92,7 @@ void WizardUI::init() {
     textGroup_->addChild(icon_);
     textGroup_->addChild(message_);
     ok_ = std::make_shared<Button>();
+    ok_->setName("wizard.okBtn"); // for the test driver
     ok_->setStyleName(std::string(ButtonStyleName::WIZARD_GREEN));
     messageBox_->addChild(textGroup_);
     messageBox_->addChild(ok_);
@@ -142,14 +138,14 @@ void WizardUI::clear() {
     triggerCopy_.reset();
     cutOuts_->removeChildren(true);
     copies_->removeChildren(true);
-    setPresent(*icon_, false);
+    place(*icon_, false);
     step_ = nullptr;
     trigger_ = nullptr;
     controls_.clear();
     title_->hide();
-    setPresent(*character_, false);
-    setPresent(*messageBox_, false);
-    setPresent(*ok_, false);
+    place(*character_, false);
+    place(*messageBox_, false);
+    place(*ok_, false);
 }
 
 WizardUI& WizardUI::showStep(const WizardStepModel& step, DisplayObject* trigger,
@@ -161,18 +157,18 @@ WizardUI& WizardUI::showStep(const WizardStepModel& step, DisplayObject* trigger
     copyDelay_->rearm(kCopyDelay);
     animationClock().add(*copyDelay_);
     if (const auto& key = step.messageText()) {
-        setPresent(*character_, true);
-        setPresent(*messageBox_, true);
+        place(*character_, true);
+        place(*messageBox_, true);
         const std::string nickname = userModel ? userModel->nickname() : std::string();
         message_->setText(replacePlaceholder(text(*key), "username", nickname));
     }
     if (const auto& key = step.okButtonText()) {
-        setPresent(*ok_, true);
+        place(*ok_, true);
         ok_->setLabel(text(*key));
     }
     if (const auto& key = step.titleText()) title_->show(text(*key));
     if (const auto& iconKey = step.messageIconStyleName()) {
-        setPresent(*icon_, true);
+        place(*icon_, true);
         const auto path = texturesNames ? texturesNames->get(*iconKey) : std::nullopt;
         icon_->setStyleName(path.value_or(*iconKey));
     }

@@ -434,6 +434,12 @@ constexpr StyleNameEntry progressBarStyleNameRows[] = {
 constexpr StyleNameEntry textInputStyleNameRows[] = {
     {"CHAT_TEXT_INPUT", "CHAT_TEXT_INPUT"},
 };
+constexpr StyleNameEntry listStyleNameRows[] = {
+    {"WEAPON_INGAME", "WEAPON_INGAME"},
+    {"SCORE_DEFAULT", "SCORE_DEFAULT"},
+    {"ACHIEVEMENTS", "ACHIEVEMENTS"},
+};
+
 constexpr StyleNameEntry scrollContainerStyleNameRows[] = {
     {"SKILLS", "SKILLS"},
     {"ARTIFACTS", "ARTIFACTS"},
@@ -456,6 +462,9 @@ std::span<const StyleNameEntry> ProgressBarStyleName::all() { return progressBar
 std::optional<std::string_view> ProgressBarStyleName::lookup(std::string_view name) { return find(all(), name); }
 std::span<const StyleNameEntry> TextInputStyleName::all() { return textInputStyleNameRows; }
 std::optional<std::string_view> TextInputStyleName::lookup(std::string_view name) { return find(all(), name); }
+std::span<const StyleNameEntry> ListStyleName::all() { return listStyleNameRows; }
+std::optional<std::string_view> ListStyleName::lookup(std::string_view name) { return find(all(), name); }
+
 std::span<const StyleNameEntry> ScrollContainerStyleName::all() { return scrollContainerStyleNameRows; }
 std::optional<std::string_view> ScrollContainerStyleName::lookup(std::string_view name) { return find(all(), name); }
 

@@ -479,6 +479,17 @@ struct TextInputStyleName {
     static std::optional<std::string_view> lookup(std::string_view name);
 };
 
+/// The names of the list looks.
+struct ListStyleName {
+    static constexpr std::string_view WEAPON_INGAME = "WEAPON_INGAME";
+    static constexpr std::string_view SCORE_DEFAULT = "SCORE_DEFAULT";
+    static constexpr std::string_view ACHIEVEMENTS = "ACHIEVEMENTS";
+    /// Every constant in table order.
+    static std::span<const StyleNameEntry> all();
+    /// The text of a constant given by its identifier; none for an identifier not in the table.
+    static std::optional<std::string_view> lookup(std::string_view name);
+};
+
 /// The names of the scroll containers' backgrounds.
 struct ScrollContainerStyleName {
     static constexpr std::string_view SKILLS = "SKILLS";

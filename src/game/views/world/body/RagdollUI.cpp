@@ -63,7 +63,7 @@ bool RagdollUI::isBusy() const { return !skinList_.empty() && skinList_.front()-
 
 RagdollUI& RagdollUI::setModel(const RagdollCompound* ragdoll) {
     ragdoll_ = ragdoll;
-    for (Part& part : parts_)
+    for (RagdollBodyPart& part : parts_)
         part.body = ragdoll ? ragdoll->bodyObjectByIdImmutable(part.bodyName).get() : nullptr;
     return *this;
 }
@@ -107,7 +107,7 @@ RagdollUI& RagdollUI::update() {
         shown_ = true;
     }
     const double sign = ragdoll_ && ragdoll_->directionIsLeft() ? -1 : 1;
-    for (Part& part : parts_) {
+    for (RagdollBodyPart& part : parts_) {
         if (!part.body) continue;
         DisplayObject& canvas = part.skin->canvas();
         canvas.setPosition(part.body->positionX(), part.body->positionY());
@@ -123,7 +123,7 @@ RagdollUI& RagdollUI::update() {
 }
 
 void RagdollUI::dispose() {
-    for (Part& part : parts_)
+    for (RagdollBodyPart& part : parts_)
         if (!part.skin->isDisposed()) part.skin->dispose();
     parts_.clear();
     skinList_.clear();

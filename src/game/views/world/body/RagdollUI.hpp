@@ -40,12 +40,12 @@ public:
     void dispose() override;
 
 private:
-    struct Part {
+    struct RagdollBodyPart {
         std::shared_ptr<TimelineClip> skin;
         const BodyModel* body = nullptr;
         std::string bodyName;
     };
-    std::vector<Part> parts_;
+    std::vector<RagdollBodyPart> parts_;
     std::vector<std::shared_ptr<DisplayObject>> skinList_;
     const RagdollCompound* ragdoll_ = nullptr;
     bool shown_ = false;

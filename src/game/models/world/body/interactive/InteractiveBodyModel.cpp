@@ -68,8 +68,13 @@ InteractiveBodyModel& InteractiveBodyModel::attack(std::int32_t userId) {
     return *this;
 }
 
-void InteractiveBodyModel::event(const Json& commands, std::int32_t userId) {
-    latest_ = commands;
+const MapCommandVoList& InteractiveBodyModel::noCommands() {
+    static const MapCommandVoList none;
+    return none;
+}
+
+void InteractiveBodyModel::event(const MapCommandVoList& commands, std::int32_t userId) {
+    latest_ = &commands;
     dispatchMessage(InteractiveBodyModelMessage::EVENT, Json{{"targetId", id()}, {"userId", userId}}, true);
 }
 
@@ -100,7 +105,7 @@ void InteractiveBodyModel::handleOnGoingSensor() {
 bool InteractiveBodyModel::interactionCallBacksAllowed() const { return true; }
 
 void InteractiveBodyModel::disposeWithAllChildren() {
-    latest_ = Json::array();
+    latest_ = &noCommands();
     ControllableBodyModel::disposeWithAllChildren();
 }
 

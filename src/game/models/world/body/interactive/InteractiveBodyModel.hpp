@@ -27,7 +27,7 @@ public:
     const InteractiveBodyVo& interactiveData() const { return *record_; }
     std::int32_t respawnPointId() const { return respawnPointId_; }
     /// The command list of the latest event (a JSON array); empty before the first.
-    const Json& latestInteractiveBodyCommandVoList() const { return latest_; }
+    const MapCommandVoList& latestInteractiveBodyCommandVoList() const { return *latest_; }
     bool skinToBottom() const { return skinToBottom_; }
 
     InteractiveBodyModel& setRespawnPointId(std::int32_t value) {
@@ -48,11 +48,12 @@ protected:
 
 private:
     void runFor(const InteractiveBodyVo::CommandMap& map);
-    void event(const Json& commands, std::int32_t userId);
+    void event(const MapCommandVoList& commands, std::int32_t userId);
 
     std::shared_ptr<const InteractiveBodyVo> record_;
     std::int32_t respawnPointId_ = 0;
-    Json latest_ = Json::array();
+    const MapCommandVoList* latest_ = &noCommands();
+    static const MapCommandVoList& noCommands();
     bool skinToBottom_ = false;
 };
 

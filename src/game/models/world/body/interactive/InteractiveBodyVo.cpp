@@ -1,5 +1,6 @@
 #include "game/models/world/body/interactive/InteractiveBodyVo.hpp"
 
+#include "game/models/world/body/interactive/InteractiveBodyCommandVo.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
 
@@ -14,23 +15,20 @@ InteractiveBodyVo::InteractiveBodyVo(Json json)
     if (auto it = j.find("componentAliasList"); it != j.end() && it->is_array()) components_ = *it;
     if (auto it = j.find("skinToBottom"); it != j.end() && it->is_boolean()) skinToBottom_ = it->get<bool>();
     if (auto it = j.find("onAttack"); it != j.end()) onAttack_ = commandList(*it);
-    if (onAttack_.is_null()) onAttack_ = Json::array();
     onCollisionBegan_ = commandMap("onCollisionBegan");
     onSensorBegan_ = commandMap("onSensorBegan");
     onSensorOnGoing_ = commandMap("onSensorOnGoing");
 }
 
-Json InteractiveBodyVo::commandList(const Json& list) const {
-    Json out = Json::array();
+MapCommandVoList InteractiveBodyVo::commandList(const Json& list) const {
+    MapCommandVoList out;
     if (!list.is_array()) return out;
     for (const Json& command : list) {
         if (!command.is_object()) {
             log("InteractiveBodyVo", "prop '{}': a command that is no object is skipped", id());
             continue;
         }
-        Json c = command;
-        if (!c.contains("id")) c["id"] = id();
-        out.push_back(std::move(c));
+        out.push_back(std::make_shared<const InteractiveBodyCommandVo>(command, id()));
     }
     return out;
 }

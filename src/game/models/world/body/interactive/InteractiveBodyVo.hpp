@@ -3,6 +3,7 @@
 // attacked, touched by a fighter or sensed. Each command object carries the prop's id as "id" unless it
 // names its own target, so a command without a target acts on the prop that owns it.
 
+#include "game/commands/game/map/vo/MapCommandVo.hpp"
 #include "game/models/world/body/BodyDataVo.hpp"
 
 #include <cstdint>
@@ -12,26 +13,26 @@ namespace mrv {
 
 class InteractiveBodyVo : public BodyDataVo {
 public:
-    /// Per user id, the command list (a JSON array of command objects).
-    using CommandMap = std::map<std::int32_t, Json>;
+    /// Per user id, the commands run for that user.
+    using CommandMap = std::map<std::int32_t, MapCommandVoList>;
 
     explicit InteractiveBodyVo(Json json = Json::object());
 
     /// The component entries as written (alias texts or {"clazz", "data"} objects); null when absent.
     const Json& componentList() const { return components_; }
     bool skinToBottom() const { return skinToBottom_; }
-    const Json& onAttackCommandList() const { return onAttack_; }
+    const MapCommandVoList& onAttackCommandList() const { return onAttack_; }
     const CommandMap& onCollisionBegan() const { return onCollisionBegan_; }
     const CommandMap& onSensorBegan() const { return onSensorBegan_; }
     const CommandMap& onSensorOnGoing() const { return onSensorOnGoing_; }
 
 private:
-    Json commandList(const Json& list) const;
+    MapCommandVoList commandList(const Json& list) const;
     CommandMap commandMap(const char* key) const;
 
     Json components_;
     bool skinToBottom_;
-    Json onAttack_;
+    MapCommandVoList onAttack_;
     CommandMap onCollisionBegan_;
     CommandMap onSensorBegan_;
     CommandMap onSensorOnGoing_;

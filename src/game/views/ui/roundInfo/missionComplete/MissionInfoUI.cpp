@@ -10,6 +10,7 @@
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -25,38 +26,6 @@ namespace mrv {
 namespace {
 
 constexpr int kMissionIdOffset = 100;
-
-void place(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(const char* texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    return group;
-}
-
-std::shared_ptr<LayoutGroup> line(double gap) {
-    auto group = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->crossAlign = Align::Center;
-    group->setLayout(layout);
-    return group;
-}
-
-std::shared_ptr<Button> button(std::string_view style) {
-    auto b = std::make_shared<Button>();
-    b->setStyleName(std::string(style));
-    return b;
-}
 
 } // namespace
 
@@ -90,7 +59,7 @@ void MissionInfoUI::init() {
     column->crossAlign = Align::Center;
     root.setLayout(column);
 
-    starsGroup_ = line(-30);
+    starsGroup_ = row(-30);
     for (auto& star : stars_) {
         star = std::make_shared<LayoutGroup>();
         starsGroup_->addChild(star);
@@ -101,17 +70,17 @@ void MissionInfoUI::init() {
     completeOrFailedLabel_ = label(LabelStyleName::MISSION_SUCCESS);
     rewardOrProgressLabel_ = label(LabelStyleName::MISSION_PROGRESS_OR_REWARD);
 
-    rewardAlreadyGainedGroup_ = line(10);
+    rewardAlreadyGainedGroup_ = row(10);
     static_cast<LinearLayout&>(*rewardAlreadyGainedGroup_->layout()).padding.top = 10;
     static_cast<LinearLayout&>(*rewardAlreadyGainedGroup_->layout()).padding.bottom = 10;
     rewardAlreadyGainedGroup_->addChild(picture("Ingame/Missions/reward-gained-icon.png"));
     rewardAlreadyGainedLabel_ = label(LabelStyleName::MISSION_REWARD_GAINED);
     rewardAlreadyGainedGroup_->addChild(rewardAlreadyGainedLabel_);
 
-    rewardGroup_ = line(15);
+    rewardGroup_ = row(15);
     auto pair = [this](std::shared_ptr<LayoutGroup>& group, const char* icon, std::string_view style,
                        std::shared_ptr<Label>& value) {
-        group = line(5);
+        group = row(5);
         group->addChild(picture(icon));
         value = label(style);
         group->addChild(value);
@@ -122,15 +91,15 @@ void MissionInfoUI::init() {
     pair(cashGroup_, "Ingame/Summary/cash-icon-x86.png", LabelStyleName::SUMMARY_CASH, cashLabel_);
     progressValueLabel_ = label(LabelStyleName::MISSION_PROGRESS_VALUE);
 
-    actionButtonsGroup_ = line(5);
-    upgradeBtn_ = button(ButtonStyleName::MISSION_UPGRADE);
-    replayBtn_ = button(ButtonStyleName::MISSION_REPLAY);
-    nextBtn_ = button(ButtonStyleName::MISSION_NEXT);
+    actionButtonsGroup_ = row(5);
+    upgradeBtn_ = styledButton(ButtonStyleName::MISSION_UPGRADE);
+    replayBtn_ = styledButton(ButtonStyleName::MISSION_REPLAY);
+    nextBtn_ = styledButton(ButtonStyleName::MISSION_NEXT);
     actionButtonsGroup_->addChild(upgradeBtn_);
     actionButtonsGroup_->addChild(replayBtn_);
     actionButtonsGroup_->addChild(nextBtn_);
     // Built and labelled, but placed nowhere: the HUD's settings row already offers the way out.
-    exitBtn_ = button(ButtonStyleName::POPUP_BLUE);
+    exitBtn_ = styledButton(ButtonStyleName::POPUP_BLUE);
 
     for (const auto& child : std::initializer_list<std::shared_ptr<Control>>{
              starsGroup_, crossIcon_, nameLabel_, descriptionLabel_, completeOrFailedLabel_, rewardOrProgressLabel_,

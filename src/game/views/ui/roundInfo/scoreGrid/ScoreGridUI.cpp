@@ -10,6 +10,7 @@
 #include "game/models/room/user/StatsModel.hpp"
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/roundInfo/RoundInfoTextures.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -25,17 +26,6 @@ namespace {
 constexpr double kFadeSeconds = 0.5;
 constexpr double kHoldSeconds = 4;
 constexpr int kColumnRows = ScoreGridUI::GRID_SIZE / 2;
-
-void place(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
 
 /// A 40 px column holding one picture in its middle.
 std::shared_ptr<LayoutGroup> iconHolder(const char* texture) {

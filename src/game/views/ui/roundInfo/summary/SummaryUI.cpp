@@ -4,6 +4,7 @@
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/ui/roundInfo/RoundInfoTextures.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -18,24 +19,7 @@ namespace mrv {
 
 namespace {
 
-void place(Control& control, bool shown) {
-    control.setVisible(shown);
-    control.setIncludeInLayout(shown);
-}
-
-std::shared_ptr<Label> label(std::string_view style) {
-    auto l = std::make_shared<Label>();
-    l->setStyleName(std::string(style));
-    return l;
-}
-
-std::shared_ptr<LayoutGroup> picture(const char* texture) {
-    auto group = std::make_shared<LayoutGroup>();
-    group->setStyleName(texture);
-    return group;
-}
-
-std::shared_ptr<LayoutGroup> row(double gap) {
+std::shared_ptr<LayoutGroup> fullWidthRow(double gap) {
     auto group = std::make_shared<LayoutGroup>();
     auto line = std::make_shared<HorizontalLayout>();
     line->gap = gap;
@@ -93,7 +77,7 @@ void SummaryUI::init() {
 }
 
 void SummaryUI::createPlaceGroup() {
-    placeGroup_ = row(10);
+    placeGroup_ = fullWidthRow(10);
     // The cup and the level icon are drawn for larger panels; at half size the five rows fit the 185 px.
     auto cup = picture("Ingame/Summary/summary-cup.png");
     cup->setScale(0.5);
@@ -109,7 +93,7 @@ void SummaryUI::createRewardTypeLabel() {
 }
 
 void SummaryUI::createRewardGroup() {
-    rewardGroup_ = row(5);
+    rewardGroup_ = fullWidthRow(5);
     expIcon_ = picture("Ingame/Summary/exp-icon.png");
     expLabel_ = label(LabelStyleName::SUMMARY_EXP);
     coinsIcon_ = picture("Ingame/Summary/coin-icon-x86.png");

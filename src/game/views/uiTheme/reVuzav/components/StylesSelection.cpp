@@ -104,7 +104,7 @@ void StylesToggleSwitch::initStyleProviders() {
 }
 
 void StylesList::initStyleProviders() {
-    set("WEAPON_INGAME", [this](Control& c) {
+    set(ListStyleName::WEAPON_INGAME, [this](Control& c) {
         auto& list = static_cast<List&>(c);
         list.setSnapToPages(true);
         list.setHorizontalScrollPolicy(ScrollPolicy::On);
@@ -112,7 +112,7 @@ void StylesList::initStyleProviders() {
         list.setBackgroundSkin(ift.imageFromTexture("Ingame/HUD/gun-bg-48-0-2x96.png"));
         list.setExplicitWidth(200);
     });
-    set("SCORE_DEFAULT", [](Control& c) {
+    set(ListStyleName::SCORE_DEFAULT, [](Control& c) {
         auto& list = static_cast<List&>(c);
         auto layout = std::make_shared<VerticalLayout>();
         layout->gap = 2;
@@ -122,7 +122,7 @@ void StylesList::initStyleProviders() {
         data->top = data->right = data->bottom = data->left = 0;
         list.setLayoutData(std::move(data));
     });
-    set("ACHIEVEMENTS", [this](Control& c) {
+    set(ListStyleName::ACHIEVEMENTS, [this](Control& c) {
         auto& list = static_cast<List&>(c);
         auto layout = std::make_shared<VerticalLayout>();
         layout->gap = 20;

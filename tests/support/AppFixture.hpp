@@ -1,0 +1,109 @@
+#pragma once
+// The whole application on the test runtime as a test fixture: the driver, made with the options a test asks
+// for; the road from start-up into the lobby as a returning player; waits that run frames in real time too,
+// since loaders and pictures work off the event thread; and the lines the log wrote, for the tests that read
+// them. `Base` is the gtest fixture underneath (a parameterised one for tests run over several window sizes).
+
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/game/GameContext.hpp"
+#include "game/engine/Engine.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/runtime/Log.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/GameDriver.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace mrv::test {
+
+template <typename Base = ::testing::Test>
+class AppFixtureOf : public Base {
+protected:
+    void TearDown() override {
+        resetLogSink();
+        driver.reset();
+        TextField::releasePageTextures();
+    }
+
+    /// Whether the asset build wrote `file` (a path under the built assets).
+    static bool assetsBuilt(const std::filesystem::path& file) {
+        return std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / file);
+    }
+
+    /// Makes the driver, not yet started.
+    void makeDriver(PlatformDriver::Options options = {}) { driver = std::make_unique<GameDriver>(options); }
+
+    /// Keeps what the log writes in `lines`, until the test ends.
+    void hearLog() {
+        setLogSink([this](std::string_view owner, std::string_view text) {
+            lines.push_back(std::string(owner) + ": " + std::string(text));
+        });
+    }
+
+    bool logged(std::string_view text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    /// Starts the application and waits for its models, the catalogue (which then holds the practice maps)
+    /// and the lobby; the player is a returning one, so the lobby starts no tutorial. Check
+    /// `HasFatalFailure()` after it.
+    void startToLobby(int seconds = 60) {
+        driver->start();
+        AppFactory& contexts = driver->game().contextFactory();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return contexts.hasValueMappingForType(typeKey<IAppModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IGameItemsSpecModel>()) &&
+                       contexts.hasValueMappingForType(typeKey<IUserModel>());
+            },
+            seconds));
+        app = contexts.get<IAppModel>();
+        ASSERT_TRUE(waitFor(
+            [&] { return contexts.get<IGameItemsSpecModel>()->getMapSpecById(1, Mod::ARENA_SP) != nullptr; }, seconds))
+            << "the catalogue is read at start-up";
+        ASSERT_TRUE(
+            waitFor([&] { return driver->game().engine()->mainContext()->lobbyContext() != nullptr; }, seconds));
+        contexts.get<ISettingsModel>()->setInitialLaunch(false);
+    }
+
+    /// Runs frames, in real time too, until `done` holds or the time is up.
+    bool waitFor(const std::function<bool()>& done, double seconds = 30) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver->frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    GameContext* game() { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); }
+
+    /// Back from a round: no map, and the game context gone or detached.
+    bool backInLobby() {
+        GameContext* g = game();
+        return app->currentMapId() == 0 && (!g || !g->parent());
+    }
+
+    std::unique_ptr<GameDriver> driver;
+    std::shared_ptr<AppModel> app;
+    std::vector<std::string> lines;
+};
+
+using AppFixture = AppFixtureOf<>;
+
+} // namespace mrv::test
