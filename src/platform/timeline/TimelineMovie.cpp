@@ -118,12 +118,16 @@ void TimelineMovie::advanceTime(double seconds) {
             if (jumps != jumps_) break; // a listener jumped: the new position holds
         }
     }
-    std::vector<std::shared_ptr<TimelineMovie>> nested;
+    // A listener that advances this movie again finds the kept list taken and makes its own.
+    std::vector<std::shared_ptr<TimelineMovie>> nested = std::move(nested_);
+    nested.clear();
     for (const LayerState& layer : layers_)
         if (layer.shown && layer.shown->node && layer.shown->node->parent() == this)
             if (auto m = std::dynamic_pointer_cast<TimelineMovie>(layer.shown->node)) nested.push_back(std::move(m));
     for (const auto& m : nested)
         m->advanceTime(seconds);
+    nested.clear();
+    nested_ = std::move(nested);
 }
 
 void TimelineMovie::notifyLabels() {

@@ -77,6 +77,8 @@ private:
     double elapsed_ = 0.0;
     unsigned jumps_ = 0;
     LabelListener labelListener_;
+    /// The nested movies of the frame being advanced, kept between ticks so that a tick allocates nothing.
+    std::vector<std::shared_ptr<TimelineMovie>> nested_;
 };
 
 } // namespace mrv

@@ -1,0 +1,452 @@
+// The long runs: the real application and its storage pushed for a long time, each ending in a verdict on
+// stdout and exit code 1 on any fault. scripts/soak runs them long; CI's test run runs each briefly.
+//
+//   mrv_soak rounds N [seed]   N rounds over every practice map and mission, entered and left as a player does;
+//                              no uncaught error, and from the eleventh round on the resident memory stays flat
+//   mrv_soak chaos N [seed]    N random taps, keys, resizes and waits through the lobby and rounds; no uncaught
+//                              error, no frame that hangs, and the game still plays a round afterwards
+//   mrv_soak kills N [seed]    N kills of a child process in the middle of slot saves and asset-bundle unpacks;
+//                              each time the old or the new state is whole
+//   mrv_soak storage           saves to a full and to a read-only storage folder fail, are logged, and lose
+//                              nothing stored before
+#include "game/models/locale/LocaleModel.hpp"
+#include "platform/archive/ZipArchive.hpp"
+#include "platform/archive/ZipUnpacker.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/controls/PopUpManager.hpp"
+#include "platform/runtime/Log.hpp"
+#include "support/GameRoad.hpp"
+#include "support/ZipBuilder.hpp"
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+using Steady = std::chrono::steady_clock;
+
+int faults = 0;
+
+void fault(const std::string& what) {
+    std::printf("FAULT %s\n", what.c_str());
+    std::fflush(stdout);
+    ++faults;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Counts the uncaught errors the application logs, passing every line on to stderr.
+class LogWatch {
+public:
+    LogWatch() {
+        setLogSink([this](std::string_view owner, std::string_view text) {
+            if (text.find("Uncaught error") != std::string_view::npos) {
+                ++uncaught;
+                fault(std::string(text.substr(0, text.find('\n'))));
+            }
+            lines.emplace_back(text);
+            if (lines.size() > 200) lines.erase(lines.begin(), lines.begin() + 100);
+            std::fprintf(stderr, "%.*s%s%.*s\n", int(owner.size()), owner.data(), owner.empty() ? "" : ": ",
+                         int(text.size()), text.data());
+        });
+    }
+    ~LogWatch() { resetLogSink(); }
+    bool saw(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    int uncaught = 0;
+    std::vector<std::string> lines;
+};
+
+class Player : public test::GameRoad {
+public:
+    explicit Player(std::uint64_t seed)
+        : GameRoad(driver_)
+        , driver_(options(seed)) {
+        returningPlayer();
+    }
+    test::GameDriver& driver() { return driver_; }
+
+    /// Enters the map or mission `id` (below 100 a practice map); true once its round runs.
+    bool enter(int id) { return id < 100 ? enterPractice(id) : enterMission(id); }
+
+private:
+    static test::PlatformDriver::Options options(std::uint64_t seed) {
+        test::PlatformDriver::Options o;
+        o.seed = seed;
+        return o;
+    }
+    test::GameDriver driver_;
+};
+
+const std::vector<int>& everyMap() {
+    static const std::vector<int> maps = [] {
+        std::vector<int> ids{1, 2, 3, 4, 5};
+        for (int mission = 101; mission <= 115; ++mission)
+            ids.push_back(mission);
+        return ids;
+    }();
+    return maps;
+}
+
+// ---- rounds ----
+
+int rounds(int count, std::uint64_t seed) {
+    LogWatch watch;
+    Player player(seed);
+    if (!player.startToMenu()) {
+        fault("the main menu never came");
+        return 1;
+    }
+    double baseline = 0, peak = 0;
+    for (int i = 0; i < count; ++i) {
+        const int id = everyMap()[std::size_t(i) % everyMap().size()];
+        if (!player.enter(id)) {
+            fault("round " + std::to_string(i) + " on map " + std::to_string(id) + " never ran");
+            break;
+        }
+        player.driver().advance(8);
+        if (!player.leaveRound()) {
+            fault("round " + std::to_string(i) + " on map " + std::to_string(id) + " did not return to the menu");
+            break;
+        }
+        const double rss = residentMegabytes();
+        std::printf("round %d map %d resident %.1f MB\n", i, id, rss);
+        std::fflush(stdout);
+        if (i == 9) baseline = rss;
+        if (i > 9) peak = std::max(peak, rss);
+    }
+    // Flat: past the tenth round the resident set grows by no more than a few pages of caches.
+    if (count > 10 && peak > baseline + std::max(24.0, baseline * 0.1))
+        fault("memory grew from " + std::to_string(baseline) + " MB after ten rounds to " + std::to_string(peak) +
+              " MB");
+    return faults ? 1 : 0;
+}
+
+// ---- chaos ----
+
+int chaos(int count, std::uint64_t seed) {
+    LogWatch watch;
+    Player player(seed);
+    test::GameDriver& driver = player.driver();
+    if (!player.startToMenu()) {
+        fault("the main menu never came");
+        return 1;
+    }
+    std::mt19937_64 random(seed);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const int keys[] = {37, 38, 39, 40, 65, 68, 87, 83, 82, 69, 90, 88, 27, 13, 32, 8};
+    for (int i = 0; i < count; ++i) {
+        const auto start = Steady::now();
+        const double width = driver.stage().stageWidth(), height = driver.stage().stageHeight();
+        const double pick = uniform(0, 1);
+        if (pick < 0.55) {
+            driver.tap(uniform(0, width), uniform(0, height));
+        } else if (pick < 0.85) {
+            const int key = keys[std::size_t(uniform(0, std::size(keys)))];
+            driver.keyDown(key);
+            driver.frames(int(uniform(1, 20)));
+            driver.keyUp(key);
+        } else if (pick < 0.9) {
+            driver.runtime().injectResize(int(uniform(480, 1920)), int(uniform(270, 1080)));
+            driver.frames(1);
+        } else if (pick < 0.98) {
+            driver.advance(uniform(0, 1.5));
+        } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
+            // Into a round now and then, so that the taps reach the HUD and the round panels too.
+            const int map = everyMap()[std::size_t(uniform(0, 5))];
+            const bool entered = player.enter(map);
+            std::printf("event %d: into map %d: %s\n", i, map, entered ? "playing" : "the round did not start");
+            continue;
+        }
+        if (std::chrono::duration<double>(Steady::now() - start).count() > 20) {
+            fault("event " + std::to_string(i) + " took more than 20 s");
+            break;
+        }
+        if (i % 1000 == 999) {
+            std::printf("event %d resident %.1f MB\n", i + 1, residentMegabytes());
+            std::fflush(stdout);
+        }
+    }
+    // Still alive: back to a normal window, out of any round, and one more round played through.
+    driver.runtime().injectResize(960, 540);
+    driver.advance(1);
+    if (player.running() && !player.leaveRound()) {
+        player.app()->clearCurrentMap();
+        player.waitFor([&] { return player.inLobby(); }, 30);
+    }
+    player.showLobby(LobbyState::MAIN_MENU);
+    // A player closes what the taps left open: the back key, then the buttons that answer a popup or a step of the
+    // guided tour (which keeps the back key to itself), with the labels read in English again.
+    driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode("en");
+    driver.advance(1);
+    for (int i = 0; i < 12 && PopUpManager::shared().count() > 0; ++i) {
+        driver.press(27);
+        driver.advance(0.8);
+        for (const char* label : {"GOT IT", "NO", "CANCEL", "SKIP", "OK"})
+            if (Button* button = test::GameRoad::buttonLabelled(driver.stage(), label)) {
+                driver.tap(*button);
+                driver.advance(0.8);
+                break;
+            }
+    }
+    if (PopUpManager::shared().count() > 0) {
+        // Named by the texts they show.
+        std::string open;
+        std::function<void(const DisplayObject&)> texts = [&](const DisplayObject& object) {
+            if (!object.visible()) return;
+            if (auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty())
+                open += " \"" + label->text() + "\"";
+            if (auto* button = dynamic_cast<const Button*>(&object); button && !button->label().empty())
+                open += " [" + button->label() + "]";
+            if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+                for (int i = 0; i < container->numChildren(); ++i)
+                    texts(*container->childAt(i));
+        };
+        if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
+        // One that shows nothing and blocks nothing is told, not failed; the round below proves the screen alive.
+        if (open.empty())
+            std::printf("%d popup(s) hidden but still managed\n", PopUpManager::shared().count());
+        else
+            fault(std::to_string(PopUpManager::shared().count()) + " popups stay open:" + open);
+    }
+    if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
+        fault("the main menu did not come back after the chaos");
+    else if (!player.enterPractice(1) || !player.leaveRound())
+        fault("no round could be played after the chaos");
+    return faults ? 1 : 0;
+}
+
+// ---- kills ----
+
+/// A slot whose value proves itself whole: `n` and a payload of n's length that repeats its digit.
+Json slotValue(int n) {
+    return Json{{"n", n}, {"payload", std::string(std::size_t(n % 97) * 700, char('0' + n % 10))}};
+}
+
+bool slotIsWhole(const Json& value) {
+    if (!value.contains("n") || !value.contains("payload")) return false;
+    const int n = value["n"].get<int>();
+    return value["payload"].get<std::string>() == slotValue(n)["payload"].get<std::string>();
+}
+
+/// A bundle of version `n`: a version file and forty files that all name it.
+std::vector<std::uint8_t> bundle(int n) {
+    test::ZipBuilder zip;
+    zip.add("version", std::to_string(n));
+    for (int i = 0; i < 40; ++i)
+        zip.add("data/file" + std::to_string(i) + ".txt", std::string(std::size_t(2000 + 37 * i), char('a' + n % 26)));
+    return zip.build();
+}
+
+/// The version of an unpacked bundle when every file agrees with it, else -1.
+int wholeVersion(const fs::path& folder) {
+    std::ifstream versionFile(folder / "version");
+    int n = -1;
+    if (!(versionFile >> n)) return -1;
+    for (int i = 0; i < 40; ++i) {
+        std::ifstream in(folder / "data" / ("file" + std::to_string(i) + ".txt"), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (text.str() != std::string(std::size_t(2000 + 37 * i), char('a' + n % 26))) return -1;
+    }
+    return n;
+}
+
+/// The child: saves the slot and unpacks the bundle over and over, reporting each finished step on the pipe
+/// ("s n" for a save, "u n" for an unpack) until it is killed.
+[[noreturn]] void saveAndUnpackForever(const fs::path& folder, int first, int out) {
+    Storage storage(folder / "storage");
+    std::vector<std::vector<std::uint8_t>> bundles{bundle(first), bundle(first + 1)};
+    for (int n = first;; ++n) {
+        if (storage.write("soak_slot", slotValue(n))) dprintf(out, "s %d\n", n);
+        const auto& bytes = bundles[std::size_t(n - first) % 2];
+        if (auto archive = ZipArchive::fromBytes(bytes, nullptr)) {
+            if (unpackZip(*archive, folder / "assets").ok) dprintf(out, "u %d\n", first + (n - first) % 2);
+        }
+    }
+}
+
+int kills(int count, std::uint64_t seed) {
+    const fs::path folder = fs::temp_directory_path() / ("mrv-soak-kills-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::mt19937_64 random(seed);
+    int lastSaved = -1;
+    bool unpackedOnce = false;
+    for (int k = 0; k < count; ++k) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return 1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            saveAndUnpackForever(folder, 2 * k, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(2000, 40000)(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // What the child finished before it died.
+        std::string reported;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            reported.append(buffer, std::size_t(got));
+        ::close(pipeFds[0]);
+        std::istringstream lines(reported);
+        char kind = 0;
+        int n = 0;
+        while (lines >> kind >> n) {
+            if (kind == 's') lastSaved = n;
+            if (kind == 'u') unpackedOnce = true;
+        }
+        const std::string at = "kill " + std::to_string(k) + ": ";
+
+        // The slot holds the last whole save or the one after it, never less, never a torn one.
+        const std::optional<Json> slot = Storage(folder / "storage").read("soak_slot");
+        if (lastSaved >= 0 && !slot)
+            fault(at + "the slot was lost (last whole save " + std::to_string(lastSaved) + ")");
+        else if (slot && !slotIsWhole(*slot))
+            fault(at + "the slot is not whole");
+        else if (slot && (*slot)["n"].get<int>() < lastSaved)
+            fault(at + "the slot went back from " + std::to_string(lastSaved));
+        if (slot) lastSaved = (*slot)["n"].get<int>();
+
+        // The bundle in place is always one that was unpacked whole.
+        const bool present = fs::exists(folder / "assets");
+        if (unpackedOnce && !present)
+            fault(at + "the unpacked bundle is gone");
+        else if (present && wholeVersion(folder / "assets") < 0)
+            fault(at + "the bundle in place is not whole");
+    }
+    // Nothing half-written may pile up beside the folders forever: the unpacker's own leftovers are counted.
+    int leftovers = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("assets.", 0) == 0) ++leftovers;
+    std::printf("kills %d, leftover unpack folders %d\n", count, leftovers);
+    // Each unpack tidies what the one before it left: at most the last kill's leftover remains.
+    if (leftovers > 1) fault(std::to_string(leftovers) + " unpack folders were left behind");
+    fs::remove_all(folder);
+    return faults ? 1 : 0;
+}
+
+// ---- storage ----
+
+/// Saves under a file-size limit of a few bytes: the process's view of a full disk.
+bool writeWhenFull(const Storage& storage, const Json& value) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit tiny{64, old.rlim_max};
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool ok = storage.write("soak_keep", value);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    return ok;
+}
+
+int storage() {
+    LogWatch watch;
+    const fs::path folder = fs::temp_directory_path() / ("mrv-soak-storage-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const Json before{{"kept", std::string(500, 'k')}};
+    const Json after{{"kept", std::string(900, 'n')}};
+
+    // Full.
+    {
+        Storage storage(folder / "full");
+        storage.write("soak_keep", before);
+        if (writeWhenFull(storage, after)) fault("a save to a full storage folder reported success");
+        if (storage.read("soak_keep") != before) fault("a save to a full storage folder lost the stored value");
+        if (!watch.saw("soak_keep")) fault("a save to a full storage folder was not logged");
+    }
+
+    // Read-only: a read-only mount where the process may mount, else the folder's permissions.
+    {
+        const fs::path readOnly = folder / "readonly";
+        fs::create_directories(readOnly);
+        const bool mounted = ::geteuid() == 0 && ::mount("tmpfs", readOnly.c_str(), "tmpfs", 0, "size=1m") == 0;
+        Storage storage(readOnly);
+        storage.write("soak_keep", before);
+        watch.lines.clear();
+        bool sealed = false;
+        if (mounted)
+            sealed = ::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        else if (::geteuid() != 0)
+            sealed = ::chmod(readOnly.c_str(), 0500) == 0;
+        if (!sealed) {
+            std::printf("read-only storage: skipped (cannot make a folder read-only here)\n");
+        } else {
+            if (storage.write("soak_keep", after)) fault("a save to a read-only storage folder reported success");
+            if (storage.read("soak_keep") != before) fault("a save to a read-only storage folder lost the value");
+            if (!watch.saw("soak_keep")) fault("a save to a read-only storage folder was not logged");
+        }
+        if (mounted) ::umount(readOnly.c_str());
+        ::chmod(readOnly.c_str(), 0700);
+    }
+
+    // The whole game on a full disk: it starts, plays and quits, and what it had stored is still there.
+    {
+        Player player(1);
+        Storage& stored = player.driver().runtime().storage();
+        const auto settings = stored.read(std::string(SettingsModel::SLOT));
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit tiny{64, old.rlim_max};
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool menu = player.startToMenu();
+        const bool played = menu && player.enterPractice(1) && player.leaveRound();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        if (!menu) fault("the game did not reach its menu on a full disk");
+        if (!played) fault("the game did not play a round on a full disk");
+        if (stored.read(std::string(SettingsModel::SLOT)) != settings) fault("the full disk lost the stored settings");
+        if (watch.uncaught) fault("the full disk raised uncaught errors");
+    }
+    fs::remove_all(folder);
+    return faults ? 1 : 0;
+}
+
+} // namespace
+} // namespace mrv
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int count = argc > 2 ? std::atoi(argv[2]) : 0;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    int status = 2;
+    if (mode == "rounds" && count > 0)
+        status = mrv::rounds(count, seed);
+    else if (mode == "chaos" && count > 0)
+        status = mrv::chaos(count, seed);
+    else if (mode == "kills" && count > 0)
+        status = mrv::kills(count, seed);
+    else if (mode == "storage")
+        status = mrv::storage();
+    else
+        std::fprintf(stderr, "usage: mrv_soak rounds|chaos|kills N [seed] | mrv_soak storage\n");
+    if (status != 2) std::printf("%s: %s\n", mode.c_str(), status == 0 ? "passed" : "FAILED");
+    return status;
+}
