@@ -11,7 +11,7 @@ namespace mrv::standin {
 /// configurations, which are copied with their API, statistics, static-content and network-probe addresses set to
 /// `base` ("http://127.0.0.1:<port>"). Without `offers`, no special offer is enabled, so that none opens its
 /// popup over what a test watches at the first login.
-std::filesystem::path makeAppFolder(const std::filesystem::path& build, const std::string& base,
-                                    const std::string& tag, bool offers = true);
+std::filesystem::path makeAppFolder(const std::filesystem::path& build, const std::string& base, const std::string& tag,
+                                    bool offers = true);
 
 } // namespace mrv::standin
