@@ -24,9 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <thread>
 
 namespace mrv {
 namespace {

@@ -18,12 +18,9 @@
 #include "support/AppFixture.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <thread>
 
 namespace mrv {
 namespace {

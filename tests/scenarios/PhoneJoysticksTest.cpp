@@ -23,10 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 namespace mrv {
 namespace {
 

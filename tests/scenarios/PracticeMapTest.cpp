@@ -36,10 +36,6 @@
 
 #include "game/models/settings/SettingsModel.hpp"
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 namespace mrv {
 namespace {
 

@@ -44,10 +44,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
-#include <thread>
 
 namespace mrv {
 namespace {

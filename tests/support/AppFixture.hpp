@@ -1,8 +1,8 @@
 #pragma once
 // The whole application on the test runtime as a test fixture: the driver, made with the options a test asks
-// for; the road from start-up into the lobby as a returning player; waits that run frames in real time too,
-// since loaders and pictures work off the event thread; and the lines the log wrote, for the tests that read
-// them. `Base` is the gtest fixture underneath (a parameterised one for tests run over several window sizes).
+// for, and the road through it; the way from start-up into the lobby as a returning player; and the lines the
+// log wrote, for the tests that read them. `Base` is the gtest fixture underneath (a parameterised one for tests run
+// over several window sizes).
 
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -15,15 +15,14 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameDriver.hpp"
+#include "support/GameRoad.hpp"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace mrv::test {
@@ -33,6 +32,7 @@ class AppFixtureOf : public Base {
 protected:
     void TearDown() override {
         resetLogSink();
+        road.reset();
         driver.reset();
         TextField::releasePageTextures();
     }
@@ -43,7 +43,10 @@ protected:
     }
 
     /// Makes the driver, not yet started.
-    void makeDriver(PlatformDriver::Options options = {}) { driver = std::make_unique<GameDriver>(options); }
+    void makeDriver(PlatformDriver::Options options = {}) {
+        driver = std::make_unique<GameDriver>(options);
+        road = std::make_unique<GameRoad>(*driver);
+    }
 
     /// Keeps what the log writes in `lines`, until the test ends.
     void hearLog() {
@@ -80,26 +83,15 @@ protected:
         contexts.get<ISettingsModel>()->setInitialLaunch(false);
     }
 
-    /// Runs frames, in real time too, until `done` holds or the time is up.
-    bool waitFor(const std::function<bool()>& done, double seconds = 30) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            driver->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); }
-
+    /// Runs frames, in real time too (loaders and pictures work off the event thread), until `done` holds or the
+    /// time is up.
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) { return road->waitFor(done, seconds); }
+    GameContext* game() { return road->game(); }
     /// Back from a round: no map, and the game context gone or detached.
-    bool backInLobby() {
-        GameContext* g = game();
-        return app->currentMapId() == 0 && (!g || !g->parent());
-    }
+    bool backInLobby() { return road->inLobby(); }
 
     std::unique_ptr<GameDriver> driver;
+    std::unique_ptr<GameRoad> road;
     std::shared_ptr<AppModel> app;
     std::vector<std::string> lines;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The guide of the tutorial map: it follows the player's position every frame through a fixed sequence of
 // phases (run right, jump, climb, shoot the barrel, go to the car, survive the bots), shows the hint of each
-// phase with its animated arrow and joystick clips, enables the barrel when the player reaches it, and when the
-// map closes reports how far the player got, how long it took and which actions were used.
+// phase on a banner with its sound and its animated arrow and joystick clips, enables the barrel when the player
+// reaches it, and when the map closes reports how far the player got, how long it took and which actions were used.
 
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 

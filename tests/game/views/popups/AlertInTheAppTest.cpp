@@ -13,10 +13,8 @@
 #include "platform/text/TextField.hpp"
 #include "support/AppFixture.hpp"
 
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace mrv {
 namespace {
