@@ -168,7 +168,7 @@ class RoundBanners : public RoundEndPanels, public ::testing::WithParamInterface
 
 TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
     const std::string code = GetParam();
-    driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode(code);
+    driver->game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode(code);
     enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
 
     // The countdown to the next round, after a practice round.
@@ -177,14 +177,14 @@ TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
     round.setNextRoundStartDelaySec(15);
     round.setCurrentState(&RoundState::FINISHED);
     EXPECT_TRUE(panels().timerUI().isShown());
-    driver.advance(1.5);
+    driver->advance(1.5);
     picture("countdown-" + code);
 
     // The zero zone, when a sub-round's clock runs out.
     round.setCurrentState(&RoundState::STARTED);
     panels().dispatchMessage(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED);
     EXPECT_TRUE(panels().zeroZoneUI().isShown());
-    driver.advance(1);
+    driver->advance(1);
     picture("zero-zone-" + code);
 
     // A contest waits for its players in a warm-up, counting down once the room is full.
@@ -194,7 +194,7 @@ TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
     room().setData(WorldRoomVo(contest), user->id());
     ASSERT_TRUE(panels().warmUpUI().isShown());
     round.setNextRoundStartDelaySec(10);
-    driver.advance(1.5);
+    driver->advance(1.5);
     const std::string left = panels().warmUpUI().infoLabel().text();
     EXPECT_TRUE(left.find('8') != std::string::npos || left.find('9') != std::string::npos) << left;
     picture("warm-up-" + code);
