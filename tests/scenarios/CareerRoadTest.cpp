@@ -146,8 +146,9 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     for (int action : {1, 26, 2})
         EXPECT_EQ(countOf(action), 1) << "action " << action;
     // The server's daily bonus follows the login; its panel stays until closed.
-    ASSERT_TRUE(tapWhenShown("dailyBonus.closeBtn")) << "the daily bonus is shown";
-    ASSERT_TRUE(waitFor([&] { return !shown("dailyBonus.closeBtn"); }, 5));
+    ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel"); }, 10)) << "the daily bonus is shown";
+    ASSERT_TRUE(tapWhenShown("popup.closeBtn"));
+    ASSERT_TRUE(waitFor([&] { return !shown("dailyBonus.panel"); }, 5));
 
     ASSERT_TRUE(tapWhenShown("profile.playBtn"));
     ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PLAY; }, 10));
