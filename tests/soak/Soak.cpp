@@ -304,7 +304,8 @@ int kills(int count, std::uint64_t seed) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipeFds[0]);
-            saveAndUnpackForever(folder, 2 * k, pipeFds[1]);
+            // Counting on from the last whole save, so that any earlier value in the slot is a step back.
+            saveAndUnpackForever(folder, lastSaved + 1, pipeFds[1]);
         }
         ::close(pipeFds[1]);
         ::usleep(useconds_t(std::uniform_int_distribution<int>(2000, 40000)(random)));
