@@ -89,8 +89,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return driver.find("playScreen.deathmatch") != nullptr; }, 10));
         driver.advance(1);
         ASSERT_TRUE(driver.tap("playScreen.deathmatch"));
-        driver.advance(1);
-        ASSERT_TRUE(driver.tap("mapSelection.map1"));
+        // The map cards come with the screen's fade, later on a busy machine.
+        ASSERT_TRUE(waitFor([&] { return driver.tap("mapSelection.map1"); }, 10));
         driver.advance(0.5);
         // The card picks the map; the later cards may lie outside a small window, so the pick is made here.
         driver.game().contextFactory().get<IAppModel>()->setSelectedMapIdList(
