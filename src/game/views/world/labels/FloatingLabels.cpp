@@ -8,6 +8,7 @@
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
 #include "platform/display/FragmentFilter.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
 
 #include <cmath>
@@ -255,8 +256,16 @@ DisplayObject& ChatCloudUI::assets() const { return *group_; }
 void ChatCloudUI::place() {
     if (!anchor_) return;
     if (group_->isInvalid()) group_->validate();
-    group_->setX(anchor_->worldCenterOfMassX() - 15);
+    const double x = anchor_->worldCenterOfMassX();
+    group_->setX(x - 15);
     group_->setY(anchor_->worldCenterOfMassY() - 50 - group_->height());
+    // Near the screen's right edge the cloud opens to the left of its speaker, so that its line stays on screen.
+    const DisplayObject* layer = group_->parent();
+    const Stage* stage = group_->stage();
+    if (!layer || !stage || group_->scaleX() <= 0) return;
+    const double fullWidth = group_->width() / group_->scaleX();
+    if (layer->localToGlobal({x - 15 + fullWidth, group_->y()}).x > stage->stageWidth())
+        group_->setX(x + 15 - fullWidth);
 }
 
 ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId) {
