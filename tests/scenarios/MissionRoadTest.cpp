@@ -74,8 +74,8 @@ TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
     driver->advance(1);
     ASSERT_TRUE(driver->tap("playScreen.deathmatch"));
     driver->advance(1);
-    // The warehouse alone.
-    ASSERT_TRUE(driver->tap("mapSelection.map1"));
+    // The warehouse alone; its card comes with the screen's fade, later on a slow build.
+    ASSERT_TRUE(waitFor([&] { return driver->tap("mapSelection.map1"); }, 10));
     driver->advance(0.5);
     ASSERT_TRUE(driver->tap("mapSelection.playBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the practice round never ran";

@@ -88,7 +88,9 @@ public:
         driver_.advance(1);
         driver_.tap("playScreen.deathmatch");
         driver_.advance(1);
-        if (!tapInView("mapSelection.map" + std::to_string(mapId))) return false;
+        // The cards come with the screen's fade, later on a slow build.
+        const std::string card = "mapSelection.map" + std::to_string(mapId);
+        if (!waitFor([&] { return driver_.find(card) != nullptr; }, 10) || !tapInView(card)) return false;
         driver_.advance(0.5);
         return driver_.tap("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
     }
