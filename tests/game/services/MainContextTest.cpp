@@ -167,23 +167,7 @@ TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {
     setLogSink([&](std::string_view owner, std::string_view text) {
         lines.push_back(std::string(owner) + ": " + std::string(text));
     });
-    context = contexts->get<IMainContext>();
-    auto holder = own->get<IMainResourceModel>();
-    context->executeCommand(classKey<LoadMainResourcesCommand>());
-    ASSERT_TRUE(test::pumpUntil([&] { return holder->localeModel() != nullptr; },
-                                [&] {
-                                    http->poll();
-                                    runtime->frameFor(0.001, false);
-                                }));
-    // The prop templates are content of their own; the pools need only the three records they are built from.
-    if (!contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>())) {
-        models->mapToValue(typeKey<JsonKind>(), Json::parse(R"({
-            "bodies": [{"id": "char", "type": "dynamic", "shapes": []}, {"id": "explosive", "type": "dynamic", "shapes": []}],
-            "compounds": [{"id": "ragdoll", "bodies": []}]})"),
-                           "interObjectsPhysJson");
-        models->injectDependencies(*own->get<IPoolManagerModel>());
-        context->executeCommand(classKey<CreateCommonObjectsPoolsCommand>());
-    }
+    startToTheLobby();
     resetLogSink();
     EXPECT_TRUE(contexts->hasValueMappingForType(classKey<ISocketCommunicatorModel>()))
         << "the pools bring the socket communicator";
