@@ -13,6 +13,7 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 
 namespace mrv {
@@ -21,7 +22,7 @@ PlayScreenUI::PlayScreenUI() = default;
 
 std::shared_ptr<GameTypeItem> PlayScreenUI::card(std::string style, std::string icon, std::string locked) {
     auto item = std::make_shared<GameTypeItem>(std::move(style), std::move(icon), std::move(locked));
-    row_->addChild(item);
+    row_->addItem(item);
     return item;
 }
 
@@ -30,7 +31,8 @@ void PlayScreenUI::init() {
     LayoutGroup& area = content();
 
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
-    row_ = addCardRow(56);
+    // Career offers five modes, wider than the stage: the row scrolls while it does not fit.
+    row_ = addScrollingCardRow(56);
     versus_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_VERSUS), "Play/time-icon-black.png", "");
     tutorial_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_TUTORIAL), "", "");
     missions_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_MISSIONS), "", "");

@@ -9,6 +9,7 @@ namespace mrv {
 
 class GameType;
 class GameTypeItem;
+class ScrollContainer;
 class SettingsModel;
 class ToggleSwitch;
 class AppModel;
@@ -53,7 +54,7 @@ private:
     Autowired<const AppModel> appModel{this};
     Autowired<const SettingsModel> settingsModel{this};
 
-    std::shared_ptr<LayoutGroup> row_;
+    std::shared_ptr<ScrollContainer> row_;
     std::shared_ptr<GameTypeItem> versus_, tutorial_, missions_, dm_, tdm_, elm_, ctf_;
     std::shared_ptr<Button> fastMatch_;
     std::shared_ptr<ToggleSwitch> bots_;

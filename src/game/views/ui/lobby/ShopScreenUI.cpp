@@ -218,6 +218,9 @@ void ShopScreenUI::createTitleGroupItems() {
     AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
     coins_ = createTitleBtn();
     cash_ = createTitleBtn();
+    // Named for the test driver.
+    coins_->setName("shopScreen.coinsTab");
+    cash_->setName("shopScreen.cashTab");
     titleButtonsGroup->addChild(coins_);
     titleButtonsGroup->addChild(cash_);
 }

@@ -217,6 +217,9 @@ void SkillsScreenUI::createTitleGroupItems() {
     AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
     skillsTab_ = createTitleBtn();
     artifactsTab_ = createTitleBtn();
+    // Named for the test driver.
+    skillsTab_->setName("skillsScreen.skillsTab");
+    artifactsTab_->setName("skillsScreen.artifactsTab");
     titleButtonsGroup->addChild(skillsTab_);
     titleButtonsGroup->addChild(artifactsTab_);
 }
