@@ -191,10 +191,14 @@ void Painter::flush() {
 }
 
 void Painter::reserveBatch(const TextureBase* texture, std::size_t count) {
-    if (texture != batchTexture_ || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
+    // A plain fill draws the same in any batch, and a batch of fills alone can take a texture on.
+    const bool sameTexture = !texture || texture == batchTexture_ || !batchTexture_;
+    if (!sameTexture || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
         flush();
         batchTexture_ = texture;
         batchBlend_ = state_.blend;
+    } else if (texture) {
+        batchTexture_ = texture;
     }
 }
 
@@ -229,10 +233,14 @@ void Painter::drawTextureRect(const Rect& local, const Texture& texture, const R
 void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::uint32_t color) {
     const TextureBase* base = tex ? &tex->base() : nullptr;
     reserveBatch(base, 4);
-    Rect r{0, 0, 1, 1};
-    if (tex) r = tex->uv();
-    const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
-    const double u1 = u0 + uv.width * r.width, v1 = v0 + uv.height * r.height;
+    double u0 = UntexturedCoordinate, v0 = UntexturedCoordinate, u1 = UntexturedCoordinate, v1 = UntexturedCoordinate;
+    if (tex) {
+        const Rect r = tex->uv();
+        u0 = r.x + uv.x * r.width;
+        v0 = r.y + uv.y * r.height;
+        u1 = u0 + uv.width * r.width;
+        v1 = v0 + uv.height * r.height;
+    }
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
     pushVertex(local.x, local.y, u0, v0, c);
@@ -249,11 +257,16 @@ void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, cons
     for (std::size_t i = 0; i < indexCount; ++i)
         if (indices[i] >= vertexCount) return;
     reserveBatch(texture ? &texture->base() : nullptr, vertexCount);
-    const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
-    for (std::size_t i = 0; i < vertexCount; ++i)
-        pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
+    if (texture) {
+        const Rect r = texture->uv();
+        for (std::size_t i = 0; i < vertexCount; ++i)
+            pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
+    } else {
+        for (std::size_t i = 0; i < vertexCount; ++i)
+            pushVertex(vertices[i].x, vertices[i].y, UntexturedCoordinate, UntexturedCoordinate, c);
+    }
     for (std::size_t i = 0; i < indexCount; ++i)
         indices_.push_back(static_cast<std::uint16_t>(start + indices[i]));
 }

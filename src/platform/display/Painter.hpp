@@ -2,8 +2,9 @@
 // The drawing interface between the display tree and a renderer. The tree is walked here, with no
 // GPU: transforms, inherited alpha, blend modes, masks, filters and render targets become a stream
 // of triangle batches and stencil steps that a back end (GL, or the counting null one) carries out.
-// Sprites of one base texture and blend mode share a batch until something else intervenes, and
-// the buffers keep their capacity, so an unchanged frame allocates nothing.
+// Sprites of one base texture and blend mode share a batch until something else intervenes (plain
+// fills join any batch of their blend mode), and the buffers keep their capacity, so an unchanged
+// frame allocates nothing.
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Texture.hpp"
@@ -23,6 +24,10 @@ struct Vertex {
     float x, y, u, v;
     std::uint32_t color;
 };
+
+/// The texture coordinate of a vertex of a plain fill: a back end draws the vertex colour alone there,
+/// whatever texture the batch has, so fills join the batch of the sprites and text around them.
+inline constexpr float UntexturedCoordinate = -2.0f;
 
 /// A vertex of a mesh in its object's coordinates.
 struct MeshVertex {

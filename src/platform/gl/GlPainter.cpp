@@ -36,7 +36,8 @@ uniform sampler2D uTex;
 uniform float uAlphaTest;
 out vec4 outColor;
 void main() {
-    vec4 c = texture(uTex, vUv) * vColor;
+    // Plain fills carry a coordinate below the texture's range and take the vertex colour alone.
+    vec4 c = (vUv.x < -1.0 ? vec4(1.0) : texture(uTex, vUv)) * vColor;
     if (c.a < uAlphaTest) discard;
     outColor = c;
 }

@@ -71,12 +71,20 @@ TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocat
     }
     EXPECT_EQ(painter.drawCalls(), 1);
 
-    // Another texture, a blend mode or a mask each break the batch.
+    // A plain fill joins the batch; another texture, a blend mode or a mask each break it.
     auto quad = std::make_shared<Quad>(10, 10);
     layer->addChildAt(quad, 500);
     painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 1);
+    layer->addChildAt(quad, 0);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 1) << "fills before the first sprite take the sprites' texture on";
+    auto other = std::make_shared<Image>(Texture::blank(10, 10));
+    layer->addChildAt(other, 500);
+    painter.renderStage(stage);
     EXPECT_EQ(painter.drawCalls(), 3);
     quad->removeFromParent();
+    other->removeFromParent();
     layer->childAt(10)->setBlendMode(BlendMode::Add);
     painter.renderStage(stage);
     EXPECT_EQ(painter.drawCalls(), 3);
