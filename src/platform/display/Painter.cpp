@@ -183,23 +183,31 @@ void Painter::fullTargetQuad() {
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    submit(batchTexture_, batchBlend_, vertices_, indices_, maskPass_);
-    countDrawCall();
-    vertices_.clear();
-    indices_.clear();
+    if (!vertices_.empty()) {
+        submit(std::span(batchTextures_.data(), static_cast<std::size_t>(batchTextureCount_)), batchBlend_, vertices_,
+               indices_, maskPass_);
+        countDrawCall();
+        vertices_.clear();
+        indices_.clear();
+    }
+    batchTextureCount_ = 0;
 }
 
 void Painter::reserveBatch(const TextureBase* texture, std::size_t count) {
-    // A plain fill draws the same in any batch, and a batch of fills alone can take a texture on.
-    const bool sameTexture = !texture || texture == batchTexture_ || !batchTexture_;
-    if (!sameTexture || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
+    int slot = -1;
+    for (int i = 0; texture && i < batchTextureCount_; ++i)
+        if (batchTextures_[static_cast<std::size_t>(i)] == texture) slot = i;
+    const bool full = texture && slot < 0 && batchTextureCount_ == batchTextureLimit_;
+    if (full || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
         flush();
-        batchTexture_ = texture;
         batchBlend_ = state_.blend;
-    } else if (texture) {
-        batchTexture_ = texture;
+        slot = -1;
     }
+    if (texture && slot < 0) {
+        slot = batchTextureCount_++;
+        batchTextures_[static_cast<std::size_t>(slot)] = texture;
+    }
+    slot_ = static_cast<float>(slot);
 }
 
 std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
@@ -211,8 +219,8 @@ std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
 
 void Painter::pushVertex(double x, double y, double u, double v, std::uint32_t color) {
     const Point p = state_.matrix.apply({x, y});
-    vertices_.push_back(
-        Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u), static_cast<float>(v), color});
+    vertices_.push_back(Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u),
+                               static_cast<float>(v), color, slot_});
 }
 
 void Painter::drawQuad(const Rect& local, std::uint32_t color, const Texture* texture) {
@@ -233,14 +241,10 @@ void Painter::drawTextureRect(const Rect& local, const Texture& texture, const R
 void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::uint32_t color) {
     const TextureBase* base = tex ? &tex->base() : nullptr;
     reserveBatch(base, 4);
-    double u0 = UntexturedCoordinate, v0 = UntexturedCoordinate, u1 = UntexturedCoordinate, v1 = UntexturedCoordinate;
-    if (tex) {
-        const Rect r = tex->uv();
-        u0 = r.x + uv.x * r.width;
-        v0 = r.y + uv.y * r.height;
-        u1 = u0 + uv.width * r.width;
-        v1 = v0 + uv.height * r.height;
-    }
+    Rect r{0, 0, 1, 1};
+    if (tex) r = tex->uv();
+    const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
+    const double u1 = u0 + uv.width * r.width, v1 = v0 + uv.height * r.height;
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
     pushVertex(local.x, local.y, u0, v0, c);
@@ -259,14 +263,9 @@ void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, cons
     reserveBatch(texture ? &texture->base() : nullptr, vertexCount);
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
-    if (texture) {
-        const Rect r = texture->uv();
-        for (std::size_t i = 0; i < vertexCount; ++i)
-            pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
-    } else {
-        for (std::size_t i = 0; i < vertexCount; ++i)
-            pushVertex(vertices[i].x, vertices[i].y, UntexturedCoordinate, UntexturedCoordinate, c);
-    }
+    const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
+    for (std::size_t i = 0; i < vertexCount; ++i)
+        pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
     for (std::size_t i = 0; i < indexCount; ++i)
         indices_.push_back(static_cast<std::uint16_t>(start + indices[i]));
 }
