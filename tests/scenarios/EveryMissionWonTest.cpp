@@ -11,6 +11,7 @@
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
 #include "game/engine/Engine.hpp"
+#include "game/enums/Weapon.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileModel.hpp"
@@ -22,6 +23,7 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/server/commands/UserHandlers.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -50,7 +52,9 @@ public:
     void updateSeldom() override {
         HardBotAI::updateSeldom();
         target_.reset();
-        if (isAttacking() || !body() || body()->isDead()) return;
+        if (!body() || body()->isDead()) return;
+        holdBestWeapon();
+        if (isAttacking()) return;
         const double reach = currentWeaponMaxAttackDistance();
         double nearest = reach;
         for (const auto& prop : world().interactiveBodyObjectList()) {
@@ -92,9 +96,9 @@ protected:
     /// A player aims with the pointer: far steadier than a bot's 30 degrees.
     int errorAngle() const override { return 8; }
 
-    /// A player takes the weapon that does the most harm in a second, not in one shot (an Uzi over the pistol).
-    void onRespawn() override {
-        HardBotAI::onRespawn();
+    /// A player holds the weapon that does the most harm in a second, not in one shot (an Uzi over the pistol):
+    /// checked at every re-plan, since the bot's own choice on respawn and on an empty weapon goes by the shot.
+    void holdBestWeapon() {
         const ProfileWeaponModel* best = nullptr;
         auto perSecond = [](const ProfileWeaponModel& w) {
             return double(w.fullDamage()) * w.spec()->bulletsInShot() / std::max(1, w.fullShotInterval());
@@ -102,7 +106,9 @@ protected:
         if (profile())
             for (const auto& w : *profile()->equippedWeaponListImmutable())
                 if (w->totalAmmo() > 0 && (!best || perSecond(*w) > perSecond(*best))) best = w.get();
-        if (best) changeWeapon(best->id());
+        const Weapon* held = body()->armedImmutable().currentWeapon();
+        if (best && (held == nullptr || held->id() != best->id()) && !body()->reloadingImmutable().isReloading())
+            changeWeapon(best->id());
     }
 
 private:
