@@ -109,10 +109,32 @@ protected:
         return waitFor([&] { return shown(name) && driver->tap(name); }, seconds);
     }
 
+    /// Opens the career and walks the login form until the account is named; false when it never is.
+    bool startCareerLogin(AppModel& app, UserModel& user) {
+        if (!waitFor([&] {
+                auto* monitor = contextObject<NetworkMonitorModel>();
+                return monitor && monitor->online();
+            }))
+            return false;
+        return waitFor(
+            [&] {
+                if (shown("register.loginBtn"))
+                    driver->tap("register.loginBtn");
+                else if (shown("mainScreen.careerBtn") && !app.locked())
+                    driver->tap("mainScreen.careerBtn");
+                driver->advance(0.5);
+                return !user.accountId().empty();
+            },
+            30);
+    }
+
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path appFolder;
     std::unique_ptr<test::GameDriver> driver;
 };
+
+/// The career login with the connection dropped right after the answer to one of its socket steps.
+class CareerLoginDrop : public CareerRoad, public ::testing::WithParamInterface<int> {};
 
 TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     AppModel* app = contextObject<AppModel>();
@@ -182,6 +204,33 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_TRUE(app->isLoggedInToSocket()) << "still logged in to the career";
     EXPECT_NE(lobbyState(), &LobbyState::MAIN_MENU);
 }
+
+TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
+    const int step = GetParam();
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    standIn->disconnectAfter(step);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
+    // A lost connection may be told in an alert; once it is closed the player is on the main menu, free to act.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (shown("alert.okBtn") && !app->locked()) driver->tap("alert.okBtn");
+            return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app->locked() &&
+                   !shown("alert.okBtn");
+        },
+        30))
+        << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
+        << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_FALSE(app->isLoggedInToSocket());
+    driver->advance(3);
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "the career is not started again by itself";
+    EXPECT_FALSE(app->locked());
+}
+
+// Login (1), the catalogue (26) and the personal data (2).
+INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2));
 
 } // namespace
 } // namespace mrv
