@@ -79,20 +79,25 @@ public:
         driver_.advance(1.5);
     }
 
-    /// A practice deathmatch on one map through the menu, the mode screen and the map's card, from the main menu;
-    /// true once the round runs.
-    bool enterPractice(int mapId, int seconds = 60) {
+    /// A practice round on one map through the menu, the mode screen's card of that mode ("deathmatch",
+    /// "teamDeathmatch") and the map's card, from the main menu; true once the round runs.
+    bool enterPractice(int mapId, int seconds = 60, const std::string& mode = "deathmatch") {
+        return choosePractice(mapId, mode) && waitFor([&] { return running(); }, seconds);
+    }
+
+    /// The taps of `enterPractice` up to the play button's; true once that was tapped.
+    bool choosePractice(int mapId, const std::string& mode = "deathmatch") {
         if (!driver_.tap("mainScreen.practiceBtn") ||
-            !waitFor([&] { return driver_.find("playScreen.deathmatch") != nullptr; }, 10))
+            !waitFor([&] { return driver_.find("playScreen." + mode) != nullptr; }, 10))
             return false;
         driver_.advance(1);
-        driver_.tap("playScreen.deathmatch");
+        driver_.tap("playScreen." + mode);
         driver_.advance(1);
         // The cards come with the screen's fade, later on a slow build.
         const std::string card = "mapSelection.map" + std::to_string(mapId);
         if (!waitFor([&] { return driver_.find(card) != nullptr; }, 10) || !tapInView(card)) return false;
         driver_.advance(0.5);
-        return driver_.tap("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
+        return driver_.tap("mapSelection.playBtn");
     }
 
     /// A mission from the main menu: the missions screen, then the mission started as its card's popup starts it
