@@ -430,9 +430,11 @@ def stage_bundle(model: Level, folder: pathlib.Path, staging: pathlib.Path) -> N
             movies[clip_name] = movie
     (staging / "symbols").mkdir(parents=True, exist_ok=True)
     write_json(staging / "symbols" / "level.json", {"symbols": movies})
+    # Drawn far to near: the parallax layers, the back, then (after the world) the front.
+    tiled = [layer["name"] for layer in layers] + [f"{name}_back", f"{name}_front"]
     write_json(staging / "bundle.json", {"output": f"assets/levels/{name}/hd/fla.zip", "frameRate": 30,
                                          "baseScale": 1, "atlasScale": ATLAS_SCALE, "maxAtlasSize": 2048,
-                                         "art": ["art"], "symbols": ["symbols"]})
+                                         "art": ["art"], "symbols": ["symbols"], "tiled": tiled})
 
 
 def write_sky(model: Level, path: pathlib.Path) -> None:

@@ -125,6 +125,9 @@ void ClothesScreenUI::createTitleGroupItems() {
     AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
     shopBtn_ = createTitleBtn();
     invBtn_ = createTitleBtn();
+    // Named for the test driver.
+    shopBtn_->setName("clothesScreen.shopTab");
+    invBtn_->setName("clothesScreen.inventoryTab");
     titleButtonsGroup->addChild(shopBtn_);
     titleButtonsGroup->addChild(invBtn_);
 }

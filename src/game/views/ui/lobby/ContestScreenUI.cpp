@@ -136,11 +136,10 @@ const std::string& ContestListItem::gameTypeText() const {
 
 // ---- The screen ----
 
-ContestScreenUI::ContestScreenUI()
-    : LobbyScreenUI(true) {}
+ContestScreenUI::ContestScreenUI() = default;
 
 void ContestScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
     LayoutGroup& area = content();
 
@@ -175,7 +174,7 @@ void ContestScreenUI::init() {
 void ContestScreenUI::dispose() {
     cardListeners_.clear();
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 void ContestScreenUI::addCard(const ContestRoom* room) {
@@ -211,14 +210,13 @@ void ContestScreenUI::updateList(const std::vector<std::shared_ptr<const LobbyRo
     addCard(nullptr);
 }
 
-AbstractUIComponent& ContestScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& ContestScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
     return *this;
 }
 
 void ContestScreenUI::localize() {
-    setTitle(text("contest_screen_title"));
+    titleLabel->setText(text("contest_screen_title"));
     subHeader_->setText(text("contest_screen_text"));
     create_->setLabel(text("contest_create"));
 }

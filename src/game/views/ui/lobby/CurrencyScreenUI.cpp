@@ -9,11 +9,10 @@
 
 namespace mrv {
 
-CurrencyScreenUI::CurrencyScreenUI()
-    : LobbyScreenUI(true) {}
+CurrencyScreenUI::CurrencyScreenUI() = default;
 
 void CurrencyScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
     auto row = addCardRow(10, 5);
     for (auto [button, style, message] :
@@ -28,17 +27,16 @@ void CurrencyScreenUI::init() {
 
 void CurrencyScreenUI::dispose() {
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
-AbstractUIComponent& CurrencyScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& CurrencyScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
     return *this;
 }
 
 void CurrencyScreenUI::localize() {
-    setTitle(text("contest_screen_title"));
+    titleLabel->setText(text("contest_screen_title"));
     subHeader_->setText(text("currency_screen_title"));
     silver_->setLabel(text("currency_screen_silver"));
     gold_->setLabel(text("currency_screen_gold"));

@@ -1,6 +1,6 @@
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
