@@ -97,8 +97,7 @@ public:
 
     /// The taps of `enterPractice` up to the play button's; true once that was tapped.
     bool choosePractice(int mapId, const std::string& mode = "deathmatch") {
-        if (!driver_.tap("mainScreen.practiceBtn") ||
-            !waitFor([&] { return shown("playScreen." + mode); }, 10))
+        if (!driver_.tap("mainScreen.practiceBtn") || !waitFor([&] { return shown("playScreen." + mode); }, 10))
             return false;
         driver_.advance(1);
         driver_.tap("playScreen." + mode);
