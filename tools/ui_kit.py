@@ -164,6 +164,9 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
         if entry.get("glyph"):
             size = entry.get("glyphSize", (h - lip) * 0.62)
             cx = entry.get("glyphX", (h - lip) / 2 + 2)
+            if grid and cx - size / 2 < grid[0] + grid[2] and cx + size / 2 > grid[0]:
+                # The stretched middle column would smear the glyph across the whole button.
+                raise KitError(f"{name}: its glyph crosses the stretched middle of the picture")
             parts.append(place_glyph(glyphs, entry["glyph"], col("ink", "white"), cx, (h - lip) / 2, size))
     elif kind == "icon":
         if entry.get("plate"):
