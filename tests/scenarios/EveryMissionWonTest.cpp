@@ -32,11 +32,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
 #include <thread>
+#include <tuple>
 
 namespace mrv {
 namespace {
@@ -134,12 +136,26 @@ struct MissionCase {
 
 std::ostream& operator<<(std::ostream& out, const MissionCase& c) { return out << "mission" << c.id; }
 
+/// Each mission is played with these seeds of the round's random source: a win by one lucky draw proves little.
+std::vector<std::uint64_t> seeds() {
+    std::vector<std::uint64_t> out{1, 2, 3};
+    // More seeds for a tuning session: MRV_MISSION_SEEDS=20 plays seeds 1 to 20.
+    if (const char* more = std::getenv("MRV_MISSION_SEEDS")) {
+        out.clear();
+        for (std::uint64_t s = 1; s <= std::strtoull(more, nullptr, 10); ++s)
+            out.push_back(s);
+    }
+    return out;
+}
+
 // The starting pistol alone through the first three missions; then a Scorpion (the first rewards buy it), an
 // Uzi for the cinema and the AK-47 that beating the ship's captain with three stars brings, for the lighthouse.
 const std::vector<int> pistol{20}, scorpion{20, 40}, uzi{20, 41}, rifle{20, 41, 50};
 
-class EveryMissionWon : public ::testing::TestWithParam<MissionCase> {
+class EveryMissionWon : public ::testing::TestWithParam<std::tuple<MissionCase, std::uint64_t>> {
 protected:
+    const MissionCase& mission() const { return std::get<0>(GetParam()); }
+
     void SetUp() override {
         if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/ship/phys.json"))
             GTEST_SKIP() << "the asset build is off";
@@ -152,7 +168,7 @@ protected:
         std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
         Json user = Json::parse(file)["user"];
         Json& owned = user["currentProfile"]["weapons"];
-        for (int weaponId : GetParam().weapons) {
+        for (int weaponId : mission().weapons) {
             if (weaponId == 20) continue;
             owned.push_back({{"weaponId", weaponId}, {"equipped", true}, {"rentForever", true}});
         }
@@ -175,11 +191,12 @@ protected:
 
     GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
 
-    test::GameDriver driver;
+    test::GameDriver driver{{.seed = std::get<1>(GetParam())}};
 };
 
 TEST_P(EveryMissionWon, ThePilotCompletesTheMissionWithinItsTime) {
-    const MissionCase& mission = GetParam();
+    const MissionCase& mission = this->mission();
+    const std::uint64_t seed = std::get<1>(GetParam());
     ASSERT_TRUE(driver.tap("mainScreen.missionsBtn"));
     ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
     driver.advance(1);
@@ -198,9 +215,16 @@ TEST_P(EveryMissionWon, ThePilotCompletesTheMissionWithinItsTime) {
     for (; t < mission.within + 30 && game() && !room.missionCompleteData(); t += step)
         driver.advance(step);
     const auto& result = room.missionCompleteData();
+    std::string standing;
+    if (game())
+        for (const auto& prop : world.interactiveBodyObjectList())
+            if (prop && prop->isInSpace() && prop->id().rfind("target_", 0) == 0)
+                standing += " " + prop->id() + " at " + std::to_string(int(prop->positionX())) + "," +
+                            std::to_string(int(prop->positionY()));
     ASSERT_TRUE(result) << "mission " << mission.id << " had no end after " << t << " s; progress "
-                        << room.missionProgress();
-    std::cout << "mission " << mission.id << ": " << result->stars() << " stars in " << result->timeSec() << " s\n";
+                        << room.missionProgress() << (standing.empty() ? "" : "; targets standing:") << standing;
+    std::cout << "mission " << mission.id << " seed " << seed << ": " << result->stars() << " stars in "
+              << result->timeSec() << " s\n";
     RecordProperty("stars", result->stars());
     EXPECT_GE(result->stars(), 1) << "mission " << mission.id << " was lost after " << result->timeSec() << " s";
     EXPECT_LE(result->timeSec(), mission.within) << "mission " << mission.id;
@@ -208,12 +232,17 @@ TEST_P(EveryMissionWon, ThePilotCompletesTheMissionWithinItsTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, EveryMissionWon,
-    ::testing::Values(MissionCase{101, pistol, 300}, MissionCase{102, pistol, 300}, MissionCase{103, pistol, 360},
-                      MissionCase{104, scorpion, 360}, MissionCase{105, scorpion, 420}, MissionCase{106, uzi, 420},
-                      MissionCase{107, uzi, 420}, MissionCase{108, uzi, 420}, MissionCase{109, uzi, 480},
-                      MissionCase{110, uzi, 480}, MissionCase{111, rifle, 480}, MissionCase{112, rifle, 480},
-                      MissionCase{113, rifle, 480}, MissionCase{114, rifle, 540}, MissionCase{115, rifle, 540}),
-    [](const ::testing::TestParamInfo<MissionCase>& info) { return "mission" + std::to_string(info.param.id); });
+    ::testing::Combine(
+        ::testing::Values(MissionCase{101, pistol, 300}, MissionCase{102, pistol, 300}, MissionCase{103, pistol, 360},
+                          MissionCase{104, scorpion, 360}, MissionCase{105, scorpion, 420}, MissionCase{106, uzi, 420},
+                          MissionCase{107, uzi, 420}, MissionCase{108, uzi, 420}, MissionCase{109, uzi, 480},
+                          MissionCase{110, uzi, 480}, MissionCase{111, rifle, 480}, MissionCase{112, rifle, 480},
+                          MissionCase{113, rifle, 480}, MissionCase{114, rifle, 540}, MissionCase{115, rifle, 540}),
+        ::testing::ValuesIn(seeds())),
+    [](const ::testing::TestParamInfo<std::tuple<MissionCase, std::uint64_t>>& info) {
+        return "mission" + std::to_string(std::get<0>(info.param).id) + "_seed" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace
 } // namespace mrv

@@ -255,6 +255,8 @@ TEST_F(WorldRoomTest, MissionCountersProgressAndBots) {
     boss->conditionModel().setHealth(25);
     r->addUser(boss);
     EXPECT_DOUBLE_EQ(r->missionProgress(), 0.75);
+    boss->conditionModel().setHealth(-13);
+    EXPECT_DOUBLE_EQ(r->missionProgress(), 1.0) << "a killing hit below 0 is done, not 113% done";
 }
 
 TEST_F(WorldRoomTest, SurviveTimeCountsWholeSecondsUpToTheTotal) {

@@ -619,7 +619,8 @@ double WorldRoomModel::missionProgress() const {
         for (const auto& u : userList_)
             if (u->identityModelImmutable().id() != 1) {
                 const ConditionModel& c = u->conditionModelImmutable();
-                return ratio(c.maxHealth() - c.health(), c.maxHealth());
+                // A killing hit takes the health below 0: the boss is then done, not more than done.
+                return ratio(c.maxHealth() - std::max(0, c.health()), c.maxHealth());
             }
         return 0;
     }
