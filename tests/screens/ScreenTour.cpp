@@ -41,19 +41,6 @@ public:
         driver_.runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(MRV_BINARY_DIR));
     }
 
-    /// Whether the control is on the stage and nothing hides it.
-    bool shown(const std::string& name) {
-        const DisplayObject* o = driver_.find(name);
-        if (!o || o->stage() != &driver_.stage()) return false;
-        for (const DisplayObject* at = o; at; at = at->parent())
-            if (!at->visible()) return false;
-        return true;
-    }
-    /// Taps a control once it is shown.
-    bool tapWhenShown(const std::string& name, int seconds = 10) {
-        return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
-    }
-
     test::GameDriver& driver() { return driver_; }
     bool hasGl() const { return driver_.hasGl(); }
 
@@ -213,9 +200,7 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
     } else {
         tour.fail("no mission cards (" + suffix + ")");
     }
-    // Back to the menu as a player goes back.
-    driver.press(27);
-    driver.advance(1.5);
+    tour.backToMainMenu();
     if (tour.tapWhenShown("mainScreen.practiceBtn") &&
         tour.waitFor([&] { return tour.shown("playScreen.deathmatch"); }, 10)) {
         driver.advance(1);
@@ -254,17 +239,8 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
         if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
             tour.fail("the main menu never came (" + suffix + ")");
         auto user = [&] { return driver.game().contextFactory().get<IUserModel>(); };
-        // Online, the menu starts the career by itself; the login form's button names the account.
-        const bool loggedIn = tour.waitFor(
-            [&] {
-                if (tour.shown("register.loginBtn"))
-                    driver.tap("register.loginBtn");
-                else if (tour.shown("mainScreen.careerBtn") && !tour.app()->locked())
-                    driver.tap("mainScreen.careerBtn");
-                driver.advance(0.5);
-                return tour.app()->isLoggedInToSocket() && user()->personalDataPopulated();
-            },
-            60);
+        const bool loggedIn =
+            tour.loginToCareer(60) && tour.waitFor([&] { return user()->personalDataPopulated(); }, 30);
         if (!loggedIn) {
             tour.fail("the career login never came (" + suffix + ")");
         } else {
