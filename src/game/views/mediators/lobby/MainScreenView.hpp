@@ -39,6 +39,8 @@ protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
+    /// The first screen has none before it: its keys ask before the game closes instead (`keyPressed`).
+    void backPressed() override {}
 
 private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
