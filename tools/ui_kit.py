@@ -152,6 +152,12 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
             # A flat lower lip: the picture's own shadow tone along its bottom edge.
             lip = entry.get("lip", 3)
             parts = [rounded(0, 0, w, h, corner, col("shade"), op), rounded(0, 0, w, h - lip, corner, col("colour"), op)]
+        if entry.get("ends"):
+            # Coloured chips inside both ends (a team plate's two scores): [left colour, right colour, width].
+            left, right, chip = entry["ends"]
+            inner = max(0.0, corner - 2)
+            parts.append(rounded(3, 3, chip, h - 6, inner, colour(palette, left)))
+            parts.append(rounded(w - 3 - chip, 3, chip, h - 6, inner, colour(palette, right)))
     elif kind == "pill":
         radius = entry.get("radius", h / 2)
         lip = entry.get("lip", 3 if entry.get("shade") else 0)
