@@ -223,6 +223,32 @@ TEST_F(GameEvents, AShotAnswerThatEndsEarlyOrNamesABadBodyPartDropsTheRest) {
     EXPECT_EQ(condition(4).health(), 60) << "a missed pellet's body part 0 is no bad frame";
 }
 
+TEST_F(GameEvents, AShotgunPelletThatHitNobodyKeepsTheOtherPelletsAndTheirKill) {
+    // The server writes body part 0 for a pellet that hit nobody; the pellets after it still count.
+    frame(20, [](ByteBuffer& b) {
+        b.writeInt32(1);
+        block(b, 100, 0);
+        b.writeFloat32(0);
+        b.writeFloat32(0);
+        b.writeInt32(30);
+        b.writeInt8(3);
+        const int pellets[3][3] = {{-1, 0, 0}, {4, 2, 40}, {4, 3, 0}}; // user, body part, health
+        for (const auto& pellet : pellets) {
+            for (double v : {200.0, 0.0, 0.0})
+                b.writeFloat32(v);
+            b.writeInt32(pellet[0]);
+            b.writeInt8(static_cast<std::int8_t>(pellet[1]));
+            for (int v : {pellet[2], 0, pellet[0] == -1 ? 0 : 1})
+                b.writeInt32(v);
+            b.writeInt8(0);
+        }
+        summary(b, 1, 1, 0);
+    });
+    run<HandleBulletShotResponseCommand>();
+    EXPECT_TRUE(condition(4).isDead()) << "the third pellet kills";
+    EXPECT_EQ(worldRoom->teamScore_1(), 1) << "and its summary is read";
+}
+
 TEST_F(GameEvents, HealthUpdateDeathIsASuicideWithoutPush) {
     frame(57, [](ByteBuffer& b) {
         for (int v : {4, 1, 0, 0, 3})
