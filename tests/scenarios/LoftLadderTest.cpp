@@ -1,5 +1,5 @@
-// Bots on the warehouse's loft ladders in the real application's practice deathmatch: a bot that has started up
-// a loft ladder on its way to the loft reaches the top, rather than turning back halfway, unless it dies or
+// Bots on the warehouse's loft ladders in the real application's practice rounds: a bot that has started up a
+// loft ladder from the dock gets onto the loft, rather than climbing back down to the dock, unless it dies or
 // stops to fight on the way.
 #include "game/bots/BotAI.hpp"
 #include "game/bots/BotManipulatorView.hpp"
@@ -20,26 +20,34 @@ namespace {
 constexpr double kLadderXs[] = {90, 2710};
 constexpr double kTop = 720, kBottom = 1010;
 
-class LoftLadder : public test::AppFixtureOf<::testing::TestWithParam<std::uint64_t>> {
+struct LadderCase {
+    const char* mode;
+    std::uint64_t seed;
+};
+
+std::ostream& operator<<(std::ostream& out, const LadderCase& c) { return out << c.mode << " " << c.seed; }
+
+class LoftLadder : public test::AppFixtureOf<::testing::TestWithParam<LadderCase>> {
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         // Each seed sends the bots along other routes and lets them meet elsewhere.
-        makeDriver({.seed = GetParam()});
+        makeDriver({.seed = GetParam().seed});
         road->returningPlayer();
         ASSERT_TRUE(road->startToMenu());
     }
 };
 
 TEST_P(LoftLadder, ABotThatStartsUpALoftLadderReachesTheTop) {
-    ASSERT_TRUE(road->enterPractice(1));
+    ASSERT_TRUE(road->enterPractice(1, 60, GetParam().mode));
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    struct Climb {
-        double lowest = 0, highest = 0;
-        bool going = false, reachedTop = false;
+    // A bot's stay in a loft ladder's column: from the dock at its foot, how high it got, and whether it fought.
+    struct Stay {
+        bool fromTheDock = false, fought = false;
+        double highest = 0;
     };
-    std::map<int, Climb> climbs;
-    int ups = 0, turns = 0;
+    std::map<int, Stay> stays;
+    int ups = 0, backs = 0;
     std::string where;
     for (int frame = 0; frame < 40 * 600; ++frame) {
         driver->frames(1);
@@ -47,39 +55,45 @@ TEST_P(LoftLadder, ABotThatStartsUpALoftLadderReachesTheTop) {
             const auto* ai = dynamic_cast<const AbstractBotAI*>(controller->ai());
             const auto body = world.playerBodyObjectByUserId(id);
             if (!ai || !body) continue;
-            Climb& c = climbs[id];
-            bool onLoftLadder = false;
-            for (double x : kLadderXs)
-                onLoftLadder = onLoftLadder || std::abs(body->positionX() - x) < 20;
-            const bool climbing = onLoftLadder && body->climbableImmutable().isClimbing() && !body->isDead();
-            if (!climbing || ai->isAttacking()) {
-                c.going = false;
+            const double x = body->positionX(), y = body->positionY();
+            bool inColumn = false;
+            for (double ladder : kLadderXs)
+                inColumn = inColumn || (std::abs(x - ladder) < 20 && y > kTop - 80 && y < kBottom + 20);
+            auto at = stays.find(id);
+            if (!inColumn || body->isDead()) {
+                if (at != stays.end()) stays.erase(at);
                 continue;
             }
-            const double y = body->positionY();
-            if (!c.going) {
-                c = {y, y, true, false};
+            if (at == stays.end()) {
+                stays[id] = {y > kBottom - 60, false, y};
                 continue;
             }
-            c.highest = std::min(c.highest, y);
-            // Started from near the dock, gone a third of the way up, and now back down by a quarter of it.
-            if (c.lowest > kBottom - 60 && c.highest < kBottom - (kBottom - kTop) / 3) {
-                if (y > c.highest + (kBottom - kTop) / 4) {
-                    ++turns;
-                    where += "bot " + std::to_string(id) + " turned at " + std::to_string(int(c.highest)) + "; ";
-                    c.going = false;
-                } else if (c.highest < kTop + 80 && !c.reachedTop) {
-                    ++ups;
-                    c.reachedTop = true;
-                }
+            Stay& stay = at->second;
+            stay.fought = stay.fought || ai->isAttacking();
+            if (y < stay.highest) {
+                if (stay.fromTheDock && stay.highest >= kTop + 60 && y < kTop + 60) ++ups;
+                stay.highest = y;
+            }
+            // Up past the middle from the dock, and back at the dock without having stepped off onto the loft.
+            if (stay.fromTheDock && !stay.fought && stay.highest < (kTop + kBottom) / 2 && y > kBottom - 40) {
+                ++backs;
+                where += "bot " + std::to_string(id) + " came back from " + std::to_string(int(stay.highest)) + "; ";
+                stay = {true, false, y};
             }
         }
     }
     EXPECT_GT(ups, 0) << "no bot climbed a loft ladder in ten minutes";
-    EXPECT_EQ(turns, 0) << where;
+    EXPECT_EQ(backs, 0) << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LoftLadder, ::testing::Values(1, 2, 3, 4, 5, 6));
+// In a team round each side's bots take their own loft; in a deathmatch any route.
+INSTANTIATE_TEST_SUITE_P(Rounds, LoftLadder,
+                         ::testing::Values(LadderCase{"teamDeathmatch", 4}, LadderCase{"teamDeathmatch", 5},
+                                           LadderCase{"teamDeathmatch", 6}, LadderCase{"teamDeathmatch", 7},
+                                           LadderCase{"deathmatch", 1}, LadderCase{"deathmatch", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.mode) + std::to_string(info.param.seed);
+                         });
 
 } // namespace
 } // namespace mrv

@@ -1,6 +1,8 @@
 // The real application as it runs on a phone, with the mouse as the finger: a practice round gets the two
 // joysticks, a drag on the left one makes the fighter jump and climb, a touch on the right one aims along the
-// fighter's aim, and lifting the fingers stops them. With offscreen GL the round is saved as a picture.
+// fighter's aim, and lifting the fingers stops them. With the alternative controls, switched on in the round's
+// settings row, the right stick aims itself at the nearest foe while it is held. With offscreen GL the round is
+// saved as a picture.
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -13,15 +15,25 @@
 #include "game/models/room/lobby/LobbyRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/manipulators/JoystickViews.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/manipulator/joystick/JoystickUI.hpp"
+#include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace mrv {
 namespace {
@@ -113,6 +125,72 @@ TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
     EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick hides on release";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "RELEASE"), sent.end()) << "the aim stops";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "MOVEMENT_VERTICAL_BUTTON_RELEASED"), sent.end());
+}
+
+TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {
+    // A practice team round against the in-process server's bots, tapped through from the main menu.
+    road.reset();
+    driver.reset();
+    makeDriver({.gl = false});
+    road->returningPlayer();
+    ASSERT_TRUE(road->startToMenu());
+    app = road->app();
+    ASSERT_TRUE(road->enterPractice(1, 60, "teamDeathmatch"));
+    ASSERT_TRUE(waitFor([&] { return road->fighters() >= 3; }, 20)) << "bots join";
+    const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+    const int me = driver->game().contextFactory().get<IUserModel>()->id();
+    ASSERT_TRUE(waitFor([&] {
+        const auto body = world.playerBodyObjectByUserId(me);
+        return body && !body->isDead();
+    }));
+    AttackJoystickView* aim = joystick<AttackJoystickView>();
+    ASSERT_TRUE(aim);
+    EXPECT_FALSE(aim->hasAutoAim()) << "the stick aims by hand until the setting is on";
+
+    // The round panel's settings row: its controls switch turns the alternative controls on.
+    InGameUI& hud = game()->inGameUIView()->inGameUI();
+    ASSERT_TRUE(driver->tap(hud.roundInfoBtn()));
+    driver->advance(0.5);
+    ASSERT_TRUE(hud.settingsGroup().visible());
+    ASSERT_TRUE(driver->tap(hud.controlsBtn()));
+    driver->advance(0.2);
+    EXPECT_TRUE(driver->game().contextFactory().get<ISettingsModel>()->alternativeControls());
+    ASSERT_TRUE(driver->tap(hud.roundInfoBtn()));
+    driver->advance(0.5);
+    ASSERT_TRUE(aim->hasAutoAim()) << "the right stick aims for itself";
+
+    // A foe held 150 ahead of the player on its floor: held, the stick keeps the gun on the foe and fires.
+    const auto player = world.playerBodyObjectByUserId(me);
+    std::shared_ptr<PlayerBodyModel> foe;
+    for (const auto& [id, body] : world.userBodyModelMapImmutable())
+        if (id != me && body && !body->isDead() && body->team() != player->team())
+            foe = world.playerBodyObjectByUserId(id);
+    ASSERT_TRUE(foe);
+    std::vector<std::string_view> sent;
+    for (const MessageType* type : {&ManipulatorViewMessage::PRESS, &ManipulatorViewMessage::IS_PRESSING})
+        game()->addMessageListener(*type, [&sent, type](IMessage&) { sent.push_back(type->name()); });
+    const double angleBefore = aim->angle();
+    const double side = player->rotatableImmutable().isRotatedLeft() ? -1 : 1;
+    driver->pointer(TouchPhase::Began, 560, 200, 2);
+    double best = 10, stick = 10, first = -1;
+    for (int frame = 0; frame < 120; ++frame) {
+        foe->setPositionXY(player->positionX() + side * 150, player->positionY());
+        driver->frames(1);
+        // As the gun sees it: from the aim ray's origin to the foe's centre of mass.
+        const Armed& gun = player->armedImmutable();
+        const double toFoe =
+            std::atan2(foe->worldCenterOfMassY() - gun.rayOriginY(), foe->worldCenterOfMassX() - gun.rayOriginX());
+        const double off = std::abs(std::remainder(player->playerArmedImmutable().aimAngle() - toFoe, 2 * M_PI));
+        if (first < 0) first = off;
+        best = std::min(best, off);
+        stick = std::min(stick, std::abs(std::remainder(aim->angle() - toFoe, 2 * M_PI)));
+    }
+    driver->pointer(TouchPhase::Ended, 560, 200, 2);
+    driver->frames(1);
+    EXPECT_GT(first, 0.04) << "the foe's centre lies off the level aim";
+    EXPECT_LT(best, 0.02) << "the gun turned towards the foe, from " << angleBefore << "; the stick came within "
+                          << stick;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "IS_PRESSING"), sent.end()) << "the held stick fires";
 }
 
 } // namespace

@@ -416,7 +416,11 @@ void AbstractBotAI::updateFrequent() {
     }
     if (crouchWhenAttackDelayedCall_) crouchWhenAttackDelayedCall_->stop();
     if (isMovingToRandomDirectionTimer_ && isMovingToRandomDirectionTimer_->running()) return;
-    if (onLadder && !isClimbingUp_ && !isClimbingDown_) {
+    // A way point level with the fighter (within its height) lies neither up nor down the ladder: climbing for it
+    // would take the bot to the ladder's far end and back, so it runs over to it instead.
+    const PhysicsRect& box = fighter.bounds();
+    const bool levelPoint = routePoint_ && routePoint_->y() >= box.y && routePoint_->y() <= box.y + box.height;
+    if (onLadder && !isClimbingUp_ && !isClimbingDown_ && !levelPoint) {
         if (routePoint_) {
             if (routePoint_->y() < fighter.positionY())
                 climbUp();
@@ -428,6 +432,7 @@ void AbstractBotAI::updateFrequent() {
             climbDown();
         }
     } else if (route_) {
+        if (onLadder && levelPoint && !isClimbingUp_ && !isClimbingDown_) moveToRoutePoint();
         followRoute();
     }
 }
