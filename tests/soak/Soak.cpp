@@ -5,6 +5,8 @@
 //                              no uncaught error, and from the eleventh round on the resident memory stays flat
 //   mrv_soak chaos N [seed]    N random taps, keys, resizes and waits through the lobby and rounds; no uncaught
 //                              error, no frame that hangs, and the game still plays a round afterwards
+//   mrv_soak chaos-online N [seed]   the same against the loopback stand-in for the back end, the career
+//                              logged in now and then
 //   mrv_soak kills N [seed]    N kills of a child process in the middle of slot saves and asset-bundle unpacks;
 //                              each time the old or the new state is whole
 //   mrv_soak storage           saves to a full and to a read-only storage folder fail, are logged, and lose
@@ -16,7 +18,10 @@
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
+#include "support/TourSnapshot.hpp"
 #include "support/ZipBuilder.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
+#include "support/standIn/StandInServer.hpp"
 
 #include <signal.h>
 #include <sys/mount.h>
@@ -34,6 +39,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mrv {
@@ -84,9 +90,10 @@ public:
 
 class Player : public test::GameRoad {
 public:
-    explicit Player(std::uint64_t seed)
+    /// `appFolder`: the configuration and assets to play from; empty means the build's own.
+    explicit Player(std::uint64_t seed, const fs::path& appFolder = {})
         : GameRoad(driver_)
-        , driver_(options(seed)) {
+        , driver_(options(seed), appFolder) {
         returningPlayer();
     }
     test::GameDriver& driver() { return driver_; }
@@ -149,10 +156,36 @@ int rounds(int count, std::uint64_t seed) {
 
 // ---- chaos ----
 
-int chaos(int count, std::uint64_t seed) {
+/// The loopback stand-in for the back end in process, and an application folder whose configuration names it.
+struct OnlineWorld {
+    OnlineWorld() {
+        const fs::path build(MRV_BINARY_DIR);
+        server = std::make_unique<standin::StandInServer>(
+            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
+        const auto deadline = Steady::now() + std::chrono::seconds(30);
+        while (!server->ready() && Steady::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        appFolder = standin::makeAppFolder(build, server->httpUrl(), "chaos");
+    }
+    ~OnlineWorld() {
+        std::error_code ignored;
+        fs::remove_all(appFolder, ignored);
+    }
+    std::unique_ptr<standin::StandInServer> server;
+    fs::path appFolder;
+};
+
+int chaos(int count, std::uint64_t seed, bool online) {
     LogWatch watch;
-    Player player(seed);
+    std::unique_ptr<OnlineWorld> world = online ? std::make_unique<OnlineWorld>() : nullptr;
+    if (world && !world->server->ready()) {
+        fault("the stand-in never came up");
+        return 1;
+    }
+    Player player(seed, world ? world->appFolder : fs::path());
     test::GameDriver& driver = player.driver();
+    // Online, the guided tour is walked, so that the career opens on its profile and not on a tour of the lobby.
+    if (online) driver.runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(MRV_BINARY_DIR));
     if (!player.startToMenu()) {
         fault("the main menu never came");
         return 1;
@@ -176,6 +209,19 @@ int chaos(int count, std::uint64_t seed) {
             driver.frames(1);
         } else if (pick < 0.98) {
             driver.advance(uniform(0, 1.5));
+        } else if (online && player.inLobby() && PopUpManager::shared().count() == 0) {
+            // Into the career, and from it into an online round now and then.
+            const int map = everyMap()[std::size_t(uniform(0, 5))];
+            if (!player.app()->isLoggedInToSocket()) {
+                if (!player.backToMainMenu()) player.showLobby(LobbyState::MAIN_MENU);
+                const bool in = player.loginToCareer();
+                std::printf("event %d: career login: %s\n", i, in ? "logged in" : "not logged in");
+            } else {
+                player.showLobby(LobbyState::PROFILE);
+                const bool entered = player.enterCareerRound(map);
+                std::printf("event %d: into online map %d: %s\n", i, map, entered ? "playing" : "no round");
+            }
+            continue;
         } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
@@ -199,21 +245,11 @@ int chaos(int count, std::uint64_t seed) {
         player.app()->clearCurrentMap();
         player.waitFor([&] { return player.inLobby(); }, 30);
     }
-    player.showLobby(LobbyState::MAIN_MENU);
     // A player closes what the taps left open: the back key, then the buttons that answer a popup or a step of the
     // guided tour (which keeps the back key to itself), with the labels read in English again.
     driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode("en");
     driver.advance(1);
-    for (int i = 0; i < 12 && PopUpManager::shared().count() > 0; ++i) {
-        driver.press(27);
-        driver.advance(0.8);
-        for (const char* label : {"GOT IT", "NO", "CANCEL", "SKIP", "OK"})
-            if (Button* button = test::GameRoad::buttonLabelled(driver.stage(), label)) {
-                driver.tap(*button);
-                driver.advance(0.8);
-                break;
-            }
-    }
+    player.closePopups();
     if (PopUpManager::shared().count() > 0) {
         // Named by the texts they show.
         std::string open;
@@ -234,6 +270,8 @@ int chaos(int count, std::uint64_t seed) {
         else
             fault(std::to_string(PopUpManager::shared().count()) + " popups stay open:" + open);
     }
+    // Then goes back to the main menu; a screen the back key does not leave is left by force.
+    if (!player.backToMainMenu()) player.showLobby(LobbyState::MAIN_MENU);
     if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
         fault("the main menu did not come back after the chaos");
     else if (!player.enterPractice(1) || !player.leaveRound())
@@ -440,14 +478,14 @@ int main(int argc, char** argv) {
     int status = 2;
     if (mode == "rounds" && count > 0)
         status = mrv::rounds(count, seed);
-    else if (mode == "chaos" && count > 0)
-        status = mrv::chaos(count, seed);
+    else if ((mode == "chaos" || mode == "chaos-online") && count > 0)
+        status = mrv::chaos(count, seed, mode == "chaos-online");
     else if (mode == "kills" && count > 0)
         status = mrv::kills(count, seed);
     else if (mode == "storage")
         status = mrv::storage();
     else
-        std::fprintf(stderr, "usage: mrv_soak rounds|chaos|kills N [seed] | mrv_soak storage\n");
+        std::fprintf(stderr, "usage: mrv_soak rounds|chaos|chaos-online|kills N [seed] | mrv_soak storage\n");
     if (status != 2) std::printf("%s: %s\n", mode.c_str(), status == 0 ? "passed" : "FAILED");
     return status;
 }

@@ -19,6 +19,7 @@
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -79,31 +80,75 @@ public:
         driver_.advance(1.5);
     }
 
-    /// A practice deathmatch on one map through the menu, the mode screen and the map's card, from the main menu;
-    /// true once the round runs.
-    bool enterPractice(int mapId, int seconds = 60) {
-        if (!driver_.tap("mainScreen.practiceBtn") ||
-            !waitFor([&] { return driver_.find("playScreen.deathmatch") != nullptr; }, 10))
+    /// Whether the object of that name is on the stage and nothing hides it.
+    bool shown(const std::string& name) {
+        const DisplayObject* object = driver_.find(name);
+        if (!object || object->stage() != &driver_.stage()) return false;
+        for (const DisplayObject* at = object; at; at = at->parent())
+            if (!at->visible()) return false;
+        return true;
+    }
+
+    /// A practice round on one map through the menu, the mode screen's card of that mode ("deathmatch",
+    /// "teamDeathmatch") and the map's card, from the main menu; true once the round runs.
+    bool enterPractice(int mapId, int seconds = 60, const std::string& mode = "deathmatch") {
+        return choosePractice(mapId, mode) && waitFor([&] { return running(); }, seconds);
+    }
+
+    /// The taps of `enterPractice` up to the play button's; true once that was tapped.
+    bool choosePractice(int mapId, const std::string& mode = "deathmatch") {
+        if (!driver_.tap("mainScreen.practiceBtn") || !waitFor([&] { return shown("playScreen." + mode); }, 10))
             return false;
         driver_.advance(1);
-        driver_.tap("playScreen.deathmatch");
+        driver_.tap("playScreen." + mode);
         driver_.advance(1);
         // The cards come with the screen's fade, later on a slow build.
         const std::string card = "mapSelection.map" + std::to_string(mapId);
         if (!waitFor([&] { return driver_.find(card) != nullptr; }, 10) || !tapInView(card)) return false;
         driver_.advance(0.5);
-        return driver_.tap("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
+        return driver_.tap("mapSelection.playBtn");
     }
 
     /// A mission from the main menu: the missions screen, then the mission started as its card's popup starts it
     /// (whether or not the player has reached it); true once the round runs.
     bool enterMission(int missionId, int seconds = 60) {
         if (!driver_.tap("mainScreen.missionsBtn") ||
-            !waitFor([&] { return driver_.find("missionSelection.mission101") != nullptr; }, 10))
+            !waitFor([&] { return shown("missionSelection.mission101"); }, 10))
             return false;
         driver_.advance(1);
         lobby()->executeCommand(typeKey<CreateMissionRoomCommand>(), Value(Json{{"id", missionId}}));
         return waitFor([&] { return running(); }, seconds);
+    }
+
+    /// Taps the object of that name once it is shown.
+    bool tapWhenShown(const std::string& name, int seconds = 10) {
+        return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
+    }
+
+    /// From the main menu into the career: its button, then the login form's login, until the game socket is
+    /// logged in (online the menu may open the career by itself).
+    bool loginToCareer(int seconds = 30) {
+        return waitFor(
+            [&] {
+                if (shown("register.loginBtn"))
+                    driver_.tap("register.loginBtn");
+                else if (shown("mainScreen.careerBtn") && !app()->locked())
+                    driver_.tap("mainScreen.careerBtn");
+                driver_.advance(0.5);
+                return app()->isLoggedInToSocket();
+            },
+            seconds);
+    }
+
+    /// From the logged-in career's profile, with the daily bonus that follows a login, into an online
+    /// deathmatch on map `mapId`; true once the round runs.
+    bool enterCareerRound(int mapId, int seconds = 60) {
+        if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) tapWhenShown("popup.closeBtn");
+        if (!tapWhenShown("profile.playBtn") || !tapWhenShown("playScreen.deathmatch")) return false;
+        driver_.advance(0.5);
+        if (!tapWhenShown("mapSelection.map" + std::to_string(mapId))) return false;
+        driver_.advance(0.5);
+        return tapWhenShown("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
     }
 
     /// Taps the object of that name, first dragging its list sideways when it lies beyond the stage's right edge.
@@ -135,7 +180,22 @@ public:
         return nullptr;
     }
 
-    /// Leaves the round through the round panel's exit button and its warning, and waits for the main menu.
+    /// Closes what is left open as a player would: the back key, then the buttons that answer a popup or a step
+    /// of the guided tour (which keeps the back key to itself); the labels are read in English.
+    void closePopups(int tries = 12) {
+        for (int i = 0; i < tries && PopUpManager::shared().count() > 0; ++i) {
+            driver_.press(27);
+            driver_.advance(0.8);
+            for (const char* label : {"GOT IT", "NO", "CANCEL", "SKIP", "OK"})
+                if (Button* button = buttonLabelled(driver_.stage(), label)) {
+                    driver_.tap(*button);
+                    driver_.advance(0.8);
+                    break;
+                }
+        }
+    }
+
+    /// Leaves the round through the round panel's exit button and its warning, and goes back to the main menu.
     bool leaveRound() {
         const InGameUIView* view = game() ? game()->inGameUIView() : nullptr;
         if (!view) return false;
@@ -146,8 +206,19 @@ public:
         if (Button* ok = buttonLabelled(driver_.stage(), "OK")) driver_.tap(*ok);
         if (!waitFor([&] { return inLobby(); }, 30)) return false;
         driver_.advance(1);
-        showLobby(LobbyState::MAIN_MENU);
-        return driver_.find("mainScreen.practiceBtn") != nullptr;
+        return backToMainMenu();
+    }
+
+    const AbstractState* lobbyState() { return lobby() ? lobby()->stateModel().currentState() : nullptr; }
+
+    /// Back to the main menu with the back key, screen by screen, as a player goes: leaving the mode and mission
+    /// screens so closes the offline server's connection, which the next mode's choice opens again.
+    bool backToMainMenu() {
+        for (int i = 0; i < 6 && lobbyState() != &LobbyState::MAIN_MENU; ++i) {
+            driver_.press(27);
+            driver_.advance(1);
+        }
+        return lobbyState() == &LobbyState::MAIN_MENU && waitFor([&] { return shown("mainScreen.practiceBtn"); }, 10);
     }
 
 private:
