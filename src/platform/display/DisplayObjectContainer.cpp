@@ -11,11 +11,21 @@ namespace {
 // Sends a stage event to an object and everything below it, as the subtree stands when it starts.
 void broadcast(const DisplayObject& o, std::string_view type) {
     o.dispatch(type);
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        if (c->numChildren() == 0) return;
-        const auto snapshot = c->children();
-        for (const auto& child : snapshot)
-            broadcast(*child, type);
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    if (!c || c->numChildren() == 0) return;
+    // The children as they stand go on one stack that every broadcast of the thread shares (also those a listener
+    // starts, which push above and pop back), so that clips swapped in and out of a round allocate nothing.
+    thread_local std::vector<std::shared_ptr<DisplayObject>> stack;
+    const std::size_t start = stack.size();
+    struct Pop {
+        std::size_t to;
+        ~Pop() { stack.resize(to); }
+    } pop{start};
+    stack.insert(stack.end(), c->children().begin(), c->children().end());
+    const std::size_t end = stack.size();
+    for (std::size_t i = start; i < end; ++i) {
+        const std::shared_ptr<DisplayObject> child = stack[i];
+        broadcast(*child, type);
     }
 }
 } // namespace

@@ -116,6 +116,8 @@ void EventDispatcher::dispatch(Event& event) const {
 }
 
 void EventDispatcher::dispatch(std::string_view type) const {
+    // Most objects listen for few of the events they are sent; the event is made only for one that is heard.
+    if (!hasListeners(type)) return;
     Event e(type);
     dispatch(e);
 }

@@ -4,7 +4,9 @@
 #include "platform/display/FragmentFilter.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace mrv {
 
@@ -239,6 +241,19 @@ void Painter::drawTextureRect(const Rect& local, const Texture& texture, const R
 }
 
 void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::uint32_t color) {
+    const Point corners[4] = {state_.matrix.apply({local.x, local.y}), state_.matrix.apply({local.right(), local.y}),
+                              state_.matrix.apply({local.x, local.bottom()}),
+                              state_.matrix.apply({local.right(), local.bottom()})};
+    // A quad wholly outside the target colours no pixel: the level's art runs far past the screen's edges, and the
+    // rasteriser would still set up and clip every piece of it.
+    if (!targets_.empty()) {
+        const Target& target = targets_.back();
+        const auto outside = [&](auto beyond) { return std::all_of(std::begin(corners), std::end(corners), beyond); };
+        if (outside([](Point p) { return p.x <= 0; }) || outside([](Point p) { return p.y <= 0; }) ||
+            outside([&](Point p) { return p.x >= target.pixelWidth; }) ||
+            outside([&](Point p) { return p.y >= target.pixelHeight; }))
+            return;
+    }
     const TextureBase* base = tex ? &tex->base() : nullptr;
     reserveBatch(base, 4);
     Rect r{0, 0, 1, 1};
@@ -247,10 +262,10 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
     const double u1 = u0 + uv.width * r.width, v1 = v0 + uv.height * r.height;
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
-    pushVertex(local.x, local.y, u0, v0, c);
-    pushVertex(local.right(), local.y, u1, v0, c);
-    pushVertex(local.x, local.bottom(), u0, v1, c);
-    pushVertex(local.right(), local.bottom(), u1, v1, c);
+    const double us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(Vertex{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
+                                   static_cast<float>(us[i]), static_cast<float>(vs[i]), c});
     for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
         indices_.push_back(static_cast<std::uint16_t>(start + i));
 }

@@ -24,39 +24,50 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& p
 
 } // namespace
 
+std::shared_ptr<BitmapFont> makeBitmapFont(std::string_view xml, const std::string& source,
+                                           const BitmapFontPages& pages) {
+    auto parsed = BitmapFont::parse(xml, source);
+    if (!parsed) return nullptr;
+    auto font = std::make_shared<BitmapFont>(std::move(*parsed));
+    for (std::size_t i = 0; i < font->pageFiles().size(); ++i) {
+        const std::string& name = font->pageFiles()[i];
+        std::string error;
+        auto texture = pages(name, &error);
+        if (!texture) {
+            log(owner, "Bitmap font {}: cannot load page {} {}", source, name, error);
+            return nullptr;
+        }
+        const TextureBase& base = texture->base();
+        if (base.pixelWidth() != font->pageWidth() || base.pixelHeight() != font->pageHeight()) {
+            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", source, name, base.pixelWidth(),
+                base.pixelHeight(), font->pageWidth(), font->pageHeight());
+            return nullptr;
+        }
+        font->setPageTexture(static_cast<int>(i), std::move(texture));
+    }
+    return font;
+}
+
 std::shared_ptr<BitmapFont> loadBitmapFont(const std::string& xmlPath) {
     auto xml = readFile(xmlPath);
     if (!xml) {
         log(owner, "Cannot read the bitmap font {}", xmlPath);
         return nullptr;
     }
-    auto parsed = BitmapFont::parse(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()), xmlPath);
-    if (!parsed) return nullptr;
-    auto font = std::make_shared<BitmapFont>(std::move(*parsed));
     const auto folder = std::filesystem::path(xmlPath).parent_path();
-    for (std::size_t i = 0; i < font->pageFiles().size(); ++i) {
+    const BitmapFontPages pages = [&](const std::string& name, std::string* error) -> std::shared_ptr<Texture> {
         // Page names stay inside the font's folder.
-        const std::string& name = font->pageFiles()[i];
         auto pagePath = pathBelow(folder.empty() ? std::filesystem::path(".") : folder, name);
         if (!pagePath) {
-            log(owner, "Bitmap font {}: page {} lies outside its folder", xmlPath, name);
+            *error = "(it lies outside its folder)";
             return nullptr;
         }
         auto bytes = readFile(*pagePath);
-        std::string error;
-        auto pixels = bytes ? decodeImage(*bytes, &error) : std::nullopt;
-        if (!pixels) {
-            log(owner, "Bitmap font {}: cannot load page {} {}", xmlPath, name, error);
-            return nullptr;
-        }
-        if (pixels->width != font->pageWidth() || pixels->height != font->pageHeight()) {
-            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", xmlPath, name, pixels->width, pixels->height,
-                font->pageWidth(), font->pageHeight());
-            return nullptr;
-        }
-        font->setPageTexture(static_cast<int>(i), Texture::fromPixels(std::move(*pixels), 1.0));
-    }
-    return font;
+        auto pixels = bytes ? decodeImage(*bytes, error) : std::nullopt;
+        if (!pixels) return nullptr;
+        return Texture::fromPixels(std::move(*pixels), 1.0);
+    };
+    return makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()), xmlPath, pages);
 }
 
 } // namespace mrv

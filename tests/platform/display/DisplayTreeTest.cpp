@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AllocationCounter.hpp"
+
 #include <numbers>
 #include <string>
 
@@ -193,6 +195,44 @@ TEST(DisplayTree, HitTestingHonoursVisibilityTouchabilityAndMasks) {
     group->setMask(iris);
     EXPECT_EQ(stage->hitTestStage({50, 75}), back.get());
     EXPECT_EQ(stage->hitTestStage({25, 25}), nullptr); // inside the circle's box, outside the circle
+}
+
+TEST(DisplayTree, AListenerMayMoveAnotherSubtreeMidBroadcastAndAWarmSubtreeMovesWithoutAllocating) {
+    auto stage = std::make_shared<Stage>(640, 360);
+    auto b = std::make_shared<Sprite>();
+    auto first = std::make_shared<Quad>(1, 1);
+    auto last = std::make_shared<Quad>(1, 1);
+    b->addChild(first);
+    b->addChild(last);
+    auto c = std::make_shared<Sprite>();
+    auto cLeaf = std::make_shared<Quad>(1, 1);
+    c->addChild(cLeaf);
+    EventLog log;
+    for (const auto& [o, tag] : {std::pair{first.get(), "first"}, {last.get(), "last"}, {cLeaf.get(), "cLeaf"}})
+        log.watch(*o, tag);
+    auto l = first->on(events::AddedToStage, [&](Event&) { stage->addChild(c); });
+    stage->addChild(b);
+    EXPECT_EQ(log.text, "first:addedToStage cLeaf:addedToStage last:addedToStage ");
+    EXPECT_TRUE(cLeaf->isOnStage());
+    l.reset();
+    log.listeners.clear();
+
+    // A tree of sprites that nobody listens to, once on and off the stage, moves again with no allocation.
+    auto tree = std::make_shared<Sprite>();
+    for (int i = 0; i < 4; ++i) {
+        auto branch = std::make_shared<Sprite>();
+        for (int j = 0; j < 4; ++j)
+            branch->addChild(std::make_shared<Quad>(1, 1));
+        tree->addChild(branch);
+    }
+    stage->addChild(tree);
+    tree->removeFromParent();
+    test::AllocationCounter counter;
+    for (int i = 0; i < 3; ++i) {
+        stage->addChild(tree);
+        tree->removeFromParent();
+    }
+    EXPECT_EQ(counter.count(), 0);
 }
 
 } // namespace

@@ -48,8 +48,10 @@ TEST(TextureAtlas, RegionsInPointsAtTheFileScale) {
 TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocatesNothing) {
     auto atlas = TextureAtlas::parse(sheet(), AtlasXml);
     ASSERT_TRUE(atlas);
-    Stage stage(640, 360);
+    // Every sprite lies on the stage, turned as it may be: none is left out as unseen.
+    Stage stage(700, 420);
     auto layer = std::make_shared<Sprite>();
+    layer->setPosition(30, 30);
     stage.addChild(layer);
     for (int i = 0; i < 1000; ++i) {
         auto img = std::make_shared<Image>(atlas->texture(i % 2 ? "coin_01" : "coin_02"));
@@ -92,6 +94,30 @@ TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocat
     layer->childAt(10)->setBlendMode(BlendMode::Add);
     painter.renderStage(stage);
     EXPECT_EQ(painter.drawCalls(), 3);
+}
+
+TEST(Painter, QuadsWhollyOutsideTheTargetAreLeftOutAndThoseThatTouchItAreDrawn) {
+    Stage stage(100, 100);
+    auto quad = std::make_shared<Quad>(20, 20);
+    stage.addChild(quad);
+    NullPainter painter;
+    struct Case {
+        double x, y, rotation;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {40, 40, 0, true},      {-19, 40, 0, true},       {99, 40, 0, true},    {40, -19, 0, true},
+        {40, 99, 0, true},      {-20, 40, 0, false},      {100, 40, 0, false},  {40, -20, 0, false},
+        {40, 100, 0, false},    {-25, -25, 0, false},     {110, 110, 0, false}, {-5, 50, 3.14159, false},
+        {5, 50, 3.14159, true}, {-12, 50, 0.78540, true},
+    };
+    for (const Case& c : cases) {
+        quad->setPosition(c.x, c.y);
+        quad->setRotation(c.rotation);
+        painter.renderStage(stage);
+        EXPECT_EQ(painter.vertexCount(), c.drawn ? 4u : 0u) << c.x << "," << c.y << " turned " << c.rotation;
+        EXPECT_EQ(painter.drawCalls(), c.drawn ? 1 : 0) << c.x << "," << c.y << " turned " << c.rotation;
+    }
 }
 
 TEST(Painter, MasksFiltersAndSlicesReachTheBackEnd) {

@@ -351,12 +351,24 @@ void LoadMainResourcesCommand::loadFonts() {
     AssetManager::Callbacks c;
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
     c.onComplete = [this, fontFiles = std::move(fontFiles)] {
-        // The texts that name a bitmap font draw with it from now on.
-        for (const std::string& file : fontFiles) {
-            if (auto bitmap = loadBitmapFont(file))
+        // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
+        // description under the font's name: decoded once, on the loader's thread.
+        for (std::size_t i = 0; i < fontFiles.size(); ++i) {
+            const std::string font = kFonts[i];
+            const auto xml = uiAssetManager_->bytes(font + "_xml");
+            const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
+                std::shared_ptr<Texture> picture = page == font + ".png" ? uiAssetManager_->texture(font) : nullptr;
+                if (!picture) *error = "(not the font's own picture, or not loaded)";
+                return picture;
+            };
+            auto bitmap =
+                xml ? makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()),
+                                     fontFiles[i], pages)
+                    : nullptr;
+            if (bitmap)
                 TextEngine::shared().addBitmapFont(std::move(bitmap));
             else
-                log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", file);
+                log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", fontFiles[i]);
         }
         preloader_->setProgress(3.0 / kSteps);
         loadTheme();

@@ -487,7 +487,8 @@ void UserBodyUI::updateAimingView(const FighterPose& pose) {
     if (!gun_) return;
     const bool reloadPose = pose.reloading && !pose.weaponCoolingDown;
     const double target = reloadPose ? reloadPoseAngle : fixGunArmAngle(pose.aimAngle, pose.rotatedLeft);
-    turn(gunTween_, gun_->canvas(), target, reloadPose ? reloadPoseTime : aimTweenTime_, &UserBodyUI::onGunTurned);
+    turn(gunTween_, gun_->canvas(), target, reloadPose ? reloadPoseTime : aimTweenTime_,
+         [](UserBodyUI& self) { self.onGunTurned(); });
 }
 
 void UserBodyUI::onGunTurned() {
@@ -500,18 +501,18 @@ void UserBodyUI::updateHead() {
     if (head_) head_->setRotation(std::min(lastGunRotation_, headMaxDown));
 }
 
-void UserBodyUI::turn(Tween& tween, DisplayObject& target, double to, double seconds, void (UserBodyUI::*after)()) {
+void UserBodyUI::turn(Tween& tween, DisplayObject& target, double to, double seconds, void (*after)(UserBodyUI&)) {
     // The shorter way round, or a weapon swung across the facing line spins through a full turn.
     const double from = target.rotation();
     const double end = from + std::remainder(to - from, 2 * pi);
     if (seconds > 0) {
         tween.reset(target.weak_from_this(), seconds).animate(Tween::Property::Rotation, end);
-        if (after) tween.onUpdate([this, after] { (this->*after)(); });
+        if (after) tween.onUpdate([this, after] { after(*this); });
         putOnClock(tween);
     } else {
         offClock(tween);
         target.setRotation(end);
-        if (after) (this->*after)();
+        if (after) after(*this);
     }
 }
 

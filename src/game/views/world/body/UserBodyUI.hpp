@@ -200,7 +200,8 @@ private:
     void updateHead();
     double fixGunArmAngle(double angle, bool rotatedLeft) const;
     void updateBodyParts(const FighterPose& pose, TimelineClip* arm = nullptr);
-    void turn(Tween& tween, DisplayObject& target, double to, double seconds, void (UserBodyUI::*after)());
+    /// `after` runs on each step of the turn; a plain function, so that the tween keeps it without allocating.
+    void turn(Tween& tween, DisplayObject& target, double to, double seconds, void (*after)(UserBodyUI&));
     void applyLoopRule(TimelineClip& clip);
     void updateClimbLegs(const FighterPose& pose);
     void onPunchComplete();
