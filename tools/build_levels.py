@@ -414,6 +414,15 @@ def stage_bundle(model: Level, folder: pathlib.Path, staging: pathlib.Path) -> N
         w, h = model.prop_size(prop)
         drawings[skin + "_art"] = level_art.prop_svg(prop["kind"], w, h, prop.get("colour"))
         movies[skin] = {"layers": [{"name": "art", "keys": [{"frame": 0, "symbol": skin + "_art"}]}]}
+    # A destroy mission places its targets on item points from the shared template, whose skin "target" the
+    # prop bundle leaves to the level: each level dresses them as its own. The template's box is centred on its
+    # origin (the game stands it on the point by its centre), so the drawing is moved by half its size.
+    targets = [p for p in model.props if p["kind"] == "target"]
+    if targets:
+        w, h = model.prop_size(targets[0])
+        art = model.skin_id(targets[0]) + "_art"
+        movies["target"] = {"layers": [{"name": "art", "keys": [{"frame": 0, "symbol": art, "x": -w / 2,
+                                                                 "y": -h / 2}]}]}
     for path, text in sorted(drawings.items()):
         (art_dir / f"{path}.svg").write_text(text, encoding="utf-8")
     # The designer's own drawings and clips (hints, signs) come along unchanged.
@@ -430,9 +439,11 @@ def stage_bundle(model: Level, folder: pathlib.Path, staging: pathlib.Path) -> N
             movies[clip_name] = movie
     (staging / "symbols").mkdir(parents=True, exist_ok=True)
     write_json(staging / "symbols" / "level.json", {"symbols": movies})
+    # Drawn far to near: the parallax layers, the back, then (after the world) the front.
+    tiled = [layer["name"] for layer in layers] + [f"{name}_back", f"{name}_front"]
     write_json(staging / "bundle.json", {"output": f"assets/levels/{name}/hd/fla.zip", "frameRate": 30,
                                          "baseScale": 1, "atlasScale": ATLAS_SCALE, "maxAtlasSize": 2048,
-                                         "art": ["art"], "symbols": ["symbols"]})
+                                         "art": ["art"], "symbols": ["symbols"], "tiled": tiled})
 
 
 def write_sky(model: Level, path: pathlib.Path) -> None:

@@ -216,6 +216,29 @@ def digest(files: list, extra: bytes) -> str:
     return h.hexdigest()
 
 
+def order_tiles(movies: dict, tiled: list, page_of: dict) -> None:
+    """Movies whose layers are tiles that never overlap can be drawn in any order: their layers are
+    grouped by atlas page, each movie starting on the page that the one before it (in `tiled`, the
+    order in which they are drawn) ended on, so that a page switch breaks the sprite batch as seldom
+    as possible."""
+    current = None
+    for name in tiled:
+        movie = movies.get(name)
+        if movie is None:
+            raise BundleError(f"tiled movie {name} does not exist")
+        pages = []
+        for layer in movie["layers"]:
+            symbols = {key["symbol"] for key in layer["keys"] if "symbol" in key}
+            found = {page_of[s] for s in symbols if s in page_of}
+            if len(symbols) != 1 or len(found) != 1:
+                raise BundleError(f"tiled movie {name}: layer {layer['name']} is not one image")
+            pages.append(found.pop())
+        order = sorted(range(len(pages)), key=lambda i: (pages[i] != current, pages[i], i))
+        movie["layers"] = [movie["layers"][i] for i in order]
+        if order:
+            current = pages[order[-1]]
+
+
 def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, palette=None,
                  force=False) -> pathlib.Path:
     """Builds the bundle whose sources are in `root`; skipped when nothing changed."""
@@ -311,6 +334,8 @@ def build_bundle(root: pathlib.Path, out_root: pathlib.Path, generators: dict, p
         entries[f"atlas{index}.png"] = png.getvalue()
         entries[f"atlas{index}.xml"] = atlas_xml(f"atlas{index}.png", scale, regions).encode()
         atlases.append(f"atlas{index}.xml")
+
+    order_tiles(library_movies, spec.get("tiled", []), {n: i for i, (_, _, placed) in enumerate(pages) for n in placed})
 
     library = {
         "format": "mrv-timeline",

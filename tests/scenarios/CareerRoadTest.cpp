@@ -5,14 +5,18 @@
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
+#include "game/contexts/lobby/ILobbyContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -42,7 +46,7 @@ protected:
         const fs::path build(MRV_BINARY_DIR);
         if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
+            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
@@ -77,9 +81,97 @@ protected:
     bool shown(const std::string& name) { return road->shown(name); }
     bool tapWhenShown(const std::string& name, int seconds = 10) { return road->tapWhenShown(name, seconds); }
 
+    /// Opens the career and walks the login form until the account is named; false when it never is.
+    bool startCareerLogin(AppModel& app, UserModel& user) {
+        if (!waitFor([&] {
+                auto* monitor = contextObject<NetworkMonitorModel>();
+                return monitor && monitor->online();
+            }))
+            return false;
+        return waitFor(
+            [&] {
+                if (shown("register.loginBtn"))
+                    driver->tap("register.loginBtn");
+                else if (shown("mainScreen.careerBtn") && !app.locked())
+                    driver->tap("mainScreen.careerBtn");
+                driver->advance(0.5);
+                return !user.accountId().empty();
+            },
+            30);
+    }
+
+    /// Merged over the stand-in's career account.
+    Json account = Json::object();
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path appFolder;
 };
+
+/// A player with money to spend and a free weapon slot, logged in to the profile.
+class CareerShop : public CareerRoad {
+protected:
+    CareerShop() { account = Json{{"silver", 5000}, {"currentProfile", {{"weaponsSlots", 4}}}}; }
+    void SetUp() override {
+        CareerRoad::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        app = contextObject<AppModel>();
+        user = contextObject<UserModel>();
+        ASSERT_TRUE(app && user);
+        ASSERT_TRUE(startCareerLogin(*app, *user));
+        ASSERT_TRUE(waitFor([&] { return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE; }, 30));
+        ASSERT_TRUE(waitFor([&] { return !app->locked(); }, 10));
+    }
+    /// Sends a screen's message to the lobby's table and waits for the server's answer to `action`.
+    bool act(const MessageType& type, Json data, int action) {
+        const int before = countOf(action);
+        auto* lobby = driver->game().engine()->mainContext()->lobbyContext();
+        Message m(type, Value(std::move(data)), true, lobby);
+        lobby->tryToExecuteCommand(m);
+        return waitFor([&] { return countOf(action) > before && !app->locked(); }, 10) && (driver->advance(0.2), true);
+    }
+    const ProfileModel& profile() { return *user->currentProfileImmutable(); }
+
+    AppModel* app = nullptr;
+    UserModel* user = nullptr;
+};
+
+TEST_F(CareerShop, RentEquipAndSellAreAppliedWhenAcceptedAndLeftAloneWhenRefused) {
+    using W = WeaponsScreenViewMessage;
+    const int kRent = SocketAction::RENT_WEAPON.id(), kEquip = SocketAction::EQUIP_WEAPON.id();
+    const int kSell = SocketAction::SELL_WEAPON.id();
+    const int silver = user->silver();
+    ASSERT_GE(silver, 5000);
+    const ProfileWeaponModel* beretta = profile().getWeaponByIdImmutable(21);
+    ASSERT_TRUE(beretta && !beretta->isRentedForever());
+    auto rent = [](int id) {
+        return Json{{"itemId", id}, {"operationType", "RENT_WEAPON"}, {"priceSilver", 1200}, {"priceGold", 0}};
+    };
+    ASSERT_TRUE(act(W::RENT_CLICKED, rent(21), kRent));
+    EXPECT_TRUE(profile().getWeaponByIdImmutable(21)->isRentedForever()) << "the rent is accepted";
+    EXPECT_LT(user->silver(), silver);
+    const int afterRent = user->silver();
+
+    ASSERT_TRUE(profile().getWeaponByIdImmutable(21)->isEquipped()) << "a rented weapon is worn at once";
+    ASSERT_TRUE(act(W::UNEQUIP_CLICKED, Json{{"itemId", 21}, {"operationType", "UNEQUIP_WEAPON"}}, kEquip));
+    EXPECT_FALSE(profile().getWeaponByIdImmutable(21)->isEquipped()) << "taking it off is accepted";
+
+    // Refused by the server: nothing changes, and the app is free again.
+    standIn->refuse(kRent, "NOT_ENOUGH_MONEY");
+    standIn->refuse(kEquip, "NOT_ALLOWED");
+    standIn->refuse(kSell, "NOT_ALLOWED");
+    ASSERT_TRUE(act(W::RENT_CLICKED, rent(40), kRent));
+    EXPECT_FALSE(profile().getWeaponByIdImmutable(40)->isRentedForever());
+    EXPECT_EQ(user->silver(), afterRent);
+    ASSERT_TRUE(act(W::EQUIP_CLICKED, Json{{"itemId", 21}, {"operationType", "EQUIP_WEAPON"}}, kEquip));
+    EXPECT_FALSE(profile().getWeaponByIdImmutable(21)->isEquipped());
+    ASSERT_TRUE(act(W::SELL_CLICKED, Json{{"itemId", 21}, {"operationType", "SELL_WEAPON"}}, kSell));
+    EXPECT_TRUE(profile().getWeaponByIdImmutable(21)->isRentedForever()) << "a refused sale keeps the weapon";
+    EXPECT_EQ(user->silver(), afterRent);
+    EXPECT_FALSE(app->locked());
+    EXPECT_TRUE(app->isLoggedInToSocket());
+}
+
+/// The career login with the connection dropped right after the answer to one of its socket steps.
+class CareerLoginDrop : public CareerRoad, public ::testing::WithParamInterface<int> {};
 
 TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     AppModel* app = contextObject<AppModel>();
@@ -149,6 +241,33 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_TRUE(app->isLoggedInToSocket()) << "still logged in to the career";
     EXPECT_NE(lobbyState(), &LobbyState::MAIN_MENU);
 }
+
+TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
+    const int step = GetParam();
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    standIn->disconnectAfter(step);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
+    // A lost connection may be told in an alert; once it is closed the player is on the main menu, free to act.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (shown("alert.okBtn") && !app->locked()) driver->tap("alert.okBtn");
+            return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app->locked() &&
+                   !shown("alert.okBtn");
+        },
+        30))
+        << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
+        << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_FALSE(app->isLoggedInToSocket());
+    driver->advance(3);
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "the career is not started again by itself";
+    EXPECT_FALSE(app->locked());
+}
+
+// Login (1), the catalogue (26) and the personal data (2).
+INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2));
 
 } // namespace
 } // namespace mrv

@@ -34,8 +34,10 @@ protected:
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         makeDriver();
         setCurrentPlatform(PlatformKind::Android);
-        // The phone's ads, there before the main context makes its ads model.
-        driver->game().modelFactory().mapToValue(typeKey<AdsPlatform>(), Value::ref<AdsPlatform>(ads));
+        // The phone's ads, handed to the game's factories when it launches.
+        auto fake = std::make_unique<test::FakeAds>();
+        ads = fake.get();
+        driver->application().phone().ads = std::move(fake);
         startToLobby();
         if (HasFatalFailure()) return;
         user = driver->game().contextFactory().get<IUserModel>();
@@ -45,7 +47,7 @@ protected:
         test::AppFixture::TearDown();
     }
 
-    test::FakeAds ads;
+    test::FakeAds* ads = nullptr;
     std::shared_ptr<UserModel> user;
 };
 
@@ -82,15 +84,15 @@ TEST_F(DoubleReward, TheSummaryAsksForAVideoWorthTheRoundsSilver) {
     ASSERT_NE(adsModel, nullptr) << "the phone's configuration makes the phone's ads model";
     EXPECT_EQ(adsModel->reward(), earned) << "the video doubles what the round paid";
     EXPECT_TRUE(adsModel->isShowingVideo());
-    const auto loads = std::count_if(ads.calls.begin(), ads.calls.end(),
+    const auto loads = std::count_if(ads->calls.begin(), ads->calls.end(),
                                      [](const std::string& c) { return c.rfind("loadRewarded", 0) == 0; });
     EXPECT_EQ(loads, 1) << "no video was ready: one is loaded for the request";
     EXPECT_TRUE(app->locked()) << "the app waits for the video";
 
-    ads.ready = true;
-    ads.loaded(AdKind::Rewarded);
-    EXPECT_EQ(ads.count("showRewarded"), 1u);
-    ads.videoStarted();
+    ads->ready = true;
+    ads->loaded(AdKind::Rewarded);
+    EXPECT_EQ(ads->count("showRewarded"), 1u);
+    ads->videoStarted();
     driver->frames(2);
     EXPECT_FALSE(app->locked()) << "the video on screen releases the lock";
 }

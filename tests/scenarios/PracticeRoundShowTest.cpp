@@ -1,7 +1,7 @@
 // A practice round of six fighters in the real application, drawn offscreen and heard through the mixer's
 // capture: name tags over every fighter, damage and heal numbers, a reward label, chat clouds, tracers, blood
 // and a rocket's smoke trail; the pictures go to the pictures folder, and the captured sound must have its shots
-// and hits where they were fired and never clip.
+// and hits where they were fired and never clip. The busiest frame stays within its draw calls.
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -25,6 +25,7 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
+#include "platform/display/Painter.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,9 @@ TEST_P(PracticeRoundShow, SixFightersWithTagsNumbersCloudsAndEffectsAreSeenAndHe
     }
     shoot(905, 904, 22);
     live(0.2);
+    // Six fighters with their tags, numbers, clouds, tracers and smoke over the level and the HUD.
+    driver->runtime().painter().renderStage(driver->stage());
+    EXPECT_LE(driver->runtime().painter().drawCalls(), 30) << "a round frame's draw calls";
     if (driver->hasGl()) {
         EXPECT_TRUE(driver->savePng(test::PlatformDriver::picturesFolder() / ("practice-round-" + size + ".png")));
     }

@@ -1,13 +1,21 @@
 // Walks the real application with offscreen GL at 960x540 and writes a picture of each place a player sees: the
 // first launch's tutorial, every lobby screen, the mission popup, every level in a round with its HUD, the round
-// panel and the chat field. scripts/screens runs it; the pictures are for people to look at.
-// mrv_screens DIR
+// panel and the chat field. Then, at 960x540 and 1920x1080 in English, German and Russian, the offline screens and,
+// logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data.
+// scripts/screens runs it; the pictures are for people to look at.
+// mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameRoad.hpp"
+#include "support/TourSnapshot.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
+#include "support/standIn/StandInServer.hpp"
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,11 +26,32 @@ namespace fs = std::filesystem;
 
 class Tour : public test::GameRoad {
 public:
-    Tour(fs::path folder, bool firstLaunch)
+    Tour(fs::path folder, bool firstLaunch, int width = 960, int height = 540, fs::path appFolder = {})
         : GameRoad(driver_)
         , folder_(std::move(folder))
-        , driver_(options()) {
+        , driver_(options(width, height), std::move(appFolder)) {
         if (!firstLaunch) returningPlayer();
+    }
+
+    /// A returning player who reads the game in `code` and has walked the guided tour, so that no step covers a
+    /// screen; before `start`.
+    void returningPlayerIn(const std::string& code) {
+        driver_.runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", code}}}});
+        driver_.runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(MRV_BINARY_DIR));
+    }
+
+    /// Whether the control is on the stage and nothing hides it.
+    bool shown(const std::string& name) {
+        const DisplayObject* o = driver_.find(name);
+        if (!o || o->stage() != &driver_.stage()) return false;
+        for (const DisplayObject* at = o; at; at = at->parent())
+            if (!at->visible()) return false;
+        return true;
+    }
+    /// Taps a control once it is shown.
+    bool tapWhenShown(const std::string& name, int seconds = 10) {
+        return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
     }
 
     test::GameDriver& driver() { return driver_; }
@@ -55,11 +84,11 @@ public:
     }
 
 private:
-    static test::PlatformDriver::Options options() {
+    static test::PlatformDriver::Options options(int width, int height) {
         test::PlatformDriver::Options o;
         o.gl = true;
-        o.width = 960;
-        o.height = 540;
+        o.width = width;
+        o.height = height;
         return o;
     }
 
@@ -164,20 +193,174 @@ void lobbyAndLevels(const fs::path& folder, int& failures) {
     failures += tour.failures();
 }
 
+/// The lobby's offline screens in one language at one size: the menu, the missions, practice, its maps and the
+/// settings.
+void offlineScreens(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
+    Tour tour(folder, false, width, height);
+    tour.returningPlayerIn(code);
+    const std::string suffix = "-" + code + "-" + std::to_string(width);
+    if (!tour.startToMenu()) {
+        tour.fail("the main menu never came (" + suffix + ")");
+        failures += tour.failures();
+        return;
+    }
+    test::GameDriver& driver = tour.driver();
+    tour.picture("offline-main-menu" + suffix);
+    if (tour.tapWhenShown("mainScreen.missionsBtn") &&
+        tour.waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10)) {
+        driver.advance(1);
+        tour.picture("offline-mission-selection" + suffix);
+    } else {
+        tour.fail("no mission cards (" + suffix + ")");
+    }
+    // Back to the menu as a player goes back.
+    driver.press(27);
+    driver.advance(1.5);
+    if (tour.tapWhenShown("mainScreen.practiceBtn") &&
+        tour.waitFor([&] { return tour.shown("playScreen.deathmatch"); }, 10)) {
+        driver.advance(1);
+        tour.picture("offline-play-practice" + suffix);
+        driver.tap("playScreen.deathmatch");
+        if (tour.waitFor([&] { return tour.shown("mapSelection.map1"); }, 10)) {
+            driver.advance(1);
+            tour.picture("offline-map-selection" + suffix);
+        } else {
+            tour.fail("no map cards (" + suffix + ")");
+        }
+    } else {
+        tour.fail("no practice screen (" + suffix + ")");
+    }
+    tour.showLobby(LobbyState::SETTINGS);
+    tour.picture("offline-settings" + suffix);
+    failures += tour.failures();
+}
+
+/// The career in one language at one size, logged in to the loopback stand-in: every career screen and tab with
+/// the stand-in's player, contests, lobby users and chat history.
+void careerScreens(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
+    const fs::path build(MRV_BINARY_DIR);
+    const std::string suffix = "-" + code + "-" + std::to_string(width);
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
+    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // No offer opens its popup over the profile.
+    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-" + code, false);
+    {
+        Tour tour(folder, false, width, height, appFolder);
+        tour.returningPlayerIn(code);
+        test::GameDriver& driver = tour.driver();
+        driver.start();
+        // The models exist once the configuration is in and the menu is built.
+        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+            tour.fail("the main menu never came (" + suffix + ")");
+        auto user = [&] { return driver.game().contextFactory().get<IUserModel>(); };
+        // Online, the menu starts the career by itself; the login form's button names the account.
+        const bool loggedIn = tour.waitFor(
+            [&] {
+                if (tour.shown("register.loginBtn"))
+                    driver.tap("register.loginBtn");
+                else if (tour.shown("mainScreen.careerBtn") && !tour.app()->locked())
+                    driver.tap("mainScreen.careerBtn");
+                driver.advance(0.5);
+                return tour.app()->isLoggedInToSocket() && user()->personalDataPopulated();
+            },
+            60);
+        if (!loggedIn) {
+            tour.fail("the career login never came (" + suffix + ")");
+        } else {
+            // The daily bonus greets the login; its panel is a picture of its own.
+            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) {
+                driver.advance(1);
+                tour.picture("career-daily-bonus" + suffix);
+                tour.tapWhenShown("popup.closeBtn");
+            }
+            driver.advance(1.5);
+            auto shot = [&](const LobbyState& state, const std::string& name) {
+                tour.showLobby(state);
+                driver.advance(0.5);
+                tour.picture("career-" + name + suffix);
+            };
+            auto tab = [&](const std::string& control, const std::string& name) {
+                if (!tour.tapWhenShown(control, 5)) {
+                    tour.fail("no " + control + " (" + suffix + ")");
+                    return;
+                }
+                driver.advance(1);
+                tour.picture("career-" + name + suffix);
+            };
+            shot(LobbyState::PROFILE, "profile");
+            shot(LobbyState::PLAY, "play");
+            shot(LobbyState::MAP_SELECTION, "map-selection");
+            shot(LobbyState::SKILLS, "skills");
+            tab("skillsScreen.artifactsTab", "skills-artifacts");
+            shot(LobbyState::WEAPONS, "weapons-shop");
+            tab("weaponsScreen.myWeaponsTab", "weapons-mine");
+            shot(LobbyState::CLOTHES, "clothes-shop");
+            tab("clothesScreen.inventoryTab", "clothes-inventory");
+            shot(LobbyState::SHOP_SILVER, "shop-coins");
+            shot(LobbyState::SHOP_GOLD, "shop-cash");
+            shot(LobbyState::ACHIEVEMENTS, "achievements");
+            shot(LobbyState::CHAT, "chat");
+            shot(LobbyState::SETTINGS, "settings");
+            // The contests of the stand-in's room list, then the creation's stake screen.
+            shot(LobbyState::CONTEST, "contest");
+            shot(LobbyState::CURRENCY, "currency");
+        }
+        failures += tour.failures();
+    }
+    TextField::releasePageTextures();
+    std::error_code ignored;
+    fs::remove_all(appFolder, ignored);
+}
+
 } // namespace
 } // namespace mrv
 
+namespace {
+
+/// Runs one lobby phase in a process of its own: each application of the phase starts as the first of its
+/// process, as it does for a player.
+int runPhase(const char* self, const std::filesystem::path& folder, const char* phase, const char* code, int width,
+             int height) {
+    std::string command;
+    for (const std::string& part : {std::string(self), folder.string()})
+        command.append("'").append(part).append("' ");
+    command.append(phase).append(" ").append(code).append(" ");
+    command.append(std::to_string(width)).append(" ").append(std::to_string(height));
+    const int status = std::system(command.c_str());
+    return status == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mrv_screens DIR\n");
+    const std::string mode = argc >= 3 ? argv[2] : "";
+    if (argc == 6 && (mode == "offline" || mode == "career")) {
+        int failures = 0;
+        const int width = std::atoi(argv[4]), height = std::atoi(argv[5]);
+        if (mode == "offline")
+            mrv::offlineScreens(argv[1], width, height, argv[3], failures);
+        else
+            mrv::careerScreens(argv[1], width, height, argv[3], failures);
+        return failures == 0 ? 0 : 1;
+    }
+    const bool lobbyOnly = argc == 3 && mode == "lobby";
+    if (argc != 2 && !lobbyOnly) {
+        std::fprintf(stderr, "usage: mrv_screens DIR [lobby]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     int failures = 0;
-    mrv::firstLaunch(folder, failures);
-    // The glyph pages belong to the first application's GL context.
-    mrv::TextField::releasePageTextures();
-    mrv::lobbyAndLevels(folder, failures);
+    if (!lobbyOnly) {
+        mrv::firstLaunch(folder, failures);
+        // The glyph pages belong to the first application's GL context.
+        mrv::TextField::releasePageTextures();
+        mrv::lobbyAndLevels(folder, failures);
+    }
+    for (auto [width, height] : {std::pair{960, 540}, std::pair{1920, 1080}})
+        for (const char* code : {"en", "de", "ru"})
+            for (const char* phase : {"offline", "career"})
+                failures += runPhase(argv[0], folder, phase, code, width, height);
     return failures == 0 ? 0 : 1;
 }

@@ -27,11 +27,12 @@ AudioOptions Application::audioOptionsFromEnvironment() {
 
 Application::Application(Runtime& runtime, AudioOptions audio, std::filesystem::path appFolder)
     : runtime_(runtime)
-    , http_(UrlPolicy{appFolder.empty() ? Runtime::appFolder() : std::move(appFolder)}) {
+    , http_(UrlPolicy{appFolder.empty() ? Runtime::appFolder() : std::move(appFolder)})
+    , phone_(makeUnavailablePhoneServices(runtime.tasks())) {
     if (audio.capture && captureFileName()) captureFile_ = captureFileName();
     audio_ = std::make_unique<AudioEngine>(audio);
     registerClasses(ClassRegistry::instance());
-    game_ = std::make_unique<MRVGame>(runtime_, http_, *audio_);
+    game_ = std::make_unique<MRVGame>(runtime_, http_, *audio_, phone_);
     game_->contextFactory().mapToValue(typeKey<TcpService>(), Value::ref(tcp_));
     listeners_ += runtime_.frameClock().onFrame([this](double) {
         http_.poll();

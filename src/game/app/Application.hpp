@@ -1,14 +1,15 @@
 #pragma once
-// The game on a runtime: the HTTP client, the game socket's I/O and the sound mixer polled every frame, and the
-// start-up road from the configuration to the engine. The program's entry runs it on the real window; the test
-// driver runs it in process. With MRV_AUDIO_CAPTURE set to a file name the mixer runs silent and writes
-// everything it mixed to that WAV file when the program ends.
+// The game on a runtime: the HTTP client, the game socket's I/O and the sound mixer polled every frame, the phone's
+// services, and the start-up road from the configuration to the engine. The program's entry runs it on the real
+// window; the test driver runs it in process. With MRV_AUDIO_CAPTURE set to a file name the mixer runs silent and
+// writes everything it mixed to that WAV file when the program ends.
 
 #include "game/app/MRVGame.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/TcpSocket.hpp"
+#include "platform/phone/PhoneServices.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     MRVGame& game() { return *game_; }
     HttpClient& http() { return http_; }
     AudioEngine& audio() { return *audio_; }
+    /// The phone's services the game is handed when it launches; a driver may replace them before `start`.
+    PhoneServices& phone() { return phone_; }
 
     /// The mixer's options: capture when MRV_AUDIO_CAPTURE names a file.
     static AudioOptions audioOptionsFromEnvironment();
@@ -43,6 +46,8 @@ private:
     /// The game socket's I/O; it outlives every socket the game makes.
     TcpService tcp_;
     std::unique_ptr<AudioEngine> audio_;
+    /// Unavailable on desktops: there is no phone platform behind them.
+    PhoneServices phone_;
     std::string captureFile_;
     std::unique_ptr<MRVGame> game_;
     Listeners listeners_;

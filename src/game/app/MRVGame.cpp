@@ -2,17 +2,39 @@
 
 #include "game/engine/Engine.hpp"
 #include "platform/audio/AudioEngine.hpp"
+#include "platform/phone/PhoneServices.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/text/GameFaces.hpp"
 #include "platform/text/TextEngine.hpp"
 
 namespace mrv {
 
-MRVGame::MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio)
+namespace {
+
+/// Maps each phone service the run has under its own interface.
+void mapPhoneServices(AppFactory& factory, PhoneServices& phone) {
+    auto map = [&factory]<typename T>(const std::unique_ptr<T>& service) {
+        if (service) factory.mapToValue(typeKey<T>(), Value::ref(*service));
+    };
+    map(phone.ads);
+    map(phone.gameServices);
+    map(phone.sharing);
+    map(phone.notifications);
+    map(phone.permissions);
+    map(phone.networkInfo);
+    map(phone.attribution);
+    map(phone.analytics);
+    map(phone.push);
+}
+
+} // namespace
+
+MRVGame::MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio, PhoneServices& phone)
     : AbstractGame(http, runtime.frameClock())
     , runtime_(runtime)
     , http_(http)
-    , audio_(audio) {
+    , audio_(audio)
+    , phone_(phone) {
     // The six faces the game's texts name, registered before anything is laid out.
     registerGameFaces(TextEngine::shared().fonts());
 }
@@ -26,6 +48,11 @@ void MRVGame::launch() {
     // The audio views stream music over the same client and play everything through the one mixer.
     viewFactory().mapToValue(typeKey<AudioEngine>(), Value::ref(audio_));
     viewFactory().mapToValue(typeKey<HttpClient>(), Value::ref(http_));
+    // The ads, game services, sharing, notices, permissions and network state of the phone reach the models that
+    // speak to them; on desktops these are the services' unavailable forms, which answer every request with a
+    // failure, so a phone flow run here never waits for a platform that is not there.
+    mapPhoneServices(modelFactory(), phone_);
+    mapPhoneServices(contextFactory(), phone_);
     engine_ = engineFactory().get<IEngine>();
 }
 

@@ -8,10 +8,12 @@ namespace mrv {
 class AudioEngine;
 class Runtime;
 class Engine;
+struct PhoneServices;
 
 class MRVGame final : public AbstractGame {
 public:
-    MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio);
+    /// `phone`: the phone's services (their unavailable forms on desktops); they must outlive the game.
+    MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio, PhoneServices& phone);
     ~MRVGame() override;
 
     const std::shared_ptr<Engine>& engine() const { return engine_; }
@@ -23,6 +25,7 @@ private:
     Runtime& runtime_;
     HttpClient& http_;
     AudioEngine& audio_;
+    PhoneServices& phone_;
     std::shared_ptr<Engine> engine_;
 };
 

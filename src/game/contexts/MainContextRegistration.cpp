@@ -4,6 +4,7 @@
 #include "game/commands/main/AlertCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/RewardedAdsCommands.hpp"
+#include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/VideoLimitSnapshotCommands.hpp"
 #include "game/contexts/game/IGameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
@@ -51,6 +52,7 @@ void registerMainContextClasses(ClassRegistry& r) {
     r.add<ShowVideoAdsLimitInfoCommand>(named(common, "ShowVideoAdsLimitInfoCommand"));
     r.add<ShowAdsRewardedCommand>(named(common, "ShowAdsRewardedCommand"));
     r.add<DebugShowAdsRewardedCommand>(named(common, "DebugShowAdsRewardedCommand"));
+    r.add<ChangeLocaleCommand>(named(common, "ChangeLocaleCommand"));
     constexpr std::string_view main = "com.tarvo.mrv.commands.main.";
     r.add<LoadVideoLimitSnapshotCommand>(named(main, "LoadVideoLimitSnapshotCommand"));
     r.add<SetLobbyOrGameStateCommand>(named(main, "SetLobbyOrGameStateCommand"));

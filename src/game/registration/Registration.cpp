@@ -108,6 +108,7 @@ void registerServiceCommandClasses(ClassRegistry& r) {
     r.add<DebugThrowUnhandledErrorCommand>(name("main.DebugThrowUnhandledErrorCommand"));
     r.add<ReportUnhandledErrorCommand>(name("main.ReportUnhandledErrorCommand"));
     r.add<PopulateDynamicEnumsCommand>(name("main.PopulateDynamicEnumsCommand"));
+    r.add<DebugExportEnumJsonsCommand>(name("main.DebugExportEnumJsonsCommand"));
     r.add<DebugClearSpecialOffersCacheCommand>(name("main.DebugClearSpecialOffersCacheCommand"));
     r.add<DebugSetActiveSpecialOffersLowTimeLeftCommand>(name("main.DebugSetActiveSpecialOffersLowTimeLeftCommand"));
     r.add<DebugClearAllCacheCommand>(name("main.DebugClearAllCacheCommand"));

@@ -1,6 +1,7 @@
 #include "game/server/ServerRegistration.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/server/commands/RoundHandlers.hpp"
 #include "game/server/socket/RoomExtensions.hpp"
 #include "game/server/socket/SocketServerContext.hpp"
 
@@ -14,6 +15,8 @@ void registerServerClasses(ClassRegistry& r) {
     r.add<TutorialRoomExtension>("com.tarvo.mrv.server.socket.roomExtensions.TutorialRoomExtension");
     r.alias<MissionRoomExtension>(AbstractRoomExtension::MISSION_ALIAS);
     r.alias<TutorialRoomExtension>(AbstractRoomExtension::TUTORIAL_ALIAS);
+    // The level scripts' "mission_complete" ends a mission with its stars.
+    r.add<MissionFinishCommand>("com.tarvo.mrv.commands.server.MissionFinishCommand");
 }
 
 } // namespace mrv

@@ -100,6 +100,14 @@ bool PopUpManager::isTopLevelPopUp(const DisplayObject* popUp) const {
     return false;
 }
 
+bool PopUpManager::hasVisiblePopUp() const {
+    if (!root_ || !root_->visible()) return false;
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        auto p = e.popUp.lock();
+        return p && p->visible();
+    });
+}
+
 void PopUpManager::centerPopUp(DisplayObject& popUp) const {
     Stage* s = root_ ? root_->stage() : nullptr;
     double w = s ? s->stageWidth() : 0, h = s ? s->stageHeight() : 0;

@@ -36,6 +36,8 @@ public:
     void removeAll();
     bool isPopUp(const DisplayObject* popUp) const;
     bool isTopLevelPopUp(const DisplayObject* popUp) const;
+    /// True when a pop-up on a visible layer is itself visible: it lies above everything else on the stage.
+    bool hasVisiblePopUp() const;
     int count() const { return static_cast<int>(entries_.size()); }
     void centerPopUp(DisplayObject& popUp) const;
 

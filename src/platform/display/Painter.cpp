@@ -183,19 +183,31 @@ void Painter::fullTargetQuad() {
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    submit(batchTexture_, batchBlend_, vertices_, indices_, maskPass_);
-    countDrawCall();
-    vertices_.clear();
-    indices_.clear();
+    if (!vertices_.empty()) {
+        submit(std::span(batchTextures_.data(), static_cast<std::size_t>(batchTextureCount_)), batchBlend_, vertices_,
+               indices_, maskPass_);
+        countDrawCall();
+        vertices_.clear();
+        indices_.clear();
+    }
+    batchTextureCount_ = 0;
 }
 
 void Painter::reserveBatch(const TextureBase* texture, std::size_t count) {
-    if (texture != batchTexture_ || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
+    int slot = -1;
+    for (int i = 0; texture && i < batchTextureCount_; ++i)
+        if (batchTextures_[static_cast<std::size_t>(i)] == texture) slot = i;
+    const bool full = texture && slot < 0 && batchTextureCount_ == batchTextureLimit_;
+    if (full || state_.blend != batchBlend_ || vertices_.size() + count > 65535) {
         flush();
-        batchTexture_ = texture;
         batchBlend_ = state_.blend;
+        slot = -1;
     }
+    if (texture && slot < 0) {
+        slot = batchTextureCount_++;
+        batchTextures_[static_cast<std::size_t>(slot)] = texture;
+    }
+    slot_ = static_cast<float>(slot);
 }
 
 std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
@@ -207,8 +219,8 @@ std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
 
 void Painter::pushVertex(double x, double y, double u, double v, std::uint32_t color) {
     const Point p = state_.matrix.apply({x, y});
-    vertices_.push_back(
-        Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u), static_cast<float>(v), color});
+    vertices_.push_back(Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u),
+                               static_cast<float>(v), color, slot_});
 }
 
 void Painter::drawQuad(const Rect& local, std::uint32_t color, const Texture* texture) {
@@ -249,9 +261,9 @@ void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, cons
     for (std::size_t i = 0; i < indexCount; ++i)
         if (indices[i] >= vertexCount) return;
     reserveBatch(texture ? &texture->base() : nullptr, vertexCount);
-    const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
+    const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
     for (std::size_t i = 0; i < vertexCount; ++i)
         pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
     for (std::size_t i = 0; i < indexCount; ++i)

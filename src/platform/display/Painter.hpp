@@ -2,15 +2,19 @@
 // The drawing interface between the display tree and a renderer. The tree is walked here, with no
 // GPU: transforms, inherited alpha, blend modes, masks, filters and render targets become a stream
 // of triangle batches and stencil steps that a back end (GL, or the counting null one) carries out.
-// Sprites of one base texture and blend mode share a batch until something else intervenes, and
-// the buffers keep their capacity, so an unchanged frame allocates nothing.
+// Sprites of one blend mode share a batch, which samples up to a few base textures (atlas pages, text
+// pages), until a mask, a filter or another blend mode intervenes; plain fills join any batch. The
+// buffers keep their capacity, so an unchanged frame allocates nothing.
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Texture.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace mrv {
@@ -18,11 +22,16 @@ namespace mrv {
 class Stage;
 class FragmentFilter;
 
-/// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory).
+/// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory), and which
+/// of its batch's textures it samples: -1 for a plain fill, drawn in the vertex colour alone.
 struct Vertex {
     float x, y, u, v;
     std::uint32_t color;
+    float slot;
 };
+
+/// The most textures one batch samples; a back end may allow fewer.
+inline constexpr int MaxBatchTextures = 8;
 
 /// A vertex of a mesh in its object's coordinates.
 struct MeshVertex {
@@ -98,9 +107,10 @@ protected:
     virtual void beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) = 0;
     /// Ends the newest render target and returns to the one below (passed; empty outside a frame).
     virtual void restoreTarget(const Target& target) = 0;
-    /// One draw call of the pending batch.
-    virtual void submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                        const std::vector<std::uint16_t>& indices, bool maskPass) = 0;
+    /// One draw call of the pending batch; a vertex's slot indexes `textures`.
+    virtual void submit(std::span<const TextureBase* const> textures, BlendMode blend,
+                        const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices,
+                        bool maskPass) = 0;
     virtual void setStencil(StencilOp op, int ref) = 0;
     /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel size,
     /// `popLayer` ends it and `compositeLayer` draws it through the filter.
@@ -112,6 +122,8 @@ protected:
     virtual void endFrame() {}
 
     void countDrawCall() { ++drawCalls_; }
+    /// How many textures the back end samples in one draw call (1 to MaxBatchTextures).
+    void setBatchTextureLimit(int limit) { batchTextureLimit_ = std::clamp(limit, 1, MaxBatchTextures); }
     const Target& currentTarget() const { return targets_.back(); }
 
 private:
@@ -136,7 +148,10 @@ private:
     double contentScale_ = 1.0;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
-    const TextureBase* batchTexture_ = nullptr;
+    std::array<const TextureBase*, MaxBatchTextures> batchTextures_{};
+    int batchTextureCount_ = 0;
+    int batchTextureLimit_ = MaxBatchTextures;
+    float slot_ = -1; ///< the batch slot of the texture being drawn
     BlendMode batchBlend_ = BlendMode::Normal;
     bool maskPass_ = false;
     int stencilLevel_ = 0;
@@ -159,8 +174,8 @@ protected:
         if (!t.texture) vertexCount_ = 0;
     }
     void restoreTarget(const Target&) override {}
-    void submit(const TextureBase*, BlendMode, const std::vector<Vertex>& v, const std::vector<std::uint16_t>&,
-                bool) override {
+    void submit(std::span<const TextureBase* const>, BlendMode, const std::vector<Vertex>& v,
+                const std::vector<std::uint16_t>&, bool) override {
         vertexCount_ += v.size();
     }
     void setStencil(StencilOp, int) override {}

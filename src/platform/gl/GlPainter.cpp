@@ -6,9 +6,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace mrv {
 
@@ -18,12 +20,15 @@ const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 uniform vec4 uProj;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vSlot = int(aSlot);
     gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
 }
 )";
@@ -32,11 +37,24 @@ const char* SpriteShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTex;
+flat in int vSlot;
+uniform sampler2D uTex[8];
 uniform float uAlphaTest;
 out vec4 outColor;
+// Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing.
+vec4 texel() {
+    if (vSlot < 0) return vec4(1.0);
+    if (vSlot == 0) return texture(uTex[0], vUv);
+    if (vSlot == 1) return texture(uTex[1], vUv);
+    if (vSlot == 2) return texture(uTex[2], vUv);
+    if (vSlot == 3) return texture(uTex[3], vUv);
+    if (vSlot == 4) return texture(uTex[4], vUv);
+    if (vSlot == 5) return texture(uTex[5], vUv);
+    if (vSlot == 6) return texture(uTex[6], vUv);
+    return texture(uTex[7], vUv);
+}
 void main() {
-    vec4 c = texture(uTex, vUv) * vColor;
+    vec4 c = texel() * vColor;
     if (c.a < uAlphaTest) discard;
     outColor = c;
 }
@@ -271,10 +289,10 @@ struct GlPainter::Impl {
     /// Draws one rectangle in the bound target's pixels with the given program.
     void rect(const Rect& r) {
         const Vertex v[4] = {
-            {float(r.x), float(r.y), 0, 0, 0xFFFFFFFFu},
-            {float(r.right()), float(r.y), 1, 0, 0xFFFFFFFFu},
-            {float(r.x), float(r.bottom()), 0, 1, 0xFFFFFFFFu},
-            {float(r.right()), float(r.bottom()), 1, 1, 0xFFFFFFFFu},
+            {float(r.x), float(r.y), 0, 0, 0xFFFFFFFFu, 0},
+            {float(r.right()), float(r.y), 1, 0, 0xFFFFFFFFu, 0},
+            {float(r.x), float(r.bottom()), 0, 1, 0xFFFFFFFFu, 0},
+            {float(r.right()), float(r.bottom()), 1, 1, 0xFFFFFFFFu, 0},
         };
         const std::uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
         glBindVertexArray(vao);
@@ -308,6 +326,8 @@ struct GlPainter::Impl {
             t->upload(data.data());
         }
         base.uploadedVersion = base.version();
+        // GL holds the pixels now; a second copy in memory would double every picture's cost.
+        if (usable) base.releasePixels();
         return *t;
     }
 };
@@ -334,6 +354,14 @@ GlPainter::GlPainter()
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    setBatchTextureLimit(units);
+    glUseProgram(m.sprite);
+    for (int i = 0; i < MaxBatchTextures; ++i)
+        glUniform1i(glGetUniformLocation(m.sprite, ("uTex[" + std::to_string(i) + "]").c_str()), i);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     m.white = std::make_unique<GlTexture>(1, 1, false, white);
     glDisable(GL_DEPTH_TEST);
@@ -383,8 +411,8 @@ void GlPainter::restoreTarget(const Target&) {
     if (!m.bound.empty()) m.bind(m.bound.back());
 }
 
-void GlPainter::submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                       const std::vector<std::uint16_t>& indices, bool maskPass) {
+void GlPainter::submit(std::span<const TextureBase* const> textures, BlendMode blend,
+                       const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices, bool maskPass) {
     auto& m = *impl_;
     if (m.bound.empty()) return;
     glUseProgram(m.sprite);
@@ -392,8 +420,16 @@ void GlPainter::submit(const TextureBase* texture, BlendMode blend, const std::v
     const float w = float(b.width), h = float(b.height);
     glUniform4f(m.spriteProj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
     glUniform1f(m.spriteAlphaTest, maskPass ? 0.5f : 0.0f);
+    // Uploads first: they bind on the active unit.
+    std::array<GLuint, MaxBatchTextures> names{};
+    for (std::size_t i = 0; i < textures.size(); ++i)
+        names[i] = m.ensure(*textures[i]).texture;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
+        glBindTexture(GL_TEXTURE_2D, names[i]);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? m.ensure(*texture).texture : m.white->texture);
+    if (textures.empty()) glBindTexture(GL_TEXTURE_2D, m.white->texture);
     Impl::blend(blend);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);

@@ -18,7 +18,7 @@ public:
 protected:
     void beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) override;
     void restoreTarget(const Target& target) override;
-    void submit(const TextureBase* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+    void submit(std::span<const TextureBase* const> textures, BlendMode blend, const std::vector<Vertex>& vertices,
                 const std::vector<std::uint16_t>& indices, bool maskPass) override;
     void setStencil(StencilOp op, int ref) override;
     void beginLayer(int pixelWidth, int pixelHeight) override;

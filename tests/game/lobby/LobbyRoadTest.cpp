@@ -1,13 +1,21 @@
 // The real application, started in process on the test runtime: from the start-up to the lobby's main menu,
 // offline, and on into practice.
+#include "core/factory/ClassRegistry.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/engine/Engine.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorProxyModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "game/server/socket/AbstractSocketServerContext.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
@@ -16,6 +24,7 @@
 #include "platform/text/TextField.hpp"
 #include "support/AppFixture.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -135,6 +144,80 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
         << "the mission's round never ran; last line: " << (lines.empty() ? "" : lines.back());
     EXPECT_EQ(app->currentMapId(), 101);
     driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_101.png");
+}
+
+TEST_F(LobbyRoad, AMissionsStarsAreKeptAcrossARestartOffline) {
+    auto intoMission = [&] {
+        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        driver->start();
+        ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
+        driver->advance(4);
+        const auto* lobby = stateModel("lobbyStateModel");
+        ASSERT_TRUE(lobby && driver->tap("mainScreen.missionsBtn"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                driver->advance(0.05);
+                return lobby->currentState() == &LobbyState::MISSION_SELECTION;
+            },
+            60));
+        driver->advance(1.5);
+    };
+    auto missionStars = [&]() -> const MissionRewardType* {
+        Value v = driver->game().contextFactory().getInstance(typeKey<UserModel>());
+        const auto* user = v.isObject() ? static_cast<const UserModel*>(v.asObject().pointer.get()) : nullptr;
+        const ProfileModel* profile = user ? user->currentProfileImmutable() : nullptr;
+        const ProfileMissionModel* mission = profile ? profile->getMissionByIdImmutable(101) : nullptr;
+        return mission ? &mission->rewardReceived() : nullptr;
+    };
+    intoMission();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("missionInfo.startBtn"));
+    auto game = [&] { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); };
+    ASSERT_TRUE(waitFor(
+        [&] {
+            driver->advance(0.05);
+            return game() && game()->running();
+        },
+        60));
+    // The level scripts end a mission through the in-process server's "mission_complete".
+    Value socketValue = driver->game().contextFactory().getInstance(typeKey<ISocketCommunicatorModel>());
+    ASSERT_TRUE(socketValue.isObject());
+    auto* communicator = static_cast<ISocketCommunicatorModel*>(socketValue.asObject().pointer.get());
+    if (auto* proxy = dynamic_cast<SocketCommunicatorProxyModel*>(communicator)) communicator = proxy->active();
+    auto* socket = dynamic_cast<SocketCommunicatorModel*>(communicator);
+    ASSERT_NE(socket, nullptr);
+    auto* local = dynamic_cast<LocalSocketConnectionModel*>(&socket->connection());
+    ASSERT_TRUE(local && local->server()) << "offline, the rounds are played by the in-process server";
+    ASSERT_TRUE(local->server()->executeCommand(ClassRegistry::instance().byAlias("mission_complete"),
+                                                Json{{"stars", 2}, {"progress", 1}, {"time", 40}}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            driver->advance(0.05);
+            return missionStars() == &MissionRewardType::MEDIUM;
+        },
+        30))
+        << "the finished mission gives two stars";
+    driver->advance(2);
+    // The stored files, carried into the next run's storage.
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() /
+                                       ("mrv-stars-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(driver->storageFolder(), kept, std::filesystem::copy_options::recursive);
+    road.reset();
+    driver.reset();
+    TextField::releasePageTextures();
+    lines.clear();
+
+    makeDriver({.gl = true});
+    std::filesystem::copy(kept, driver->storageFolder(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(kept);
+    intoMission();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(missionStars(), &MissionRewardType::MEDIUM) << "the stars survive the restart";
 }
 
 } // namespace

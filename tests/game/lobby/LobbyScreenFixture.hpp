@@ -6,6 +6,7 @@
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -102,6 +103,8 @@ protected:
         factory.mapObject<ISettingsModelImmutable>(settings);
         network = factory.get<NetworkMonitorModel>();
         factory.mapObject<INetworkMonitorModelImmutable>(network);
+        // Every framed screen reads the player's money; a fixture with a player of its own maps it over this one.
+        factory.mapObject<IUserModelImmutable>(std::make_shared<UserModel>());
         driver->stage().setColor(0x0B2A5B);
     }
     void TearDown() override {

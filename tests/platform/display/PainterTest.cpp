@@ -71,12 +71,24 @@ TEST(Painter, AThousandSpritesOfOneAtlasAreOneDrawCallAndAnUnchangedFrameAllocat
     }
     EXPECT_EQ(painter.drawCalls(), 1);
 
-    // Another texture, a blend mode or a mask each break the batch.
+    // Plain fills and up to eight base textures share the batch; a ninth texture or a blend mode breaks it.
     auto quad = std::make_shared<Quad>(10, 10);
     layer->addChildAt(quad, 500);
     painter.renderStage(stage);
-    EXPECT_EQ(painter.drawCalls(), 3);
+    EXPECT_EQ(painter.drawCalls(), 1);
+    layer->addChildAt(quad, 0);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), 1) << "fills before the first sprite";
+    std::vector<std::shared_ptr<Image>> others;
+    for (int i = 0; i < MaxBatchTextures; ++i) {
+        others.push_back(std::make_shared<Image>(Texture::blank(10, 10)));
+        layer->addChildAt(others.back(), 500 + i);
+        painter.renderStage(stage);
+        EXPECT_EQ(painter.drawCalls(), i + 2 <= MaxBatchTextures ? 1 : 2) << i + 2 << " textures";
+    }
     quad->removeFromParent();
+    for (auto& other : others)
+        other->removeFromParent();
     layer->childAt(10)->setBlendMode(BlendMode::Add);
     painter.renderStage(stage);
     EXPECT_EQ(painter.drawCalls(), 3);

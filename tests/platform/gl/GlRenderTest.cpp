@@ -68,6 +68,8 @@ Rgb pixelAt(const PixelImage& img, double stageX, double stageY, double scale = 
     return {p[0], p[1], p[2]};
 }
 
+bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12; }
+
 class GlRender : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,9 +193,6 @@ TEST_F(GlRender, DemoSceneDrawsClipsMasksFiltersAndTargets) {
     std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
     EXPECT_TRUE(savePng(shot, (test::PlatformDriver::picturesFolder() / "display-demo.png").string()));
 
-    const auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
-    };
     const Rgb bg{0x10, 0x2A, 0x5C}, yellow{0xFD, 0xD8, 0x35};
     // Mask: inside the circle the stripes show, at the corner of their box the background.
     EXPECT_TRUE(near(pixelAt(shot, 180 + 55, 40 + 50), {0xFF, 0xFF, 0xFF}));
@@ -246,15 +245,38 @@ TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
     EXPECT_EQ(px.at(10, 10)[1], 0xC6);
 }
 
-TEST_F(GlRender, AThousandSpritesAreOneDrawCall) {
+TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageAreOneDrawCall) {
     auto crowd = std::make_shared<Sprite>();
     for (int i = 0; i < 1000; ++i)
         crowd->addChild(image(i % 2 ? "red" : "blue", (i % 40) * 16, (i / 40) * 14));
+    // Plain fills among them (bars, backgrounds) join the sprites' call and keep their own colour.
+    auto bar = std::make_shared<Quad>(30, 5, 0x00FF00);
+    bar->setPosition(100, 354); // below the crowd
+    crowd->addChildAt(bar, 10);
+    auto tinted = std::make_shared<Quad>(30, 5, 0xFFBC09);
+    tinted->setPosition(200, 354);
+    tinted->setAlpha(0.5);
+    crowd->addChild(tinted);
+    // And so do sprites of other textures (a second atlas page, a text page).
+    PixelImage magenta(15, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 15; ++x) {
+            std::uint8_t* p = magenta.at(x, y);
+            p[0] = 0xFF, p[1] = 0x00, p[2] = 0xFF, p[3] = 0xFF;
+        }
+    auto page = std::make_shared<Image>(Texture::fromPixels(std::move(magenta), 1.5));
+    page->setPosition(300, 354);
+    crowd->addChildAt(page, 500);
     driver->stage().addChild(crowd);
     const PixelImage shot = driver->runtime().screenshot();
     EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
+    EXPECT_TRUE(near(pixelAt(shot, 115, 356.5), {0x00, 0xFF, 0x00}));
+    EXPECT_TRUE(near(pixelAt(shot, 305, 356.5), {0xFF, 0x00, 0xFF}));
+    const Rgb half = pixelAt(shot, 215, 356.5), under = pixelAt(shot, 400, 356.5);
+    EXPECT_NEAR(half.r, (0xFF + under.r) / 2.0, 3);
+    EXPECT_NEAR(half.g, (0xBC + under.g) / 2.0, 3);
     {
         test::AllocationCounter counter;
         driver->runtime().painter().renderStage(driver->stage());

@@ -261,6 +261,44 @@ Json CareerLobby::chat(const Json& request) const {
                   {"messageTime", 0}}}};
 }
 
+Json CareerLobby::contests() {
+    // Open contests of other players: a silver and a gold one, of different types and fill.
+    auto room = [](int id, int mapId, int gameType, int users, int silver, int gold) {
+        return Json{{"id", id},
+                    {"mapId", mapId},
+                    {"gameType", gameType},
+                    {"userCount", users},
+                    {"maxUserCount", gameType == 1 && users < 2 ? 2 : 4},
+                    {"contest", true},
+                    {"stakeSilver", silver},
+                    {"stakeGold", gold},
+                    {"bankSilver", silver * users},
+                    {"bankGold", gold * users}};
+    };
+    return Json::array({room(501, 1, 1, 3, 1000, 0), room(502, 2, 2, 1, 0, 5), room(503, 3, 3, 2, 2500, 0),
+                        room(504, 4, 4, 1, 0, 10)});
+}
+
+Json CareerLobby::lobbyUsers() const {
+    auto user = [](int id, const char* nickname, int level, int hat) {
+        return Json{{"id", id}, {"nickname", nickname}, {"level", level}, {"hatSkinId", hat}};
+    };
+    JsonReader me(account_);
+    return Json::array({user(me.int32("id"), me.str("nickname").c_str(), me.child("currentProfile").int32("level"), 1),
+                        user(7001, "Mirela", 12, 2), user(7002, "Oskar_B", 7, 3), user(7003, "Tanya", 21, 1)});
+}
+
+Json CareerLobby::chatHistory() {
+    // Two lines of earlier talk, stamped on the first of January 2026 (local time varies).
+    auto line = [](int id, const char* nickname, int level, const char* text, double time) {
+        return Json{{"user", {{"userId", id}, {"nickname", nickname}, {"hatSkinId", 2}, {"level", level}}},
+                    {"message", text},
+                    {"messageTime", time}};
+    };
+    return Json::array({line(7001, "Mirela", 12, "Anyone for a team battle on Rooftops?", 1767261600000.0),
+                        line(7002, "Oskar_B", 7, "Give me a minute, buying a new rifle", 1767261660000.0)});
+}
+
 bool CareerLobby::handles(int actionId) {
     static const std::set<int> ids{3,  4,  29, 33, 45, 50,  52,  53,  54,  56,  61,
                                    68, 74, 78, 89, 90, 112, 113, 115, 128, 131, 132};
@@ -271,11 +309,11 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
     const int id = JsonReader(request).int32("id");
     switch (actionId) {
     case 3:
-        return Json{{"result", "OK"}, {"rooms", Json::array()}};
+        return Json{{"result", "OK"}, {"rooms", JsonReader(request).boolean("contest") ? contests() : Json::array()}};
     case 4:
-        return Json{{"result", "OK"}, {"users", Json::array()}};
+        return Json{{"result", "OK"}, {"users", lobbyUsers()}};
     case 45:
-        return Json{{"result", "OK"}, {"messages", Json::array()}};
+        return Json{{"result", "OK"}, {"messages", chatHistory()}};
     case 56:
     case 78:
         return balances();

@@ -39,6 +39,9 @@ private:
     Json upgrade(int weaponId, int skillId);
     Json changeSkill(int skillId, bool raise);
     Json chat(const Json& request) const;
+    static Json contests();
+    Json lobbyUsers() const;
+    static Json chatHistory();
     Json claimAchievement(int achievementId);
     void countLoginDay();
     Json& profile() { return account_["currentProfile"]; }

@@ -7,6 +7,8 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "platform/runtime/Log.hpp"
 
+#include <string_view>
+
 namespace mrv {
 
 /// Restores the stored settings (the defaults when there are none), which sends POPULATED, then switches the
@@ -94,6 +96,8 @@ private:
 /// Keeps the chosen language in the settings, then shows the texts in it when the table has it.
 class ChangeLocaleCommand final : public AbstractAppCommand {
 public:
+    static constexpr std::string_view ALIAS = "locale_change";
+    static constexpr std::string_view DESCRIPTION = "Switches locale to next available. Params: localeCode";
     void execute() override {
         if (localeCode->empty()) return;
         settings->setLocaleCode(*localeCode);

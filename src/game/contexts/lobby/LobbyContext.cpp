@@ -5,6 +5,7 @@
 #include "game/commands/guards/AppGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
 #include "game/commands/lobby/LobbyAccountCommands.hpp"
+#include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/commands/lobby/LobbyChatCommands.hpp"
 #include "game/commands/lobby/LobbyEconomyCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
@@ -338,6 +339,8 @@ void registerLobbyClasses(ClassRegistry& r) {
     r.alias<ShowRateUsCommand>(ShowRateUsCommand::ALIAS);
     r.add<RateUsCommand>(name("RateUsCommand"));
     r.alias<RateUsCommand>(RateUsCommand::ALIAS);
+    r.add<ExitGameCommand>(name("ExitGameCommand"));
+    r.alias<ExitGameCommand>(ExitGameCommand::ALIAS);
     const std::string common = "com.tarvo.mrv.commands.common.";
     r.add<UnlockUserAchievementCommand>(common + "UnlockUserAchievementCommand");
     r.alias<UnlockUserAchievementCommand>(UnlockUserAchievementCommand::ALIAS);

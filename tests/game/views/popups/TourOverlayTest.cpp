@@ -4,6 +4,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/wizard/WizardView.hpp"
 #include "game/views/popups/PopupFixture.hpp"
+#include "game/views/ui/popups/AbstractPopupUI.hpp"
 #include "game/views/ui/wizard/WizardUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -71,6 +72,28 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
     EXPECT_FALSE(overlay->isShown());
     driver->press(keys::Escape);
     EXPECT_EQ(screenBackKeys, 1) << "after OK the keys work again";
+}
+
+TEST_F(TourOverlay, APopupOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
+    auto hello = step(Json{{"name", "hello_1"}, {"messageText", "wizard_hello_1"}, {"okButtonText", "wizard_got_it"}});
+    overlay->showStep(hello, nullptr, {});
+    auto offer = make<AbstractPopupUI>();
+    int closes = 0;
+    offer->addMessageListener(PopupUIMessage::CLOSE, [&](IMessage&) { ++closes; });
+    offer->update();
+    offer->show();
+    driver->press(keys::Escape);
+    EXPECT_EQ(closes, 0) << "still pending: the tour keeps the key";
+    EXPECT_EQ(screenBackKeys, 0);
+    driver->advance(0.4);
+    ASSERT_TRUE(offer->isShown());
+    driver->press(keys::Escape);
+    EXPECT_EQ(closes, 1) << "the popup above the overlay closes on the back key";
+    EXPECT_FALSE(offer->isShown());
+    EXPECT_TRUE(overlay->isShown()) << "the tour step stays";
+    driver->press(keys::Escape);
+    EXPECT_EQ(screenBackKeys, 0) << "with the popup gone the tour takes the key again";
+    EXPECT_TRUE(overlay->isShown());
 }
 
 TEST_F(TourOverlay, ItsCharacterIsFoundBesideTheApplicationFromAnyWorkingDirectory) {

@@ -196,14 +196,15 @@ void HandleBulletShotResponseCommand::readBulletShotData() {
 void HandleBulletShotResponseCommand::readBulletShotResponseAndPushAttack(bool isLocallyControlled) {
     HandleBulletShotMissResponseCommand::readBulletShotResponseAndPushAttack(isLocallyControlled);
     const std::int32_t hitUserId = readInt();
-    const BodyPart& part = bodyPartOf(readByte());
+    // A pellet that hit nobody carries body part 0: only a hit names a real part.
+    const std::int32_t partId = readByte();
     const std::int32_t health = readInt();
     const std::int32_t armor = readInt();
     const std::int32_t deaths = readInt();
     const bool critical = readByte() == 1;
     if (hitUserId != -1)
-        applyDamageToUser(weapon_, hitPointX_, hitPointY_, hitPointX_, hitPointY_, shotAngle_, hitUserId, part, health,
-                          armor, deaths, critical);
+        applyDamageToUser(weapon_, hitPointX_, hitPointY_, hitPointX_, hitPointY_, shotAngle_, hitUserId,
+                          bodyPartOf(partId), health, armor, deaths, critical);
 }
 
 void HandleExplosiveAttackStartResponseCommand::readAndApplyResponse() {

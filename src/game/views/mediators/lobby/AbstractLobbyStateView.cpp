@@ -3,7 +3,6 @@
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -135,8 +134,6 @@ void AbstractLobbyStateView::moneyChanged() {
     // A hidden screen keeps its frame's amounts current, so that they are right the moment it shows.
     if (shown_)
         ui_->update();
-    else if (auto* framed = dynamic_cast<LobbyScreenUI*>(ui_.get()); framed && framed->hasFrame())
-        framed->updateMoney();
     else if (auto* screen = dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
         screen->updateMoney();
 }

@@ -4,7 +4,11 @@
 #include "game/enums/Mod.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
@@ -58,6 +62,7 @@ void MainScreenView::setUp() {
 }
 
 void MainScreenView::dispose() {
+    keys_.reset();
     appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                     &MainScreenView::socketLoginChanged);
@@ -75,9 +80,11 @@ void MainScreenView::dispose() {
 
 void MainScreenView::show() {
     AbstractLobbyStateView::show();
-    if (appModel->isPresentationMode()) {
-        sendMode(MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, "PLAY", Mod::ARENA_MP.id());
-        return;
+    if (!lobbyViewContainer || lobbyViewContainer->isShown()) {
+        if (appModel->isPresentationMode())
+            sendMode(MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, "PLAY", Mod::ARENA_MP.id());
+        else if (nativeStage && !keys_.isActive())
+            keys_ = nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { keyPressed(e); });
     }
     // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
     if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !careerAttemptPending_) {
@@ -100,9 +107,14 @@ void MainScreenView::socketLoginChanged() {
     if (appModel->isLoggedInToSocket()) careerAttemptPending_ = false;
 }
 
-void MainScreenView::backPressed() {
-    AbstractLobbyStateView::backPressed();
-    notify(MainScreenViewMessage::EXIT_CLICKED);
+void MainScreenView::hide() {
+    keys_.reset();
+    AbstractLobbyStateView::hide();
+}
+
+void MainScreenView::keyPressed(KeyboardEvent& key) {
+    // Both the phones' back key and Esc ask before the game closes, on every platform.
+    if (key.keyCode() == keys::Back || key.keyCode() == keys::Escape) notify(MainScreenViewMessage::EXIT_CLICKED);
 }
 
 void MainScreenView::sendMode(const MessageType& message, std::string_view stateName, int modId) {

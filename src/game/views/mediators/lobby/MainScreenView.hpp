@@ -31,6 +31,7 @@ struct MainScreenViewMessage {
 class MainScreenView final : public AbstractLobbyStateView {
 public:
     void show() override;
+    void hide() override;
     void dispose() override;
     MainScreenUI& screen() const;
 
@@ -38,7 +39,8 @@ protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
-    void backPressed() override;
+    /// The first screen has none before it: its keys ask before the game closes instead (`keyPressed`).
+    void backPressed() override {}
 
 private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
@@ -46,6 +48,7 @@ private:
     void serverListPopulated();
     void lockChanged();
     void socketLoginChanged();
+    void keyPressed(KeyboardEvent& key);
 
     Autowired<const SettingsModel> settingsModel{this};
     Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
@@ -54,6 +57,8 @@ private:
     // Set once the menu has started career by itself and no login has followed: the road ended without a
     // login (form closed, registration or connection failed, maintenance), so the menu stays to be used.
     bool careerAttemptPending_ = false;
+    // The exit prompt's keys, heard while the menu is shown outside presentation mode.
+    Listener keys_;
 };
 
 using IMainScreenView = MainScreenView;

@@ -3,6 +3,7 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/display/InputEvents.hpp"
 
 namespace mrv {
 
@@ -65,6 +66,31 @@ std::shared_ptr<LayoutGroup> centredColumn(double gap) {
 void place(DisplayObject& object, bool shown) {
     object.setVisible(shown);
     if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
+}
+
+void fitLabelWidth(Label& label, double width) {
+    label.setScale(1);
+    label.validate();
+    const double w = label.width();
+    label.setScale(w > width && w > 0 ? width / w : 1);
+}
+
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale) {
+    return area.on(events::Touch, [&card, scale](Event& e) {
+        auto* touch = dynamic_cast<TouchEvent*>(&e);
+        if (!touch) return;
+        const bool down = card.scaleX() != 1;
+        if (touch->phase() == TouchPhase::Began && !down) {
+            // The layout placed the card at its unscaled size: keep the centre where it was.
+            const double w = card.width(), h = card.height();
+            card.setScale(scale);
+            card.setPosition(card.x() + w * (1 - scale) / 2, card.y() + h * (1 - scale) / 2);
+        } else if (touch->phase() == TouchPhase::Ended && down) {
+            const double w = card.width() / card.scaleX(), h = card.height() / card.scaleY();
+            card.setPosition(card.x() - w * (1 - card.scaleX()) / 2, card.y() - h * (1 - card.scaleY()) / 2);
+            card.setScale(1);
+        }
+    });
 }
 
 } // namespace mrv

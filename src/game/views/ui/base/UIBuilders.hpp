@@ -3,6 +3,7 @@
 // as the list of what it holds. Labels and pictures are decoration: touches pass through them.
 
 #include "platform/controls/Layouts.hpp"
+#include "platform/display/EventDispatcher.hpp"
 
 #include <memory>
 #include <optional>
@@ -34,5 +35,11 @@ std::shared_ptr<LayoutGroup> centredColumn(double gap);
 /// Shows or hides an object and, for a control, takes it in or out of its parent's layout, so that the
 /// rest closes up.
 void place(DisplayObject& object, bool shown);
+/// Draws a one-line label smaller, never larger, so that its text fits `width` points: a long text in another
+/// language keeps its card's edges without being cut.
+void fitLabelWidth(Label& label, double width);
+/// Shrinks a card about its centre while a touch is down on it, and restores it when the touch ends; the touch
+/// events of `area` (the card's touch button) drive it.
+Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale);
 
 } // namespace mrv

@@ -23,7 +23,6 @@
 #include "game/views/ui/hud/HudTextures.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/ui/hud/WeaponCarousel.hpp"
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"

@@ -241,13 +241,12 @@ bool achievementListedBefore(const AchievementsListItemVo& a, const Achievements
     return fraction(x) > fraction(y);
 }
 
-AchievementsScreenUI::AchievementsScreenUI()
-    : LobbyScreenUI(true) {}
+AchievementsScreenUI::AchievementsScreenUI() = default;
 
 AchievementsScreenUI::~AchievementsScreenUI() = default;
 
 void AchievementsScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     auto panel = std::make_shared<LayoutGroup>();
     panel->setStyleName("Achievements/white-bg-scroll-12-12-2x2.png");
     panel->setLayout(std::make_shared<AnchorLayout>());
@@ -283,7 +282,7 @@ void AchievementsScreenUI::dispose() {
     for (auto& record : records_)
         record->dispose();
     records_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 void AchievementsScreenUI::fillTexts(AchievementsListItemVo& record) const {
@@ -343,7 +342,7 @@ void AchievementsScreenUI::updateList() {
 }
 
 void AchievementsScreenUI::onStageResize() {
-    LobbyScreenUI::onStageResize();
+    AbstractLobbyScreenUIComponent::onStageResize();
     if (!collection_ || !list_) return;
     // The rows span the list: a new width fits them again.
     layoutGroup().validate();
@@ -376,14 +375,13 @@ std::shared_ptr<DisplayObject> AchievementsScreenUI::unlockedAchievementGetRewar
     return record ? record->button.lock() : nullptr;
 }
 
-AbstractUIComponent& AchievementsScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& AchievementsScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
     return *this;
 }
 
 void AchievementsScreenUI::localize() {
-    setTitle(text("ach_screen_title"));
+    titleLabel->setText(text("ach_screen_title"));
     if (!collection_) return;
     // The displayed records take the new language, and their rows with them.
     for (int i = 0; i < collection_->length(); ++i)

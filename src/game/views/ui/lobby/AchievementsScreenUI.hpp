@@ -4,7 +4,7 @@
 // unlocked levels and its lowest locked one. A row shows the icon, name, progress, description and reward, and a
 // claim button that is live only once the achievement is unlocked.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <vector>
@@ -36,13 +36,13 @@ struct AchievementsListItemVo {
 /// Whether `a` is listed above `b`: untaken rewards first, unlocked first, visible before hidden, then by progress.
 bool achievementListedBefore(const AchievementsListItemVo& a, const AchievementsListItemVo& b);
 
-class AchievementsScreenUI final : public LobbyScreenUI {
+class AchievementsScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     AchievementsScreenUI();
     ~AchievementsScreenUI() override;
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     /// Rebuilds the records from the user's achievements, and the list from them.
     void updateList();
@@ -57,6 +57,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
     void onStageResize() override;
 
 private:

@@ -4,7 +4,7 @@
 #include "game/enums/Artifact.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileItemModels.hpp"
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"

@@ -9,6 +9,7 @@
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -190,13 +191,12 @@ void ChatGameEventItemUI::setData(const ChatRowData& data, const TexturesNames* 
 
 // ---- The screen ----
 
-ChatScreenUI::ChatScreenUI()
-    : LobbyScreenUI(true) {}
+ChatScreenUI::ChatScreenUI() = default;
 
 ChatScreenUI::~ChatScreenUI() = default;
 
 void ChatScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     LayoutGroup& area = content();
 
     // The players, a quarter of the width at the right.
@@ -316,18 +316,18 @@ void ChatScreenUI::dispose() {
     follow_.reset();
     listeners_.clear();
     rows_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 AbstractUIComponent& ChatScreenUI::show() {
-    LobbyScreenUI::show();
+    AbstractLobbyScreenUIComponent::show();
     users_->setSelectedIndex(-1);
     return *this;
 }
 
-AbstractUIComponent& ChatScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& ChatScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
+    showChatButton(false);
     updateUserList();
     updateChatList();
     return *this;
@@ -453,7 +453,7 @@ void ChatScreenUI::followNewest() {
 }
 
 void ChatScreenUI::localize() {
-    setTitle(text("chat_screen_title"));
+    titleLabel->setText(text("chat_screen_title"));
     input_->setPrompt(text("chat_text_input_prompt"));
     inChat_->setText(text("chat_in_chat_label"));
 }

@@ -4,7 +4,7 @@
 // along the bottom. Choosing a player addresses the next messages to them. Rows copy what they show: the chat
 // model hands its records out again for newer messages.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <deque>
@@ -88,7 +88,7 @@ private:
     std::vector<Listener> listeners_;
 };
 
-class ChatScreenUI final : public LobbyScreenUI {
+class ChatScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     static constexpr int MAX_ROWS = 40;
     static constexpr int MAX_LEVEL_DIFFERENCE = 8;
@@ -97,7 +97,7 @@ public:
     ~ChatScreenUI() override;
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
     AbstractUIComponent& show() override;
 
     std::string messageInputText() const;
@@ -123,6 +123,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     void send();

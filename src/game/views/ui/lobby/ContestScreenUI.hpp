@@ -3,7 +3,7 @@
 // starts a new contest, in a horizontally scrolling row; help, refresh and create buttons along the bottom. A
 // contest card shows the map, the places taken, the game type and the entry stake in coins or cash.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <vector>
@@ -64,12 +64,12 @@ private:
     std::vector<Listener> listeners_;
 };
 
-class ContestScreenUI final : public LobbyScreenUI {
+class ContestScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     ContestScreenUI();
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     /// Rebuilds every card from the rooms, in order, and the create card last.
     void updateList(const std::vector<std::shared_ptr<const LobbyRoomModel>>& rooms);
@@ -82,6 +82,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     void addCard(const ContestRoom* room);

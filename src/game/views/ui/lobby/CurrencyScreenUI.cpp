@@ -6,39 +6,38 @@
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/Scroller.hpp"
 
 namespace mrv {
 
-CurrencyScreenUI::CurrencyScreenUI()
-    : LobbyScreenUI(true) {}
+CurrencyScreenUI::CurrencyScreenUI() = default;
 
 void CurrencyScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
-    auto row = addCardRow(10, 5);
+    auto row = addScrollingCardRow(10, 5);
     for (auto [button, style, message] :
          {std::tuple{&silver_, ButtonStyleName::CURRENCY_SILVER, &CurrencyScreenUIMessage::SILVER_CLICKED},
           std::tuple{&gold_, ButtonStyleName::CURRENCY_GOLD, &CurrencyScreenUIMessage::GOLD_CLICKED}}) {
         *button = std::make_shared<Button>();
         (*button)->setStyleName(std::string(style));
-        row->addChild(*button);
+        row->addItem(*button);
         listeners_.push_back((*button)->on(events::Triggered, [this, message](Event&) { dispatchMessage(*message); }));
     }
 }
 
 void CurrencyScreenUI::dispose() {
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
-AbstractUIComponent& CurrencyScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& CurrencyScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
     return *this;
 }
 
 void CurrencyScreenUI::localize() {
-    setTitle(text("contest_screen_title"));
+    titleLabel->setText(text("contest_screen_title"));
     subHeader_->setText(text("currency_screen_title"));
     silver_->setLabel(text("currency_screen_silver"));
     gold_->setLabel(text("currency_screen_gold"));

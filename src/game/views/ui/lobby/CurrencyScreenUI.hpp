@@ -2,7 +2,7 @@
 // The stake currency screen, the last step of creating a contest: two card buttons side by side, coins and cash,
 // under a sub-header. A touch reports the currency chosen; the stake itself is chosen in a popup afterwards.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 namespace mrv {
@@ -14,18 +14,19 @@ struct CurrencyScreenUIMessage {
     static constexpr MessageType GOLD_CLICKED{"GOLD_CLICKED"};
 };
 
-class CurrencyScreenUI final : public LobbyScreenUI {
+class CurrencyScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     CurrencyScreenUI();
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     Button& silverButton() const { return *silver_; }
     Button& goldButton() const { return *gold_; }
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     Autowired<const AppModel> appModel{this};

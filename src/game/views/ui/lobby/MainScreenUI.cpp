@@ -4,12 +4,15 @@
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/PickerList.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/text/Utf8.hpp"
 
@@ -85,12 +88,19 @@ void MenuButtonUI::refreshInfo() {
     info_->setIncludeInLayout(!text.empty());
 }
 
-MainScreenUI::MainScreenUI()
-    : LobbyScreenUI(false, "mainBgTexture") {}
+MainScreenUI::MainScreenUI() = default;
 
 void MainScreenUI::init() {
-    LobbyScreenUI::init();
-    LayoutGroup& area = content();
+    AbstractLobbyStateUIComponent::init();
+    LayoutGroup& area = layoutGroup();
+
+    auto background = std::make_shared<ImageLoader>();
+    background->setScaleMode(ImageLoader::ScaleMode::Cover);
+    background->setOpaque(true);
+    if (assetManager) {
+        if (auto texture = assetManager->texture("mainBgTexture")) background->setTexture(texture);
+    }
+    area.setBackgroundSkin(background);
 
     // The mode buttons, right of centre.
     column_ = std::make_shared<LayoutGroup>();
@@ -204,7 +214,7 @@ void MainScreenUI::init() {
 
 void MainScreenUI::dispose() {
     controlListeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyStateUIComponent::dispose();
 }
 
 std::shared_ptr<Button> MainScreenUI::footerButton(std::string_view style, const MessageType& message, bool shown) {
@@ -228,7 +238,7 @@ void MainScreenUI::localize() {
 }
 
 AbstractUIComponent& MainScreenUI::update() {
-    LobbyScreenUI::update();
+    AbstractLobbyStateUIComponent::update();
     const bool online = networkMonitorModel && networkMonitorModel->online();
     noNet_->setVisible(!online);
     noNet_->setIncludeInLayout(!online);

@@ -3,7 +3,7 @@
 // the update bar, the footer of small buttons, and, when the configuration switches them on, the API and game
 // server pickers. It changes nothing itself: every touch is reported as a component message.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/display/EventDispatcher.hpp"
 
@@ -12,6 +12,7 @@
 
 namespace mrv {
 
+class AssetManager;
 class HTTPCommunicatorModel;
 class NetworkMonitorModel;
 class PickerList;
@@ -58,7 +59,7 @@ private:
     bool iconPressed_ = false;
 };
 
-class MainScreenUI final : public LobbyScreenUI {
+class MainScreenUI final : public AbstractLobbyStateUIComponent {
 public:
     MainScreenUI();
     void init() override;
@@ -89,6 +90,7 @@ private:
     void pickerChanged(PickerList& picker, const std::vector<Entry>& entries, int& selectedId,
                        const MessageType& message);
 
+    Autowired<AssetManager> assetManager{this, "assetManager", orElse()};
     Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
     Autowired<const SocketServerDataListModel> socketServerDataListModel{this, orElse()};
     Autowired<const HTTPCommunicatorModel> httpModel{this, orElse()};

@@ -7,6 +7,7 @@
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -20,8 +21,7 @@
 
 namespace mrv {
 
-MapSelectionScreenUI::MapSelectionScreenUI()
-    : LobbyScreenUI(true) {}
+MapSelectionScreenUI::MapSelectionScreenUI() = default;
 
 std::shared_ptr<MapListItem> MapSelectionScreenUI::makeCard(int id, int minLevel) {
     // The pictures come from the texture table by the map's id; the locked one only where it is drawn.
@@ -45,7 +45,7 @@ std::shared_ptr<MapListItem> MapSelectionScreenUI::makeCard(int id, int minLevel
 }
 
 void MapSelectionScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     LayoutGroup& area = content();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
     row_ = addScrollingCardRow(60);
@@ -67,7 +67,7 @@ void MapSelectionScreenUI::init() {
 void MapSelectionScreenUI::dispose() {
     listeners_.clear();
     cardListeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 void MapSelectionScreenUI::listen(MapListItem& card) {
@@ -108,7 +108,7 @@ std::vector<int> MapSelectionScreenUI::mapIdList() const {
     return ids;
 }
 
-AbstractUIComponent& MapSelectionScreenUI::update() {
+AbstractLobbyScreenUIComponent& MapSelectionScreenUI::update() {
     const Mod* mod = appModel->selectedMod();
     if (!mod) return *this;
     // A refresh while shown keeps the player's selection and the contest look.
@@ -147,8 +147,7 @@ AbstractUIComponent& MapSelectionScreenUI::update() {
                 item->lock(mod != &Mod::ARENA_SP && profile->level() < item->minLevel());
     }
     if (contest_) showContestComponents(true);
-    setMoneyShown(mod == &Mod::CAREER);
-    LobbyScreenUI::update();
+    AbstractLobbyScreenUIComponent::update();
     return *this;
 }
 
@@ -174,15 +173,15 @@ void MapSelectionScreenUI::localize() {
     }
     const Mod* mod = appModel->selectedMod();
     if (mod == &Mod::ARENA_SP)
-        setTitle(text("play_screen_title_practice"));
+        titleLabel->setText(text("play_screen_title_practice"));
     else if (mod == &Mod::ARENA_MP)
-        setTitle(text("play_screen_title_arena"));
+        titleLabel->setText(text("play_screen_title_arena"));
     else if (mod == &Mod::CAREER)
-        setTitle(text(appModel->isCreatingContest() ? "contest_screen_title" : "play_screen_title_career"));
+        titleLabel->setText(text(appModel->isCreatingContest() ? "contest_screen_title" : "play_screen_title_career"));
     else if (mod == &Mod::SINGLE && appModel->selectedGameType() == &GameType::MISSION)
-        setTitle(text("play_screen_title_missions"));
+        titleLabel->setText(text("play_screen_title_missions"));
     else
-        setTitle(std::string());
+        titleLabel->setText(std::string());
 }
 
 } // namespace mrv

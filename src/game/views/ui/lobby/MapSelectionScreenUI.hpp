@@ -3,7 +3,7 @@
 // button. One card is always checked; the all-maps card stands for every listed map. While a contest is being
 // created the screen picks the contest's single map: no check buttons, no all-maps card, no play button.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <vector>
 
@@ -21,12 +21,12 @@ struct MapSelectionScreenUIMessage {
     static constexpr MessageType MAP_SELECTED{"MAP_SELECTED"};
 };
 
-class MapSelectionScreenUI final : public LobbyScreenUI {
+class MapSelectionScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     MapSelectionScreenUI();
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     /// The maps the selection stands for, in row order.
     std::vector<int> mapIdList() const;
@@ -39,6 +39,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     std::shared_ptr<MapListItem> makeCard(int id, int minLevel);

@@ -144,13 +144,12 @@ bool MissionItem::lockShown() const { return lock_->visible(); }
 
 // ---- The screen ----
 
-MissionSelectionScreenUI::MissionSelectionScreenUI()
-    : LobbyScreenUI(true) {}
+MissionSelectionScreenUI::MissionSelectionScreenUI() = default;
 
 MissionSelectionScreenUI::~MissionSelectionScreenUI() = default;
 
 void MissionSelectionScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     subHeader_ =
         addSubHeader(LayoutGroupStyleName::MISSIONS_SCREEN_SUB_HEADER, LabelStyleName::MISSIONS_SCREEN_SUB_HEADER);
 
@@ -214,7 +213,7 @@ void MissionSelectionScreenUI::buildChapter(Chapter& chapter, const std::string&
 void MissionSelectionScreenUI::dispose() {
     scrollCall_.reset();
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 const std::vector<std::shared_ptr<MissionItem>>& MissionSelectionScreenUI::chapterItems(int chapter) const {
@@ -226,9 +225,8 @@ bool MissionSelectionScreenUI::chapterShown(int chapter) const {
     return chapter >= 1 && chapter <= CHAPTER_COUNT && chapters_[chapter - 1].block->visible();
 }
 
-AbstractUIComponent& MissionSelectionScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(false);
+AbstractLobbyScreenUIComponent& MissionSelectionScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
 
     std::array<std::vector<MissionItemVo>, CHAPTER_COUNT> lists;
     scrollTarget_ = -1;
@@ -299,7 +297,7 @@ double MissionSelectionScreenUI::scrollTargetPosition() {
 void MissionSelectionScreenUI::scrollToTarget() { container_->setVerticalScrollPosition(scrollTargetPosition()); }
 
 void MissionSelectionScreenUI::localize() {
-    setTitle(text("missions_screen_title"));
+    titleLabel->setText(text("missions_screen_title"));
     subHeader_->setText(text("missions_selector_screen_title"));
     for (int i = 0; i < CHAPTER_COUNT; ++i)
         chapters_[i].label->setText(text(kChapters[i].label));

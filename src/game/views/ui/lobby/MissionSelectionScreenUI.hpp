@@ -4,7 +4,7 @@
 // mission's number in the whole list, the kind of mission, the stars won so far and, while the mission before it
 // has won nothing, a lock. Tapping any card, locked or not, reports the mission chosen.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <any>
@@ -74,7 +74,7 @@ private:
     std::vector<Listener> listeners_;
 };
 
-class MissionSelectionScreenUI final : public LobbyScreenUI {
+class MissionSelectionScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     static constexpr int CHAPTER_COUNT = 3;
 
@@ -82,7 +82,7 @@ public:
     ~MissionSelectionScreenUI() override;
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     /// The record of the card tapped last; null before the first tap.
     const MissionItemVo* selectedMissionData() const { return selected_ ? &*selected_ : nullptr; }
@@ -96,6 +96,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     struct Chapter {

@@ -13,25 +13,26 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 
 namespace mrv {
 
-PlayScreenUI::PlayScreenUI()
-    : LobbyScreenUI(true) {}
+PlayScreenUI::PlayScreenUI() = default;
 
 std::shared_ptr<GameTypeItem> PlayScreenUI::card(std::string style, std::string icon, std::string locked) {
     auto item = std::make_shared<GameTypeItem>(std::move(style), std::move(icon), std::move(locked));
-    row_->addChild(item);
+    row_->addItem(item);
     return item;
 }
 
 void PlayScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     LayoutGroup& area = content();
 
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
-    row_ = addCardRow(56);
+    // Career offers five modes, wider than the stage: the row scrolls while it does not fit.
+    row_ = addScrollingCardRow(56);
     versus_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_VERSUS), "Play/time-icon-black.png", "");
     tutorial_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_TUTORIAL), "", "");
     missions_ = card(std::string(LayoutGroupStyleName::GAME_TYPE_MISSIONS), "", "");
@@ -91,7 +92,7 @@ void PlayScreenUI::init() {
 
 void PlayScreenUI::dispose() {
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 void PlayScreenUI::choose(const GameType& type, int maxUsers) {
@@ -101,8 +102,8 @@ void PlayScreenUI::choose(const GameType& type, int maxUsers) {
     dispatchMessage(PlayScreenUIMessage::GAME_TYPE_SELECTED);
 }
 
-AbstractUIComponent& PlayScreenUI::update() {
-    LobbyScreenUI::update();
+AbstractLobbyScreenUIComponent& PlayScreenUI::update() {
+    AbstractLobbyScreenUIComponent::update();
     const bool bots = settingsModel->enableBots();
     bots_->setStyleName(std::string(bots ? ToggleSwitchStyleName::SETTINGS_SWITCH_ON_SMALL
                                          : ToggleSwitchStyleName::SETTINGS_SWITCH_OFF_SMALL));
@@ -122,7 +123,8 @@ AbstractUIComponent& PlayScreenUI::update() {
     place(*fastMatch_, !contest && !practice);
     place(*elm_, !practice);
     place(*ctf_, !practice);
-    setMoneyShown(mod == &Mod::CAREER);
+    // Here the chat button follows the mode alone, whether or not the socket is logged in.
+    if (isShown()) showChatButton(mod && mod->isOnline());
 
     if (userModel) {
         if (const ProfileModel* profile = userModel->currentProfileImmutable()) {
@@ -169,13 +171,13 @@ void PlayScreenUI::localize() {
                 replacePlaceholder(text("play_screen_lock_text"), "level", std::to_string(c.lockLevel)));
     }
     if (mod == &Mod::ARENA_SP)
-        setTitle(text("play_screen_title_practice"));
+        titleLabel->setText(text("play_screen_title_practice"));
     else if (mod == &Mod::ARENA_MP)
-        setTitle(text("play_screen_title_arena"));
+        titleLabel->setText(text("play_screen_title_arena"));
     else if (mod == &Mod::CAREER)
-        setTitle(text(appModel->isCreatingContest() ? "contest_screen_title" : "play_screen_title_career"));
+        titleLabel->setText(text(appModel->isCreatingContest() ? "contest_screen_title" : "play_screen_title_career"));
     else
-        setTitle(std::string());
+        titleLabel->setText(std::string());
 }
 
 } // namespace mrv

@@ -3,12 +3,13 @@
 // missions, deathmatch, team deathmatch, elimination, capture the flag), the fast match button and the bots
 // switch. The cards of team games are locked below a profile level, except in practice.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 namespace mrv {
 
 class GameType;
 class GameTypeItem;
+class ScrollContainer;
 class SettingsModel;
 class ToggleSwitch;
 class AppModel;
@@ -21,7 +22,7 @@ struct PlayScreenUIMessage {
     static constexpr MessageType ENABLE_BOTS_CHANGED{"ENABLE_BOTS_CHANGED"};
 };
 
-class PlayScreenUI final : public LobbyScreenUI {
+class PlayScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     static constexpr int MIN_LEVEL_TDM = 5;
     static constexpr int MIN_LEVEL_ELM = 10;
@@ -30,7 +31,7 @@ public:
     PlayScreenUI();
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
 
     const GameType* selectedGameType() const { return selectedGameType_; }
     bool fastStart() const { return fastStart_; }
@@ -44,6 +45,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     std::shared_ptr<GameTypeItem> card(std::string style, std::string icon, std::string locked);
@@ -52,7 +54,7 @@ private:
     Autowired<const AppModel> appModel{this};
     Autowired<const SettingsModel> settingsModel{this};
 
-    std::shared_ptr<LayoutGroup> row_;
+    std::shared_ptr<ScrollContainer> row_;
     std::shared_ptr<GameTypeItem> versus_, tutorial_, missions_, dm_, tdm_, elm_, ctf_;
     std::shared_ptr<Button> fastMatch_;
     std::shared_ptr<ToggleSwitch> bots_;

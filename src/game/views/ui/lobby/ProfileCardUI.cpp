@@ -7,7 +7,6 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"

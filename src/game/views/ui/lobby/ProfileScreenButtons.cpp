@@ -4,7 +4,7 @@
 #include "devkit/timer/Timer.hpp"
 #include "devkit/utils/TimeFormatUtils.hpp"
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"

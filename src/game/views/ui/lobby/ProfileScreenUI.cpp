@@ -49,8 +49,7 @@ bool weaponCanBeUpgraded(const ProfileWeaponModel& weapon) {
     return weapon.kills() < weapon.killsLimitValue() ? weapon.upgradePoints() > 0 : weapon.unusedPointsAfterLimit() > 0;
 }
 
-ProfileScreenUI::ProfileScreenUI()
-    : LobbyScreenUI(true) {}
+ProfileScreenUI::ProfileScreenUI() = default;
 
 ProfileScreenUI::~ProfileScreenUI() { stopBlink(); }
 
@@ -90,7 +89,7 @@ std::shared_ptr<Button> ProfileScreenUI::navButton(std::string_view style, const
 }
 
 void ProfileScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     buildTopBar();
     LayoutGroup& area = content();
 
@@ -124,14 +123,16 @@ void ProfileScreenUI::init() {
 }
 
 void ProfileScreenUI::buildTopBar() {
-    LayoutGroup* bar = topBar();
-    if (!bar) return;
+    // The settings, achievements and leaders buttons stand in the title, the health and armour in the bar's
+    // middle.
+    titleIcon->setVisible(false);
+    titleLabel->setVisible(false);
     auto left = std::make_shared<LayoutGroup>();
     auto row = std::make_shared<HorizontalLayout>();
     row->gap = 4;
     row->crossAlign = Align::Center;
     left->setLayout(row);
-    auto leftData = anchored({}, {}, {}, 8);
+    auto leftData = anchored({}, {}, {}, 0);
     leftData->verticalCenter = 0;
     left->setLayoutData(leftData);
     settings_ = topButton(ButtonStyleName::PROFILE_SETTINGS, ProfileScreenUIMessage::SETTINGS_CLICKED);
@@ -154,7 +155,7 @@ void ProfileScreenUI::buildTopBar() {
     left->addChild(achievementsHolder);
     leaders_ = topButton(ButtonStyleName::PROFILE_LEADERS, ProfileScreenUIMessage::LEADERS_CLICKED);
     left->addChild(leaders_);
-    bar->addChild(left);
+    titleGroup->addChild(left);
 
     auto middle = std::make_shared<LayoutGroup>();
     auto middleRow = std::make_shared<HorizontalLayout>();
@@ -174,7 +175,7 @@ void ProfileScreenUI::buildTopBar() {
     middle->addChild(picture("Profile/profile-armor-icon.png"));
     armor_ = label(LabelStyleName::PROFILE_PROPERTY);
     middle->addChild(armor_);
-    bar->addChild(middle);
+    topGroup->addChild(middle);
 }
 
 void ProfileScreenUI::buildPlayerPanel(LayoutGroup& body) {
@@ -392,21 +393,19 @@ void ProfileScreenUI::dispose() {
     offerIcons_.clear();
     listeners_.clear();
     if (card_) card_->dispose();
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
-bool ProfileScreenUI::backButtonShown() const { return backButton() && backButton()->visible(); }
+bool ProfileScreenUI::backButtonShown() const { return backBtn && backBtn->visible(); }
 
 MiscButton& ProfileScreenUI::cardButton() const { return *cardButton_; }
 RewardedAdButton& ProfileScreenUI::rewardedAdButton() const { return *rewardedAd_; }
 
 const PixelImage* ProfileScreenUI::profileBitmapData() const { return card_ ? card_->profileBitmapData() : nullptr; }
 
-AbstractUIComponent& ProfileScreenUI::update() {
-    if (Button* back = backButton()) place(*back, false);
-    LobbyScreenUI::update();
-    setMoneyShown(appModel && appModel->selectedMod() && appModel->selectedMod()->isCareer() && userModel &&
-                  userModel->personalDataPopulated());
+AbstractLobbyScreenUIComponent& ProfileScreenUI::update() {
+    place(*backBtn, false);
+    AbstractLobbyScreenUIComponent::update();
     updateContestStyle();
     updateWeaponList();
     updatePlayerPanel();
@@ -419,7 +418,7 @@ AbstractUIComponent& ProfileScreenUI::update() {
 }
 
 AbstractUIComponent& ProfileScreenUI::show() {
-    LobbyScreenUI::show();
+    AbstractLobbyScreenUIComponent::show();
     if (charSkin_) charSkin_->play();
     return *this;
 }
@@ -428,7 +427,7 @@ AbstractUIComponent& ProfileScreenUI::hide() {
     stopBlink();
     if (card_) card_->hide();
     if (charSkin_) charSkin_->stop();
-    LobbyScreenUI::hide();
+    AbstractLobbyScreenUIComponent::hide();
     return *this;
 }
 

@@ -5,7 +5,7 @@
 // profile card lies over everything while open. Touches are reported as messages without data; the mediator
 // reads what it needs from the getters.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <optional>
 #include <vector>
@@ -60,14 +60,14 @@ bool weaponCanBeUpgraded(const ProfileWeaponModel& weapon);
 /// Dresses a preview in the profile's five worn skins; a slot with nothing worn shows its default.
 void dressPreview(CharSkinUI& preview, const ProfileModel& profile);
 
-class ProfileScreenUI final : public LobbyScreenUI {
+class ProfileScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     ProfileScreenUI();
     ~ProfileScreenUI() override;
     void init() override;
     void dispose() override;
     /// The full refresh: the frame while shown, then everything that depends on the profile.
-    AbstractUIComponent& update() override;
+    AbstractLobbyScreenUIComponent& update() override;
     AbstractUIComponent& show() override;
     AbstractUIComponent& hide() override;
 
@@ -121,6 +121,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     struct Badge {

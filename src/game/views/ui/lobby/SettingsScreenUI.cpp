@@ -111,8 +111,7 @@ bool LocaleItem::rightDividerShown() const { return rightDivider_->visible(); }
 
 // ---- The screen ----
 
-SettingsScreenUI::SettingsScreenUI()
-    : LobbyScreenUI(true) {}
+SettingsScreenUI::SettingsScreenUI() = default;
 
 SettingsScreenUI::~SettingsScreenUI() = default;
 
@@ -146,7 +145,7 @@ std::shared_ptr<LayoutGroup> SettingsScreenUI::switchRow(std::shared_ptr<ToggleS
 }
 
 void SettingsScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractLobbyScreenUIComponent::init();
     LayoutGroup& area = content();
 
     auto panel = group(std::make_shared<AnchorLayout>(), "General/gui-overlay-white-2-2-2x2.png");
@@ -267,11 +266,11 @@ void SettingsScreenUI::dispose() {
     switchListeners_.clear();
     listeners_.clear();
     selected_ = nullptr;
-    LobbyScreenUI::dispose();
+    AbstractLobbyScreenUIComponent::dispose();
 }
 
 AbstractUIComponent& SettingsScreenUI::show() {
-    LobbyScreenUI::show();
+    AbstractLobbyScreenUIComponent::show();
     const SettingsModel& s = *settingsModel;
     setSfx(s.sfx());
     setSoundEffects(s.effects());
@@ -289,7 +288,6 @@ AbstractUIComponent& SettingsScreenUI::show() {
     place(*signInArea_, loggedIn && failed);
     nickname_->setText(userModel ? userModel->nickname() : std::string());
 
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
     selectCurrentLocale();
     // The chosen language comes first, as far as the strip scrolls.
     if (selected_) {
@@ -306,7 +304,7 @@ AbstractUIComponent& SettingsScreenUI::show() {
 
 AbstractUIComponent& SettingsScreenUI::hide() {
     switchListeners_.clear();
-    return LobbyScreenUI::hide();
+    return AbstractLobbyScreenUIComponent::hide();
 }
 
 void SettingsScreenUI::listenToSwitches() {
@@ -380,7 +378,7 @@ void SettingsScreenUI::languageChanged() {
 }
 
 void SettingsScreenUI::localize() {
-    setTitle(text("settings_screen_title"));
+    titleLabel->setText(text("settings_screen_title"));
     sfxLabel_->setText(text("settings_sound_label"));
     musicLabel_->setText(text("settings_music_label"));
     sfxState_->setText(text(settingsModel->sfx() ? "label_on" : "label_off"));

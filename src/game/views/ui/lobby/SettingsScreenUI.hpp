@@ -4,7 +4,7 @@
 // (nickname, profile id and sign-out, or a sign-in button after a failed sign-in); along the bottom a strip of
 // languages, the chosen one cut out of the dark strip. Every touch is reported; the screen changes no setting.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <vector>
@@ -53,7 +53,7 @@ private:
     std::vector<Listener> listeners_;
 };
 
-class SettingsScreenUI final : public LobbyScreenUI {
+class SettingsScreenUI final : public AbstractLobbyScreenUIComponent {
 public:
     SettingsScreenUI();
     ~SettingsScreenUI() override;
@@ -82,6 +82,7 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
 
 private:
     std::shared_ptr<LayoutGroup> soundColumn(std::shared_ptr<Button>& button, std::shared_ptr<Label>& label,

@@ -141,32 +141,15 @@ std::string minutesAndSeconds(int seconds) {
     return m + ":" + s;
 }
 
-ShopScreenUI::ShopScreenUI()
-    : LobbyScreenUI(true) {}
+ShopScreenUI::ShopScreenUI() = default;
 
 ShopScreenUI::~ShopScreenUI() { stopTicking(); }
 
 void ShopScreenUI::init() {
-    LobbyScreenUI::init();
-    setTitleShown(false);
-    auto tab = [&](std::shared_ptr<ToggleButton>& into, bool coins, double left) {
-        into = std::make_shared<ToggleButton>();
-        into->setStyleName(std::string(ToggleButtonStyleName::WEAPONS_TITLE));
-        // The tab changes only through the screen, never by a tap of its own.
-        into->setToggle(false);
-        addToTopBar(into, left);
-        listeners_.push_back(into->on(events::Triggered, [this, coins](Event&) {
-            selectTab(coins);
-            dispatchMessage(ShopScreenUIMessage::TITLE_BUTTON_CLICKED);
-        }));
-    };
-    tab(coins_, true, 52);
-    tab(cash_, false, 0);
-    // The second tab starts under the first one's end, as title tabs overlap.
-    if (auto* data = dynamic_cast<AnchorLayoutData*>(cash_->layoutData().get())) {
-        data->leftAnchor = coins_.get();
-        data->left = -15;
-    }
+    AbstractTitleLobbyScreenUIComponent::init();
+    // The two tabs stand in the title row.
+    titleIcon->setVisible(false);
+    titleLabel->setVisible(false);
 
     list_ = std::make_shared<List>();
     list_->setSelectionMode(SelectionMode::None);
@@ -228,22 +211,30 @@ void ShopScreenUI::init() {
 void ShopScreenUI::dispose() {
     stopTicking();
     listeners_.clear();
-    LobbyScreenUI::dispose();
+    AbstractTitleLobbyScreenUIComponent::dispose();
+}
+
+void ShopScreenUI::createTitleGroupItems() {
+    AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
+    coins_ = createTitleBtn();
+    cash_ = createTitleBtn();
+    // Named for the test driver.
+    coins_->setName("shopScreen.coinsTab");
+    cash_->setName("shopScreen.cashTab");
+    titleButtonsGroup->addChild(coins_);
+    titleButtonsGroup->addChild(cash_);
+}
+
+void ShopScreenUI::titleBtnClicked(ToggleButton& tab) {
+    selectTab(&tab == coins_.get());
+    dispatchMessage(ShopScreenUIMessage::TITLE_BUTTON_CLICKED);
 }
 
 void ShopScreenUI::selectTab(bool coins) {
     coinsTab_ = coins;
-    coins_->setSelected(coins);
-    cash_->setSelected(!coins);
-    // Tabs without an icon: the selected one a little larger, so its label never touches its edges.
-    for (ToggleButton* tab : {coins_.get(), cash_.get()}) {
-        tab->validate();
-        const bool selected = tab->isSelected();
-        tab->setPadding(selected ? Padding{10, 30, 10, 30} : Padding{5, 25, 5, 25});
-    }
-    // The selected tab lies over the other.
-    ToggleButton& front = coins ? *coins_ : *cash_;
-    if (DisplayObjectContainer* bar = front.parent()) bar->setChildIndex(&front, bar->numChildren() - 1);
+    selectTitleButton(coins ? *coins_ : *cash_);
+    validateTitleButtonPadding(*coins_);
+    validateTitleButtonPadding(*cash_);
     update();
 }
 
@@ -251,9 +242,8 @@ void ShopScreenUI::openSilver() { selectTab(true); }
 
 void ShopScreenUI::openGold() { selectTab(false); }
 
-AbstractUIComponent& ShopScreenUI::update() {
-    LobbyScreenUI::update();
-    setMoneyShown(appModel->selectedMod() == &Mod::CAREER && userModel && userModel->personalDataPopulated());
+AbstractTitleLobbyScreenUIComponent& ShopScreenUI::update() {
+    AbstractTitleLobbyScreenUIComponent::update();
 
     std::vector<std::any> items;
     if (coinsTab_) {
@@ -297,14 +287,14 @@ AbstractUIComponent& ShopScreenUI::update() {
 }
 
 AbstractUIComponent& ShopScreenUI::show() {
-    LobbyScreenUI::show();
+    AbstractTitleLobbyScreenUIComponent::show();
     checkRewardedVideoLimit();
     return *this;
 }
 
 AbstractUIComponent& ShopScreenUI::hide() {
     stopTicking();
-    return LobbyScreenUI::hide();
+    return AbstractTitleLobbyScreenUIComponent::hide();
 }
 
 void ShopScreenUI::stopTicking() {
@@ -363,7 +353,7 @@ void ShopScreenUI::touchCard(int index) {
 }
 
 void ShopScreenUI::localize() {
-    setTitle(text("shop_screen_title"));
+    titleLabel->setText(text("shop_screen_title"));
     coins_->setLabel(text("shop_screen_coins"));
     cash_->setLabel(text("shop_screen_cash"));
     removeAdsTitle_->setText(text("shop_screen_remove_ads_title"));

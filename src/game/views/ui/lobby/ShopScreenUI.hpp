@@ -3,7 +3,7 @@
 // coin packs; the cash tab the cash packs; only money-only packs are sold here. A box along the bottom offers the
 // removal of advertisements where the platform shows any. A card or the box's button reports the product chosen.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <vector>
@@ -44,13 +44,13 @@ struct ShopListItemVo {
 /// Seconds as total minutes and seconds, each with at least two digits: 65 gives "01:05".
 std::string minutesAndSeconds(int seconds);
 
-class ShopScreenUI final : public LobbyScreenUI {
+class ShopScreenUI final : public AbstractTitleLobbyScreenUIComponent {
 public:
     ShopScreenUI();
     ~ShopScreenUI() override;
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractTitleLobbyScreenUIComponent& update() override;
     AbstractUIComponent& show() override;
     AbstractUIComponent& hide() override;
 
@@ -74,6 +74,9 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
+    void createTitleGroupItems() override;
+    void titleBtnClicked(ToggleButton& tab) override;
 
 private:
     void selectTab(bool coins);

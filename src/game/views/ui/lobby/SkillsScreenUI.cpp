@@ -135,8 +135,7 @@ void SkillItemGroup::setSelected(bool selected) {
 
 // ---- SkillsScreenUI ----
 
-SkillsScreenUI::SkillsScreenUI()
-    : LobbyScreenUI(true) {}
+SkillsScreenUI::SkillsScreenUI() = default;
 
 SkillsScreenUI::~SkillsScreenUI() = default;
 
@@ -152,10 +151,12 @@ std::string SkillsScreenUI::assetFile(const std::string& relative) const {
 }
 
 void SkillsScreenUI::init() {
-    LobbyScreenUI::init();
+    AbstractTitleLobbyScreenUIComponent::init();
     snackbarTimer_ = std::make_unique<Timer>(animationClock(), SNACKBAR_MS, 1);
     listeners_.push_back(snackbarTimer_->on(TimerEvent::TIMER_COMPLETE, [this](Event&) { hideSnackbar(true); }));
-    buildTabs();
+    // The two tabs name the screen.
+    titleIcon->setVisible(false);
+    titleLabel->setVisible(false);
     LayoutGroup& area = content();
 
     picture_ = std::make_shared<ImageLoader>();
@@ -212,32 +213,22 @@ void SkillsScreenUI::init() {
     updatePanel();
 }
 
-void SkillsScreenUI::buildTabs() {
-    LayoutGroup* bar = topBar();
-    if (!bar) return;
-    // Anchored, not in a line: bringing the selected tab to the front changes only what overlaps.
-    auto tabs = std::make_shared<LayoutGroup>();
-    tabs->setLayout(std::make_shared<AnchorLayout>());
-    tabs->setLayoutData(anchored({}, {}, 0, 52));
-    ToggleButton* previous = nullptr;
-    for (auto* tab : {&skillsTab_, &artifactsTab_}) {
-        *tab = std::make_shared<ToggleButton>();
-        (*tab)->setStyleName(std::string(ToggleButtonStyleName::WEAPONS_TITLE));
-        (*tab)->setToggle(false);
-        auto data = anchored({}, {}, 0, previous ? -15 : 0);
-        data->leftAnchor = previous;
-        (*tab)->setLayoutData(data);
-        ToggleButton* raw = tab->get();
-        listeners_.push_back((*tab)->on(events::Triggered, [this, raw](Event&) {
-            selectTab(*raw);
-            if (raw == artifactsTab_.get()) updateArtifactItems();
-            updatePicture();
-            dispatchMessage(SkillsScreenUIMessage::TITLE_BUTTON_CLICKED);
-        }));
-        tabs->addChild(*tab);
-        previous = raw;
-    }
-    bar->addChild(tabs);
+void SkillsScreenUI::createTitleGroupItems() {
+    AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
+    skillsTab_ = createTitleBtn();
+    artifactsTab_ = createTitleBtn();
+    // Named for the test driver.
+    skillsTab_->setName("skillsScreen.skillsTab");
+    artifactsTab_->setName("skillsScreen.artifactsTab");
+    titleButtonsGroup->addChild(skillsTab_);
+    titleButtonsGroup->addChild(artifactsTab_);
+}
+
+void SkillsScreenUI::titleBtnClicked(ToggleButton& tab) {
+    selectTab(tab);
+    if (&tab == artifactsTab_.get()) updateArtifactItems();
+    updatePicture();
+    dispatchMessage(SkillsScreenUIMessage::TITLE_BUTTON_CLICKED);
 }
 
 void SkillsScreenUI::buildPointsBar(LayoutGroup& area) {
@@ -396,19 +387,18 @@ void SkillsScreenUI::dispose() {
         card->dispose();
     cards_.clear();
     if (copyCard_) copyCard_->dispose();
-    LobbyScreenUI::dispose();
+    AbstractTitleLobbyScreenUIComponent::dispose();
 }
 
 AbstractUIComponent& SkillsScreenUI::hide() {
     for (auto& card : cards_)
         card->stopAllTimers();
     copyCard_->stopAllTimers();
-    LobbyScreenUI::hide();
+    AbstractTitleLobbyScreenUIComponent::hide();
     return *this;
 }
 
 void SkillsScreenUI::localize() {
-    setTitle(std::string());
     skillsTab_->setLabel(text("skills_screen_title"));
     artifactsTab_->setLabel(text("skills_screen_artifacts_button"));
     for (auto& item : items_)
@@ -423,8 +413,8 @@ void SkillsScreenUI::localize() {
     updatePanel();
 }
 
-AbstractUIComponent& SkillsScreenUI::update() {
-    LobbyScreenUI::update();
+AbstractTitleLobbyScreenUIComponent& SkillsScreenUI::update() {
+    AbstractTitleLobbyScreenUIComponent::update();
     const ProfileModel* p = profile();
     if (!p) return *this;
     const SkillsModel& skills = p->skillsModelImmutable();
@@ -493,19 +483,15 @@ void SkillsScreenUI::selectExplosion() { selectItem(*items_[4]); }
 void SkillsScreenUI::selectDefence() { selectItem(*items_[1]); }
 
 void SkillsScreenUI::selectTab(ToggleButton& tab) {
-    for (ToggleButton* t : {skillsTab_.get(), artifactsTab_.get()}) {
-        t->setSelected(t == &tab);
-        // The selected tab stands out: more room around its label, and in front of the other.
-        t->setPadding(t == &tab ? Padding{10, 30, 10, 30} : Padding{5, 25, 5, 25});
-    }
-    if (tab.parent()) tab.parent()->setChildIndex(&tab, tab.parent()->numChildren() - 1);
-    selectedTab_ = &tab;
+    selectTitleButton(tab);
+    validateTitleButtonPadding(*skillsTab_);
+    validateTitleButtonPadding(*artifactsTab_);
     const bool artifacts = &tab == artifactsTab_.get();
     place(*panel_, !artifacts);
     place(*artifactList_, artifacts);
 }
 
-bool SkillsScreenUI::isArtifactsOpened() const { return selectedTab_ == artifactsTab_.get(); }
+bool SkillsScreenUI::isArtifactsOpened() const { return selectedTitleButton == artifactsTab_.get(); }
 
 void SkillsScreenUI::openSkillsTab() {
     selectTab(*skillsTab_);

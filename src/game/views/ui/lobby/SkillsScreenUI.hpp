@@ -5,7 +5,7 @@
 // the selected skill's artifact cards. A snackbar announces weapons or armour that the skills newly allow.
 // Touches are reported as messages without data; the mediator reads the getters.
 
-#include "game/views/ui/lobby/LobbyScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
 #include <array>
@@ -77,7 +77,7 @@ private:
     std::shared_ptr<Button> button_;
 };
 
-class SkillsScreenUI final : public LobbyScreenUI {
+class SkillsScreenUI final : public AbstractTitleLobbyScreenUIComponent {
 public:
     static constexpr double SNACKBAR_MS = 4000;
 
@@ -85,7 +85,7 @@ public:
     ~SkillsScreenUI() override;
     void init() override;
     void dispose() override;
-    AbstractUIComponent& update() override;
+    AbstractTitleLobbyScreenUIComponent& update() override;
     AbstractUIComponent& hide() override;
 
     /// Rebuilds the artifact cards from the current profile (nothing without one).
@@ -131,9 +131,11 @@ public:
 
 protected:
     void localize() override;
+    std::optional<std::string> getIconStyleName() const override { return std::nullopt; }
+    void createTitleGroupItems() override;
+    void titleBtnClicked(ToggleButton& tab) override;
 
 private:
-    void buildTabs();
     void buildPointsBar(LayoutGroup& area);
     void buildPanel(LayoutGroup& area);
     void buildSnackbar(LayoutGroup& area);
@@ -153,7 +155,6 @@ private:
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
 
     std::shared_ptr<ToggleButton> skillsTab_, artifactsTab_;
-    ToggleButton* selectedTab_ = nullptr;
     std::vector<std::shared_ptr<SkillItemGroup>> items_;
     SkillItemGroup* current_ = nullptr;
     std::shared_ptr<LayoutGroup> pointsBar_;

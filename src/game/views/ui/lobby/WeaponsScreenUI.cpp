@@ -32,6 +32,9 @@ void WeaponsScreenUI::createTitleGroupItems() {
     AbstractTitleLobbyScreenUIComponent::createTitleGroupItems();
     shopBtn_ = createTitleBtn();
     myWeaponsBtn_ = createTitleBtn();
+    // Named for the test driver.
+    shopBtn_->setName("weaponsScreen.shopTab");
+    myWeaponsBtn_->setName("weaponsScreen.myWeaponsTab");
     titleButtonsGroup->addChild(shopBtn_);
     titleButtonsGroup->addChild(myWeaponsBtn_);
 }

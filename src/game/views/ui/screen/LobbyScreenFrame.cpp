@@ -10,6 +10,7 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -22,6 +23,7 @@ namespace mrv {
 namespace {
 
 constexpr double kBlinkSeconds = 0.5;
+constexpr double kSubHeaderHeight = 30;
 
 std::shared_ptr<AnchorLayoutData> anchors() { return std::make_shared<AnchorLayoutData>(); }
 
@@ -90,6 +92,11 @@ void AbstractLobbyStateUIComponent::init() {
     auto data = anchors();
     data->top = data->right = data->bottom = data->left = 0;
     group.setLayoutData(std::move(data));
+    group.setSizeToStage(true);
+}
+
+std::string AbstractLobbyStateUIComponent::text(const std::string& key) const {
+    return localeModel ? localeModel->get(key) : std::string();
 }
 
 // The framed screen.
@@ -107,6 +114,10 @@ void AbstractLobbyScreenUIComponent::init() {
         if (auto texture = assetManager->texture("guiBgTexture")) background_->setTexture(texture);
     }
     canvas.setBackgroundSkin(background_);
+
+    content_ = anchoredGroup();
+    content_->setLayoutData(anchored(kTopBarHeight, 0, 0, 0));
+    canvas.addChild(content_);
 
     backBtn = styled<Button>("GUI_SCREEN_BACK");
     auto backData = anchors();
@@ -201,6 +212,38 @@ void AbstractLobbyScreenUIComponent::createTitleGroupItems() {
     titleLabel->setLayoutData(labelData);
     titleGroup->addChild(titleIcon);
     titleGroup->addChild(titleLabel);
+}
+
+std::shared_ptr<Label> AbstractLobbyScreenUIComponent::addSubHeader(std::string_view stripStyle,
+                                                                    std::string_view labelStyle) {
+    auto strip = anchoredGroup();
+    strip->setStyleName(std::string(stripStyle));
+    strip->setLayoutData(anchored(0, 0, {}, 0));
+    strip->setExplicitHeight(kSubHeaderHeight);
+    auto label = styled<Label>(labelStyle);
+    auto centred = anchors();
+    centred->horizontalCenter = 0;
+    centred->verticalCenter = 0;
+    label->setLayoutData(centred);
+    strip->addChild(label);
+    content_->addChild(strip);
+    return label;
+}
+
+std::shared_ptr<ScrollContainer> AbstractLobbyScreenUIComponent::addScrollingCardRow(double bottom, double gap) {
+    auto row = std::make_shared<ScrollContainer>();
+    row->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    row->setVerticalScrollPolicy(ScrollPolicy::Off);
+    row->setCenterShortContent(true);
+    auto layout = std::make_shared<HorizontalLayout>();
+    layout->gap = gap;
+    layout->crossAlign = Align::Center;
+    // The first and last cards keep clear of the screen's edges.
+    layout->padding = Padding{0, 16, 0, 16};
+    row->setLayout(layout);
+    row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
+    content_->addChild(row);
+    return row;
 }
 
 std::optional<std::string> AbstractLobbyScreenUIComponent::getIconStyleName() const {

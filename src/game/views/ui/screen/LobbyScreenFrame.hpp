@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mrv {
@@ -20,6 +21,7 @@ class AssetManager;
 class Button;
 class ImageLoader;
 class Label;
+class ScrollContainer;
 class ToggleButton;
 class Tween;
 class UserModel;
@@ -58,6 +60,8 @@ private:
 class AbstractLobbyStateUIComponent : public AbstractLobbyUIComponent {
 public:
     void init() override;
+    /// The text of a locale key (empty without a text table).
+    std::string text(const std::string& key) const;
 };
 
 /// The framed lobby screen.
@@ -78,6 +82,16 @@ protected:
     /// The title icon's layout-group style; every screen overrides it (none: no icon style).
     virtual std::optional<std::string> getIconStyleName() const;
     void showChatButton(bool show);
+
+    /// The height of the band the top bar takes: content placed in `content()` starts below it.
+    static constexpr double kTopBarHeight = 44;
+    /// The area under the top bar, where a screen lays its content out by anchors; drawn below the bar.
+    LayoutGroup& content() const { return *content_; }
+    /// The strip along the top of the content with its centred label (play, maps, missions); returns the label.
+    std::shared_ptr<Label> addSubHeader(std::string_view stripStyle, std::string_view labelStyle);
+    /// A row of cards under the sub-header in a horizontal scroller, ending `bottom` points above the content's
+    /// bottom edge: centred while the cards fit, scrolling when they are wider than the screen.
+    std::shared_ptr<ScrollContainer> addScrollingCardRow(double bottom, double gap = 10);
 
     Autowired<const AppModel> appModel{this};
     Autowired<AssetManager> assetManager{this, "assetManager", orElse()};
@@ -100,6 +114,7 @@ protected:
 
 private:
     std::shared_ptr<ImageLoader> background_;
+    std::shared_ptr<LayoutGroup> content_;
     Listeners buttons_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/InputEvents.hpp"
@@ -128,8 +129,10 @@ DisplayObjectContainer& WizardUI::cutOuts() const { return *cutOuts_; }
 std::string WizardUI::text(const std::string& key) const { return localeModel ? localeModel->get(key) : std::string(); }
 
 void WizardUI::onKey(KeyboardEvent& event) {
-    // While the tour speaks, the back key belongs to nobody: neither popups nor screens see it.
+    // While the tour speaks, the back key belongs to nobody: neither popups under it nor screens see it. A popup
+    // that has appeared over the tour (an offer, an alert) lies above the overlay and takes the key itself.
     if (!isShown() || event.keyCode() != AbstractAppView::backKeyCode()) return;
+    if (PopUpManager::shared().hasVisiblePopUp()) return;
     event.stopImmediatePropagation();
 }
 
