@@ -1,10 +1,11 @@
 #pragma once
 // The whole application for the fuzz targets that feed it through its own handlers: made once per process on the
-// test driver (counting painter, dummy video and sound) from an application folder with the built configuration
-// and assets, taken into a practice round, and brought back to one whenever an input ended it. An uncaught error
-// that the application logs is a finding: the process aborts, so that the fuzzer keeps the input.
+// test driver (counting painter, dummy video and sound), taken into a practice round, and brought back to one
+// whenever an input ended it. An uncaught error that the application logs is a finding: the process aborts, so
+// that the fuzzer keeps the input.
 //
-// The fuzz build builds no assets; the folder is MRV_APP_DIR, else the release build's.
+// The game reads its configuration and assets beside its program, and the fuzz build builds no assets: the built
+// game's (MRV_APP_DIR, else the release build's) are linked in beside the fuzz program where they are missing.
 
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +26,29 @@ inline std::filesystem::path builtAppFolder() {
     return std::filesystem::path(MRV_SOURCE_DIR) / "build/release";
 }
 
+/// Links what an installed game holds (the configuration files and the assets) from the built game into the
+/// program's own folder, where they are missing.
+inline void linkBuiltGame() {
+    namespace fs = std::filesystem;
+    const fs::path from = fs::absolute(builtAppFolder()), to = Runtime::appFolder();
+    if (!fs::exists(from / "assets/levels")) {
+        std::fprintf(stderr, "No built assets in %s: build the release preset or set MRV_APP_DIR\n", from.c_str());
+        std::exit(2);
+    }
+    if (fs::equivalent(from, to)) return;
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        const bool data =
+            name == "assets" || (name.rfind("factoriesConfig", 0) == 0 && entry.path().extension() == ".json");
+        if (data && !fs::exists(fs::symlink_status(to / name))) fs::create_symlink(entry.path(), to / name);
+    }
+}
+
 class FuzzGame {
 public:
-    /// `appFolder`: where the game finds its configuration and assets.
-    explicit FuzzGame(const std::filesystem::path& appFolder, int mapId = 1)
-        : driver_(test::PlatformDriver::Options{}, appFolder)
+    /// `prepare` runs on the storage folder before the game starts.
+    explicit FuzzGame(const std::function<void(const std::filesystem::path&)>& prepare = {}, int mapId = 1)
+        : driver_((linkBuiltGame(), test::PlatformDriver::Options{}))
         , road_(driver_)
         , mapId_(mapId) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -40,11 +60,7 @@ public:
             std::fprintf(stderr, "%.*s: %.*s\n", int(owner.size()), owner.data(), int(text.size()), text.data());
             std::abort();
         });
-        if (!std::filesystem::exists(appFolder / "assets/levels")) {
-            std::fprintf(stderr, "No built assets in %s: build the release preset or set MRV_APP_DIR\n",
-                         appFolder.c_str());
-            std::exit(2);
-        }
+        if (prepare) prepare(driver_.runtime().storage().folder());
         road_.returningPlayer();
         if (!road_.startToMenu()) {
             std::fprintf(stderr, "The main menu never came\n");
@@ -73,44 +89,6 @@ public:
         road_.closePopups();
         if (!road_.backToMainMenu()) road_.showLobby(LobbyState::MAIN_MENU);
         return road_.enterPractice(mapId_);
-    }
-
-    /// Whether a line logged since `heard` was last cleared holds `part`.
-    bool logged(std::string_view part) const {
-        for (const std::string& line : heard)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    test::GameDriver& driver() { return driver_; }
-    test::GameRoad& road() { return road_; }
-
-    /// Back in the lobby from wherever the last input left the game, then into the round again; false when the
-    /// round does not start (the caller decides whether that is a finding).
-    bool enterRound() {
-        if (road_.running()) return true;
-        if (!road_.inLobby()) {
-            road_.app()->clearCurrentMap();
-            road_.waitFor([&] { return road_.inLobby(); }, 30);
-        }
-        road_.closePopups();
-        if (!road_.backToMainMenu()) road_.showLobby(LobbyState::MAIN_MENU);
-        return road_.enterPractice(mapId_);
-    }
-
-    /// Answers what an input left open (alerts, offers) as a player would: the back key, then the buttons that
-    /// close a popup.
-    void closePopups() {
-        for (int i = 0; i < 8 && PopUpManager::shared().count() > 0; ++i) {
-            driver_.press(27);
-            driver_.advance(0.8);
-            for (const char* label : {"OK", "GOT IT", "NO", "CANCEL", "SKIP"})
-                if (Button* button = test::GameRoad::buttonLabelled(driver_.stage(), label)) {
-                    driver_.tap(*button);
-                    driver_.advance(0.8);
-                    break;
-                }
-        }
     }
 
     /// The first lines logged since the caller last cleared them.

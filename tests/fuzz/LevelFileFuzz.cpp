@@ -1,7 +1,8 @@
 // Feeds arbitrary level files to the game's level loader: each input becomes the physics file of practice map 1
-// in a copy of the application folder, and the map is entered through the lobby as a player enters it. The level
-// is then built, played for a while and left, or refused and reported; nothing may crash, raise an uncaught error
-// or leave the game short of its lobby.
+// in the storage folder's copy of the assets (the one a downloaded asset update puts there, which the game then
+// reads in place of its own), and the map is entered through the lobby as a player enters it. The level is then
+// built, played for a while and left, or refused and reported; nothing may crash, raise an uncaught error or
+// leave the game short of its lobby.
 
 #include "FuzzGame.hpp"
 
@@ -11,43 +12,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder that mirrors `from` by links, its level folders as real folders of links, so that one level's file
-/// can be replaced without touching the build.
-fs::path mirrorAppFolder(const fs::path& from) {
-    const fs::path to = fs::temp_directory_path() / ("mrv-fuzz-level-" + std::to_string(::getpid()));
-    fs::remove_all(to);
-    auto mirror = [](const fs::path& source, const fs::path& target, const auto& expand) -> void {
-        fs::create_directories(target);
-        for (const auto& entry : fs::directory_iterator(source)) {
-            const fs::path name = entry.path().filename();
-            if (!expand(entry.path())) fs::create_symlink(fs::absolute(entry.path()), target / name);
-        }
-    };
-    const fs::path levels = from / "assets/levels";
-    mirror(from, to, [&](const fs::path& p) { return p == from / "assets"; });
-    mirror(from / "assets", to / "assets", [&](const fs::path& p) { return p == levels; });
-    for (const auto& level : fs::directory_iterator(levels))
-        mirror(level.path(), to / "assets/levels" / level.path().filename(), [](const fs::path&) { return false; });
-    return to;
-}
-
-const fs::path& appFolder() {
-    static const fs::path folder = mirrorAppFolder(mrv::fuzz::builtAppFolder());
-    return folder;
+/// The game's assets mirrored by links into `storage`/assets, each level a folder of its own, so that one
+/// level's file can be replaced without touching the build.
+void mirrorAssets(const fs::path& storage) {
+    const fs::path from = mrv::Runtime::appFolder() / "assets", to = storage / "assets";
+    fs::create_directories(to / "levels");
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "levels")
+            fs::create_symlink(fs::canonical(entry.path()), to / entry.path().filename());
+    for (const auto& level : fs::directory_iterator(from / "levels")) {
+        fs::create_directories(to / "levels" / level.path().filename());
+        for (const auto& file : fs::directory_iterator(level.path()))
+            fs::create_symlink(fs::canonical(file.path()),
+                               to / "levels" / level.path().filename() / file.path().filename());
+    }
 }
 
 mrv::fuzz::FuzzGame& game() {
-    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame(appFolder());
+    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame(mirrorAssets);
     return *session;
 }
 
-/// The physics file of practice map 1 in the mirrored folder.
+/// The physics file of practice map 1 in the storage folder's assets.
 const fs::path& levelFile() {
     static const fs::path file = [] {
         auto spec = game().driver().game().contextFactory().get<mrv::IGameItemsSpecModel>()->getMapSpecById(
@@ -56,7 +47,11 @@ const fs::path& levelFile() {
             std::fprintf(stderr, "The catalogue has no practice map 1\n");
             std::exit(2);
         }
-        return appFolder() / "assets/levels" / spec->resourceId() / "phys.json";
+        if (!game().road().app()->loadAssetsFromStorage()) {
+            std::fprintf(stderr, "The game does not read the storage folder's assets\n");
+            std::exit(2);
+        }
+        return game().driver().runtime().storage().folder() / "assets/levels" / spec->resourceId() / "phys.json";
     }();
     return file;
 }

@@ -13,6 +13,7 @@
 #include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketCommunicatorProxyModel.hpp"
 #include "game/server/socket/AbstractSocketServerContext.hpp"
 #include "game/server/socket/ServerModels.hpp"
 #include "platform/data/Json.hpp"
@@ -24,17 +25,18 @@
 namespace {
 
 mrv::fuzz::FuzzGame& game() {
-    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame(mrv::fuzz::builtAppFolder());
+    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame();
     return *session;
 }
 
-/// The in-process server's answer model, through which its handlers announce every frame.
+/// The in-process server's answer model, through which its handlers announce every frame: behind the mode
+/// proxy's active communicator, which in a practice round is the in-process one.
 std::shared_ptr<mrv::ResponseModel> serverAnswers() {
     using namespace mrv;
-    AppFactory& models = game().driver().game().contextFactory();
-    auto communicator = std::dynamic_pointer_cast<SocketCommunicatorModel>(
-        models.getInstance(typeKey<ISocketCommunicatorModel>(), {}, "localSocketCommunicator")
-            .get<ISocketCommunicatorModel>());
+    AppFactory& contexts = game().driver().game().contextFactory();
+    if (!contexts.hasValueMappingForType(typeKey<ISocketCommunicatorModel>())) return nullptr;
+    auto proxy = std::dynamic_pointer_cast<SocketCommunicatorProxyModel>(contexts.get<ISocketCommunicatorModel>());
+    auto* communicator = proxy ? dynamic_cast<SocketCommunicatorModel*>(proxy->active()) : nullptr;
     auto* connection = communicator ? dynamic_cast<LocalSocketConnectionModel*>(&communicator->connection()) : nullptr;
     AbstractSocketServerContext* server = connection ? connection->server() : nullptr;
     return server ? server->ownFactory().get<IResponseModel>() : nullptr;

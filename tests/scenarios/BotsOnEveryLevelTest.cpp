@@ -21,15 +21,12 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "platform/runtime/Storage.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <thread>
 
 namespace mrv {
 namespace {
@@ -48,70 +45,55 @@ constexpr double kLongestStand = 15;
 constexpr double kFirstHurtWithin = 60;
 constexpr double kWatched = 90;
 
-class BotsOnEveryLevel : public ::testing::TestWithParam<LevelCase> {
+class BotsOnEveryLevel : public test::AppFixtureOf<::testing::TestWithParam<LevelCase>> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/warehouse/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver();
         // A returning player: the lobby opens on the main menu.
-        driver.runtime().storage().write(std::string(SettingsModel::SLOT),
-                                         Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
-        driver.start();
-        ASSERT_TRUE(waitFor([&] { return driver.find("mainScreen.missionsBtn") != nullptr; }, 60));
-        driver.advance(1);
+        road->returningPlayer();
+        driver->start();
+        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.missionsBtn") != nullptr; }, 60));
+        driver->advance(1);
     }
-
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
 
     /// Practice: through the menu to the map's card and its play button. Missions: the missions menu logs in
     /// to the offline server, then the mission starts as its card's start does, whether unlocked or not.
     void startRound(int mapId) {
         if (mapId > 100) {
-            ASSERT_TRUE(driver.tap("mainScreen.missionsBtn"));
-            ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
-            driver.advance(1);
-            AbstractContext* lobby = driver.game().engine()->mainContext()->lobbyContext();
+            ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+            ASSERT_TRUE(waitFor([&] { return road->shown("missionSelection.mission101"); }, 10));
+            driver->advance(1);
+            AbstractContext* lobby = driver->game().engine()->mainContext()->lobbyContext();
             lobby->executeCommand(classKey<CreateMissionRoomCommand>(), Json{{"id", mapId}});
             return;
         }
-        ASSERT_TRUE(driver.tap("mainScreen.practiceBtn"));
-        ASSERT_TRUE(waitFor([&] { return driver.find("playScreen.deathmatch") != nullptr; }, 10));
-        driver.advance(1);
-        ASSERT_TRUE(driver.tap("playScreen.deathmatch"));
-        // The map cards come with the screen's fade, later on a busy machine.
-        ASSERT_TRUE(waitFor([&] { return driver.tap("mapSelection.map1"); }, 10));
-        driver.advance(0.5);
+        ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+        ASSERT_TRUE(waitFor([&] { return road->shown("playScreen.deathmatch"); }, 10));
+        driver->advance(1);
+        ASSERT_TRUE(driver->tap("playScreen.deathmatch"));
+        // The screens and their cards come with their fades, later on a busy machine; a tap before would reach
+        // the screen underneath.
+        ASSERT_TRUE(waitFor([&] { return road->shown("mapSelection.map1") && driver->tap("mapSelection.map1"); }, 10));
+        driver->advance(0.5);
         // The card picks the map; the later cards may lie outside a small window, so the pick is made here.
-        driver.game().contextFactory().get<IAppModel>()->setSelectedMapIdList(
+        driver->game().contextFactory().get<IAppModel>()->setSelectedMapIdList(
             std::make_shared<std::vector<int>>(std::vector<int>{mapId}));
-        ASSERT_TRUE(driver.tap("mapSelection.playBtn"));
+        ASSERT_TRUE(driver->tap("mapSelection.playBtn"));
     }
-
-    test::GameDriver driver;
 };
 
 TEST_P(BotsOnEveryLevel, BotsFindAndHurtTheirEnemiesAndNeverStandStuck) {
     const LevelCase& level = GetParam();
     startRound(level.mapId);
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the round never ran";
-    EXPECT_EQ(driver.game().contextFactory().get<IAppModel>()->currentMapId(), level.mapId);
+    EXPECT_EQ(driver->game().contextFactory().get<IAppModel>()->currentMapId(), level.mapId);
     const WorldRoomModel& room = game()->worldRoomModelImmutable();
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
     if (level.mapId > 100) {
         // A mission's first bots may hold their posts: the player walks the level (without shooting) to meet
         // them, steered from its first respawn on, as a bot is.
-        const int userId = driver.game().contextFactory().get<IUserModel>()->id();
+        const int userId = driver->game().contextFactory().get<IUserModel>()->id();
         ASSERT_TRUE(waitFor([&] { return world.playerBodyObjectByUserId(userId) != nullptr; }, 30));
         ASSERT_TRUE(world.playerBodyObjectByUserId(userId)->isDead());
         const_cast<PlayerControlViews*>(game()->playerControls())->addBot(*game(), userId, "ai_explorer");
@@ -132,7 +114,7 @@ TEST_P(BotsOnEveryLevel, BotsFindAndHurtTheirEnemiesAndNeverStandStuck) {
     int hurts = 0;
     constexpr double step = 0.025;
     for (double t = 0; t < kWatched && game() && game()->running(); t += step) {
-        driver.advance(step);
+        driver->advance(step);
         for (const auto& user : room.playerListImmutable()) {
             const int now = user->conditionModelImmutable().health();
             const auto [at, fresh] = health.try_emplace(user->identityModelImmutable().id(), now);

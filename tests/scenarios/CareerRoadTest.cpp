@@ -21,24 +21,23 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
+#include "support/Pump.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace mrv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CareerRoad : public ::testing::Test {
+class CareerRoad : public test::AppFixture {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,9 +48,9 @@ protected:
         standIn = std::make_unique<standin::StandInServer>(
             standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
         // The round server fills the item enumerations before the game starts to read them.
-        ASSERT_TRUE(waitReal([&] { return standIn->ready(); }, 30));
+        ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
-        driver = std::make_unique<test::GameDriver>(test::PlatformDriver::Options{}, appFolder);
+        makeDriver({}, appFolder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
         // A player who has walked the guided tour: no step covers the lobby.
@@ -60,30 +59,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
     }
     void TearDown() override {
-        driver.reset();
+        test::AppFixture::TearDown();
         standIn.reset();
-        TextField::releasePageTextures();
         std::error_code ignored;
         if (!appFolder.empty()) fs::remove_all(appFolder, ignored);
-    }
-
-    static bool waitReal(const std::function<bool()>& done, int seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
-    /// Runs frames, with the stand-in and the loaders in real time, until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
     template <class T>
     T* contextObject(const char* name = nullptr) {
@@ -95,23 +74,12 @@ protected:
         Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, "lobbyStateModel");
         return v.isObject() ? static_cast<const StateModel*>(v.asObject().pointer.get())->currentState() : nullptr;
     }
-    GameContext* game() { return dynamic_cast<GameContext*>(driver->game().engine()->mainContext()->gameContext()); }
     int countOf(int action) {
         const auto actions = standIn->receivedActions();
         return int(std::count(actions.begin(), actions.end(), action));
     }
-    /// Whether the control is on the stage and nothing hides it.
-    bool shown(const std::string& name) {
-        const DisplayObject* o = driver->find(name);
-        if (!o || o->stage() != &driver->stage()) return false;
-        for (const DisplayObject* at = o; at; at = at->parent())
-            if (!at->visible()) return false;
-        return true;
-    }
-    /// Taps a control once it is shown.
-    bool tapWhenShown(const std::string& name, int seconds = 10) {
-        return waitFor([&] { return shown(name) && driver->tap(name); }, seconds);
-    }
+    bool shown(const std::string& name) { return road->shown(name); }
+    bool tapWhenShown(const std::string& name, int seconds = 10) { return road->tapWhenShown(name, seconds); }
 
     /// Opens the career and walks the login form until the account is named; false when it never is.
     bool startCareerLogin(AppModel& app, UserModel& user) {
@@ -136,7 +104,6 @@ protected:
     Json account = Json::object();
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path appFolder;
-    std::unique_ptr<test::GameDriver> driver;
 };
 
 /// A player with money to spend and a free weapon slot, logged in to the profile.

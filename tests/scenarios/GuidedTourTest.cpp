@@ -24,17 +24,15 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Storage.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 #include <unistd.h>
 
 namespace mrv {
@@ -68,7 +66,7 @@ const std::pair<const LobbyState*, std::vector<const char*>> kTourScreens[] = {
     {&LobbyState::CONTEST, {"contest_desc_info", "contest_desc_info_2", "contest_desc_info_3"}},
 };
 
-class GuidedTour : public ::testing::Test {
+class GuidedTour : public test::AppFixture {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
@@ -85,7 +83,7 @@ protected:
         // Drawn with GL, so that the tour's lifted copies are real pictures of the controls.
         test::PlatformDriver::Options gl;
         gl.gl = true;
-        driver = std::make_unique<test::GameDriver>(gl, folder);
+        makeDriver(gl, folder);
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
     }
@@ -96,21 +94,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
     }
     void TearDown() override {
-        driver.reset();
+        test::AppFixture::TearDown();
         standIn.reset();
         std::error_code ec;
         if (!folder.empty()) fs::remove_all(folder, ec);
-    }
-
-    /// Runs frames (with the loaders' and the stand-in's threads in real time) until the condition holds.
-    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     LobbyContext& lobby() {
@@ -198,7 +185,6 @@ protected:
 
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path folder;
-    std::unique_ptr<test::GameDriver> driver;
 };
 
 TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysByTouch) {

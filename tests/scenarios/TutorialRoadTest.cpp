@@ -13,55 +13,31 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/InputEvents.hpp"
-#include "support/GameDriver.hpp"
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <set>
-#include <thread>
 
 namespace mrv {
 namespace {
 
-class TutorialRoad : public ::testing::Test {
+class TutorialRoad : public test::AppFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/tutorial/phys.json"))
-            GTEST_SKIP() << "the asset build is off";
+        if (!assetsBuilt("levels/tutorial/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver(test::PlatformDriver::Options{.gl = true});
         // Nothing stored: a first launch, which opens the tutorial.
-        driver.start();
+        driver->start();
     }
 
-    /// Runs frames until the condition holds, within `virtualSeconds` of play and two minutes of real time.
-    bool waitFor(const std::function<bool()>& done, double virtualSeconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        for (double t = 0; !done(); t += 0.05) {
-            if (t > virtualSeconds || std::chrono::steady_clock::now() > deadline) return false;
-            driver.advance(0.05);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-    /// The same while files load on their threads in real time, however long the virtual clock runs meanwhile.
-    bool waitForLoading(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.advance(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+    /// Plays until the condition holds within `gameSeconds` of play: the phases' moves are the game clock's.
+    bool playUntil(const std::function<bool()>& done, double gameSeconds = 60) {
+        return road->playUntil(done, gameSeconds);
     }
 
-    GameContext* game() {
-        const auto& engine = driver.game().engine();
-        if (!engine || !engine->mainContext()) return nullptr;
-        return dynamic_cast<GameContext*>(engine->mainContext()->gameContext());
-    }
-    AppModel& app() { return *driver.game().contextFactory().get<IAppModel>(); }
+    AppModel& app() { return *driver->game().contextFactory().get<IAppModel>(); }
     const TutorialExtension* guide() {
         return game() ? dynamic_cast<const TutorialExtension*>(game()->mapExtension()) : nullptr;
     }
@@ -75,13 +51,13 @@ protected:
 
     /// Holds the key; a lock of the app (a cinematic) makes the keyboard forget it, so it is pressed again.
     void hold(int key) {
-        driver.keyUp(key);
-        driver.keyDown(key);
+        driver->keyUp(key);
+        driver->keyDown(key);
     }
 
     /// Where a point of the world is on the stage, through the camera.
     Point onStage(double wx, double wy) {
-        auto world = driver.game()
+        auto world = driver->game()
                          .viewFactory()
                          .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
                          .get<DisplayObjectContainer>();
@@ -89,7 +65,7 @@ protected:
     }
 
     void picture(const std::string& name) {
-        if (driver.hasGl()) driver.savePng(test::PlatformDriver::picturesFolder() / ("tutorial-" + name + ".png"));
+        if (driver->hasGl()) driver->savePng(test::PlatformDriver::picturesFolder() / ("tutorial-" + name + ".png"));
     }
 
     /// Checks that the phase's hint is on show and remembers it.
@@ -100,62 +76,61 @@ protected:
         EXPECT_NE(guide()->hintText(), key) << "the hint is the locale's text, not its key";
         // Once the banner has faded in.
         const std::string name = guide()->currentPhase();
-        driver.advance(0.3);
+        driver->advance(0.3);
         picture(name);
     }
-
-    test::GameDriver driver{test::PlatformDriver::Options{.gl = true}};
 };
 
 TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
-    ASSERT_TRUE(waitForLoading([&] { return game() && game()->running() && guide(); })) << "no tutorial round";
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running() && guide(); }, 120)) << "no tutorial round";
     EXPECT_EQ(app().currentMapId(), 100);
-    ASSERT_TRUE(waitFor([&] { return player() && !player()->isDead() && x() > 100; }, 20)) << "no player";
+    // The fighter comes with its pictures, which load in real time.
+    ASSERT_TRUE(waitFor([&] { return player() && !player()->isDead() && x() > 100; }, 60)) << "no player";
     EXPECT_EQ(phase(), "move_right");
     hintOnShow("tutorial_move_right");
 
     // Run right to the crate; jump it.
     hold(keys::Right);
-    ASSERT_TRUE(waitFor([&] { return phase() == "jump"; }, 10)) << "x " << x();
+    ASSERT_TRUE(playUntil([&] { return phase() == "jump"; }, 10)) << "x " << x();
     hintOnShow("tutorial_jump");
-    ASSERT_TRUE(waitFor([&] { return x() > 420; }, 10));
-    driver.keyDown(keys::Up);
-    driver.advance(0.4);
-    driver.keyUp(keys::Up);
+    ASSERT_TRUE(playUntil([&] { return x() > 420; }, 10));
+    driver->keyDown(keys::Up);
+    driver->advance(0.4);
+    driver->keyUp(keys::Up);
     // Over the crate and down into the pit.
-    ASSERT_TRUE(waitFor([&] { return phase() == "climb"; }, 15)) << "stuck at x " << x() << " y " << y();
+    ASSERT_TRUE(playUntil([&] { return phase() == "climb"; }, 15)) << "stuck at x " << x() << " y " << y();
     hintOnShow("tutorial_climb");
 
     // Up the ladder to the street, then along it to the barrel.
-    ASSERT_TRUE(waitFor([&] { return x() > 1150; }, 10)) << "x " << x();
-    driver.keyDown(keys::Up);
-    ASSERT_TRUE(waitFor([&] { return y() < 330; }, 15)) << "the ladder was not climbed: x " << x() << " y " << y();
-    driver.advance(0.3);
-    driver.keyUp(keys::Up);
-    ASSERT_TRUE(waitFor([&] { return phase() == "shoot"; }, 15)) << "x " << x() << " y " << y();
-    driver.keyUp(keys::Right);
+    ASSERT_TRUE(playUntil([&] { return x() > 1150; }, 10)) << "x " << x();
+    driver->keyDown(keys::Up);
+    ASSERT_TRUE(playUntil([&] { return y() < 330; }, 15)) << "the ladder was not climbed: x " << x() << " y " << y();
+    driver->advance(0.3);
+    driver->keyUp(keys::Up);
+    ASSERT_TRUE(playUntil([&] { return phase() == "shoot"; }, 15)) << "x " << x() << " y " << y();
+    driver->keyUp(keys::Right);
     hintOnShow("tutorial_shoot");
 
     // Aim at the barrel with the mouse and fire until it blows.
     auto barrel = game()->worldPhysicsModelImmutable().interactiveBodyObjectById("barrel");
     ASSERT_TRUE(barrel);
-    const bool fired = waitFor(
+    const bool fired = playUntil(
         [&] {
             if (phase() == "goto_car") return true;
             const Point target = onStage(barrel->positionX(), barrel->positionY());
-            driver.pointer(TouchPhase::Moved, target.x, target.y);
-            driver.pointer(TouchPhase::Began, target.x, target.y);
+            driver->pointer(TouchPhase::Moved, target.x, target.y);
+            driver->pointer(TouchPhase::Began, target.x, target.y);
             return false;
         },
         20);
-    driver.pointer(TouchPhase::Ended, 0, 0);
+    driver->pointer(TouchPhase::Ended, 0, 0);
     ASSERT_TRUE(fired) << "the barrel never blew";
     hintOnShow("tutorial_stay_alive");
 
     // Along the street to the car; the bots shoot, a fallen player comes back, and cinematics hold the keys.
     std::set<std::string> phases;
     int frame = 0;
-    const bool left = waitFor(
+    const bool left = playUntil(
         [&] {
             phases.insert(phase());
             if (phase() == "kill_bots" && !phases.count("pictured")) {
@@ -167,17 +142,19 @@ TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
             return false;
         },
         120);
-    driver.keyUp(keys::Right);
+    driver->keyUp(keys::Right);
     ASSERT_TRUE(left) << "the map was not left: phase " << phase() << " x " << x();
     EXPECT_TRUE(phases.count("kill_bots"));
     EXPECT_TRUE(phases.count("complete")) << "the car's cinematic closed the tutorial";
     EXPECT_TRUE(app().changeModToCareer()) << "leaving the tutorial heads for the career";
 
     // The lobby comes back and keeps running.
-    ASSERT_TRUE(waitFor([&] { return !game() || !game()->running(); }, 10));
-    driver.advance(5);
+    // The lobby's screens load in real time.
+    ASSERT_TRUE(waitFor([&] { return !game() || !game()->running(); }, 30));
+    EXPECT_TRUE(waitFor([&] { return road->shown("mainScreen.missionsBtn"); }, 60))
+        << "the main menu, the career login having failed offline";
+    driver->advance(1);
     EXPECT_EQ(app().currentMapId(), 0);
-    EXPECT_TRUE(driver.find("mainScreen.missionsBtn")) << "the main menu, the career login having failed offline";
     picture("lobby");
 }
 

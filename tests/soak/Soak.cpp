@@ -11,6 +11,7 @@
 //                              each time the old or the new state is whole
 //   mrv_soak storage           saves to a full and to a read-only storage folder fail, are logged, and lose
 //                              nothing stored before
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "platform/archive/ZipArchive.hpp"
 #include "platform/archive/ZipUnpacker.hpp"
@@ -36,10 +37,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 namespace mrv {
@@ -129,7 +132,11 @@ int rounds(int count, std::uint64_t seed) {
         fault("the main menu never came");
         return 1;
     }
-    double baseline = 0, peak = 0;
+    // Each map leaves caches of its own size behind, so each is measured against itself: its resident set on its
+    // first visit after the tenth round, and the most it grew by on a later one.
+    std::map<int, double> settled;
+    double growth = 0;
+    std::string grewOn;
     for (int i = 0; i < count; ++i) {
         const int id = everyMap()[std::size_t(i) % everyMap().size()];
         if (!player.enter(id)) {
@@ -144,13 +151,17 @@ int rounds(int count, std::uint64_t seed) {
         const double rss = residentMegabytes();
         std::printf("round %d map %d resident %.1f MB\n", i, id, rss);
         std::fflush(stdout);
-        if (i == 9) baseline = rss;
-        if (i > 9) peak = std::max(peak, rss);
+        if (i < 10) continue;
+        const auto [first, fresh] = settled.try_emplace(id, rss);
+        if (fresh) continue;
+        growth = std::max(growth, rss - first->second);
+        // Flat: past the tenth round a map's resident set grows by no more than a few pages of caches.
+        if (grewOn.empty() && rss - first->second > std::max(24.0, first->second * 0.1))
+            grewOn = "map " + std::to_string(id) + " from " + std::to_string(first->second) + " MB to " +
+                     std::to_string(rss) + " MB in round " + std::to_string(i);
     }
-    // Flat: past the tenth round the resident set grows by no more than a few pages of caches.
-    if (count > 10 && peak > baseline + std::max(24.0, baseline * 0.1))
-        fault("memory grew from " + std::to_string(baseline) + " MB after ten rounds to " + std::to_string(peak) +
-              " MB");
+    std::printf("most growth on one map after ten rounds: %.1f MB\n", growth);
+    if (!grewOn.empty()) fault("memory grew on " + grewOn);
     return faults ? 1 : 0;
 }
 
@@ -174,6 +185,16 @@ struct OnlineWorld {
     std::unique_ptr<standin::StandInServer> server;
     fs::path appFolder;
 };
+
+/// The last requests the stand-in received, for a fault's report; empty offline.
+std::string lastActions(const OnlineWorld* world) {
+    if (!world) return {};
+    const std::vector<int> actions = world->server->receivedActions();
+    std::string text = ", last requests";
+    for (std::size_t i = actions.size() > 8 ? actions.size() - 8 : 0; i < actions.size(); ++i)
+        text += " " + std::to_string(actions[i]);
+    return text;
+}
 
 int chaos(int count, std::uint64_t seed, bool online) {
     LogWatch watch;
@@ -209,18 +230,20 @@ int chaos(int count, std::uint64_t seed, bool online) {
             driver.frames(1);
         } else if (pick < 0.98) {
             driver.advance(uniform(0, 1.5));
-        } else if (online && player.inLobby() && PopUpManager::shared().count() == 0) {
-            // Into the career, and from it into an online round now and then.
+        } else if (online && player.inLobby()) {
+            // Into an online round now and then, as a player gets there: what is open closed, back to the main
+            // menu, the career's login (kept from the last time, if it holds) and the mode and map screens.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
-            if (!player.app()->isLoggedInToSocket()) {
-                if (!player.backToMainMenu()) player.showLobby(LobbyState::MAIN_MENU);
-                const bool in = player.loginToCareer();
-                std::printf("event %d: career login: %s\n", i, in ? "logged in" : "not logged in");
-            } else {
-                player.showLobby(LobbyState::PROFILE);
-                const bool entered = player.enterCareerRound(map);
-                std::printf("event %d: into online map %d: %s\n", i, map, entered ? "playing" : "no round");
-            }
+            player.closePopups(4);
+            if (!player.app()->isLoggedInToSocket() && !player.backToMainMenu())
+                player.showLobby(LobbyState::MAIN_MENU);
+            const bool in = player.loginToCareer();
+            if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
+            const bool entered = in && player.enterCareerRound(map);
+            std::printf("event %d: into online map %d: %s\n", i, map,
+                        entered ? "playing"
+                        : in    ? "no round"
+                                : "not logged in");
             continue;
         } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too.
@@ -241,13 +264,19 @@ int chaos(int count, std::uint64_t seed, bool online) {
     // Still alive: back to a normal window, out of any round, and one more round played through.
     driver.runtime().injectResize(960, 540);
     driver.advance(1);
-    if (player.running() && !player.leaveRound()) {
+    // The labels read in English again; what the taps left open over a round would take the back key that opens
+    // the round's panel.
+    driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode("en");
+    const bool inRound = player.running();
+    if (inRound) player.closePopups();
+    if (inRound && !player.leaveRound() && !player.inLobby()) {
+        std::printf("the round's panel did not lead out (%d popups%s); the map is left by force\n",
+                    PopUpManager::shared().count(), player.app()->locked() ? ", locked" : "");
         player.app()->clearCurrentMap();
         player.waitFor([&] { return player.inLobby(); }, 30);
     }
     // A player closes what the taps left open: the back key, then the buttons that answer a popup or a step of the
-    // guided tour (which keeps the back key to itself), with the labels read in English again.
-    driver.game().contextFactory().get<ILocaleModel>()->setCurrentLocaleCode("en");
+    // guided tour (which keeps the back key to itself).
     driver.advance(1);
     player.closePopups();
     if (PopUpManager::shared().count() > 0) {
@@ -265,17 +294,38 @@ int chaos(int count, std::uint64_t seed, bool online) {
         };
         if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
         // One that shows nothing and blocks nothing is told, not failed; the round below proves the screen alive.
-        if (open.empty())
-            std::printf("%d popup(s) hidden but still managed\n", PopUpManager::shared().count());
-        else
+        if (open.empty()) {
+            std::string kinds;
+            if (DisplayObjectContainer* layer = PopUpManager::shared().root())
+                for (int i = 0; i < layer->numChildren(); ++i) {
+                    const DisplayObject& child = *layer->childAt(i);
+                    kinds += std::string(" ") + typeid(child).name() + (child.visible() ? "" : " (hidden)") + " '" +
+                             child.name() + "'";
+                }
+            std::printf("%d popup(s) hidden but still managed:%s\n", PopUpManager::shared().count(), kinds.c_str());
+        } else
             fault(std::to_string(PopUpManager::shared().count()) + " popups stay open:" + open);
     }
     // Then goes back to the main menu; a screen the back key does not leave is left by force.
-    if (!player.backToMainMenu()) player.showLobby(LobbyState::MAIN_MENU);
+    const AbstractState* left = player.lobbyState();
+    const bool back = player.backToMainMenu();
+    if (!back) {
+        // As the back key would have left it: the connection of the screen's mode closed, then the main menu.
+        if (player.app()->isLoggedInToSocket() || player.lobby()->stateModel().currentState() != &LobbyState::MAIN_MENU)
+            player.lobby()->executeCommand(typeKey<DisconnectFromSocketServerCommand>(), Value(Json{{"silent", true}}));
+        player.showLobby(LobbyState::MAIN_MENU);
+    }
+    const std::string where = std::string(" (from ") + (left ? left->toString() : "no screen") +
+                              (back ? ", back by the back key" : ", back by force") +
+                              (player.app()->isLoggedInToSocket() ? ", logged in" : "") + ", " +
+                              std::to_string(PopUpManager::shared().count()) + " popups" +
+                              (player.app()->locked() ? ", locked" : "") + lastActions(world.get()) + ")";
     if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
-        fault("the main menu did not come back after the chaos");
-    else if (!player.enterPractice(1) || !player.leaveRound())
-        fault("no round could be played after the chaos");
+        fault("the main menu did not come back after the chaos" + where);
+    else if (!player.enterPractice(1))
+        fault("no round could be started after the chaos" + where);
+    else if (!player.leaveRound())
+        fault("the round after the chaos could not be left" + where);
     return faults ? 1 : 0;
 }
 

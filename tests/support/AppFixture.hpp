@@ -42,9 +42,9 @@ protected:
         return std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / file);
     }
 
-    /// Makes the driver, not yet started.
-    void makeDriver(PlatformDriver::Options options = {}) {
-        driver = std::make_unique<GameDriver>(options);
+    /// Makes the driver, not yet started; `appFolder`: the configuration and assets, else the build's own.
+    void makeDriver(PlatformDriver::Options options = {}, const std::filesystem::path& appFolder = {}) {
+        driver = std::make_unique<GameDriver>(options, appFolder);
         road = std::make_unique<GameRoad>(*driver);
     }
 

@@ -53,7 +53,8 @@ public:
         return true;
     }
 
-    /// Runs frames (with the loaders' threads in real time) until the condition holds.
+    /// Runs frames (with the loaders' threads in real time) until the condition holds; for whatever waits on
+    /// files, pictures or a server, which a busy machine slows in real time.
     bool waitFor(const std::function<bool()>& done, int seconds = 30) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!done()) {
@@ -64,9 +65,26 @@ public:
         return true;
     }
 
-    GameContext* game() { return dynamic_cast<GameContext*>(driver_.game().engine()->mainContext()->gameContext()); }
+    /// Runs frames until the condition holds within `gameSeconds` of play (for what the game's own clock
+    /// decides, such as a fighter's run), and at most `seconds` of real time.
+    bool playUntil(const std::function<bool()>& done, double gameSeconds, int seconds = 120) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (double t = 0; !done(); t += 0.05) {
+            if (t > gameSeconds || std::chrono::steady_clock::now() > deadline) return false;
+            driver_.advance(0.05);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    /// The game and lobby contexts; null before the start-up has made them.
+    GameContext* game() {
+        const MainContext* main = mainContext();
+        return main ? dynamic_cast<GameContext*>(main->gameContext()) : nullptr;
+    }
     LobbyContext* lobby() {
-        return dynamic_cast<LobbyContext*>(driver_.game().engine()->mainContext()->lobbyContext());
+        const MainContext* main = mainContext();
+        return main ? dynamic_cast<LobbyContext*>(main->lobbyContext()) : nullptr;
     }
     std::shared_ptr<AppModel> app() { return driver_.game().contextFactory().get<IAppModel>(); }
     bool running() { return game() && game()->running(); }
@@ -202,8 +220,8 @@ public:
         driver_.press(27);
         driver_.advance(0.8);
         driver_.tap(view->inGameUI().exitBtn());
-        driver_.advance(0.8);
-        if (Button* ok = buttonLabelled(driver_.stage(), "OK")) driver_.tap(*ok);
+        // The warning's confirmation, whatever the locale calls it.
+        tapWhenShown("alert.okBtn", 3);
         if (!waitFor([&] { return inLobby(); }, 30)) return false;
         driver_.advance(1);
         return backToMainMenu();
@@ -212,16 +230,27 @@ public:
     const AbstractState* lobbyState() { return lobby() ? lobby()->stateModel().currentState() : nullptr; }
 
     /// Back to the main menu with the back key, screen by screen, as a player goes: leaving the mode and mission
-    /// screens so closes the offline server's connection, which the next mode's choice opens again.
+    /// screens so closes the offline server's connection, and leaving the career its login, which the next
+    /// mode's choice opens again.
     bool backToMainMenu() {
         for (int i = 0; i < 6 && lobbyState() != &LobbyState::MAIN_MENU; ++i) {
             driver_.press(27);
             driver_.advance(1);
+            // Leaving the logged-in career asks first.
+            if (shown("alert.okBtn")) {
+                driver_.tap("alert.okBtn");
+                driver_.advance(1);
+            }
         }
         return lobbyState() == &LobbyState::MAIN_MENU && waitFor([&] { return shown("mainScreen.practiceBtn"); }, 10);
     }
 
 private:
+    const MainContext* mainContext() {
+        const auto& engine = driver_.game().engine();
+        return engine ? engine->mainContext().get() : nullptr;
+    }
+
     GameDriver& driver_;
 };
 

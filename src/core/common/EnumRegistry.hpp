@@ -8,6 +8,7 @@
 //     // data-driven: one registry per class, filled by `populate`
 //     static EnumRegistry<Weapon>& registry();
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -28,11 +29,19 @@ public:
             addConstant(c);
     }
 
-    /// Takes ownership of a data-driven member and registers it under its key (the entry's key in the file).
+    /// Takes ownership of a data-driven member and registers it under its key (the entry's key in the file). A
+    /// file read again replaces its members in place, so that none is listed twice; the replaced ones stay alive
+    /// for whatever still points at them.
     const T& add(std::unique_ptr<T> member, std::string_view key = {}) {
         const T* m = member.get();
         owned_.push_back(std::move(member));
-        addConstant(m);
+        const T* old = key.empty() ? nullptr : findByKey(key);
+        if (auto at = std::find(members_.begin(), members_.end(), old); old && at != members_.end()) {
+            *at = m;
+            index(m);
+        } else {
+            addConstant(m);
+        }
         if (!key.empty()) byKey_[std::string(key)] = m;
         return *m;
     }
@@ -62,6 +71,9 @@ public:
 private:
     void addConstant(const T* c) {
         members_.push_back(c);
+        index(c);
+    }
+    void index(const T* c) {
         byName_[std::string(c->name())] = c;
         if constexpr (requires { c->id(); }) byId_[std::int64_t(c->id())] = c;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mrv {
 namespace {
 
@@ -79,6 +81,11 @@ TEST(AttackType, BadFilesThrowAndKeepTheMembers) {
     EXPECT_EQ(AttackType::ROCKET().flySpeed(), 200);
     EXPECT_EQ(rocket.flySpeed(), 150);
     EXPECT_EQ(rocket.name(), "rocket");
+    // The new member takes the old one's place in the list, which names each member once.
+    const auto& members = AttackType::all().members();
+    EXPECT_EQ(std::count_if(members.begin(), members.end(), [](const AttackType* m) { return m->name() == "rocket"; }),
+              1);
+    EXPECT_NE(std::find(members.begin(), members.end(), &AttackType::ROCKET()), members.end());
 }
 
 } // namespace

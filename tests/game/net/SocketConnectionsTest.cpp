@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -59,6 +60,14 @@ protected:
     }
 };
 
+/// An in-process connection whose server cannot be made.
+class ServerlessConnection final : public LocalSocketConnectionModel {
+protected:
+    std::shared_ptr<AbstractSocketServerContext> createServer(AppFactory&) override {
+        throw std::runtime_error("no server in this build");
+    }
+};
+
 void mapAppModel(AppFactory& f, std::shared_ptr<AppModel>& app) {
     f.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
     for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
@@ -94,6 +103,16 @@ struct SocketsFixture : testing::Test {
         return socket;
     }
 };
+
+TEST_F(SocketsFixture, WithoutAnInProcessServerAConnectionAttemptFails) {
+    auto socket = communicator<ServerlessConnection>();
+    EXPECT_EQ(dynamic_cast<LocalSocketConnectionModel&>(socket->connection()).server(), nullptr);
+    socket->connect("", 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"IO_ERROR"})) << "the attempt fails at once";
+    EXPECT_FALSE(socket->connected());
+    socket->sendRequest(11);
+    socket->dispose();
+}
 
 TEST_F(SocketsFixture, InProcessConnectionHandsOverWholeRequestsAndAnswers) {
     auto socket = communicator<TestLocalConnection>();
@@ -220,11 +239,14 @@ TEST_F(SocketsFixture, AssemblyBuildsTheProxyTheConfigurationNames) {
     auto socket = createSocketProxyModel(*factory);
     auto* proxy = dynamic_cast<SocketCommunicatorProxyModel*>(socket.get());
     ASSERT_NE(proxy, nullptr);
-    socket->addMessageListener(SocketCommunicatorModelMessage::IO_ERROR, [&](IMessage&) { messages.push_back("IO"); });
     app->setSelectedMod(&Mod::SINGLE);
     socket->connect("", 0);
-    EXPECT_EQ(messages, (std::vector<std::string>{"IO"})) << "no in-process server here: the attempt fails";
-    EXPECT_FALSE(socket->connected());
+    ASSERT_NE(proxy->active(), nullptr);
+    EXPECT_NE(dynamic_cast<LocalSocketConnectionModel*>(
+                  &dynamic_cast<SocketCommunicatorModel*>(proxy->active())->connection()),
+              nullptr)
+        << "an offline mode goes to the in-process connection";
+    socket->disconnect(true);
     app->setSelectedMod(&Mod::CAREER);
     socket->connect("127.0.0.1", 1);
     EXPECT_NE(proxy->active(), nullptr);

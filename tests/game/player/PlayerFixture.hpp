@@ -4,7 +4,12 @@
 
 #include "core/factory/AppFactory.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
+#include "game/enums/Armor.hpp"
 #include "game/enums/Artifact.hpp"
+#include "game/enums/AttackType.hpp"
+#include "game/enums/Skin.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
@@ -15,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace mrv::testing_player {
 
@@ -187,13 +195,23 @@ inline const char* const profileRecord = R"({
   "missions": [{"missionId": 101, "rewardReceived": 2}, {"missionId": 102, "rewardReceived": 1}]
 })";
 
+/// Fills the item enumerations from the fixture's files, and fills them again whenever another test has read
+/// other files into any of them since: the weapons hold their categories and attack types by pointer, so the six
+/// are read together, in the order the application reads them.
 inline void populateEnumerationsOnce() {
-    static const bool done = [] {
-        populateItemEnumerations(parse(skinsFile), parse(armorsFile), parse(artifactsFile), parse(attackTypesFile),
-                                 parse(categoriesFile), parse(weaponsFile));
-        return true;
-    }();
-    (void)done;
+    using Members =
+        std::tuple<std::vector<const Skin*>, std::vector<const Armor*>, std::vector<const Artifact*>,
+                   std::vector<const AttackType*>, std::vector<const WeaponCategory*>, std::vector<const Weapon*>>;
+    auto current = [] {
+        return Members{Skin::registry().members(),           Armor::registry().members(),
+                       Artifact::registry().members(),       AttackType::all().members(),
+                       WeaponCategory::registry().members(), Weapon::registry().members()};
+    };
+    static std::optional<Members> ours;
+    if (ours && *ours == current()) return;
+    populateItemEnumerations(parse(skinsFile), parse(armorsFile), parse(artifactsFile), parse(attackTypesFile),
+                             parse(categoriesFile), parse(weaponsFile));
+    ours = current();
 }
 
 /// A factory with the catalogue and the one-second clock, building models as the app does.
