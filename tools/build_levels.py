@@ -414,6 +414,15 @@ def stage_bundle(model: Level, folder: pathlib.Path, staging: pathlib.Path) -> N
         w, h = model.prop_size(prop)
         drawings[skin + "_art"] = level_art.prop_svg(prop["kind"], w, h, prop.get("colour"))
         movies[skin] = {"layers": [{"name": "art", "keys": [{"frame": 0, "symbol": skin + "_art"}]}]}
+    # A destroy mission places its targets on item points from the shared template, whose skin "target" the
+    # prop bundle leaves to the level: each level dresses them as its own. The template's box is centred on its
+    # origin (the game stands it on the point by its centre), so the drawing is moved by half its size.
+    targets = [p for p in model.props if p["kind"] == "target"]
+    if targets:
+        w, h = model.prop_size(targets[0])
+        art = model.skin_id(targets[0]) + "_art"
+        movies["target"] = {"layers": [{"name": "art", "keys": [{"frame": 0, "symbol": art, "x": -w / 2,
+                                                                 "y": -h / 2}]}]}
     for path, text in sorted(drawings.items()):
         (art_dir / f"{path}.svg").write_text(text, encoding="utf-8")
     # The designer's own drawings and clips (hints, signs) come along unchanged.

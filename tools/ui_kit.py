@@ -164,6 +164,9 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
         if entry.get("glyph"):
             size = entry.get("glyphSize", (h - lip) * 0.62)
             cx = entry.get("glyphX", (h - lip) / 2 + 2)
+            if grid and cx - size / 2 < grid[0] + grid[2] and cx + size / 2 > grid[0]:
+                # The stretched middle column would smear the glyph across the whole button.
+                raise KitError(f"{name}: its glyph crosses the stretched middle of the picture")
             parts.append(place_glyph(glyphs, entry["glyph"], col("ink", "white"), cx, (h - lip) / 2, size))
     elif kind == "icon":
         if entry.get("plate"):
@@ -226,6 +229,26 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
             parts.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r2:.2f}" fill="{colour(palette, "ui.night")}" '
                          f'stroke="{colour(palette, "white")}" stroke-width="1.5"/>')
             parts.append(place_glyph(glyphs, "lock", colour(palette, "white"), cx, cy, r2 * 1.2))
+    elif kind == "emblem":
+        # A wordless callout: a slanted ribbon with its shadow lip, carrying a row of glyph tokens (a disc of the
+        # outline colour ringed in the ribbon's light tone), so it reads the same in every language.
+        lip = entry.get("lip", 4)
+        slant = (h - lip) * 0.35
+        ribbon = lambda dy, fill: (f'<path d="M{slant + 2:.2f} {1 + dy:.2f} H{w - 1:.2f} L{w - slant - 2:.2f} '  # noqa: E731
+                                   f'{h - lip - 1 + dy:.2f} H1 Z" fill="{fill}" stroke="{OUTLINE}" '
+                                   f'stroke-width="2" stroke-linejoin="round"/>')
+        parts.append(ribbon(lip, col("shade", "outline")))
+        parts.append(ribbon(0, col("colour")))
+        tokens = entry["glyphs"]
+        r = (h - lip) * 0.5 - 1
+        gap = min(2 * r + 4, (w - 2 * slant - 8) / max(1, len(tokens)))
+        x0 = w / 2 - gap * (len(tokens) - 1) / 2
+        ring = col("ring", "white")
+        for i, g in enumerate(tokens):
+            cx, cy = x0 + i * gap, (h - lip) / 2
+            parts.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="{OUTLINE}" stroke="{ring}" '
+                         f'stroke-width="2"/>')
+            parts.append(place_glyph(glyphs, g, col("ink", "white"), cx, cy, r * 1.45))
     elif kind == "vignette":
         # Edges of one colour fading to a clear centre (a slice grid stretches the centre).
         c = col("colour")

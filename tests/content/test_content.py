@@ -158,6 +158,13 @@ class ShippedData(unittest.TestCase):
             fades = [float(layer.get("fade", 0.4)) for layer in layers]
             self.assertEqual(fades, sorted(fades, reverse=True), source.parent.name)
 
+    def test_pictures_carry_no_words(self):
+        # A word painted into a picture is English in every language: only language codes and numbers may be.
+        kit = json.loads((SOURCE / "content" / "ui" / "kit.json").read_text(encoding="utf-8"))
+        painted = {name: e["text"] for name, e in kit["textures"].items()
+                   if isinstance(e, dict) and re.search(r"[^\W\d_]", e.get("text", "")) and "/lang-" not in name}
+        self.assertEqual(painted, {})
+
     def test_maps_and_missions(self):
         self.assertEqual(sorted(m["id"] for m in self.arena), [1, 2, 3, 4, 5])
         for m in self.arena:

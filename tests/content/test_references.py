@@ -153,6 +153,44 @@ class NamedByTheCode(unittest.TestCase):
         self.assertGreater(named, 5)
         self.assertEqual(missing, [])
 
+    def test_points_and_props_the_maps_place_exist(self):
+        """Every respawn, bot, item, flag and prop point a map names is a point of its level; every prop a
+        room places has a template whose skin the prop bundle or that level draws; and no level body the map
+        keeps shares an id with a placed prop (a destroy target would stand there twice and count twice)."""
+        props = bundle_symbols(ASSETS / "interObjects" / "hd" / "fla.zip")
+        templates = {b["id"]: b for b in
+                     json.loads((ASSETS / "interObjects" / "phys.json").read_text(encoding="utf-8"))["bodies"]}
+        maps = json.loads((ASSETS / "maps.json").read_text(encoding="utf-8"))["multiPlayerMaps"]
+        maps += json.loads((ASSETS / "offline_maps.json").read_text(encoding="utf-8"))["singlePlayerMaps"]
+        wrong = []
+        checked = 0
+        for record in maps:
+            level = ASSETS / "levels" / record["resourceId"]
+            phys = json.loads((level / "phys.json").read_text(encoding="utf-8"))
+            points = {p["id"] for p in phys["points"]}
+            users = [p["pointId"] for p in record.get("respawnPoints", [])]
+            users += [p for group in record.get("bots") or [] for p in group["respawnPoints"]]
+            items = [p["pointId"] for p in record.get("flagPoints", [])]
+            items += [i["pointId"] for key, list_ in record.items() if key.startswith("mapItems") for i in list_]
+            placed = record.get("interactiveObjects", [])
+            items += [o["pointId"] for o in placed]
+            wrong += [f"map {record['id']}: no point {name}" for name in
+                      [f"user_{p}" for p in users] + [f"item_{p}" for p in items] if name not in points]
+            checked += len(users) + len(items)
+            symbols = props | bundle_symbols(level / "hd" / "fla.zip")
+            disabled = set(record.get("disableInteractiveObjects", []))
+            kept = {b["id"] for b in phys["bodies"]} - disabled
+            for prop in placed:
+                template = templates.get(prop["id"])
+                if template is None:
+                    wrong.append(f"map {record['id']}: no template {prop['id']}")
+                elif template.get("skinId") and template["skinId"] not in symbols:
+                    wrong.append(f"map {record['id']}: {prop['id']} skin {template['skinId']} is drawn nowhere")
+                if prop["id"] in kept:
+                    wrong.append(f"map {record['id']}: {prop['id']} is placed and also a level body")
+        self.assertGreater(checked, 100)
+        self.assertEqual(wrong, [])
+
     def test_sounds_the_code_plays_exist(self):
         sounds = found(PLAY_SOUND)
         self.assertGreater(len(sounds), 20)

@@ -193,7 +193,7 @@ void lobbyAndLevels(const fs::path& folder, int& failures) {
     failures += tour.failures();
 }
 
-/// The lobby's offline screens in one language at one size: the menu, practice, its maps, the missions and the
+/// The lobby's offline screens in one language at one size: the menu, the missions, practice, its maps and the
 /// settings.
 void offlineScreens(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
     Tour tour(folder, false, width, height);
@@ -206,7 +206,18 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
     }
     test::GameDriver& driver = tour.driver();
     tour.picture("offline-main-menu" + suffix);
-    if (driver.tap("mainScreen.practiceBtn") && tour.waitFor([&] { return tour.shown("playScreen.deathmatch"); }, 10)) {
+    if (tour.tapWhenShown("mainScreen.missionsBtn") &&
+        tour.waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10)) {
+        driver.advance(1);
+        tour.picture("offline-mission-selection" + suffix);
+    } else {
+        tour.fail("no mission cards (" + suffix + ")");
+    }
+    // Back to the menu as a player goes back.
+    driver.press(27);
+    driver.advance(1.5);
+    if (tour.tapWhenShown("mainScreen.practiceBtn") &&
+        tour.waitFor([&] { return tour.shown("playScreen.deathmatch"); }, 10)) {
         driver.advance(1);
         tour.picture("offline-play-practice" + suffix);
         driver.tap("playScreen.deathmatch");
@@ -218,14 +229,6 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
         }
     } else {
         tour.fail("no practice screen (" + suffix + ")");
-    }
-    tour.showLobby(LobbyState::MAIN_MENU);
-    if (tour.tapWhenShown("mainScreen.missionsBtn") &&
-        tour.waitFor([&] { return tour.shown("missionSelection.mission101"); }, 10)) {
-        driver.advance(1);
-        tour.picture("offline-mission-selection" + suffix);
-    } else {
-        tour.fail("no mission cards (" + suffix + ")");
     }
     tour.showLobby(LobbyState::SETTINGS);
     tour.picture("offline-settings" + suffix);

@@ -89,19 +89,24 @@ public:
         return true;
     }
 
-    /// A practice deathmatch on one map through the menu, the mode screen and the map's card, from the main menu;
-    /// true once the round runs.
-    bool enterPractice(int mapId, int seconds = 60) {
-        if (!driver_.tap("mainScreen.practiceBtn") || !waitFor([&] { return shown("playScreen.deathmatch"); }, 10))
+    /// A practice round on one map through the menu, the mode screen's card of that mode ("deathmatch",
+    /// "teamDeathmatch") and the map's card, from the main menu; true once the round runs.
+    bool enterPractice(int mapId, int seconds = 60, const std::string& mode = "deathmatch") {
+        return choosePractice(mapId, mode) && waitFor([&] { return running(); }, seconds);
+    }
+
+    /// The taps of `enterPractice` up to the play button's; true once that was tapped.
+    bool choosePractice(int mapId, const std::string& mode = "deathmatch") {
+        if (!driver_.tap("mainScreen.practiceBtn") || !waitFor([&] { return shown("playScreen." + mode); }, 10))
             return false;
         driver_.advance(1);
-        driver_.tap("playScreen.deathmatch");
+        driver_.tap("playScreen." + mode);
         driver_.advance(1);
         // The cards come with the screen's fade, later on a slow build.
         const std::string card = "mapSelection.map" + std::to_string(mapId);
         if (!waitFor([&] { return driver_.find(card) != nullptr; }, 10) || !tapInView(card)) return false;
         driver_.advance(0.5);
-        return driver_.tap("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
+        return driver_.tap("mapSelection.playBtn");
     }
 
     /// A mission from the main menu: the missions screen, then the mission started as its card's popup starts it

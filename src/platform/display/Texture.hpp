@@ -1,7 +1,8 @@
 #pragma once
 // Textures: pixel data with a scale (pixels per point), regions of it (atlas entries, optionally
 // trimmed), and render targets. Pixels stay in memory so that everything works without GL; a
-// renderer uploads a base texture the first time it draws it and again after `markChanged`.
+// renderer uploads a base texture the first time it draws it and again after `markChanged`, and
+// may then free the copy in memory (`releasePixels`): new pixels come with `setPixels`.
 
 #include "platform/display/Geometry.hpp"
 
@@ -44,7 +45,7 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     double scale() const { return scale_; }
     bool isRenderTarget() const { return renderTarget_; }
-    /// The pixels, null for render targets and after `dispose`.
+    /// The pixels, null for render targets, after `dispose` and once released to a renderer.
     const PixelImage* pixels() const { return pixels_.get(); }
     void setPixels(std::shared_ptr<const PixelImage> p);
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
@@ -57,6 +58,8 @@ public:
     // The renderer's own data; only the renderer reads or writes it (also for const textures).
     mutable std::unique_ptr<GpuTexture> gpu;
     mutable std::uint64_t uploadedVersion = 0;
+    /// Frees the pixels once the renderer holds its own copy of this version; `pixels` is null after.
+    void releasePixels() const { pixels_.reset(); }
 
 private:
     int pixelWidth_, pixelHeight_;
@@ -64,7 +67,7 @@ private:
     bool renderTarget_;
     bool disposed_ = false;
     std::uint64_t version_ = 1;
-    std::shared_ptr<const PixelImage> pixels_;
+    mutable std::shared_ptr<const PixelImage> pixels_;
 };
 
 /// A rectangle of a base texture, measured in points.

@@ -326,6 +326,8 @@ struct GlPainter::Impl {
             t->upload(data.data());
         }
         base.uploadedVersion = base.version();
+        // GL holds the pixels now; a second copy in memory would double every picture's cost.
+        if (usable) base.releasePixels();
         return *t;
     }
 };

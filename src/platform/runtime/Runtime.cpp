@@ -20,6 +20,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <execinfo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace mrv {
 
@@ -111,6 +114,12 @@ struct Runtime::Impl {
 Runtime::Runtime(RuntimeOptions o)
     : impl_(std::make_unique<Impl>())
     , arguments_(std::move(o.arguments)) {
+#if defined(__GLIBC__)
+    // Decoded pictures are megabytes each and are freed once GL holds them. Blocks from a megabyte up are mapped on
+    // their own, so that freeing one returns it; left to itself the allocator raises that bound after the first such
+    // free and keeps the later pictures' memory in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     auto& m = *impl_;
     if (o.clock) {
         m.clock = o.clock;

@@ -198,6 +198,29 @@ TEST_F(GameEvents, AShotAnswerThatEndsEarlyOrNamesABadBodyPartDropsTheRest) {
     run<HandleBulletShotResponseCommand>();
     EXPECT_TRUE(condition(4).isDead());
     EXPECT_EQ(worldRoom->teamScore_1(), 1);
+
+    // A pellet that hit nobody (user -1) carries body part 0: the hit after it still counts.
+    fillRoom({userRecord(1, 1), userRecord(4, 2), userRecord(5, 2)}, 2);
+    body(4).dying().setIsDead(false);
+    frame(20, [](ByteBuffer& b) {
+        b.writeInt32(1);
+        block(b, 100, 0);
+        b.writeFloat32(0);
+        b.writeFloat32(0);
+        b.writeInt32(20);
+        b.writeInt8(2);
+        for (int pellet = 0; pellet < 2; ++pellet) {
+            for (double v : {200.0, 0.0, 0.0})
+                b.writeFloat32(v);
+            b.writeInt32(pellet == 0 ? -1 : 4);
+            b.writeInt8(static_cast<std::int8_t>(pellet == 0 ? 0 : 2));
+            for (int v : {pellet == 0 ? 0 : 60, 0, 0})
+                b.writeInt32(v);
+            b.writeInt8(0);
+        }
+    });
+    run<HandleBulletShotResponseCommand>();
+    EXPECT_EQ(condition(4).health(), 60) << "a missed pellet's body part 0 is no bad frame";
 }
 
 TEST_F(GameEvents, AShotgunPelletThatHitNobodyKeepsTheOtherPelletsAndTheirKill) {

@@ -442,6 +442,11 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     auto screen = open<ClothesScreenUI>();
     screen->categoryButton(ClothesScreenUI::HATS).button().trigger();
     ASSERT_EQ(screen->selectedCategory(), ClothesScreenUI::HATS);
+    for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
+        screen->categoryButton(c).validate();
+    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0x000000u)
+        << "the selected block's label stands dark on its white";
+    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::TORSO).nameLabel().format().color, 0xFFFFFFu);
     // Hats in the shop: the cap (500 coins) before the crown (gold only); no default skin.
     ASSERT_EQ(screen->itemCount(), 2);
     EXPECT_EQ(screen->itemAt(0)->skinModel->id(), 2);

@@ -1,6 +1,9 @@
+#include "game/lobby/CareerScreensFixture.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/display/InputEvents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,49 @@ TEST_F(MainScreenLarge, OfflineAtFullHd) {
     setLocale("ru");
     menu->update();
     picture("lobby_main_menu_offline_ru_1920");
+}
+
+// The menu's mediator with the lobby's state model: what it sends when it shows and on the exit keys.
+class MainMenuView : public test::CareerScreensFixture {
+protected:
+    std::shared_ptr<MainScreenView> open(bool presentation) {
+        if (presentation) {
+            factory.mapToValue(typeKey<bool>(), true, "isPresentationMode");
+            app = factory.get<AppModel>();
+            factory.mapObject<IAppModelImmutable>(app);
+        }
+        settings->setInitialLaunch(false);
+        auto view = mediator<MainScreenView>();
+        record(*view,
+               {&MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, &MainScreenViewMessage::PLAY_CAREER_CLICKED,
+                &MainScreenViewMessage::EXIT_CLICKED},
+               sent);
+        // Without a fade the state change shows the menu at once.
+        states->setCurrentState(LobbyState::MAIN_MENU);
+        return view;
+    }
+    Sent sent;
+};
+
+TEST_F(MainMenuView, OnlinePresentationModeAsksForTheArenaAndThenStartsTheCareer) {
+    network->setForceStatusChange(true);
+    auto view = open(true);
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"PLAY_ARENA_MP_CLICKED", "PLAY_CAREER_CLICKED"}));
+    EXPECT_EQ(sent.data.back()["modId"], Mod::CAREER.id());
+    EXPECT_FALSE(view->isShown()) << "online, the menu hides itself";
+    driver->keyDown(keys::Escape);
+    EXPECT_EQ(sent.names.size(), 2u) << "no exit prompt in presentation mode";
+}
+
+TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
+    auto view = open(false);
+    ASSERT_TRUE(view->isShown()) << "offline, the menu stays";
+    driver->keyDown(keys::Escape);
+    driver->keyDown(keys::Back);
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"EXIT_CLICKED", "EXIT_CLICKED"}));
+    states->setCurrentState(LobbyState::SETTINGS);
+    driver->keyDown(keys::Escape);
+    EXPECT_EQ(sent.names.size(), 2u) << "a hidden menu hears no keys";
 }
 
 } // namespace

@@ -80,14 +80,14 @@ TEST_F(ServerRoundTest, APracticeDeathmatchIsPlayedToItsTimeLimit) {
     EXPECT_EQ(back[0].bytes, Bytes().i32(11).i32(2).i8(3).framed().v);
     EXPECT_FALSE(roomUser(bot)->conditionModelImmutable().isDead());
 
-    // 120 s after the start the round ends with every user's record and no winner.
+    // 120 s after the start the round ends with every user's record and its winner, the one with the most frags.
     const std::size_t beforeEnd = answers.size();
     runMs(120000);
     auto end = since(beforeEnd);
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].actionId, 31);
     EXPECT_FALSE(end[0].data.contains("result"));
-    EXPECT_FALSE(end[0].data.contains("winner"));
+    EXPECT_EQ(end[0].data.value("winner", 0), 1);
     ASSERT_EQ(end[0].data["users"].size(), 2u);
     EXPECT_EQ(end[0].data["users"][0]["id"], 1);
     EXPECT_EQ(end[0].data["users"][0]["frags"], 1);
@@ -119,6 +119,7 @@ TEST_F(ServerRoundTest, ATeamDeathmatchEndsOnTheKillThatReachesTheScoreLimit) {
     auto two = request(SocketAction::ATTACK_FINISH, blast(1, {bot}));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].actionId, 31);
+    EXPECT_EQ(two[0].data.value("winner", 0), 1) << "the blue team leads";
     EXPECT_EQ(two[1].actionId, 23);
     // The summary behind the hit result carries both team scores.
     const auto& bytes = two[1].bytes;

@@ -489,6 +489,8 @@ void GameContext::appMapChanged() {
     messagesToCommandsMapping_->clear();
     // Records waiting on a delay would otherwise fire in the lobby or in the next map.
     stopDelayedCommands();
+    // A cinematic cut short by leaving plays no more: the next map starts with none.
+    if (cinematicModel_) cinematicModel_->stop();
 }
 
 void GameContext::stopDelayedCommands() {

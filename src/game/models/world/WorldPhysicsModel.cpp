@@ -1,5 +1,7 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 
+#include "platform/runtime/Random.hpp"
+
 #include "game/enums/Team.hpp"
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
@@ -15,6 +17,7 @@
 #include "platform/physics/PhysicsJoint.hpp"
 #include "platform/physics/PhysicsSpace.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <algorithm>
 #include <random>
@@ -40,11 +43,12 @@ double uniform01() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-std::size_t randomIndex(std::size_t count) {
-    return std::min(count - 1, static_cast<std::size_t>(uniform01() * static_cast<double>(count)));
-}
-
 } // namespace
+
+std::size_t WorldPhysicsModel::randomIndex(std::size_t count) const {
+    const double draw = random_ ? random_->next() : uniform01();
+    return std::min(count - 1, static_cast<std::size_t>(draw * static_cast<double>(count)));
+}
 
 WorldPhysicsModel::WorldPhysicsModel(std::shared_ptr<const WorldPhysicsDataVo> data)
     : PhysicsContainer(data)

@@ -21,6 +21,8 @@
 
 namespace mrv {
 
+class Random;
+
 class ExplosiveBodyModel;
 class GroundBodyModel;
 class InteractiveBodyModel;
@@ -176,7 +178,11 @@ private:
     void onContact(const ContactEvent& event) override;
     bool onPreSolve(const PreSolveContact& contact) override;
     void unregister(const std::shared_ptr<BodyModel>& body) { removeBodyObject(body, false); }
+    /// An index below `count` from the injected random source, so that a seeded round picks the same.
+    std::size_t randomIndex(std::size_t count) const;
 
+    /// The application's random source; a world made without one draws from its own.
+    Autowired<Random> random_{this, orElse()};
     std::unique_ptr<PhysicsSpace> space_;
     Vector2 rayCollision_;
     std::map<std::string, std::shared_ptr<VertexModel>> userPoints_;

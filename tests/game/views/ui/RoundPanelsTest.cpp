@@ -101,6 +101,14 @@ TEST_F(RoundPanels, TheGridRanksDeathmatchAndKeepsEachTeamInItsOwnColumn) {
     EXPECT_EQ(grid->row(1).nickButton().styleName(), "SCORE_LIST_DEFAULT_NICKNAME");
     EXPECT_EQ(grid->row(3).nickButton().styleName(), "SCORE_LIST_DEFAULT_NICKNAME_DISABLED");
     EXPECT_EQ(grid->row(0).iconPath(), "Ingame/Level_icons_x128/sb-level-0.png");
+    grid->update();
+    grid->update(); // two refills before the rows are drawn
+    for (int i = 0; i < 3; ++i) {
+        auto& nick = const_cast<Button&>(grid->row(i).nickButton());
+        nick.validate();
+        ASSERT_TRUE(nick.currentIcon()) << i;
+        EXPECT_DOUBLE_EQ(nick.currentIcon()->scaleX(), 0.5) << "the level icon stays at half size: " << i;
+    }
 
     // A fourth blue and a user without a team must not push the red team out of its column.
     room->setGameType(&GameType::TEAM_DEATHMATCH);

@@ -39,11 +39,12 @@ void ContestCurrencyScreenView::dispose() {
 }
 
 void ContestCurrencyScreenView::currencyUpdated() {
-    notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
     // The stake is chosen in the confirmation; its confirmation creates the contest.
-    if (!popup_) return;
-    popup_->update();
-    popup_->show();
+    if (popup_) {
+        popup_->update();
+        popup_->show();
+    }
+    notify(ContestCurrencyScreenViewMessage::CONFIRM_CONTEST_POPUP);
 }
 
 void ContestCurrencyScreenView::createContest(int stakeSilver, int stakeGold) {

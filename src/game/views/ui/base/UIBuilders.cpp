@@ -68,6 +68,13 @@ void place(DisplayObject& object, bool shown) {
     if (auto* control = dynamic_cast<Control*>(&object)) control->setIncludeInLayout(shown);
 }
 
+void fitLabelWidth(Label& label, double width) {
+    label.setScale(1);
+    label.validate();
+    const double w = label.width();
+    label.setScale(w > width && w > 0 ? width / w : 1);
+}
+
 Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale) {
     return area.on(events::Touch, [&card, scale](Event& e) {
         auto* touch = dynamic_cast<TouchEvent*>(&e);

@@ -35,6 +35,9 @@ std::shared_ptr<LayoutGroup> centredColumn(double gap);
 /// Shows or hides an object and, for a control, takes it in or out of its parent's layout, so that the
 /// rest closes up.
 void place(DisplayObject& object, bool shown);
+/// Draws a one-line label smaller, never larger, so that its text fits `width` points: a long text in another
+/// language keeps its card's edges without being cut.
+void fitLabelWidth(Label& label, double width);
 /// Shrinks a card about its centre while a touch is down on it, and restores it when the touch ends; the touch
 /// events of `area` (the card's touch button) drive it.
 Listener pressScaling(DisplayObject& area, DisplayObject& card, double scale);

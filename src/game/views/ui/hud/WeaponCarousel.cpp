@@ -40,7 +40,8 @@ InGameWeaponListItemUI::InGameWeaponListItemUI(TextureLookup lookup)
     icon_->setScale(0.45);
     auto iconData = std::make_shared<AnchorLayoutData>();
     iconData->horizontalCenter = 0;
-    iconData->verticalCenter = 0;
+    // Centred on the part of the page above the screen's edge, like the numbers, so the picture is whole.
+    iconData->verticalCenter = -5;
     icon_->setLayoutData(iconData);
     icon_->setTouchable(false);
     addChild(icon_);

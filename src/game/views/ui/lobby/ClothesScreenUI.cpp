@@ -38,6 +38,7 @@ namespace mrv {
 namespace {
 
 constexpr double kTop = 50, kStripHeight = 60, kDividerHeight = 6;
+constexpr std::uint32_t kSelectedLabelColour = 0x000000;
 
 struct CategoryLook {
     const char* label;
@@ -88,6 +89,11 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     iconData->horizontalCenter = 0;
     icon_->setLayoutData(iconData);
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
+    // The look's white text would vanish on the selected block's white: that block's label is dark.
+    styled_ = label_->on(events::StyleApplied, [this](Event&) {
+        lookColour_ = label_->format().color;
+        colourLabel();
+    });
     auto labelData = anchored({}, {}, 4, {});
     labelData->horizontalCenter = 0;
     label_->setLayoutData(labelData);
@@ -110,6 +116,16 @@ void CategoryButton::setSelected(bool selected) {
     icon_->setStyleName(selected ? blackIcon_ : whiteIcon_);
     setStyleName(selected ? "General/gui-overlay-white-2-2-2x2.png" : "General/gui-overlay-dark-2-2-2x2.png");
     label_->setTextAlpha(1);
+    colourLabel();
+}
+
+void CategoryButton::colourLabel() {
+    if (!lookColour_) return; // not styled yet: the look's arrival colours it
+    TextFormat format = label_->format();
+    const std::uint32_t colour = selected_ ? kSelectedLabelColour : *lookColour_;
+    if (format.color == colour) return;
+    format.color = colour;
+    label_->setFormat(format);
 }
 
 void CategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }

@@ -8,7 +8,9 @@
 #include "game/views/ui/screen/LobbyScreenFrame.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mrv {
@@ -49,6 +51,7 @@ public:
     void setLabel(const std::string& text);
     Button& button() const { return *button_; }
     const LayoutGroup& saleMark() const { return *sale_; }
+    const Label& nameLabel() const { return *label_; }
 
 private:
     std::string whiteIcon_, blackIcon_;
@@ -56,8 +59,12 @@ private:
     std::shared_ptr<Label> label_;
     std::shared_ptr<LayoutGroup> sale_;
     std::shared_ptr<Button> button_;
+    void colourLabel();
+
     bool selected_ = false;
+    std::optional<std::uint32_t> lookColour_; ///< the label look's own text colour, once styled
     Listener pressed_;
+    Listener styled_;
 };
 
 class ClothesScreenUI final : public AbstractTitleLobbyScreenUIComponent {

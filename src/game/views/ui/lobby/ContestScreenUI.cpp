@@ -62,8 +62,7 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
         addChild(art);
         auto name = label(LabelStyleName::CONTEST_REWARD, text("contest_create_2"));
         name->setLayoutData(centredX({}, 14));
-        name->validate();
-        if (const double w = name->width(); w > kCardWidth - 16) name->setScale((kCardWidth - 16) / w);
+        fitLabelWidth(*name, kCardWidth - 16);
         addChild(name);
     } else {
         const ContestRoom& r = *room_;
@@ -97,8 +96,7 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
         // Over the foot of the dimmed picture: the card below it is white.
         gameType_->setLayoutData(centredX(kPictureHeight - 20));
         // A long type name is drawn smaller rather than cut at the card's edges.
-        gameType_->validate();
-        if (const double w = gameType_->width(); w > kCardWidth - 12) gameType_->setScale((kCardWidth - 12) / w);
+        fitLabelWidth(*gameType_, kCardWidth - 12);
         addChild(gameType_);
         auto stakeRow = row(4);
         stakeIcon_ = r.isGoldContest ? "Weapons/cash-icon-x48.png" : "Weapons/coin-icon-x48.png";

@@ -6,6 +6,7 @@
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/Scroller.hpp"
 
 namespace mrv {
 
@@ -14,13 +15,13 @@ CurrencyScreenUI::CurrencyScreenUI() = default;
 void CurrencyScreenUI::init() {
     AbstractLobbyScreenUIComponent::init();
     subHeader_ = addSubHeader(LayoutGroupStyleName::GUI_SCREEN_SUB_HEADER, LabelStyleName::GUI_SCREEN_SUB_HEADER);
-    auto row = addCardRow(10, 5);
+    auto row = addScrollingCardRow(10, 5);
     for (auto [button, style, message] :
          {std::tuple{&silver_, ButtonStyleName::CURRENCY_SILVER, &CurrencyScreenUIMessage::SILVER_CLICKED},
           std::tuple{&gold_, ButtonStyleName::CURRENCY_GOLD, &CurrencyScreenUIMessage::GOLD_CLICKED}}) {
         *button = std::make_shared<Button>();
         (*button)->setStyleName(std::string(style));
-        row->addChild(*button);
+        row->addItem(*button);
         listeners_.push_back((*button)->on(events::Triggered, [this, message](Event&) { dispatchMessage(*message); }));
     }
 }

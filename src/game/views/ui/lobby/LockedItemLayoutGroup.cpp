@@ -40,7 +40,7 @@ AbstractLockedItemLayoutGroup::AbstractLockedItemLayoutGroup(std::string styleNa
     : styleName_(std::move(styleName))
     , lockedStyleName_(std::move(lockedStyleName)) {}
 
-std::shared_ptr<LayoutGroup> AbstractLockedItemLayoutGroup::createTopGroup() {
+std::shared_ptr<LayoutGroup> AbstractLockedItemLayoutGroup::createTopGroup(double lockOffset) {
     topGroup_ = std::make_shared<LayoutGroup>();
     topGroup_->setLayout(std::make_shared<AnchorLayout>());
     topGroup_->setStyleName(styleName_);
@@ -49,7 +49,7 @@ std::shared_ptr<LayoutGroup> AbstractLockedItemLayoutGroup::createTopGroup() {
     column->crossAlign = Align::Center;
     column->gap = 4;
     lockGroup_->setLayout(column);
-    lockGroup_->setLayoutData(centred());
+    lockGroup_->setLayoutData(centred(0, lockOffset));
     auto icon = std::make_shared<LayoutGroup>();
     icon->setStyleName("Play/map-lock-icon.png");
     lockGroup_->addChild(icon);
@@ -84,7 +84,8 @@ GameTypeItem::GameTypeItem(std::string styleName, std::string iconStyleName, std
     stack->setLayout(std::make_shared<VerticalLayout>());
     stack->setLayoutData(anchored(0, 0, 0, 0));
     stack->setTouchable(false);
-    auto picture = createTopGroup();
+    // The lock and its text sit above the picture's middle: a long mode name takes two lines over its foot.
+    auto picture = createTopGroup(-18);
     picture->setSize(kGameCardWidth, kGameCardPicture);
     top_ = std::make_shared<Label>();
     top_->setStyleName(std::string(LabelStyleName::GAME_TYPE_TOP));
@@ -116,14 +117,12 @@ GameTypeItem::GameTypeItem(std::string styleName, std::string iconStyleName, std
     }
     middle_ = std::make_shared<Label>();
     middle_->setStyleName(std::string(LabelStyleName::GAME_TYPE_MIDDLE));
-    // Within the strip beside the icon: a longer text ends in an ellipsis instead of running past the card.
-    middle_->setMaxWidth(kGameCardWidth - 12 - (iconStyleName.empty() ? 0 : 24));
+    middleWidth_ = kGameCardWidth - 12 - (iconStyleName.empty() ? 0 : 24);
     iconRow->addChild(middle_);
     strip->addChild(iconRow);
     bottom_ = std::make_shared<Label>();
     bottom_->setStyleName(std::string(LabelStyleName::GAME_TYPE_BOTTOM));
-    bottom_->setWordWrap(true);
-    bottom_->setExplicitWidth(kGameCardWidth - 12);
+    bottom_->setWordWrap(false);
     strip->addChild(bottom_);
     stack->addChild(strip);
     addChild(stack);
@@ -141,8 +140,18 @@ GameTypeItem::GameTypeItem(std::string styleName, std::string iconStyleName, std
 }
 
 void GameTypeItem::setTopText(const std::string& text) { top_->setText(text); }
-void GameTypeItem::setMiddleText(const std::string& text) { middle_->setText(text); }
-void GameTypeItem::setBottomText(const std::string& text) { bottom_->setText(text); }
+
+// The strip's texts keep to one line within the card, drawn smaller where a language needs more room.
+
+void GameTypeItem::setMiddleText(const std::string& text) {
+    middle_->setText(text);
+    fitLabelWidth(*middle_, middleWidth_);
+}
+
+void GameTypeItem::setBottomText(const std::string& text) {
+    bottom_->setText(text);
+    fitLabelWidth(*bottom_, kGameCardWidth - 12);
+}
 
 MapListItem::MapListItem(int id, int minLevel, std::string pictureStyle, std::string lockedPictureStyle)
     : AbstractLockedItemLayoutGroup(std::move(pictureStyle), std::move(lockedPictureStyle))

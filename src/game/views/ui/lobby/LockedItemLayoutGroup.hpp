@@ -26,8 +26,8 @@ public:
 
 protected:
     AbstractLockedItemLayoutGroup(std::string styleName, std::string lockedStyleName);
-    /// Makes the picture area with the lock group centred in it.
-    std::shared_ptr<LayoutGroup> createTopGroup();
+    /// Makes the picture area with the lock group centred in it, `lockOffset` points below its middle.
+    std::shared_ptr<LayoutGroup> createTopGroup(double lockOffset = 0);
     LayoutGroup& topGroup() const { return *topGroup_; }
 
 private:
@@ -51,6 +51,7 @@ public:
 
 private:
     std::shared_ptr<Label> top_, middle_, bottom_;
+    double middleWidth_ = 0;
     std::shared_ptr<Button> button_;
     std::vector<Listener> listeners_;
 };

@@ -230,18 +230,6 @@ std::shared_ptr<Label> AbstractLobbyScreenUIComponent::addSubHeader(std::string_
     return label;
 }
 
-std::shared_ptr<LayoutGroup> AbstractLobbyScreenUIComponent::addCardRow(double bottom, double gap) {
-    auto row = std::make_shared<LayoutGroup>();
-    auto layout = std::make_shared<HorizontalLayout>();
-    layout->gap = gap;
-    layout->mainAlign = Align::Center;
-    layout->crossAlign = Align::Center;
-    row->setLayout(layout);
-    row->setLayoutData(anchored(kSubHeaderHeight + 10, 0, bottom, 0));
-    content_->addChild(row);
-    return row;
-}
-
 std::shared_ptr<ScrollContainer> AbstractLobbyScreenUIComponent::addScrollingCardRow(double bottom, double gap) {
     auto row = std::make_shared<ScrollContainer>();
     row->setHorizontalScrollPolicy(ScrollPolicy::Auto);

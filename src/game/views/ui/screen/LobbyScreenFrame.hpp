@@ -89,9 +89,8 @@ protected:
     LayoutGroup& content() const { return *content_; }
     /// The strip along the top of the content with its centred label (play, maps, missions); returns the label.
     std::shared_ptr<Label> addSubHeader(std::string_view stripStyle, std::string_view labelStyle);
-    /// A centred row of cards under the sub-header, ending `bottom` points above the content's bottom edge.
-    std::shared_ptr<LayoutGroup> addCardRow(double bottom, double gap = 10);
-    /// The same row in a horizontal scroller, for rows that may be wider than the screen: centred while they fit.
+    /// A row of cards under the sub-header in a horizontal scroller, ending `bottom` points above the content's
+    /// bottom edge: centred while the cards fit, scrolling when they are wider than the screen.
     std::shared_ptr<ScrollContainer> addScrollingCardRow(double bottom, double gap = 10);
 
     Autowired<const AppModel> appModel{this};

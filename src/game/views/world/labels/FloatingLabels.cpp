@@ -258,7 +258,7 @@ void ChatCloudUI::place() {
     if (group_->isInvalid()) group_->validate();
     const double x = anchor_->worldCenterOfMassX();
     group_->setX(x - 15);
-    group_->setY(anchor_->worldCenterOfMassY() - 50 - group_->height());
+    group_->setY(anchor_->worldCenterOfMassY() - 50 - clearance_ - group_->height());
     // Near the screen's right edge the cloud opens to the left of its speaker, so that its line stays on screen.
     const DisplayObject* layer = group_->parent();
     const Stage* stage = group_->stage();
@@ -268,9 +268,11 @@ void ChatCloudUI::place() {
         group_->setX(x + 15 - fullWidth);
 }
 
-ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId) {
+ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId,
+                               double clearance) {
     anchor_ = std::move(anchor);
     userId_ = userId;
+    clearance_ = std::isfinite(clearance) ? std::max(0.0, clearance) : 0.0;
     if (Emoji::contains(text)) {
         group_->setRotation(0.0873);
         setStyleIfChanged(*group_, Emoji::fromName(text).styleName());
@@ -301,6 +303,7 @@ ChatCloudUI& ChatCloudUI::hide() {
     label_->setText("");
     anchor_.reset();
     userId_ = 0;
+    clearance_ = 0;
     group_->setScale(1);
     group_->setVisible(false);
     Animatable::stop();

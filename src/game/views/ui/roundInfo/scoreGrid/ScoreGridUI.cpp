@@ -59,6 +59,9 @@ ScoreGridItemUI::ScoreGridItemUI(const TexturesNames* names)
     frags_ = label(LabelStyleName::SCORE_LIST_DEFAULT_DISABLED);
     deaths_ = label(LabelStyleName::SCORE_LIST_DEFAULT_DISABLED);
     icon_ = std::make_shared<LayoutGroup>();
+    // The row owns its icon's half scale: the nick look scales only an icon it already shows, and two
+    // refills before a draw hand it the icon unshown, which then stood at full size over the rows.
+    icon_->setScale(0.5);
     addChild(place_);
     addChild(nick_);
     addChild(frags_);

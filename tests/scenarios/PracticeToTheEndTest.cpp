@@ -1,0 +1,134 @@
+// Practice rounds against the in-process server's bots in the real application, entered through the menu's taps
+// and played out on the virtual clock: a deathmatch ends on its time limit, a team deathmatch on its score, the
+// round panels follow, and leaving through the panel's exit and playing the same mode again ends the same way.
+#include "game/contexts/game/GameContext.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/RoundEnums.hpp"
+#include "game/enums/Team.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/server/RoundLimits.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
+#include "game/views/ui/roundInfo/RoundBannersUI.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
+#include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "support/AppFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace mrv {
+namespace {
+
+struct ModeCase {
+    const char* card;
+    const GameType* type;
+};
+
+std::ostream& operator<<(std::ostream& out, const ModeCase& c) { return out << c.card; }
+
+class PracticeToTheEnd : public test::AppFixtureOf<::testing::TestWithParam<ModeCase>> {
+protected:
+    void SetUp() override {
+        if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        makeDriver();
+        road->returningPlayer();
+        ASSERT_TRUE(road->startToMenu());
+    }
+
+    const WorldRoomModel& room() { return game()->worldRoomModelImmutable(); }
+    const RoundModel& round() { return room().roundModelImmutable(); }
+
+    /// Plays on, the player standing at its spawn, until the round finishes or `seconds` of play have passed.
+    bool playToTheEnd(double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            driver->advance(0.5);
+            for (const auto& user : room().userListImmutable()) {
+                int h = user->conditionModelImmutable().health();
+                const auto [at, fresh] = health.try_emplace(user.get(), h);
+                int& last = at->second;
+                if (!fresh && h < last) ++hurts;
+                last = h;
+            }
+            if (!game() || !game()->running()) return false;
+            if (round().currentState() == &RoundState::FINISHED) return true;
+        }
+        return false;
+    }
+
+    /// Each user's frags and deaths, for the failure messages.
+    std::string scores() {
+        std::string out;
+        for (const auto& user : room().userListImmutable())
+            out += std::to_string(user->statsModelImmutable().frags()) + "/" +
+                   std::to_string(user->statsModelImmutable().deaths()) + " ";
+        return out;
+    }
+
+    /// Hits seen (a user's health fell), and the health each user had last.
+    int hurts = 0;
+    std::map<const RoomUserModel*, int> health;
+
+    int totalFrags() {
+        int frags = 0;
+        for (const auto& user : room().userListImmutable())
+            frags += user->statsModelImmutable().frags();
+        return frags;
+    }
+};
+
+TEST_P(PracticeToTheEnd, TheRoundEndsOnItsLimitShowsThePanelsAndIsPlayedAgain) {
+    const ModeCase& mode = GetParam();
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE("play " + std::to_string(play));
+        ASSERT_TRUE(road->enterPractice(1, 60, mode.card)) << "the round never ran";
+        ASSERT_EQ(room().gameType(), mode.type);
+        ASSERT_TRUE(waitFor([&] { return road->fighters() >= 3; }, 20)) << "bots join";
+        EXPECT_EQ(round().currentState(), &RoundState::STARTED);
+        EXPECT_EQ(totalFrags(), 0) << "a new round starts from nothing";
+        hurts = 0;
+        health.clear();
+
+        ASSERT_TRUE(playToTheEnd(mode.type == &GameType::DEATHMATCH ? RoundLimits::DEATHMATCH_TIME_SEC + 10 : 900))
+            << "the round never finished; frags " << totalFrags() << ", team scores " << room().teamScore_1() << ":"
+            << room().teamScore_2();
+        if (mode.type == &GameType::DEATHMATCH) {
+            EXPECT_GE(round().durationSec(), RoundLimits::DEATHMATCH_TIME_SEC - 1) << "ended by its clock";
+            EXPECT_GT(hurts, 0) << "the bots fought: " << scores();
+            ASSERT_TRUE(round().winner()) << "a deathmatch has a winner";
+            int most = 0;
+            for (const auto& user : room().userListImmutable())
+                most = std::max(most, user->statsModelImmutable().frags());
+            EXPECT_EQ(round().winner()->statsModelImmutable().frags(), most) << "the winner has the most frags";
+        } else {
+            EXPECT_EQ(std::max(room().teamScore_1(), room().teamScore_2()), RoundLimits::TEAM_DEATHMATCH_SCORE)
+                << "ended by the score";
+            ASSERT_TRUE(round().winnerTeam());
+            EXPECT_EQ(round().winnerTeam()->id(), room().teamScore_1() > room().teamScore_2() ? 1 : 2);
+        }
+
+        // The panels: the winner first, then the score grid with the best player on top.
+        RoundInfoView& panels = *game()->roundInfoView();
+        EXPECT_TRUE(panels.overlayUI().isShown());
+        driver->advance(4);
+        EXPECT_FALSE(panels.winnerUI().isShown());
+        ASSERT_TRUE(panels.scoreGridUI().isShown());
+        EXPECT_FALSE(panels.scoreGridUI().row(0).nickButton().label().empty());
+
+        ASSERT_TRUE(road->leaveRound()) << "the panel's exit leads back to the main menu";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PracticeToTheEnd,
+                         ::testing::Values(ModeCase{"deathmatch", &GameType::DEATHMATCH},
+                                           ModeCase{"teamDeathmatch", &GameType::TEAM_DEATHMATCH}),
+                         [](const auto& info) { return std::string(info.param.card); });
+
+} // namespace
+} // namespace mrv
