@@ -9,6 +9,7 @@
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -16,6 +17,7 @@
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -46,7 +48,7 @@ protected:
         const fs::path build(MRV_BINARY_DIR);
         if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
+            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
@@ -102,6 +104,8 @@ protected:
 
     /// Merged over the stand-in's career account.
     Json account = Json::object();
+    /// Above 0: every login is followed by a maintenance announcement with this delay.
+    int maintenanceInSeconds = 0;
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path appFolder;
 };
@@ -168,6 +172,31 @@ TEST_F(CareerShop, RentEquipAndSellAreAppliedWhenAcceptedAndLeftAloneWhenRefused
     EXPECT_EQ(user->silver(), afterRent);
     EXPECT_FALSE(app->locked());
     EXPECT_TRUE(app->isLoggedInToSocket());
+}
+
+/// The same player, with a maintenance announced after every login.
+class CareerAnnounced : public CareerShop {
+protected:
+    CareerAnnounced() { maintenanceInSeconds = 90; }
+};
+
+TEST_F(CareerAnnounced, TheMaintenanceIsCountedDownAndChatIsEchoedToTheLobby) {
+    ASSERT_TRUE(waitFor([&] { return app->socketServerRestartInSec() > 0; }, 10)) << "the announcement is taken";
+    EXPECT_EQ(app->socketServerRestartInSec(), 90);
+    EXPECT_TRUE(app->isLoggedInToSocket()) << "an announcement ends nothing";
+
+    auto* chat = contextObject<ChatModel>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(act(ChatScreenViewMessage::MESSAGE_SEND, Json{{"userId", 0}, {"message", "hello all"}},
+                    SocketAction::CHAT.id()));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const ChatUnitModel* latest = chat->latestChatMessage();
+            return latest && latest->message().find("hello all") != std::string::npos;
+        },
+        10))
+        << "the echo comes back as a chat push";
+    EXPECT_FALSE(app->locked());
 }
 
 /// The career login with the connection dropped right after the answer to one of its socket steps.

@@ -111,7 +111,9 @@ void AbstractGame::loadRemote() {
 
 void AbstractGame::onRemote(HttpResponse& response) {
     if (!waitingForRemote_) return;
-    if (!response.ok()) {
+    // An error page is an answer too: one whose body happens to be a JSON object must not replace the local file.
+    const bool errorStatus = response.status != 0 && (response.status < 200 || response.status >= 300);
+    if (!response.ok() || errorStatus) {
         log("AbstractGame", "Factories config loading Error!");
         return remoteFailed();
     }

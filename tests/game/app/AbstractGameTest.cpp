@@ -1,6 +1,7 @@
 #include "game/app/AbstractGame.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Platform.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
 #include <filesystem>
@@ -82,6 +83,40 @@ TEST_F(AbstractGameFixture, NewerRemoteCopyReplacesTheLocalFileWhole) {
     EXPECT_FALSE(game.modelFactory().hasValueMappingForType(typeKey<std::string>(), "origin"));
     // The platform file's remote copy is JSON but no object: the local platform file is used.
     EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
+}
+
+TEST_F(AbstractGameFixture, ANewerCopyServedOverHttpIsTakenAndAFailedOneLeavesTheLocalFile) {
+    int status = 200;
+    test::LoopbackHttpServer server{[&](const test::HttpTestRequest& r) {
+        test::HttpTestResponse response;
+        response.status = status;
+        if (r.path == "/static/config/" MRV_VERSION "/factoriesConfig.json")
+            response.body = R"({"modelFactory": {"String$fresh": {"value": "served"}}})";
+        else
+            response.status = 404;
+        return response;
+    }};
+    write("factoriesConfig.json", R"({"modelFactory": {
+        "String$engineStaticBaseURL": {"value": ")" +
+                                      server.url("") + R"("},
+        "String$origin": {"value": "local main"}}})");
+    for (int served : {200, 500}) {
+        status = served;
+        TestGame game(http, clock);
+        game.start({});
+        run(game);
+        ASSERT_TRUE(game.launched()) << served;
+        if (served == 200) {
+            EXPECT_EQ(text(game.modelFactory(), "fresh"), "served");
+            EXPECT_FALSE(game.modelFactory().hasValueMappingForType(typeKey<std::string>(), "origin"))
+                << "the served copy replaces the local file whole";
+        } else {
+            EXPECT_EQ(text(game.modelFactory(), "origin"), "local main") << "a failed fetch keeps the local file";
+        }
+        EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800)
+            << "the platform file, not served, stays local";
+    }
+    EXPECT_GE(server.requests().size(), 4u) << "the main and the platform file are asked for on each start";
 }
 
 TEST_F(AbstractGameFixture, MissingOrInvalidLocalFileStopsTheStartUp) {

@@ -16,7 +16,10 @@ void HandleSocketDisconnectCommand::execute() {
 }
 
 void HandlePrepareForMaintenanceCommand::execute() {
-    JsonReader r(*response);
+    // The push reaches the table as a socket answer with no data of its own: its body is the one just read.
+    Json body = *response;
+    if (body.is_null() && latestResponse && latestResponse->json()) body = *latestResponse->json();
+    JsonReader r(body);
     std::string result = r.str("result");
     // An announcement carries no result; "OK" is treated the same. Only "ERROR" is ignored.
     if (result == "ERROR") return;

@@ -5,6 +5,7 @@
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/commands/net/AbstractCommunicatorCommand.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/latestResponse/LatestJSONResponseModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "platform/data/Json.hpp"
 
@@ -47,8 +48,10 @@ public:
 
 private:
     Autowired<IAppModel> appModel{this};
-    /// The announcement's JSON body.
+    /// The announcement's JSON body, when a caller hands it over.
     Autowired<Json> response{this, "response", orElse(Json())};
+    /// Otherwise the body as the table's first row read it from the socket.
+    Autowired<ILatestJSONResponseModel> latestResponse{this, orElse()};
 };
 
 class HandleMaintenanceCanceledCommand final : public AbstractAppCommand {

@@ -1,10 +1,13 @@
+#include "devkit/timer/GlobalTimer.hpp"
+#include "game/models/config/payments/PaymentsConfigModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/wizard/WizardView.hpp"
 #include "game/views/popups/PopupFixture.hpp"
-#include "game/views/ui/popups/AbstractPopupUI.hpp"
+#include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
 #include "game/views/ui/wizard/WizardUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -74,10 +77,24 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
     EXPECT_EQ(screenBackKeys, 1) << "after OK the keys work again";
 }
 
-TEST_F(TourOverlay, APopupOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
+TEST_F(TourOverlay, AnOfferOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
+    // As the app stacks them: the lobby layer, with the tour, under the main layer that holds the popups.
+    driver->stage().setChildIndex(host.get(), driver->stage().childIndex(layer.get()));
+    ASSERT_LT(driver->stage().childIndex(host.get()), driver->stage().childIndex(layer.get()));
     auto hello = step(Json{{"name", "hello_1"}, {"messageText", "wizard_hello_1"}, {"okButtonText", "wizard_got_it"}});
     overlay->showStep(hello, nullptr, {});
-    auto offer = make<AbstractPopupUI>();
+    auto timer = std::make_shared<GlobalTimer>();
+    factory.mapObject<GlobalTimer>(timer);
+    auto item = std::make_shared<SpecialOfferItemModel>(SpecialOfferItemSpecVo(
+        Json{{"id", "starter"}, {"durationSec", 172800}, {"uiClass", "x"}, {"bannerURL", "missing.png"}}));
+    factory.injectDependencies(*item);
+    item->init();
+    item->setTimeLeft(3599);
+    auto offer = make<StarterPackUI>();
+    offer->set(*item, PaymentProductModel(PaymentProductVo(Json{{"id", "starter"},
+                                                                {"offlinePrice", 1.5},
+                                                                {"offlineCurrency", "EUR"},
+                                                                {"offlinePriceString", "1,50 EUR"}})));
     int closes = 0;
     offer->addMessageListener(PopupUIMessage::CLOSE, [&](IMessage&) { ++closes; });
     offer->update();
@@ -87,13 +104,15 @@ TEST_F(TourOverlay, APopupOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
     EXPECT_EQ(screenBackKeys, 0);
     driver->advance(0.4);
     ASSERT_TRUE(offer->isShown());
+    picture("tour_step_under_an_offer");
     driver->press(keys::Escape);
-    EXPECT_EQ(closes, 1) << "the popup above the overlay closes on the back key";
+    EXPECT_EQ(closes, 1) << "the offer above the overlay closes on the back key";
     EXPECT_FALSE(offer->isShown());
     EXPECT_TRUE(overlay->isShown()) << "the tour step stays";
     driver->press(keys::Escape);
-    EXPECT_EQ(screenBackKeys, 0) << "with the popup gone the tour takes the key again";
+    EXPECT_EQ(screenBackKeys, 0) << "with the offer gone the tour takes the key again";
     EXPECT_TRUE(overlay->isShown());
+    offer->dispose();
 }
 
 TEST_F(TourOverlay, ItsCharacterIsFoundBesideTheApplicationFromAnyWorkingDirectory) {
