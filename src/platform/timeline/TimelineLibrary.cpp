@@ -7,9 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <thread>
-
 namespace mrv {
 
 TimelineLibrary::TimelineLibrary(std::shared_ptr<const TimelineLibraryData> data,
@@ -127,29 +124,7 @@ struct TimelineLibraryLoader::Job {
     Delegate delegate;
     bool scaleToOrigin = true;
     bool finished = false;
-    std::vector<std::optional<PixelImage>> decoded; ///< the pages decoded ahead, without a delegate
 };
-
-namespace {
-
-/// Decodes every page at once, a thread each beside the caller's: a bundle's pages are independent and each is
-/// megabytes of compressed pixels.
-std::vector<std::optional<PixelImage>> decodePages(const std::vector<TimelineAtlasPage>& pages) {
-    std::vector<std::optional<PixelImage>> out(pages.size());
-    if (pages.empty()) return out;
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < pages.size(); ++i)
-        helpers.emplace_back([&out, &pages, i] {
-            out[i] = decodeAtlasImage(pages[i].png);
-            SDL_TLSCleanup(); // the image decoder's per-thread error text
-        });
-    out[0] = decodeAtlasImage(pages[0].png);
-    for (std::thread& helper : helpers)
-        helper.join();
-    return out;
-}
-
-} // namespace
 
 TimelineLibraryLoader::TimelineLibraryLoader(Delegate delegate)
     : delegate_(std::move(delegate)) {}
@@ -167,7 +142,6 @@ void TimelineLibraryLoader::load(std::span<const std::uint8_t> zipBytes, Success
         if (job->failure) job->failure(error.what());
         return;
     }
-    if (!job->delegate.decodeImage) job->decoded = decodePages(job->data->atlases);
     decodeNext(job);
 }
 
@@ -198,8 +172,6 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
     };
     if (delegate.decodeImage)
         delegate.decodeImage(page, done);
-    else if (index < job->decoded.size())
-        done(std::move(job->decoded[index]));
     else
         done(decodeAtlasImage(page.png));
 }
