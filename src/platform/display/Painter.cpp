@@ -265,7 +265,7 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
     const double us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(Vertex{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
-                                   static_cast<float>(us[i]), static_cast<float>(vs[i]), c});
+                                   static_cast<float>(us[i]), static_cast<float>(vs[i]), c, slot_});
     for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
         indices_.push_back(static_cast<std::uint16_t>(start + i));
 }
