@@ -27,14 +27,16 @@
 #include "game/server/commands/UserHandlers.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "platform/runtime/Storage.hpp"
-#include "support/AppFixture.hpp"
+#include "support/GameDriver.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -136,15 +138,16 @@ std::ostream& operator<<(std::ostream& out, const MissionCase& c) { return out <
 // Uzi for the cinema and the AK-47 that beating the ship's captain with three stars brings, for the lighthouse.
 const std::vector<int> pistol{20}, scorpion{20, 40}, uzi{20, 41}, rifle{20, 41, 50};
 
-class EveryMissionWon : public test::AppFixtureOf<::testing::TestWithParam<MissionCase>> {
+class EveryMissionWon : public ::testing::TestWithParam<MissionCase> {
 protected:
     void SetUp() override {
-        if (!assetsBuilt("levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets/levels/ship/phys.json"))
+            GTEST_SKIP() << "the asset build is off";
         MissionPilotAI::enter(ClassRegistry::instance());
-        makeDriver();
-        Storage& storage = driver->runtime().storage();
+        Storage& storage = driver.runtime().storage();
         // A returning player: the lobby opens on the main menu.
-        road->returningPlayer();
+        storage.write(std::string(SettingsModel::SLOT),
+                      Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
         // The player's save: the shipped first player, with the weapons of this point in the campaign.
         std::ifstream file(std::filesystem::path(MRV_BINARY_DIR) / "assets/user.json");
         Json user = Json::parse(file)["user"];
@@ -154,31 +157,46 @@ protected:
             owned.push_back({{"weaponId", weaponId}, {"equipped", true}, {"rentForever", true}});
         }
         storage.write(CreateMainPlayerModelCommand::SAVE_SLOT, Json{{"snapshot", user}});
-        driver->start();
-        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.missionsBtn") != nullptr; }, 60));
-        driver->advance(1);
+        driver.start();
+        ASSERT_TRUE(waitFor([&] { return driver.find("mainScreen.missionsBtn") != nullptr; }, 60));
+        driver.advance(1);
     }
+
+    /// Runs frames (with the loaders' threads in real time) until the condition holds.
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.advance(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    GameContext* game() { return dynamic_cast<GameContext*>(driver.game().engine()->mainContext()->gameContext()); }
+
+    test::GameDriver driver;
 };
 
 TEST_P(EveryMissionWon, ThePilotCompletesTheMissionWithinItsTime) {
     const MissionCase& mission = GetParam();
-    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
-    ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
-    driver->advance(1);
-    driver->game().engine()->mainContext()->lobbyContext()->executeCommand(classKey<CreateMissionRoomCommand>(),
-                                                                           Json{{"id", mission.id}});
+    ASSERT_TRUE(driver.tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10));
+    driver.advance(1);
+    driver.game().engine()->mainContext()->lobbyContext()->executeCommand(classKey<CreateMissionRoomCommand>(),
+                                                                          Json{{"id", mission.id}});
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the round never ran";
-    ASSERT_EQ(driver->game().contextFactory().get<IAppModel>()->currentMapId(), mission.id);
+    ASSERT_EQ(driver.game().contextFactory().get<IAppModel>()->currentMapId(), mission.id);
     const WorldRoomModel& room = game()->worldRoomModelImmutable();
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    const int userId = driver->game().contextFactory().get<IUserModel>()->id();
+    const int userId = driver.game().contextFactory().get<IUserModel>()->id();
     ASSERT_TRUE(waitFor([&] { return world.playerBodyObjectByUserId(userId) != nullptr; }, 30));
     const_cast<PlayerControlViews*>(game()->playerControls())->addBot(*game(), userId, MissionPilotAI::ALIAS);
 
     constexpr double step = 0.025;
     double t = 0;
     for (; t < mission.within + 30 && game() && !room.missionCompleteData(); t += step)
-        driver->advance(step);
+        driver.advance(step);
     const auto& result = room.missionCompleteData();
     ASSERT_TRUE(result) << "mission " << mission.id << " had no end after " << t << " s; progress "
                         << room.missionProgress();
