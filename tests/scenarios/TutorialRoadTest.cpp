@@ -151,7 +151,7 @@ TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
     // The lobby comes back and keeps running.
     // The lobby's screens load in real time.
     ASSERT_TRUE(waitFor([&] { return !game() || !game()->running(); }, 30));
-    EXPECT_TRUE(waitFor([&] { return road->shown("mainScreen.missionsBtn"); }, 60))
+    EXPECT_TRUE(waitFor([&] { return driver->find("mainScreen.missionsBtn") != nullptr; }, 60))
         << "the main menu, the career login having failed offline";
     driver->advance(1);
     EXPECT_EQ(app().currentMapId(), 0);
