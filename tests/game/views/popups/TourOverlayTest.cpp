@@ -91,10 +91,10 @@ TEST_F(TourOverlay, AnOfferOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
     item->init();
     item->setTimeLeft(3599);
     auto offer = make<StarterPackUI>();
-    offer->set(*item, PaymentProductModel(PaymentProductVo(Json{{"id", "starter"},
-                                                                {"offlinePrice", 1.5},
-                                                                {"offlineCurrency", "EUR"},
-                                                                {"offlinePriceString", "1,50 EUR"}})));
+    // The popup reads its pack while shown: it lives as long as the popup here, as the offer's pack does in the app.
+    const PaymentProductModel pack(PaymentProductVo(Json{
+        {"id", "starter"}, {"offlinePrice", 1.5}, {"offlineCurrency", "EUR"}, {"offlinePriceString", "1,50 EUR"}}));
+    offer->set(*item, pack);
     int closes = 0;
     offer->addMessageListener(PopupUIMessage::CLOSE, [&](IMessage&) { ++closes; });
     offer->update();
