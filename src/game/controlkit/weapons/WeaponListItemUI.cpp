@@ -113,10 +113,10 @@ void WeaponListItemUI::setItem(List* owner, int index, const std::any* data) {
     const auto* vo = std::any_cast<std::shared_ptr<WeaponListItemVo>>(data);
     if (!vo || !*vo) throw std::invalid_argument("invalid data type");
     record_ = *vo;
-    draw(*record_);
+    drawRecord(*record_);
 }
 
-void WeaponListItemUI::draw(WeaponListItemVo& vo) {
+void WeaponListItemUI::drawRecord(WeaponListItemVo& vo) {
     vo.backgroundSkin = selectedSkin_;
     nameLabel_->setText(vo.name);
     statusIcon_->setVisible(vo.isEquipped || vo.isLocked);

@@ -61,7 +61,7 @@ public:
     const std::shared_ptr<DisplayObject>& selectedSkin() const { return selectedSkin_; }
 
 private:
-    void draw(WeaponListItemVo& vo);
+    void drawRecord(WeaponListItemVo& vo);
 
     const TexturesNames* textures_;
     std::shared_ptr<WeaponListItemVo> record_;

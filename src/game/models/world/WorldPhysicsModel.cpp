@@ -149,7 +149,7 @@ const WorldPhysicsModel& WorldPhysicsModel::getEnemyListImmutable(
     for (const auto& [id, user] : userBodies_) {
         if (user.get() == &userBodyModel || user->isDead()) continue;
         if (exceptEnemyList != nullptr && std::any_of(exceptEnemyList->begin(), exceptEnemyList->end(),
-                                                      [&user](const auto& e) { return e.get() == user.get(); })) {
+                                                      [body = user.get()](const auto& e) { return e.get() == body; })) {
             continue;
         }
         if (teamless || user->team() != team) out.push_back(user);

@@ -37,7 +37,7 @@ void MainScreenView::setUp() {
          {std::pair{&UI::RATE_CLICKED, &V::RATE_CLICKED}, std::pair{&UI::SHARE_CLICKED, &V::SHARE_CLICKED},
           std::pair{&UI::VK_CLICKED, &V::VK_CLICKED}, std::pair{&UI::FB_CLICKED, &V::FB_CLICKED},
           std::pair{&UI::UPDATE_GAME_CLICKED, &V::UPDATE_GAME_CLICKED}})
-        menu.addMessageListener(*from, [this, to](IMessage&) { notify(*to); });
+        menu.addMessageListener(*from, [this, to = to](IMessage&) { notify(*to); });
     menu.addMessageListener(UI::SELECTED_SOCKET_SERVER_CHANGED, [this](IMessage&) {
         clearMappingData()["id"] = screen().selectedSocketServerId();
         notify(V::SELECTED_SOCKET_SERVER_CHANGED, mappingData());

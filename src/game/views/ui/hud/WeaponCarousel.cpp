@@ -159,13 +159,13 @@ void InGameWeaponListUI::refreshList(const std::vector<std::shared_ptr<IProfileW
     list_->setSelectedIndex(-1);
     for (const auto& weapon : weaponList)
         if (weapon && indexOf(weapon.get()) < 0)
-            entries_->addItem(std::make_shared<InGameWeaponListItemDataVo>(weapon));
+            entries_->addItem(std::make_shared<InGameWeaponListItemDataVo>(InGameWeaponListItemDataVo{weapon}));
     dots_->setPageCount(std::max(1, entries_->length()));
     applyArrowRule();
 }
 
 void InGameWeaponListUI::append(const std::shared_ptr<IProfileWeaponModelImmutable>& weaponModel) {
-    entries_->addItem(std::make_shared<InGameWeaponListItemDataVo>(weaponModel));
+    entries_->addItem(std::make_shared<InGameWeaponListItemDataVo>(InGameWeaponListItemDataVo{weaponModel}));
     dots_->setPageCount(std::max(1, entries_->length()));
     applyArrowRule();
 }

@@ -22,7 +22,8 @@ void CurrencyScreenUI::init() {
         *button = std::make_shared<Button>();
         (*button)->setStyleName(std::string(style));
         row->addItem(*button);
-        listeners_.push_back((*button)->on(events::Triggered, [this, message](Event&) { dispatchMessage(*message); }));
+        listeners_.push_back(
+            (*button)->on(events::Triggered, [this, message = message](Event&) { dispatchMessage(*message); }));
     }
 }
 

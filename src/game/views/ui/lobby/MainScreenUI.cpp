@@ -124,9 +124,10 @@ void MainScreenUI::init() {
                                    std::pair{missions_.get(), &MainScreenUIMessage::PLAY_MISSIONS_CLICKED},
                                    std::pair{practice_.get(), &MainScreenUIMessage::PLAY_ARENA_SP_CLICKED}}) {
         column_->addChild(button->self());
-        controlListeners_.push_back(button->button().on(events::Triggered, [this, button, message](Event&) {
-            if (button->isEnabled()) dispatchMessage(*message);
-        }));
+        controlListeners_.push_back(
+            button->button().on(events::Triggered, [this, button = button, message = message](Event&) {
+                if (button->isEnabled()) dispatchMessage(*message);
+            }));
     }
 
     // The no-internet panel and the update bar share the top edge; at most one of them shows.

@@ -18,7 +18,7 @@
 
 namespace mrv {
 
-class AnchorLayoutData;
+struct AnchorLayoutData;
 class Button;
 class DelayedCall;
 class KeyboardEvent;

@@ -68,7 +68,7 @@ private:
     std::shared_ptr<Label> stakeTitle_, rewardTitle_, modTitle_, mapTitle_;
     std::shared_ptr<Button> minus_, plus_, action_;
     std::shared_ptr<LayoutGroup> stakeBox_, stakeIcon_, rewardIcon_;
-    std::shared_ptr<class AnchorLayoutData> stakeBoxData_;
+    std::shared_ptr<struct AnchorLayoutData> stakeBoxData_;
     std::shared_ptr<Label> stake_, reward_, gameType_, map_;
     std::vector<Listener> listeners_;
 };
