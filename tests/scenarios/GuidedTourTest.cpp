@@ -213,7 +213,8 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
 
     WizardView& view = *lobbyView<WizardView>();
     int walked = 0;
-    for (const auto& [screen, steps] : kTourScreens) {
+    for (const auto& [tourScreen, steps] : kTourScreens) {
+        const auto* screen = tourScreen;
         if (screen == &LobbyState::ACHIEVEMENTS) {
             // The stand-in's round server keeps no achievements: one is unlocked here as a personal-data answer
             // would unlock it, before the screen builds its rows.
