@@ -150,6 +150,8 @@ void ShopScreenUI::init() {
     // The two tabs stand in the title row.
     titleIcon->setVisible(false);
     titleLabel->setVisible(false);
+    // The add buttons lead here: on this screen the amounts stand alone.
+    hideAddMoneyButtons();
 
     list_ = std::make_shared<List>();
     list_->setSelectionMode(SelectionMode::None);
