@@ -3,11 +3,14 @@
 // and the map selection lead into an online round played by the stand-in's round server with its bots; leaving
 // the round brings the player back to the lobby with the account fetched again.
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
@@ -47,8 +50,8 @@ protected:
 #endif
         const fs::path build(MRV_BINARY_DIR);
         if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds});
+        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+            build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds, zoneListed});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
@@ -106,6 +109,8 @@ protected:
     Json account = Json::object();
     /// Above 0: every login is followed by a maintenance announcement with this delay.
     int maintenanceInSeconds = 0;
+    /// False: the zone list names no game server.
+    bool zoneListed = true;
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path appFolder;
 };
@@ -297,6 +302,31 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
 
 // Login (1), the catalogue (26) and the personal data (2).
 INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2));
+
+class CareerWithoutServers : public CareerRoad {
+protected:
+    CareerWithoutServers() { zoneListed = false; }
+};
+
+TEST_F(CareerWithoutServers, AnEmptyServerListOffersTheUpdateAndLeavesTheMenuToUse) {
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn") && !app->locked(); }, 30))
+        << "the empty list is told; locked " << app->locked();
+    auto* alerts = contextObject<AlertModel>();
+    ASSERT_TRUE(alerts && alerts->alertVo());
+    EXPECT_EQ(alerts->alertVo()->ok().command, classKey<OpenInMarketCommand>()) << "the update alert";
+    EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 0) << "nothing to connect to";
+    // Closed, the alert leaves the main menu to be used, and career is not started again by itself.
+    alerts->hide();
+    ASSERT_TRUE(waitFor([&] { return shown("mainScreen.careerBtn") && !shown("alert.okBtn"); }, 10));
+    driver->advance(3);
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
+    EXPECT_FALSE(shown("alert.okBtn"));
+    EXPECT_FALSE(app->locked());
+}
 
 } // namespace
 } // namespace mrv

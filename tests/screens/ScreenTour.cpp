@@ -254,6 +254,9 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             auto shot = [&](const LobbyState& state, const std::string& name) {
                 tour.showLobby(state);
                 driver.advance(0.5);
+                // A screen that asks the server on showing (the contests) is pictured with its answer.
+                tour.waitFor([&] { return !tour.app()->locked(); }, 10);
+                driver.advance(0.3);
                 tour.picture("career-" + name + suffix);
             };
             auto tab = [&](const std::string& control, const std::string& name) {

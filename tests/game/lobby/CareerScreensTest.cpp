@@ -16,6 +16,7 @@
 #include "game/views/ui/lobby/ShopScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/List.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,11 @@ TEST_F(ShopScreen, TabsListTheMoneyPacksOfTheirCurrencyAndTheVideoFirst) {
     EXPECT_EQ(ids(*shop), (std::vector<std::string>{"cash_1", "both"}));
     EXPECT_EQ(shop->cards()[1]->currency, &Currency::SILVER) << "a pack with coins shows as coins on both tabs";
     EXPECT_FALSE(shop->removeAdsBox().visible()) << "no ads service, no box";
+    for (const char* add : {"screen.addSilverBtn", "screen.addGoldBtn"}) {
+        const DisplayObject* button = static_cast<DisplayObjectContainer&>(shop->canvas()).findByName(add);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->visible()) << add << ": the add buttons lead here, so the shop has none";
+    }
 
     std::vector<std::string> sent;
     for (const MessageType* type : {&ShopScreenUIMessage::BUY, &ShopScreenUIMessage::SHOW_VIDEO})

@@ -103,6 +103,40 @@ TEST_F(MainMenuView, OnlinePresentationModeAsksForTheArenaAndThenStartsTheCareer
     EXPECT_EQ(sent.names.size(), 2u) << "no exit prompt in presentation mode";
 }
 
+TEST_F(MainMenuView, EachTappedButtonSendsItsLobbyMessageWithItsData) {
+    using V = MainScreenViewMessage;
+    auto view = open(false);
+    ASSERT_TRUE(view->isShown()) << "offline, the menu stays";
+    record(*view,
+           {&V::PLAY_MISSIONS_CLICKED, &V::PLAY_ARENA_SP_CLICKED, &V::SETTINGS_CLICKED, &V::RATE_CLICKED,
+            &V::SHARE_CLICKED, &V::VK_CLICKED, &V::FB_CLICKED},
+           sent);
+    driver->frames(1);
+    MainScreenUI& menu = view->screen();
+    ASSERT_TRUE(driver->tap(menu.missionsButton().button()));
+    ASSERT_TRUE(driver->tap(menu.practiceButton().button()));
+    for (const auto& button : menu.footer().children()) {
+        if (button->visible()) {
+            ASSERT_TRUE(driver->tap(*button));
+        }
+    }
+    const std::vector<std::pair<std::string, Json>> expected{
+        {"PLAY_MISSIONS_CLICKED", Json{{"stateName", "MISSION_SELECTION"}, {"modId", Mod::SINGLE.id()}}},
+        {"PLAY_ARENA_SP_CLICKED", Json{{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}}},
+        {"SETTINGS_CLICKED", Json{{"stateName", "SETTINGS"}}},
+        {"RATE_CLICKED", Json()},
+        {"VK_CLICKED", Json()}, // no share sheet on a desktop
+        {"FB_CLICKED", Json()},
+    };
+    ASSERT_EQ(sent.names.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sent.names[i], expected[i].first);
+        if (!expected[i].second.is_null()) {
+            EXPECT_EQ(sent.data[i], expected[i].second) << sent.names[i];
+        }
+    }
+}
+
 TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
     auto view = open(false);
     ASSERT_TRUE(view->isShown()) << "offline, the menu stays";

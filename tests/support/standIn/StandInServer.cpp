@@ -122,13 +122,15 @@ StandInServer::StandInServer(StandInOptions options)
     tcpPort_ = ntohs(addr.sin_port);
 
     const int port = tcpPort_;
-    http_ = std::make_unique<test::LoopbackHttpServer>([port](const test::HttpTestRequest& request) {
+    const bool zoneListed = options_.zoneListed;
+    http_ = std::make_unique<test::LoopbackHttpServer>([port, zoneListed](const test::HttpTestRequest& request) {
         const std::string& path = request.path;
         auto starts = [&](std::string_view prefix) { return path.rfind(prefix, 0) == 0; };
         if (starts("/service/zones")) {
             Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
                       {"port", port}, {"enabled", true},    {"version", 3}};
-            return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", Json::array({zone})}});
+            const Json zones = zoneListed ? Json::array({zone}) : Json::array();
+            return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", zones}});
         }
         // The network monitor's probe: the back end is reachable.
         if (path == "/status") return jsonAnswer(Json{{"result", "OK"}});

@@ -40,6 +40,8 @@ struct StandInOptions {
     Json account = Json::object();
     /// When above 0, every login is followed by a maintenance announcement with this delay.
     int maintenanceInSeconds = 0;
+    /// When false, the zone list names no game server at all.
+    bool zoneListed = true;
 };
 
 class StandInServer {

@@ -77,6 +77,8 @@ public:
     MenuButtonUI& missionsButton() const { return *missions_; }
     MenuButtonUI& practiceButton() const { return *practice_; }
     LayoutGroup& noNetPanel() const { return *noNet_; }
+    /// The footer's small buttons, in their order: settings, rate, share, VK, Facebook.
+    const LayoutGroup& footer() const { return *footer_; }
 
 protected:
     void localize() override;

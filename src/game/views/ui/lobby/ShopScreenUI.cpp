@@ -150,6 +150,8 @@ void ShopScreenUI::init() {
     // The two tabs stand in the title row.
     titleIcon->setVisible(false);
     titleLabel->setVisible(false);
+    // The add buttons lead here: on this screen the amounts stand alone.
+    hideAddMoneyButtons();
 
     list_ = std::make_shared<List>();
     list_->setSelectionMode(SelectionMode::None);
@@ -163,7 +165,11 @@ void ShopScreenUI::init() {
     layout->mainAlign = Align::Center;
     list_->setLayout(layout);
     list_->setItemRendererFactory([] { return std::make_shared<ShopListItem>(); });
-    list_->setLayoutData(anchored(12, 10, kRemoveAdsHeight + 10, 10));
+    // One row of cards, in the middle of the room the remove-ads box leaves.
+    listData_ = anchored({}, 10, {}, 10);
+    listData_->verticalCenter = 0;
+    list_->setLayoutData(listData_);
+    list_->setExplicitHeight(kCardTop + kCardStrip + 4);
     content().addChild(list_);
     collection_ = std::make_shared<ListCollection>();
     list_->setDataProvider(collection_);
@@ -282,7 +288,10 @@ AbstractTitleLobbyScreenUIComponent& ShopScreenUI::update() {
     if (noAds) removeAdsButton_->setLabel(noAds->priceString());
     const bool adsShown = adsModel && (adsModel->bannerIsEnabled() || adsModel->interIsEnabled());
     const bool paid = userModel && userModel->hasPayments();
-    place(*removeAds_, noAds && !paid && adsConfigModel && adsConfigModel->enabled() && adsShown);
+    const bool box = noAds && !paid && adsConfigModel && adsConfigModel->enabled() && adsShown;
+    place(*removeAds_, box);
+    listData_->verticalCenter = box ? -kRemoveAdsHeight / 2 : 0;
+    list_->setLayoutData(listData_);
     return *this;
 }
 

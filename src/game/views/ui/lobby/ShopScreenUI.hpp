@@ -12,6 +12,7 @@ namespace mrv {
 
 class AdsConfigModel;
 class AdsModel;
+struct AnchorLayoutData;
 class AppModel;
 class Currency;
 class List;
@@ -92,6 +93,7 @@ private:
 
     std::shared_ptr<ToggleButton> coins_, cash_;
     std::shared_ptr<List> list_;
+    std::shared_ptr<AnchorLayoutData> listData_;
     std::shared_ptr<ListCollection> collection_;
     std::shared_ptr<ShopListItemVo> videoCard_;
     std::shared_ptr<LayoutGroup> removeAds_;

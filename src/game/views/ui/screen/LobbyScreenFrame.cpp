@@ -170,6 +170,9 @@ void AbstractLobbyScreenUIComponent::init() {
     goldData->rightAnchor = silverGroup.get();
     goldGroup->setLayoutData(goldData);
 
+    // Named for the test driver.
+    addSilverBtn->setName("screen.addSilverBtn");
+    addGoldBtn->setName("screen.addGoldBtn");
     topGroup->addChild(silverGroup);
     topGroup->addChild(goldGroup);
     topGroup->addChild(backBtn);
@@ -267,6 +270,18 @@ AbstractLobbyScreenUIComponent& AbstractLobbyScreenUIComponent::updateMoney() {
     place(*silverGroup, money);
     place(*goldGroup, money);
     return *this;
+}
+
+void AbstractLobbyScreenUIComponent::hideAddMoneyButtons() {
+    for (const auto& [add, amount] :
+         {std::pair{addSilverBtn, silverAmountLabel}, std::pair{addGoldBtn, goldAmountLabel}}) {
+        place(*add, false);
+        // The amount takes the button's place at the group's right end.
+        auto data = anchors();
+        data->right = 10;
+        data->verticalCenter = -2;
+        amount->setLayoutData(data);
+    }
 }
 
 void AbstractLobbyScreenUIComponent::setChatNotification(bool on) { chatBtn->setNotification(on); }

@@ -82,6 +82,8 @@ protected:
     /// The title icon's layout-group style; every screen overrides it (none: no icon style).
     virtual std::optional<std::string> getIconStyleName() const;
     void showChatButton(bool show);
+    /// The money amounts without their add buttons, for the screen the add buttons lead to.
+    void hideAddMoneyButtons();
 
     /// The height of the band the top bar takes: content placed in `content()` starts below it.
     static constexpr double kTopBarHeight = 44;

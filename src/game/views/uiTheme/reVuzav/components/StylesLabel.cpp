@@ -209,7 +209,7 @@ constexpr LabelLook labelLooks[] = {
     {"ENABLE_BOTS", "bitmap:match point", 0, 0, ""},
     {"MAP_SELECTOR_ITEM", F::rodchenkoCTT, 32, 0x000000, "opacity 0.9"},
     {"MAP_SELECTOR_ITEM_SELECTED", F::rodchenkoCTT, 32, 0xFFFFFF, ""},
-    {"MISSION_CHAPTER", F::rodchenkoCTT, 40, 0xFFFFFF, ""},
+    {"MISSION_CHAPTER", F::rodchenkoCTT, 40, 0xFFFFFF, "solid background 0x0B1F4D 0.75; padding 3/14/3/14"},
     {"MISSION_ITEM_INDEX", "bitmap:mission index", 0, 0, ""},
     {"CONTEST_MAP_NAME", F::futuraPTCondMedium, 32, 0xFFFFFF, "opacity 0.7"},
     {"CONTEST_COUNT", F::rodchenkoCTT, 120, 0xFFFFFF, "opacity 0.9"},
