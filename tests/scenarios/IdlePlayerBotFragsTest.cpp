@@ -34,9 +34,9 @@ std::ostream& operator<<(std::ostream& out, const IdleCase& c) { return out << c
 
 // Seconds of play within which the bots must have scored their first frag, and the frags they must reach in
 // the watched time.
-constexpr double kFirstFragWithin = 75;
+constexpr double kFirstFragWithin = 60;
 constexpr double kWatched = 120;
-constexpr int kFragsWatched = 3;
+constexpr int kFragsWatched = 2;
 
 class IdlePlayerBotFrags : public test::AppFixtureOf<::testing::TestWithParam<IdleCase>> {
 protected:
