@@ -159,7 +159,8 @@ TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {
     driver->advance(0.5);
     ASSERT_TRUE(aim->hasAutoAim()) << "the right stick aims for itself";
 
-    // A foe held 150 ahead of the player on its floor: held, the stick keeps the gun on the foe and fires.
+    // A foe held 150 ahead of the player, on its floor and then 100 above it (on a ledge, or in a jump): held,
+    // the stick keeps the gun on the foe and fires. Before each, the foe stands far off until the gun is let go.
     const auto player = world.playerBodyObjectByUserId(me);
     std::shared_ptr<PlayerBodyModel> foe;
     for (const auto& [id, body] : world.userBodyModelMapImmutable())
@@ -169,28 +170,36 @@ TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {
     std::vector<std::string_view> sent;
     for (const MessageType* type : {&ManipulatorViewMessage::PRESS, &ManipulatorViewMessage::IS_PRESSING})
         game()->addMessageListener(*type, [&sent, type](IMessage&) { sent.push_back(type->name()); });
-    const double angleBefore = aim->angle();
-    const double side = player->rotatableImmutable().isRotatedLeft() ? -1 : 1;
-    driver->pointer(TouchPhase::Began, 560, 200, 2);
-    double best = 10, stick = 10, first = -1;
-    for (int frame = 0; frame < 120; ++frame) {
-        foe->setPositionXY(player->positionX() + side * 150, player->positionY());
+    for (const double rise : {0.0, 100.0}) {
+        SCOPED_TRACE("a foe " + std::to_string(int(rise)) + " above");
+        for (int frame = 0; frame < 80; ++frame) {
+            foe->setPositionXY(player->positionX() + 1200, player->positionY());
+            driver->frames(1);
+        }
+        sent.clear();
+        const double angleBefore = aim->angle();
+        const double side = player->rotatableImmutable().isRotatedLeft() ? -1 : 1;
+        driver->pointer(TouchPhase::Began, 560, 200, 2);
+        double best = 10, stick = 10, first = -1;
+        for (int frame = 0; frame < 120; ++frame) {
+            foe->setPositionXY(player->positionX() + side * 150, player->positionY() - rise);
+            driver->frames(1);
+            // As the gun sees it: from the aim ray's origin to the foe's centre of mass.
+            const Armed& gun = player->armedImmutable();
+            const double toFoe =
+                std::atan2(foe->worldCenterOfMassY() - gun.rayOriginY(), foe->worldCenterOfMassX() - gun.rayOriginX());
+            const double off = std::abs(std::remainder(player->playerArmedImmutable().aimAngle() - toFoe, 2 * M_PI));
+            if (first < 0) first = off;
+            best = std::min(best, off);
+            stick = std::min(stick, std::abs(std::remainder(aim->angle() - toFoe, 2 * M_PI)));
+        }
+        driver->pointer(TouchPhase::Ended, 560, 200, 2);
         driver->frames(1);
-        // As the gun sees it: from the aim ray's origin to the foe's centre of mass.
-        const Armed& gun = player->armedImmutable();
-        const double toFoe =
-            std::atan2(foe->worldCenterOfMassY() - gun.rayOriginY(), foe->worldCenterOfMassX() - gun.rayOriginX());
-        const double off = std::abs(std::remainder(player->playerArmedImmutable().aimAngle() - toFoe, 2 * M_PI));
-        if (first < 0) first = off;
-        best = std::min(best, off);
-        stick = std::min(stick, std::abs(std::remainder(aim->angle() - toFoe, 2 * M_PI)));
+        EXPECT_GT(first, 0.04) << "the foe's centre lies off the level aim";
+        EXPECT_LT(best, 0.02) << "the gun turned towards the foe, from " << angleBefore << "; the stick came within "
+                              << stick;
+        EXPECT_NE(std::find(sent.begin(), sent.end(), "IS_PRESSING"), sent.end()) << "the held stick fires";
     }
-    driver->pointer(TouchPhase::Ended, 560, 200, 2);
-    driver->frames(1);
-    EXPECT_GT(first, 0.04) << "the foe's centre lies off the level aim";
-    EXPECT_LT(best, 0.02) << "the gun turned towards the foe, from " << angleBefore << "; the stick came within "
-                          << stick;
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "IS_PRESSING"), sent.end()) << "the held stick fires";
 }
 
 } // namespace

@@ -416,6 +416,9 @@ void AbstractBotAI::updateFrequent() {
     }
     if (crouchWhenAttackDelayedCall_) crouchWhenAttackDelayedCall_->stop();
     if (isMovingToRandomDirectionTimer_ && isMovingToRandomDirectionTimer_->running()) return;
+    // A bot that respawns or gives up a point at a ladder's foot has no way point yet: it takes one before it
+    // picks a climb direction, or a coin toss sends it up the ladder only to climb back down to its point.
+    if (onLadder && route_ && !isMovingToNearestRoutePoint_ && !isClimbingUp_ && !isClimbingDown_) followRoute();
     // A way point level with the fighter (within its height) lies neither up nor down the ladder: climbing for it
     // would take the bot to the ladder's far end and back, so it runs over to it instead.
     const PhysicsRect& box = fighter.bounds();

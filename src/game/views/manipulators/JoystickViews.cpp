@@ -372,6 +372,9 @@ void AttackJoystickView::onAIAction(IMessage& message) {
     if (data.isJson() && data.asJson().is_object() && data.asJson().contains("angle") &&
         data.asJson()["angle"].is_number()) {
         const double angle = data.asJson()["angle"].get<double>();
+        // The action goes out with the AI's angle, not with the one the stick's last evaluation left: an aim
+        // check at a foe above or below the level aim would otherwise look along the old line and miss it.
+        actionData["angle"] = angle;
         setAngle(angle);
     }
     if (const ManipulatorAction* action = ai_->lastAction()) sendAction(*action);

@@ -197,7 +197,12 @@ void PlayerRotateCommand::execute() {
     const auto body = playerBodyModel();
     if (!body) return;
     const double a = *angle;
-    body->rotatable().setIsRotatedLeft(a > pi / 2 && a < 3 * pi / 2);
+    const bool left = a > pi / 2 && a < 3 * pi / 2;
+    if (body->rotatableImmutable().isRotatedLeft() == left) return;
+    body->rotatable().setIsRotatedLeft(left);
+    // The aim that came just before placed the muzzle on the side the fighter faced then; a ray cast on the
+    // same step (a bot's line-of-fire test) must start from the side it faces now, not from behind its back.
+    body->playerAttackable().requestUpdateFirePoint();
 }
 
 void PlayerAimCommand::execute() {

@@ -721,6 +721,9 @@ UserBodyUI& UserBodyUI::respawnFlashComplete() {
 }
 
 UserBodyUI& UserBodyUI::updateFirePointGlobalPosition() {
+    // Asked right after an aim or a turn: the muzzle follows the fighter as it is now, not as the last frame
+    // drew it, or a shot fired on the same step would leave from behind the fighter's back.
+    readPose();
     updateDirection(pose_);
     updateAimingView(pose_);
     if (!gun_ || !skinMovie_) return *this;

@@ -75,6 +75,10 @@ AbstractUIComponent& WinnerUI::show() {
     }
     text_->setStyleName(style);
     text_->setText(line);
+    // A round without a winner (an offline deathmatch names none) shows the icon and the title alone: the
+    // name plate would stand empty.
+    text_->setVisible(!line.empty());
+    text_->setIncludeInLayout(!line.empty());
 
     hideDelayedCall_->rearm(kHoldSeconds);
     animationClock().add(*hideDelayedCall_);
