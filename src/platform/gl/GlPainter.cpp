@@ -153,6 +153,20 @@ GLuint link(const char* fragment) {
     return p;
 }
 
+/// Rows [first, first + rows) of the image with their colours multiplied by alpha, into `out`.
+void premultiplyRows(const PixelImage& img, int first, int rows, std::vector<std::uint8_t>& out) {
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4u;
+    const std::uint8_t* in = img.rgba.data() + row * static_cast<std::size_t>(first);
+    out.resize(row * static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const unsigned a = in[i + 3];
+        out[i] = static_cast<std::uint8_t>((in[i] * a + 127) / 255);
+        out[i + 1] = static_cast<std::uint8_t>((in[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<std::uint8_t>((in[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+}
+
 /// A GL texture, optionally with a framebuffer and stencil buffer to draw into it.
 struct GlTexture final : GpuTexture {
     GLuint texture = 0, framebuffer = 0, stencil = 0;
@@ -179,10 +193,17 @@ struct GlTexture final : GpuTexture {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             log("GlPainter", "incomplete framebuffer {}x{}", w, h);
     }
-    void upload(const void* pixels) {
+    /// Uploads straight-alpha pixels premultiplied, a band of rows at a time through `staging`: a whole page
+    /// premultiplied at once would be a third copy of it in memory while GL takes its own.
+    void upload(const PixelImage& image, std::vector<std::uint8_t>& staging) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        constexpr int Band = 64;
+        for (int y = 0; y < height; y += Band) {
+            const int rows = std::min(Band, height - y);
+            premultiplyRows(image, y, rows, staging);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
+        }
     }
     ~GlTexture() override {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -190,18 +211,6 @@ struct GlTexture final : GpuTexture {
         if (texture) glDeleteTextures(1, &texture);
     }
 };
-
-std::vector<std::uint8_t> premultiplied(const PixelImage& img) {
-    std::vector<std::uint8_t> out(img.rgba.size());
-    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-        const unsigned a = img.rgba[i + 3];
-        out[i] = static_cast<std::uint8_t>((img.rgba[i] * a + 127) / 255);
-        out[i + 1] = static_cast<std::uint8_t>((img.rgba[i + 1] * a + 127) / 255);
-        out[i + 2] = static_cast<std::uint8_t>((img.rgba[i + 2] * a + 127) / 255);
-        out[i + 3] = static_cast<std::uint8_t>(a);
-    }
-    return out;
-}
 
 void unpremultiply(PixelImage& img) {
     for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
@@ -233,6 +242,7 @@ struct GlPainter::Impl {
     std::vector<std::unique_ptr<GlTexture>> layers; ///< layers being drawn
     std::unique_ptr<GlTexture> popped;              ///< the layer waiting to be composited
     std::vector<std::unique_ptr<GlTexture>> spare;  ///< framebuffers kept for reuse
+    std::vector<std::uint8_t> staging;              ///< a band of premultiplied rows on its way to GL
     Bound screen{0, 1, 1, true};
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
@@ -339,15 +349,12 @@ struct GlPainter::Impl {
         if (t && base.uploadedVersion == base.version()) return *t;
         const PixelImage* px = base.pixels();
         const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
-        const std::vector<std::uint8_t> data = usable ? premultiplied(*px) : std::vector<std::uint8_t>{};
         if (!t) {
-            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false,
-                                                    usable ? data.data() : nullptr);
+            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr);
             t = made.get();
             base.gpu = std::move(made);
-        } else if (usable) {
-            t->upload(data.data());
         }
+        if (usable) t->upload(*px, staging);
         base.uploadedVersion = base.version();
         // GL holds the pixels now; a second copy in memory would double every picture's cost.
         if (usable) base.releasePixels();
