@@ -269,7 +269,7 @@ TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageShareDrawCalls) {
     crowd->addChildAt(page, 500);
     driver->stage().addChild(crowd);
     const PixelImage shot = driver->runtime().screenshot();
-    // A software rasteriser samples one texture a call: there the other page splits the crowd in three.
+    // A back end that samples one texture a call splits the crowd in three at the other page.
     EXPECT_EQ(driver->runtime().painter().drawCalls(), driver->runtime().painter().batchTextureLimit() > 1 ? 1 : 3);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
