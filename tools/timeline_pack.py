@@ -102,9 +102,9 @@ def pack_shelves(sizes: dict, max_size: int):
             placed[name] = (x, y)
             x += w
             shelf_h = max(shelf_h, h)
-        height = 1
-        while height < y + shelf_h:
-            height *= 2
+        # Rows below the last shelf would be blank pixels held in memory for the whole round: the page ends at its
+        # content, on a multiple of four rows (textures need no power-of-two side).
+        height = max(4, (y + shelf_h + 3) // 4 * 4)
         pages.append((width, height, placed))
         remaining = left
     return pages

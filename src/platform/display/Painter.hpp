@@ -89,6 +89,8 @@ public:
 
     /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
     int drawCalls() const { return drawCalls_; }
+    /// How many textures one draw call of this back end samples.
+    int batchTextureLimit() const { return batchTextureLimit_; }
 
 protected:
     enum class StencilOp {

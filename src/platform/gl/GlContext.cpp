@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace mrv {
@@ -51,13 +52,23 @@ std::unique_ptr<GlContext> GlContext::create(const Options& o) {
 }
 
 GlContext::~GlContext() {
+    if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     // Closing video also ends the EGL display, so the driver frees what it holds.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlContext::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void GlContext::swap() {
+    // One frame may be drawn while the next is built; the one before that must be done.
+    if (lastFrame_) {
+        auto fence = static_cast<GLsync>(lastFrame_);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(fence);
+    }
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 int GlContext::pixelWidth() const {
     int w = 0, h = 0;

@@ -23,6 +23,8 @@ public:
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
 
+    /// Shows the frame. The driver may still be drawing the frame before; `swap` waits for it first, so that the
+    /// frames queued for drawing never pile up (a software renderer holds a large record of work for each).
     void swap();
     /// The drawable size in pixels.
     int pixelWidth() const;
@@ -36,6 +38,7 @@ private:
     GlContext() = default;
     void* window_ = nullptr;
     void* context_ = nullptr;
+    void* lastFrame_ = nullptr; ///< the fence (a GLsync) after the frame last shown
     int samples_ = 0;
 };
 

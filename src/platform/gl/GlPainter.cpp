@@ -6,9 +6,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -33,25 +35,26 @@ void main() {
 }
 )";
 
-const char* SpriteShader = R"(#version 300 es
+// The sprite program samples as many textures as its batch holds: a rasteriser that runs every branch of the chain
+// for every fragment would otherwise fetch eight texels where one is drawn.
+std::string spriteShader(int textures) {
+    std::string s = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 flat in int vSlot;
-uniform sampler2D uTex[8];
+uniform sampler2D uTex[)" +
+                    std::to_string(textures) +
+                    R"(];
 uniform float uAlphaTest;
 out vec4 outColor;
 // Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing.
 vec4 texel() {
     if (vSlot < 0) return vec4(1.0);
-    if (vSlot == 0) return texture(uTex[0], vUv);
-    if (vSlot == 1) return texture(uTex[1], vUv);
-    if (vSlot == 2) return texture(uTex[2], vUv);
-    if (vSlot == 3) return texture(uTex[3], vUv);
-    if (vSlot == 4) return texture(uTex[4], vUv);
-    if (vSlot == 5) return texture(uTex[5], vUv);
-    if (vSlot == 6) return texture(uTex[6], vUv);
-    return texture(uTex[7], vUv);
+)";
+    for (int i = 0; i + 1 < textures; ++i)
+        s += "    if (vSlot == " + std::to_string(i) + ") return texture(uTex[" + std::to_string(i) + "], vUv);\n";
+    s += "    return texture(uTex[" + std::to_string(textures - 1) + R"(], vUv);
 }
 void main() {
     vec4 c = texel() * vColor;
@@ -59,6 +62,8 @@ void main() {
     outColor = c;
 }
 )";
+    return s;
+}
 
 // One direction of a Gaussian blur of the alpha channel.
 const char* BlurShader = R"(#version 300 es
@@ -148,6 +153,20 @@ GLuint link(const char* fragment) {
     return p;
 }
 
+/// Rows [first, first + rows) of the image with their colours multiplied by alpha, into `out`.
+void premultiplyRows(const PixelImage& img, int first, int rows, std::vector<std::uint8_t>& out) {
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4u;
+    const std::uint8_t* in = img.rgba.data() + row * static_cast<std::size_t>(first);
+    out.resize(row * static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const unsigned a = in[i + 3];
+        out[i] = static_cast<std::uint8_t>((in[i] * a + 127) / 255);
+        out[i + 1] = static_cast<std::uint8_t>((in[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<std::uint8_t>((in[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+}
+
 /// A GL texture, optionally with a framebuffer and stencil buffer to draw into it.
 struct GlTexture final : GpuTexture {
     GLuint texture = 0, framebuffer = 0, stencil = 0;
@@ -174,10 +193,17 @@ struct GlTexture final : GpuTexture {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             log("GlPainter", "incomplete framebuffer {}x{}", w, h);
     }
-    void upload(const void* pixels) {
+    /// Uploads straight-alpha pixels premultiplied, a band of rows at a time through `staging`: a whole page
+    /// premultiplied at once would be a third copy of it in memory while GL takes its own.
+    void upload(const PixelImage& image, std::vector<std::uint8_t>& staging) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        constexpr int Band = 64;
+        for (int y = 0; y < height; y += Band) {
+            const int rows = std::min(Band, height - y);
+            premultiplyRows(image, y, rows, staging);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
+        }
     }
     ~GlTexture() override {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -185,18 +211,6 @@ struct GlTexture final : GpuTexture {
         if (texture) glDeleteTextures(1, &texture);
     }
 };
-
-std::vector<std::uint8_t> premultiplied(const PixelImage& img) {
-    std::vector<std::uint8_t> out(img.rgba.size());
-    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-        const unsigned a = img.rgba[i + 3];
-        out[i] = static_cast<std::uint8_t>((img.rgba[i] * a + 127) / 255);
-        out[i + 1] = static_cast<std::uint8_t>((img.rgba[i + 1] * a + 127) / 255);
-        out[i + 2] = static_cast<std::uint8_t>((img.rgba[i + 2] * a + 127) / 255);
-        out[i + 3] = static_cast<std::uint8_t>(a);
-    }
-    return out;
-}
 
 void unpremultiply(PixelImage& img) {
     for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
@@ -215,14 +229,20 @@ struct GlPainter::Impl {
         int width, height;
         bool flip; ///< the screen is drawn upside down relative to textures
     };
-    GLuint sprite = 0, blur = 0, glow = 0, color = 0;
-    GLint spriteProj = -1, spriteAlphaTest = -1;
+    /// A sprite program for a number of textures, linked the first time a batch needs it.
+    struct Sprite {
+        GLuint program = 0;
+        GLint proj = -1, alphaTest = -1;
+    };
+    std::array<Sprite, MaxBatchTextures> sprites{};
+    GLuint blur = 0, glow = 0, color = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::unique_ptr<GlTexture> white;
     std::vector<Bound> bound;
     std::vector<std::unique_ptr<GlTexture>> layers; ///< layers being drawn
     std::unique_ptr<GlTexture> popped;              ///< the layer waiting to be composited
     std::vector<std::unique_ptr<GlTexture>> spare;  ///< framebuffers kept for reuse
+    std::vector<std::uint8_t> staging;              ///< a band of premultiplied rows on its way to GL
     Bound screen{0, 1, 1, true};
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
@@ -239,6 +259,19 @@ struct GlPainter::Impl {
     }
     void release(std::unique_ptr<GlTexture> t) {
         if (t) spare.push_back(std::move(t));
+    }
+
+    const Sprite& sprite(std::size_t textures) {
+        Sprite& p = sprites[std::clamp<std::size_t>(textures, 1, MaxBatchTextures) - 1];
+        if (p.program) return p;
+        const int count = static_cast<int>(&p - sprites.data()) + 1;
+        p.program = link(spriteShader(count).c_str());
+        p.proj = glGetUniformLocation(p.program, "uProj");
+        p.alphaTest = glGetUniformLocation(p.program, "uAlphaTest");
+        glUseProgram(p.program);
+        for (int i = 0; i < count; ++i)
+            glUniform1i(glGetUniformLocation(p.program, ("uTex[" + std::to_string(i) + "]").c_str()), i);
+        return p;
     }
 
     void bind(const Bound& b) {
@@ -316,15 +349,12 @@ struct GlPainter::Impl {
         if (t && base.uploadedVersion == base.version()) return *t;
         const PixelImage* px = base.pixels();
         const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
-        const std::vector<std::uint8_t> data = usable ? premultiplied(*px) : std::vector<std::uint8_t>{};
         if (!t) {
-            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false,
-                                                    usable ? data.data() : nullptr);
+            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr);
             t = made.get();
             base.gpu = std::move(made);
-        } else if (usable) {
-            t->upload(data.data());
         }
+        if (usable) t->upload(*px, staging);
         base.uploadedVersion = base.version();
         // GL holds the pixels now; a second copy in memory would double every picture's cost.
         if (usable) base.releasePixels();
@@ -335,12 +365,9 @@ struct GlPainter::Impl {
 GlPainter::GlPainter()
     : impl_(std::make_unique<Impl>()) {
     auto& m = *impl_;
-    m.sprite = link(SpriteShader);
     m.blur = link(BlurShader);
     m.glow = link(GlowShader);
     m.color = link(ColorShader);
-    m.spriteProj = glGetUniformLocation(m.sprite, "uProj");
-    m.spriteAlphaTest = glGetUniformLocation(m.sprite, "uAlphaTest");
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
@@ -358,10 +385,12 @@ GlPainter::GlPainter()
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
     GLint units = 0;
     glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
-    setBatchTextureLimit(units);
-    glUseProgram(m.sprite);
-    for (int i = 0; i < MaxBatchTextures; ++i)
-        glUniform1i(glGetUniformLocation(m.sprite, ("uTex[" + std::to_string(i) + "]").c_str()), i);
+    // A software rasteriser runs every branch of the sampler chain for every fragment, so each texture a batch
+    // adds is paid for in every pixel it covers: there a batch holds two, few enough for the pixels and enough to
+    // keep a busy round frame within its draw calls.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    setBatchTextureLimit(software ? 2 : units);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     m.white = std::make_unique<GlTexture>(1, 1, false, white);
     glDisable(GL_DEPTH_TEST);
@@ -370,7 +399,8 @@ GlPainter::GlPainter()
 
 GlPainter::~GlPainter() {
     auto& m = *impl_;
-    glDeleteProgram(m.sprite);
+    for (const auto& p : m.sprites)
+        if (p.program) glDeleteProgram(p.program);
     glDeleteProgram(m.blur);
     glDeleteProgram(m.glow);
     glDeleteProgram(m.color);
@@ -415,11 +445,12 @@ void GlPainter::submit(std::span<const TextureBase* const> textures, BlendMode b
                        const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices, bool maskPass) {
     auto& m = *impl_;
     if (m.bound.empty()) return;
-    glUseProgram(m.sprite);
+    const Impl::Sprite& program = m.sprite(textures.size());
+    glUseProgram(program.program);
     const auto& b = m.bound.back();
     const float w = float(b.width), h = float(b.height);
-    glUniform4f(m.spriteProj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
-    glUniform1f(m.spriteAlphaTest, maskPass ? 0.5f : 0.0f);
+    glUniform4f(program.proj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
+    glUniform1f(program.alphaTest, maskPass ? 0.5f : 0.0f);
     // Uploads first: they bind on the active unit.
     std::array<GLuint, MaxBatchTextures> names{};
     for (std::size_t i = 0; i < textures.size(); ++i)

@@ -245,7 +245,7 @@ TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
     EXPECT_EQ(px.at(10, 10)[1], 0xC6);
 }
 
-TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageAreOneDrawCall) {
+TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageShareDrawCalls) {
     auto crowd = std::make_shared<Sprite>();
     for (int i = 0; i < 1000; ++i)
         crowd->addChild(image(i % 2 ? "red" : "blue", (i % 40) * 16, (i / 40) * 14));
@@ -269,7 +269,8 @@ TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageAreOneDrawCall) {
     crowd->addChildAt(page, 500);
     driver->stage().addChild(crowd);
     const PixelImage shot = driver->runtime().screenshot();
-    EXPECT_EQ(driver->runtime().painter().drawCalls(), 1);
+    // A back end that samples one texture a call splits the crowd in three at the other page.
+    EXPECT_EQ(driver->runtime().painter().drawCalls(), driver->runtime().painter().batchTextureLimit() > 1 ? 1 : 3);
     EXPECT_GT(pixelAt(shot, 16 + 8, 8).r, 200); // a red disc's centre
     EXPECT_GT(pixelAt(shot, 8, 8).b, 200);      // a blue one
     EXPECT_TRUE(near(pixelAt(shot, 115, 356.5), {0x00, 0xFF, 0x00}));
