@@ -49,12 +49,7 @@ class BotsOnEveryLevel : public test::AppFixtureOf<::testing::TestWithParam<Leve
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        makeDriver();
-        // A returning player: the lobby opens on the main menu.
-        road->returningPlayer();
-        driver->start();
-        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.missionsBtn") != nullptr; }, 60));
-        driver->advance(1);
+        startToMenu();
     }
 
     /// Practice: through the menu to the map's card and its play button. Missions: the missions menu logs in

@@ -36,7 +36,6 @@ class LeavingAMap : public test::AppFixtureOf<::testing::TestWithParam<Moment>> 
 public:
     bool running() { return road->running(); }
     bool wait(const std::function<bool()>& done, int seconds) { return waitFor(done, seconds); }
-    int me() { return driver->game().contextFactory().get<IUserModel>()->id(); }
     std::shared_ptr<PlayerBodyModel> player() {
         return game() ? game()->worldPhysicsModelImmutable().playerBodyObjectByUserId(me()) : nullptr;
     }
@@ -60,10 +59,7 @@ public:
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        makeDriver();
-        road->returningPlayer();
-        ASSERT_TRUE(road->startToMenu());
-        app = road->app();
+        startToMenu();
     }
 };
 

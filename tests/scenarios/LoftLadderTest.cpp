@@ -32,9 +32,7 @@ protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         // Each seed sends the bots along other routes and lets them meet elsewhere.
-        makeDriver({.seed = GetParam().seed});
-        road->returningPlayer();
-        ASSERT_TRUE(road->startToMenu());
+        startToMenu({.seed = GetParam().seed});
     }
 };
 

@@ -41,14 +41,8 @@ class MissionLost : public test::AppFixtureOf<::testing::TestWithParam<MissionCa
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
-        makeDriver();
-        road->returningPlayer();
-        ASSERT_TRUE(road->startToMenu());
+        startToMenu();
     }
-
-    const WorldRoomModel& room() { return game()->worldRoomModelImmutable(); }
-    const RoundModel& round() { return room().roundModelImmutable(); }
-    int me() { return driver->game().contextFactory().get<IUserModel>()->id(); }
 
     /// The player walks the level as an explorer bot does, from its first respawn on.
     void walkThePlayer() {

@@ -131,16 +131,13 @@ TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {
     // A practice team round against the in-process server's bots, tapped through from the main menu.
     road.reset();
     driver.reset();
-    makeDriver({.gl = false});
-    road->returningPlayer();
-    ASSERT_TRUE(road->startToMenu());
-    app = road->app();
+    startToMenu({.gl = false});
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(road->enterPractice(1, 60, "teamDeathmatch"));
     ASSERT_TRUE(waitFor([&] { return road->fighters() >= 3; }, 20)) << "bots join";
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    const int me = driver->game().contextFactory().get<IUserModel>()->id();
     ASSERT_TRUE(waitFor([&] {
-        const auto body = world.playerBodyObjectByUserId(me);
+        const auto body = world.playerBodyObjectByUserId(me());
         return body && !body->isDead();
     }));
     AttackJoystickView* aim = joystick<AttackJoystickView>();
@@ -161,10 +158,10 @@ TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {
 
     // A foe held 150 ahead of the player, on its floor and then 100 above it (on a ledge, or in a jump): held,
     // the stick keeps the gun on the foe and fires. Before each, the foe stands far off until the gun is let go.
-    const auto player = world.playerBodyObjectByUserId(me);
+    const auto player = world.playerBodyObjectByUserId(me());
     std::shared_ptr<PlayerBodyModel> foe;
     for (const auto& [id, body] : world.userBodyModelMapImmutable())
-        if (id != me && body && !body->isDead() && body->team() != player->team())
+        if (id != me() && body && !body->isDead() && body->team() != player->team())
             foe = world.playerBodyObjectByUserId(id);
     ASSERT_TRUE(foe);
     std::vector<std::string_view> sent;

@@ -37,13 +37,8 @@ class PracticeToTheEnd : public test::AppFixtureOf<::testing::TestWithParam<Mode
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        makeDriver();
-        road->returningPlayer();
-        ASSERT_TRUE(road->startToMenu());
+        startToMenu();
     }
-
-    const WorldRoomModel& room() { return game()->worldRoomModelImmutable(); }
-    const RoundModel& round() { return room().roundModelImmutable(); }
 
     /// Plays on, the player standing at its spawn, until the round finishes or `seconds` of play have passed.
     bool playToTheEnd(double seconds) {

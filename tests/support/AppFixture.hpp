@@ -1,8 +1,8 @@
 #pragma once
 // The whole application on the test runtime as a test fixture: the driver, made with the options a test asks
-// for, and the road through it; the way from start-up into the lobby as a returning player; and the lines the
-// log wrote, for the tests that read them. `Base` is the gtest fixture underneath (a parameterised one for tests run
-// over several window sizes).
+// for, and the road through it; the way from start-up into the lobby or the main menu as a returning player; the
+// running round's room; and the lines the log wrote, for the tests that read them. `Base` is the gtest fixture
+// underneath (a parameterised one for tests run over several window sizes).
 
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -10,6 +10,8 @@
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/round/RoundModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "platform/runtime/Log.hpp"
@@ -83,12 +85,26 @@ protected:
         contexts.get<ISettingsModel>()->setInitialLaunch(false);
     }
 
+    /// Makes the driver and starts the application as a returning player's, up to the main menu, faded in. Check
+    /// `HasFatalFailure()` after it.
+    void startToMenu(PlatformDriver::Options options = {}) {
+        makeDriver(options);
+        road->returningPlayer();
+        ASSERT_TRUE(road->startToMenu()) << "the main menu never showed";
+        app = road->app();
+    }
+
     /// Runs frames, in real time too (loaders and pictures work off the event thread), until `done` holds or the
     /// time is up.
     bool waitFor(const std::function<bool()>& done, int seconds = 30) { return road->waitFor(done, seconds); }
     GameContext* game() { return road->game(); }
     /// Back from a round: no map, and the game context gone or detached.
     bool backInLobby() { return road->inLobby(); }
+    /// The running game's room and round.
+    const WorldRoomModel& room() { return game()->worldRoomModelImmutable(); }
+    const RoundModel& round() { return room().roundModelImmutable(); }
+    /// The player's user id.
+    int me() { return driver->game().contextFactory().get<IUserModel>()->id(); }
 
     std::unique_ptr<GameDriver> driver;
     std::unique_ptr<GameRoad> road;

@@ -95,6 +95,15 @@ GlobalTimer& Timer::global() {
 
 GlobalTimer* Timer::globalIfCreated() { return globalSlot().timer.get(); }
 
+void Timer::leaveGlobal(const void* owner) {
+    if (GlobalTimer* timer = globalIfCreated()) timer->remove(owner);
+}
+
+bool Timer::onGlobal(const void* owner) {
+    const GlobalTimer* timer = globalIfCreated();
+    return timer && timer->contains(owner);
+}
+
 std::shared_ptr<GlobalTimer> Timer::globalPtr() {
     global();
     return globalSlot().timer;

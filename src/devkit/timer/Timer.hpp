@@ -77,6 +77,10 @@ public:
     static GlobalTimer& global();
     /// The shared timer if it has been made, else null: for owners that only leave it or ask about it.
     static GlobalTimer* globalIfCreated();
+    /// Removes the owner's callback from the shared timer, if that was made.
+    static void leaveGlobal(const void* owner);
+    /// Whether the owner has a callback on the shared timer.
+    static bool onGlobal(const void* owner);
     /// The same, shared, for mapping it into a factory.
     static std::shared_ptr<GlobalTimer> globalPtr();
     /// The app's frame clock, set at start-up before any countdown runs. Changing it (or clearing

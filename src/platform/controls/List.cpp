@@ -360,24 +360,6 @@ void List::refreshVirtual() {
 
 void List::scrolled() { refreshVirtual(); }
 
-void List::scrollToDisplayIndex(int index, double seconds) {
-    validate();
-    if (!data_ || index < 0 || index >= data_->length()) return;
-    if (isVirtual()) {
-        auto* linear = static_cast<LinearLayout*>(layout_.get());
-        Point item = virtualItemSize();
-        bool vertical = linear->direction == LinearLayout::Direction::Vertical;
-        double at = (vertical ? linear->padding.top : linear->padding.left) +
-                    ((vertical ? item.y : item.x) + linear->gap) * index;
-        vertical ? scrollToPosition(std::nullopt, at, seconds) : scrollToPosition(at, std::nullopt, seconds);
-        return;
-    }
-    if (ItemRenderer* r = rendererFor(index)) {
-        Control& c = r->control();
-        scrollToPosition(c.x() - c.pivotX(), c.y() - c.pivotY(), seconds);
-    }
-}
-
 void List::dispose() {
     dataListener_.reset();
     for (auto& a : active_)

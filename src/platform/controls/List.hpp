@@ -117,8 +117,6 @@ public:
     int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index);
     const std::any* selectedItem() const;
-    /// Scrolls so that the item is in view (jumps with 0 seconds).
-    void scrollToDisplayIndex(int index, double seconds = 0);
 
     /// The renderers that exist now (in view, for a virtual list).
     int rendererCount() const { return static_cast<int>(active_.size()); }

@@ -24,13 +24,6 @@ struct Rect {
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0.0 || height <= 0.0; }
     bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-    /// The smallest rectangle holding both; an empty one adds nothing.
-    Rect united(const Rect& o) const {
-        if (width <= 0.0 && height <= 0.0) return o;
-        if (o.width <= 0.0 && o.height <= 0.0) return *this;
-        const double l = std::min(x, o.x), t = std::min(y, o.y);
-        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
-    }
     Rect intersected(const Rect& o) const {
         const double l = std::max(x, o.x), t = std::max(y, o.y);
         const double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());

@@ -459,12 +459,4 @@ std::filesystem::path Runtime::appFolder() {
     return std::filesystem::current_path(ec);
 }
 
-void Runtime::setTextInput(bool on) {
-    if (!impl_->sdlVideo) return;
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
-}
-
 } // namespace mrv

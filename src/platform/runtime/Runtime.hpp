@@ -120,8 +120,6 @@ public:
     /// The executable's folder, whatever the working directory.
     static std::filesystem::path appFolder();
     std::filesystem::path storageFolder() const;
-    /// Turns text input (TextInputEvent on the stage) on or off.
-    void setTextInput(bool on);
 
     void setUncaughtErrorHandler(UncaughtErrorHandler handler);
     /// Runs `f`, handing any exception to the uncaught-error handler.

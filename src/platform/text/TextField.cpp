@@ -11,7 +11,8 @@ namespace mrv {
 
 namespace {
 
-double defaultScale = 1.5;
+/// Pixels per point used off stage; on stage the stage's content scale counts.
+constexpr double defaultScale = 1.5;
 
 /// Textures of the glyph atlas pages and of bitmap-font pages, made on first draw and refreshed
 /// when a page gains glyphs.
@@ -123,10 +124,6 @@ void TextField::releasePageTextures() {
     for (auto& e : cache.atlasPages)
         if (e.texture) e.texture->dispose();
     cache.atlasPages.clear();
-}
-
-void TextField::setDefaultContentScale(double scale) {
-    if (scale > 0 && std::isfinite(scale)) defaultScale = scale;
 }
 
 double TextField::currentScale() const {

@@ -51,8 +51,6 @@ public:
     /// The quads as laid out (for tests and measuring).
     const TextLayout& layout() const;
 
-    /// Pixels per point used off stage; on stage the stage's content scale counts.
-    static void setDefaultContentScale(double scale);
     /// Frees the textures of the glyph atlas pages (they are made again when next drawn). Called
     /// while the renderer that drew them still lives, before it goes away.
     static void releasePageTextures();

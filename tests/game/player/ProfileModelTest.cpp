@@ -1,6 +1,9 @@
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/player/PlayerFixture.hpp"
+#include "platform/runtime/Random.hpp"
+
+#include <algorithm>
 
 namespace mrv {
 namespace {
@@ -195,6 +198,21 @@ TEST_F(Profile, WeaponFiguresAndBadges) {
 TEST_F(Profile, RandomWeaponDrawsOnlyEnabledOnesAndEnds) {
     for (int i = 0; i < 50; ++i)
         EXPECT_TRUE(p->randomWeaponWithAmmoImmutable()->spec()->enabled());
+
+    // The draw comes from the app's random source: the same seed draws the same weapons.
+    Random random(7);
+    factory->mapToValue(typeKey<Random>(), Value::ref(random));
+    const auto draws = [&] {
+        random.seed(7);
+        auto drawn = profile();
+        std::vector<int> ids;
+        for (int i = 0; i < 24; ++i)
+            ids.push_back(drawn->randomWeaponWithAmmoImmutable()->id());
+        return ids;
+    };
+    const std::vector<int> first = draws();
+    EXPECT_EQ(draws(), first);
+    EXPECT_NE(std::count(first.begin(), first.end(), first.front()), 24) << "both equipped weapons are drawn";
     auto record = parse(testing_player::profileRecord);
     record["weapons"] = parse(R"([{"weaponId": 20}])");
     auto bare = profile(record);

@@ -4,11 +4,8 @@
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/communicators/socket/vo/JsonRequestVos.hpp"
-#include "platform/runtime/Clock.hpp"
+#include "game/utils/GuestAccount.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "platform/runtime/Random.hpp"
-
-#include <chrono>
 
 namespace mrv {
 
@@ -29,15 +26,9 @@ void SpecifyUserAccountIdManuallyCommand::execute() {
     std::string id = *accountId;
     std::string nick = *nickname;
     if (*generateAccount) {
-        Random own;
-        Random& draw = random ? *random : own;
-        const std::int64_t wall = clock ? clock->wallMs()
-                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count();
-        const std::int64_t sinceStart = clock ? clock->sinceStartMs() : 1;
-        id = "guest_" + std::to_string(wall) + std::to_string(draw.nextInt(2147483647));
-        nick = "guest_" + std::to_string(draw.nextInt(sinceStart));
+        GuestAccount guest = GuestAccount::make(random.get(), clock.get());
+        id = std::move(guest.accountId);
+        nick = std::move(guest.nickname);
     }
     if (*loadFromCache && localSaveModel) {
         localSaveModel->load("lq_alt_reg");

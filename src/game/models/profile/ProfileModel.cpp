@@ -10,9 +10,9 @@
 #include "game/models/profile/ProfileRecords.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 
 namespace mrv {
@@ -34,9 +34,10 @@ auto findIn(const Map& map, int id) -> typename Map::mapped_type {
 
 bool discounted(const BusinessDataItemSpecVo& spec) { return spec.discountPercent() > 0; }
 
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
+/// The draws of a profile made outside the app, where no random source is mapped.
+Random& ownRandom() {
+    static Random own;
+    return own;
 }
 
 } // namespace
@@ -168,7 +169,8 @@ const ProfileWeaponModel* ProfileModel::randomWeaponWithAmmoImmutable() const {
     for (const auto& w : *equipped_)
         count += w->spec()->enabled();
     if (count == 0) return nullptr;
-    std::size_t pick = std::uniform_int_distribution<std::size_t>(0, count - 1)(randomEngine());
+    Random& draw = random ? *random : ownRandom();
+    auto pick = std::size_t(draw.nextInt(std::int64_t(count)));
     for (const auto& w : *equipped_)
         if (w->spec()->enabled() && pick-- == 0) return w.get();
     return nullptr;

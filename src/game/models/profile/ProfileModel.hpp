@@ -23,6 +23,7 @@ class Artifact;
 class ProfileArmorVo;
 class ProfileVo;
 class ProfileWeaponVo;
+class Random;
 class Skill;
 class SkinType;
 class WeaponCategory;
@@ -279,6 +280,7 @@ private:
     SkinModelMap& skinMapOf(const SkinType& skinType);
 
     Autowired<IGameItemsSpecModelImmutable> gameItemsSpecModel{this};
+    Autowired<Random> random{this, orElse()};
 
     std::shared_ptr<const ProfileVo> data_;
     int id_ = 0, maxHealth_ = 0, maxArmor_ = 0, level_ = 0, exp_ = 0, nextLevelExp_ = 0;

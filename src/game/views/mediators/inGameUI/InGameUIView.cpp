@@ -36,15 +36,6 @@ namespace mrv {
 
 namespace {
 
-void leaveOneSecondTimer(const void* owner) {
-    if (GlobalTimer* timer = Timer::globalIfCreated()) timer->remove(owner);
-}
-
-bool onOneSecondTimer(const void* owner) {
-    const GlobalTimer* timer = Timer::globalIfCreated();
-    return timer && timer->contains(owner);
-}
-
 void offClock(Animatable& a) {
     if (FrameClock* clock = a.clock()) clock->remove(a);
 }
@@ -67,12 +58,12 @@ InGameUIView::InGameUIView()
           std::make_unique<DelayedCall>(AUTO_EXIT_DELAY, [this] { notify(InGameUIViewMessage::EXIT_CLICKED); })) {}
 
 InGameUIView::~InGameUIView() {
-    leaveOneSecondTimer(&roundClock_);
-    leaveOneSecondTimer(&subRoundClock_);
+    Timer::leaveGlobal(&roundClock_);
+    Timer::leaveGlobal(&subRoundClock_);
 }
 
-bool InGameUIView::roundClockRunning() const { return onOneSecondTimer(&roundClock_); }
-bool InGameUIView::subRoundClockRunning() const { return onOneSecondTimer(&subRoundClock_); }
+bool InGameUIView::roundClockRunning() const { return Timer::onGlobal(&roundClock_); }
+bool InGameUIView::subRoundClockRunning() const { return Timer::onGlobal(&subRoundClock_); }
 bool InGameUIView::autoExitPending() const { return autoExitDelayedCall_->isOnClock(); }
 bool InGameUIView::matchPointPending() const { return matchPointDelayedCall_->isOnClock(); }
 
@@ -285,8 +276,8 @@ void InGameUIView::clear() {
         cancelAutoExit();
         clearMatchPointDelay();
         inGameUI_->hideMatchPoint().hideKillStreak();
-        leaveOneSecondTimer(&roundClock_);
-        leaveOneSecondTimer(&subRoundClock_);
+        Timer::leaveGlobal(&roundClock_);
+        Timer::leaveGlobal(&subRoundClock_);
         inGameUI_->setTotalGrenades(0);
         followPlayer(false);
         if (logUI_) logUI_->clear();
@@ -360,7 +351,7 @@ void InGameUIView::subRoundStateChanged() {
         if (timed) registerSubRoundClock();
     } else if (subRoundIs(&RoundState::FINISHED)) {
         hud.showUsersGroup(false);
-        if (timed) leaveOneSecondTimer(&subRoundClock_);
+        if (timed) Timer::leaveGlobal(&subRoundClock_);
     }
 }
 
@@ -395,7 +386,7 @@ void InGameUIView::subRoundReseted() {
 void InGameUIView::updateRoundTimeLeft() {
     const int left = roundModel->secondsLeft();
     if (left == 0) {
-        leaveOneSecondTimer(&roundClock_);
+        Timer::leaveGlobal(&roundClock_);
         if (!roundFinished()) startMatchPoint();
     }
     inGameUI_->updateRoundTime(left);
@@ -404,7 +395,7 @@ void InGameUIView::updateRoundTimeLeft() {
 void InGameUIView::updateSubRoundTimeLeft() {
     const int left = subRoundModel->secondsLeft();
     if (left == 0) {
-        leaveOneSecondTimer(&subRoundClock_);
+        Timer::leaveGlobal(&subRoundClock_);
         notify(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED);
     }
     inGameUI_->updateSubRoundTime(left);

@@ -6,11 +6,8 @@
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
+#include "game/utils/GuestAccount.hpp"
 #include "game/views/ui/popups/RegisterUI.hpp"
-#include "platform/runtime/Clock.hpp"
-#include "platform/runtime/Random.hpp"
-
-#include <chrono>
 
 namespace mrv {
 
@@ -54,15 +51,8 @@ void RegisterView::show() {
         return;
     }
     if (!appModel->showRegisterWindow()) {
-        Random own;
-        Random& draw = random ? *random : own;
-        const std::int64_t wall = clock ? clock->wallMs()
-                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count();
-        const std::int64_t sinceStart = clock ? clock->sinceStartMs() : 1;
-        login("guest_" + std::to_string(wall) + std::to_string(draw.nextInt(2147483647)),
-              "guest_" + std::to_string(draw.nextInt(sinceStart)), true);
+        const GuestAccount guest = GuestAccount::make(random.get(), clock.get());
+        login(guest.accountId, guest.nickname, true);
         return;
     }
     if (ui) {

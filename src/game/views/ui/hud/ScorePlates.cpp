@@ -10,19 +10,6 @@
 
 namespace mrv {
 
-namespace {
-
-void leaveOneSecondTimer(const void* owner) {
-    if (GlobalTimer* timer = Timer::globalIfCreated()) timer->remove(owner);
-}
-
-bool onOneSecondTimer(const void* owner) {
-    const GlobalTimer* timer = Timer::globalIfCreated();
-    return timer && timer->contains(owner);
-}
-
-} // namespace
-
 // ---- plates ----
 
 AbstractScoreGroup::AbstractScoreGroup() {
@@ -188,7 +175,7 @@ MissionInfoGroup::MissionInfoGroup(FrameClock* clock)
     addChild(hint_);
 }
 
-MissionInfoGroup::~MissionInfoGroup() { leaveOneSecondTimer(this); }
+MissionInfoGroup::~MissionInfoGroup() { Timer::leaveGlobal(this); }
 
 void MissionInfoGroup::setIconStyleName(const std::string& value) {
     if (!value.empty()) icon_->setStyleName(value);
@@ -217,9 +204,9 @@ void MissionInfoGroup::startTimer(int durationSec) {
     Timer::global().add(this, [this] { tick(); });
 }
 
-void MissionInfoGroup::stopTimer() { leaveOneSecondTimer(this); }
+void MissionInfoGroup::stopTimer() { Timer::leaveGlobal(this); }
 
-bool MissionInfoGroup::timerRunning() const { return onOneSecondTimer(this); }
+bool MissionInfoGroup::timerRunning() const { return Timer::onGlobal(this); }
 
 void MissionInfoGroup::tick() {
     if (timeLeft_ > 0) {
