@@ -198,6 +198,17 @@ public:
         return nullptr;
     }
 
+    /// The first visible button below `root` of that style.
+    static Button* buttonStyled(const DisplayObject& root, const std::string& style) {
+        if (!root.visible()) return nullptr;
+        if (auto* button = dynamic_cast<const Button*>(&root); button && button->styleName() == style)
+            return const_cast<Button*>(button);
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (Button* found = buttonStyled(*container->childAt(i), style)) return found;
+        return nullptr;
+    }
+
     /// The first visible object of type T below `root`, or null.
     template <class T>
     static T* firstShown(const DisplayObject& root) {
