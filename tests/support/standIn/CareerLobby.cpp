@@ -95,17 +95,14 @@ void CareerLobby::countLoginDay() {
     }
 }
 
-void CareerLobby::countLogin() {
+std::vector<std::pair<int, Json>> CareerLobby::afterLogin(int maintenanceInSeconds) {
+    // Every login counts as the next day of play: its bonus is credited at once and shown by the push.
     countLoginDay();
     bonusDay_ = bonusDay_ % 7 + 1;
     const JsonReader prize(dailyPrizes()[std::size_t(bonusDay_ - 1)]);
     account_["silver"] = JsonReader(account_).int32("silver") + prize.int32("bonusSilver");
     account_["gold"] = JsonReader(account_).int32("gold") + prize.int32("bonusGold");
     store();
-}
-
-std::vector<std::pair<int, Json>> CareerLobby::afterLogin(int maintenanceInSeconds) {
-    if (bonusDay_ == 0) countLogin();
     std::vector<std::pair<int, Json>> pushes;
     pushes.emplace_back(69, Json{{"result", "OK"}, {"bonusDay", bonusDay_}, {"dailyPrizes", dailyPrizes()}});
     pushes.emplace_back(126, Json{{"result", "OK"}, {"user", {{"achievements", account_["achievements"]}}}});

@@ -31,12 +31,9 @@ public:
     bool awaitingFirstProfile() const { return awaitingFirstProfile_; }
     /// The personal data of an account without a profile.
     Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
-    /// A login counts as the next day of play: the days-played achievements move and the day's bonus is credited,
-    /// so that the personal data that follows holds it.
-    void countLogin();
-    /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus of the
-    /// day counted, the account's achievements and, when one is planned, the maintenance announcement. Pairs of
-    /// action id and data.
+    /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus (each
+    /// login counts as the next day, and its prize is credited at once), the account's achievements and, when one
+    /// is planned, the maintenance announcement. Pairs of action id and data.
     std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
 
     /// Entering a contest, created (the request's stake) or joined (the listed room's): the stake is taken off the

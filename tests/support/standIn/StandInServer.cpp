@@ -382,7 +382,6 @@ void StandInServer::run() {
         }
         if (id == kLogin) {
             c.loggingIn = true;
-            if (c.lobby) c.lobby->countLogin();
             // A career login plays its rounds by the online arena's rules, which end by time and score.
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());
