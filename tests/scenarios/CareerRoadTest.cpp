@@ -15,6 +15,7 @@
 #include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
@@ -26,7 +27,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
-#include "support/AppFixture.hpp"
+#include "support/CareerFixture.hpp"
 #include "support/Pump.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
@@ -34,114 +35,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace mrv {
 namespace {
 
-namespace fs = std::filesystem;
-
-class CareerRoad : public test::AppFixture {
-protected:
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
-        const fs::path build(MRV_BINARY_DIR);
-        if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
-            build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds, zoneListed});
-        // The round server fills the item enumerations before the game starts to read them.
-        ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
-        appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
-        makeDriver({}, appFolder);
-        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
-        // A player who has walked the guided tour: no step covers the lobby.
-        driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
-        driver->start();
-        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
-    }
-    void TearDown() override {
-        test::AppFixture::TearDown();
-        standIn.reset();
-        std::error_code ignored;
-        if (!appFolder.empty()) fs::remove_all(appFolder, ignored);
-    }
-    template <class T>
-    T* contextObject(const char* name = nullptr) {
-        Value v = name ? driver->game().contextFactory().getInstance(typeKey<T>(), {}, name)
-                       : driver->game().contextFactory().getInstance(typeKey<T>());
-        return v.isObject() ? static_cast<T*>(v.asObject().pointer.get()) : nullptr;
-    }
-    const AbstractState* lobbyState() {
-        Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, "lobbyStateModel");
-        return v.isObject() ? static_cast<const StateModel*>(v.asObject().pointer.get())->currentState() : nullptr;
-    }
-    int countOf(int action) {
-        const auto actions = standIn->receivedActions();
-        return int(std::count(actions.begin(), actions.end(), action));
-    }
-    bool shown(const std::string& name) { return road->shown(name); }
-    bool tapWhenShown(const std::string& name, int seconds = 10) { return road->tapWhenShown(name, seconds); }
-
-    /// Opens the career and walks the login form until the account is named; false when it never is.
-    bool startCareerLogin(AppModel& app, UserModel& user) {
-        if (!waitFor([&] {
-                auto* monitor = contextObject<NetworkMonitorModel>();
-                return monitor && monitor->online();
-            }))
-            return false;
-        return waitFor(
-            [&] {
-                if (shown("register.loginBtn"))
-                    driver->tap("register.loginBtn");
-                else if (shown("mainScreen.careerBtn") && !app.locked())
-                    driver->tap("mainScreen.careerBtn");
-                driver->advance(0.5);
-                return !user.accountId().empty();
-            },
-            30);
-    }
-
-    /// Merged over the stand-in's career account.
-    Json account = Json::object();
-    /// Above 0: every login is followed by a maintenance announcement with this delay.
-    int maintenanceInSeconds = 0;
-    /// False: the zone list names no game server.
-    bool zoneListed = true;
-    std::unique_ptr<standin::StandInServer> standIn;
-    fs::path appFolder;
-};
-
-/// A player with money to spend and a free weapon slot, logged in to the profile.
-class CareerShop : public CareerRoad {
-protected:
-    CareerShop() { account = Json{{"silver", 5000}, {"currentProfile", {{"weaponsSlots", 4}}}}; }
-    void SetUp() override {
-        CareerRoad::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        app = contextObject<AppModel>();
-        user = contextObject<UserModel>();
-        ASSERT_TRUE(app && user);
-        ASSERT_TRUE(startCareerLogin(*app, *user));
-        ASSERT_TRUE(waitFor([&] { return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE; }, 30));
-        ASSERT_TRUE(waitFor([&] { return !app->locked(); }, 10));
-    }
-    /// Sends a screen's message to the lobby's table and waits for the server's answer to `action`.
-    bool act(const MessageType& type, Json data, int action) {
-        const int before = countOf(action);
-        auto* lobby = driver->game().engine()->mainContext()->lobbyContext();
-        Message m(type, Value(std::move(data)), true, lobby);
-        lobby->tryToExecuteCommand(m);
-        return waitFor([&] { return countOf(action) > before && !app->locked(); }, 10) && (driver->advance(0.2), true);
-    }
-    const ProfileModel& profile() { return *user->currentProfileImmutable(); }
-
-    AppModel* app = nullptr;
-    UserModel* user = nullptr;
-};
+using test::CareerRoad;
+using test::CareerShop;
 
 TEST_F(CareerShop, RentEquipAndSellAreAppliedWhenAcceptedAndLeftAloneWhenRefused) {
     using W = WeaponsScreenViewMessage;
@@ -300,8 +203,101 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     EXPECT_FALSE(app->locked());
 }
 
-// Login (1), the catalogue (26) and the personal data (2).
-INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2));
+// Login (1), the catalogue (26), the personal data (2), the lobby's players (4) and the chat's history (45).
+INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2, 4, 45));
+
+/// The career login with one of its HTTP calls failing.
+class CareerLoginHttpFailure : public CareerRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CareerLoginHttpFailure, AFailedCallEndsOnTheMainMenuUnlocked) {
+    const std::string path = GetParam();
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    standIn->failHttp(path);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto paths = standIn->httpPaths();
+            return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return p.rfind(path, 0) == 0; });
+        },
+        30))
+        << "the login reaches " << path;
+    // The failure is told in an alert; once it is closed the player is on the main menu, free to act.
+    EXPECT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 10)) << "a failed call is told";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (shown("alert.okBtn") && !app->locked()) driver->tap("alert.okBtn");
+            return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app->locked() &&
+                   !shown("alert.okBtn");
+        },
+        30))
+        << path << ": locked " << app->locked() << ", lobby state "
+        << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_FALSE(app->isLoggedInToSocket());
+    EXPECT_EQ(countOf(1), 0) << "no socket login follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHttpStep, CareerLoginHttpFailure,
+                         ::testing::Values("/service/android/register", "/service/zones"));
+
+/// A newcomer: the account the registration made has no profile yet.
+class CareerNewcomer : public CareerRoad {
+protected:
+    CareerNewcomer() { account = Json{{"currentProfile", nullptr}}; }
+};
+
+TEST_F(CareerNewcomer, RegistrationAndTheFirstProfileLeadToTheProfileScreen) {
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor([&] { return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE; }, 30))
+        << "the first profile's road ends on the profile";
+    const auto paths = standIn->httpPaths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/service/android/register"), paths.end()) << "registered";
+    EXPECT_EQ(countOf(SocketAction::CHOOSE_FIRST_PROFILE.id()), 1) << "the profile is chosen once";
+    const ProfileModel* profile = user->currentProfileImmutable();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->level(), 0);
+    ASSERT_NE(profile->getWeaponByIdImmutable(20), nullptr);
+    EXPECT_TRUE(profile->getWeaponByIdImmutable(20)->isEquipped()) << "the first profile's pistol";
+    EXPECT_TRUE(JsonReader(standIn->account()).at("currentProfile").is_object()) << "the server keeps it";
+    ASSERT_TRUE(waitFor([&] { return !app->locked(); }, 10));
+}
+
+/// The newest configuration, fetched when the career is chosen, raises one of its flags.
+class CareerConfigFlag : public CareerRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CareerConfigFlag, ARaisedFlagStopsTheCareerAndItsAlertOffersPractice) {
+    AppModel* app = contextObject<AppModel>();
+    ASSERT_NE(app, nullptr);
+    std::ifstream in(appFolder / "factoriesConfig.json");
+    Json config = parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json::object());
+    ASSERT_TRUE(config["modelFactory"][GetParam()].is_object());
+    config["modelFactory"][GetParam()]["value"] = true;
+    standIn->serveConfig(config.dump());
+    ASSERT_TRUE(waitFor([&] {
+        auto* monitor = contextObject<NetworkMonitorModel>();
+        return monitor && monitor->online();
+    }));
+    ASSERT_TRUE(waitFor([&] { return !app->locked() && shown("mainScreen.careerBtn"); }, 10));
+    driver->tap("mainScreen.careerBtn");
+    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 15)) << GetParam() << " is told";
+    driver->advance(1);
+    EXPECT_FALSE(shown("register.loginBtn")) << "no login form";
+    EXPECT_EQ(countOf(1), 0) << "no socket login";
+    EXPECT_FALSE(standIn->connected());
+    // Practice is offered instead, and taken.
+    ASSERT_TRUE(tapWhenShown(std::string(GetParam()) == "Boolean$forceUpdate" ? "alert.cancelBtn" : "alert.okBtn"));
+    ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PLAY && !app->locked(); }, 15))
+        << "lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+    EXPECT_TRUE(waitFor([&] { return shown("playScreen.deathmatch"); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFlag, CareerConfigFlag,
+                         ::testing::Values("Boolean$forceUpdate", "Boolean$serverUnderMaintenance"));
 
 class CareerWithoutServers : public CareerRoad {
 protected:

@@ -1,12 +1,18 @@
 // Walks the real application with offscreen GL at 960x540 and writes a picture of each place a player sees: the
 // first launch's tutorial, every lobby screen, the mission popup, every level in a round with its HUD, the round
 // panel and the chat field. Then, at 960x540 and 1920x1080 in English, German and Russian, the offline screens and,
-// logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data.
+// logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data and
+// the popups the lobby opens (the exit prompt, login form, daily bonus, mission, buy, skills required, contests).
 // scripts/screens runs it; the pictures are for people to look at.
 // mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
+#include "game/views/mediators/lobby/ContestScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/ui/lobby/ContestScreenUI.hpp"
+#include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameRoad.hpp"
 #include "support/TourSnapshot.hpp"
@@ -57,6 +63,28 @@ public:
         ++failures_;
     }
     int failures() const { return failures_; }
+
+    /// Sends a screen's message to the lobby's table, as its mediator does.
+    void tell(const MessageType& type, Json data = Json::object()) {
+        Message m(type, Value(std::move(data)), true, lobby());
+        lobby()->tryToExecuteCommand(m);
+        driver_.advance(0.5);
+    }
+
+    /// Taps the first shown button of one of these styles, as a player opens a popup, and pictures the popup; the
+    /// back key closes it again.
+    void popupFrom(std::initializer_list<std::string_view> styles, const std::string& name) {
+        Button* button = nullptr;
+        for (std::string_view style : styles)
+            if (!button) button = buttonStyled(driver_.stage(), std::string(style));
+        if (!button) return fail("no button for " + name);
+        driver_.tap(*button);
+        if (!waitFor([] { return PopUpManager::shared().hasVisiblePopUp(); }, 5)) return fail("no popup for " + name);
+        driver_.advance(1);
+        picture(name);
+        driver_.press(27);
+        driver_.advance(1);
+    }
 
     /// A round in progress: a few seconds in, then the round panel (Esc) and the chat field (Enter).
     void roundPictures(const std::string& name) {
@@ -193,10 +221,29 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
     }
     test::GameDriver& driver = tour.driver();
     tour.picture("offline-main-menu" + suffix);
+    // The exit prompt of the back key.
+    driver.press(27);
+    if (tour.waitFor([&] { return tour.shown("alert.okBtn"); }, 5)) {
+        driver.advance(1);
+        tour.picture("offline-popup-exit" + suffix);
+        tour.tapWhenShown("alert.cancelBtn");
+        driver.advance(1);
+    } else {
+        tour.fail("no exit prompt (" + suffix + ")");
+    }
     if (tour.tapWhenShown("mainScreen.missionsBtn") &&
         tour.waitFor([&] { return driver.find("missionSelection.mission101") != nullptr; }, 10)) {
         driver.advance(1);
         tour.picture("offline-mission-selection" + suffix);
+        if (tour.tapWhenShown("missionSelection.mission101") &&
+            tour.waitFor([&] { return tour.shown("missionInfo.startBtn"); }, 5)) {
+            driver.advance(1);
+            tour.picture("offline-popup-mission" + suffix);
+            tour.tapWhenShown("popup.closeBtn");
+            driver.advance(1);
+        } else {
+            tour.fail("no mission popup (" + suffix + ")");
+        }
     } else {
         tour.fail("no mission cards (" + suffix + ")");
     }
@@ -239,6 +286,18 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
         if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
             tour.fail("the main menu never came (" + suffix + ")");
         auto user = [&] { return driver.game().contextFactory().get<IUserModel>(); };
+        // The login form the career's button opens.
+        if (tour.waitFor(
+                [&] {
+                    if (tour.shown("mainScreen.careerBtn") && !tour.app()->locked()) driver.tap("mainScreen.careerBtn");
+                    return tour.shown("register.loginBtn");
+                },
+                30)) {
+            driver.advance(1);
+            tour.picture("career-popup-login-form" + suffix);
+        } else {
+            tour.fail("no login form (" + suffix + ")");
+        }
         const bool loggedIn =
             tour.loginToCareer(60) && tour.waitFor([&] { return user()->personalDataPopulated(); }, 30);
         if (!loggedIn) {
@@ -284,6 +343,51 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             // The contests of the stand-in's room list, then the creation's stake screen.
             shot(LobbyState::CONTEST, "contest");
             shot(LobbyState::CURRENCY, "currency");
+
+            // The popups the career's screens open.
+            auto go = [&](const LobbyState& state, const char* control = nullptr) {
+                tour.showLobby(state);
+                driver.advance(0.5);
+                if (control && tour.tapWhenShown(control, 5)) driver.advance(1);
+            };
+            go(LobbyState::WEAPONS, "weaponsScreen.shopTab");
+            tour.popupFrom(
+                {ButtonStyleName::WEAPON_SELECTED_NO_SKILLS, ButtonStyleName::WEAPON_SELECTED_REQUIRED_SKILLS},
+                "career-popup-skills-required" + suffix);
+            // An artifact to buy.
+            go(LobbyState::SKILLS, "skillsScreen.artifactsTab");
+            tour.popupFrom({ButtonStyleName::WITH_CASH_PRICE, ButtonStyleName::LOCKED_WITH_CASH_PRICE},
+                           "career-popup-buy" + suffix);
+            // A contest of the list, then one of the player's own.
+            go(LobbyState::CONTEST);
+            tour.waitFor([&] { return tour.firstShown<ContestListItem>(driver.stage()) != nullptr; }, 10);
+            ContestListItem* card = nullptr;
+            for (int i = 0; i < 8 && (!card || card->isCreateCard()); ++i) {
+                card = tour.firstShown<ContestListItem>(driver.stage());
+                if (card && card->isCreateCard()) card->setVisible(false);
+            }
+            if (card && !card->isCreateCard() && driver.tap(*card)) {
+                driver.advance(1);
+                tour.picture("career-popup-contest-join" + suffix);
+                driver.press(27);
+                driver.advance(1);
+            } else {
+                tour.fail("no contest card (" + suffix + ")");
+            }
+            tour.showLobby(LobbyState::CONTEST);
+            tour.tell(ContestScreenViewMessage::CREATE_CLICKED);
+            tour.tell(PlayScreenViewMessage::GAME_TYPE_SELECTED,
+                      Json{{"gameType", 1}, {"fastStart", false}, {"contestMaxUserCount", 4}});
+            tour.tell(MapSelectionViewMessage::MAP_SELECTED, Json{{"mapIdList", Json::array({2})}});
+            tour.tell(ContestCurrencyScreenViewMessage::SILVER_CLICKED);
+            if (tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5)) {
+                driver.advance(1);
+                tour.picture("career-popup-contest-create" + suffix);
+                driver.press(27);
+                driver.advance(1);
+            } else {
+                tour.fail("no contest confirmation (" + suffix + ")");
+            }
         }
         failures += tour.failures();
     }

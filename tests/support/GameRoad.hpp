@@ -198,6 +198,28 @@ public:
         return nullptr;
     }
 
+    /// The first visible button below `root` of that style.
+    static Button* buttonStyled(const DisplayObject& root, const std::string& style) {
+        if (!root.visible()) return nullptr;
+        if (auto* button = dynamic_cast<const Button*>(&root); button && button->styleName() == style)
+            return const_cast<Button*>(button);
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (Button* found = buttonStyled(*container->childAt(i), style)) return found;
+        return nullptr;
+    }
+
+    /// The first visible object of type T below `root`, or null.
+    template <class T>
+    static T* firstShown(const DisplayObject& root) {
+        if (!root.visible()) return nullptr;
+        if (auto* found = dynamic_cast<const T*>(&root)) return const_cast<T*>(found);
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (T* found = firstShown<T>(*container->childAt(i))) return found;
+        return nullptr;
+    }
+
     /// Closes what is left open as a player would: the back key, then the buttons that answer a popup or a step
     /// of the guided tour (which keeps the back key to itself); the labels are read in English.
     void closePopups(int tries = 12) {

@@ -146,6 +146,12 @@ void LoopbackHttpServer::serve(int fd) {
         }
         HttpTestResponse response = handler_(request);
         if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+        if (response.dropConnection) {
+            std::lock_guard lock(mutex_);
+            openFds_.erase(std::remove(openFds_.begin(), openFds_.end(), fd), openFds_.end());
+            ::close(fd);
+            return;
+        }
         std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
         out += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
         for (const auto& [name, value] : response.headers)

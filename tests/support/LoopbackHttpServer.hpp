@@ -29,6 +29,8 @@ struct HttpTestResponse {
     std::optional<std::size_t> stallAfter;
     /// Waits this long before answering.
     int delayMs = 0;
+    /// Closes the connection without an answer, as a broken transport does.
+    bool dropConnection = false;
 };
 
 class LoopbackHttpServer {

@@ -33,14 +33,16 @@ Json error(const char* reason) { return Json{{"result", "ERROR"}, {"reason", rea
 
 } // namespace
 
-CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save)
+CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile)
     : account_(std::move(user))
     , catalogue_(std::move(catalogue))
+    , firstProfile_(std::move(firstProfile))
     , save_(&save) {
     if (!account_.is_object()) account_ = Json::object();
     account_["id"] = 1;
     if (!account_.contains("accountId")) account_["accountId"] = "stand-in";
-    if (!account_["currentProfile"].is_object()) account_["currentProfile"] = Json::object();
+    awaitingFirstProfile_ = !account_.contains("currentProfile") || !account_["currentProfile"].is_object();
+    if (awaitingFirstProfile_) account_.erase("currentProfile");
     // Every enabled achievement of the catalogue, not yet begun.
     if (!account_["achievements"].is_array() || account_["achievements"].empty()) {
         account_["achievements"] = Json::array();
@@ -123,6 +125,17 @@ Json CareerLobby::claimAchievement(int achievementId) {
         return balances();
     }
     return error("No such achievement");
+}
+
+Json CareerLobby::chooseFirstProfile(const Json& request) {
+    if (awaitingFirstProfile_) {
+        account_["currentProfile"] = firstProfile_.is_object() ? firstProfile_ : Json::object();
+        if (const std::string nickname = JsonReader(request).str("nickname"); !nickname.empty())
+            account_["nickname"] = nickname;
+        awaitingFirstProfile_ = false;
+        store();
+    }
+    return Json{{"result", "OK"}, {"user", Json{{"currentProfile", profile()}}}};
 }
 
 void CareerLobby::store() { save_->save(kSlot, account_); }
@@ -299,6 +312,28 @@ Json CareerLobby::chatHistory() {
                         line(7002, "Oskar_B", 7, "Give me a minute, buying a new rifle", 1767261660000.0)});
 }
 
+CareerLobby::ContestEntry CareerLobby::enterContest(bool creating, const Json& request) {
+    JsonReader r(request);
+    int silver = r.int32("stakeSilver"), gold = r.int32("stakeGold"), mapId = r.int32("mapId");
+    if (!creating) {
+        const int roomId = r.int32("roomId", -1);
+        const Json rooms = contests();
+        auto room = std::find_if(rooms.begin(), rooms.end(),
+                                 [&](const Json& c) { return JsonReader(c).int32("id") == roomId; });
+        if (room == rooms.end()) return {0, error("No such contest")};
+        silver = JsonReader(*room).int32("stakeSilver");
+        gold = JsonReader(*room).int32("stakeGold");
+        mapId = JsonReader(*room).int32("mapId");
+    }
+    const int haveSilver = JsonReader(account_).int32("silver"), haveGold = JsonReader(account_).int32("gold");
+    if (silver < 0 || gold < 0 || silver + gold == 0) return {0, error("No stake")};
+    if (haveSilver < silver || haveGold < gold) return {0, error("Not enough money")};
+    account_["silver"] = haveSilver - silver;
+    account_["gold"] = haveGold - gold;
+    store();
+    return {mapId, std::nullopt};
+}
+
 bool CareerLobby::handles(int actionId) {
     static const std::set<int> ids{3,  4,  29, 33, 45, 50,  52,  53,  54,  56,  61,
                                    68, 74, 78, 89, 90, 112, 113, 115, 128, 131, 132};
@@ -320,7 +355,7 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
     case 128:
         return claimAchievement(id);
     case 61:
-        return Json{{"result", "OK"}, {"user", Json{{"currentProfile", profile()}}}};
+        return chooseFirstProfile(request);
     case 52:
         return rent("weapons", "weaponId", "weapons", request);
     case 115:

@@ -18,17 +18,31 @@ namespace mrv::standin {
 class CareerLobby {
 public:
     /// `user` is the account to start from (the default user file's "user"), `catalogue` the items' catalogue.
-    CareerLobby(Json user, Json catalogue, SaveModel& save);
+    /// An account without "currentProfile" is a newcomer's: its first profile, `firstProfile`, is made when the
+    /// client chooses it.
+    CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile = Json::object());
 
     /// Whether the lobby answers the action itself.
     static bool handles(int actionId);
     /// The answer's data for a request of the lobby, or nothing when the round server plays it.
     std::optional<Json> answer(int actionId, const Json& request);
     const Json& account() const { return account_; }
+    /// Whether the account has no profile yet; its personal data is then the lobby's to answer.
+    bool awaitingFirstProfile() const { return awaitingFirstProfile_; }
+    /// The personal data of an account without a profile.
+    Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
     /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus (each
     /// login counts as the next day, and its prize is credited at once), the account's achievements and, when one
     /// is planned, the maintenance announcement. Pairs of action id and data.
     std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
+
+    /// Entering a contest, created (the request's stake) or joined (the listed room's): the stake is taken off the
+    /// account. The contest's map, or the refusal to answer with when the room is unknown or the money short.
+    struct ContestEntry {
+        int mapId = 0;
+        std::optional<Json> refusal;
+    };
+    ContestEntry enterContest(bool creating, const Json& request);
 
 private:
     Json balances(Json extra = Json::object()) const;
@@ -43,12 +57,15 @@ private:
     Json lobbyUsers() const;
     static Json chatHistory();
     Json claimAchievement(int achievementId);
+    Json chooseFirstProfile(const Json& request);
     void countLoginDay();
     Json& profile() { return account_["currentProfile"]; }
     void store();
 
     Json account_;
     Json catalogue_;
+    Json firstProfile_;
+    bool awaitingFirstProfile_ = false;
     SaveModel* save_;
     int bonusDay_ = 0; ///< the day of the daily bonus table reached by the latest login
 };

@@ -17,6 +17,7 @@
 #include "support/standIn/CareerLobby.hpp"
 #include "support/standIn/RequestSplitter.hpp"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <deque>
@@ -41,6 +42,10 @@ const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90
 /// The lobby's requests whose text follows a float64 request stamp.
 const std::set<int> kLobbyStampedTexts{29};
 constexpr int kCareer = 2, kArenaOnline = 1;
+/// Contests, played by the round server as the plain room of their type: creates (stamped text) become creates,
+/// joins (text) a join-or-create on the contest's map; the answer goes back under the contest's action.
+const std::map<int, int> kContestCreates{{82, 6}, {83, 49}};
+const std::map<int, int> kContestJoins{{85, 111}, {86, 114}};
 
 Json readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -101,7 +106,9 @@ struct StandInServer::Core {
     std::map<int, int> delays;
     std::set<int> disconnectAfter;
     std::size_t chunk = 0;
-    int answering = 0;      ///< the action of the request being played
+    int answering = 0; ///< the action of the request being played
+    std::map<int, int>
+        answerAs;           ///< the round server's answer to a contest's stand-in request, and the contest's action
     bool loggingIn = false; ///< a login was played and its personal data has not been answered yet
 };
 
@@ -123,9 +130,23 @@ StandInServer::StandInServer(StandInOptions options)
 
     const int port = tcpPort_;
     const bool zoneListed = options_.zoneListed;
-    http_ = std::make_unique<test::LoopbackHttpServer>([port, zoneListed](const test::HttpTestRequest& request) {
+    http_ = std::make_unique<test::LoopbackHttpServer>([this, port, zoneListed](const test::HttpTestRequest& request) {
         const std::string& path = request.path;
         auto starts = [&](std::string_view prefix) { return path.rfind(prefix, 0) == 0; };
+        {
+            std::lock_guard lock(mutex_);
+            httpPaths_.push_back(path);
+            if (std::any_of(failingHttp_.begin(), failingHttp_.end(), starts)) {
+                test::HttpTestResponse failed;
+                failed.dropConnection = true;
+                return failed;
+            }
+            if (starts("/static/config/") && !config_.empty()) {
+                test::HttpTestResponse config = jsonAnswer(Json::object());
+                config.body = config_;
+                return config;
+            }
+        }
         if (starts("/service/zones")) {
             Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
                       {"port", port}, {"enabled", true},    {"version", 3}};
@@ -177,6 +198,10 @@ void StandInServer::refuse(int actionId, std::string reason) {
     post([actionId, reason = std::move(reason)](Core& c) { c.refusals[actionId] = reason; });
 }
 
+void StandInServer::accept(int actionId) {
+    post([actionId](Core& c) { c.refusals.erase(actionId); });
+}
+
 void StandInServer::delay(int actionId, int ms) {
     post([actionId, ms](Core& c) { c.delays[actionId] = ms; });
 }
@@ -196,6 +221,26 @@ void StandInServer::disconnectNow() {
 std::vector<int> StandInServer::receivedActions() const {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+void StandInServer::serveConfig(std::string text) {
+    std::lock_guard lock(mutex_);
+    config_ = std::move(text);
+}
+
+void StandInServer::failHttp(std::string pathPrefix) {
+    std::lock_guard lock(mutex_);
+    failingHttp_.push_back(std::move(pathPrefix));
+}
+
+std::vector<std::string> StandInServer::httpPaths() const {
+    std::lock_guard lock(mutex_);
+    return httpPaths_;
+}
+
+Json StandInServer::account() const {
+    std::lock_guard lock(mutex_);
+    return account_;
 }
 
 void StandInServer::run() {
@@ -227,7 +272,8 @@ void StandInServer::run() {
         const Json defaults = readJsonFile(assets / "user.json");
         Json account = JsonReader(defaults).at("user");
         if (options_.account.is_object() && !options_.account.empty()) account.merge_patch(options_.account);
-        c.lobby = std::make_unique<CareerLobby>(std::move(account), readJsonFile(assets / "data.json"), *c.save);
+        c.lobby = std::make_unique<CareerLobby>(std::move(account), readJsonFile(assets / "data.json"), *c.save,
+                                                JsonReader(JsonReader(defaults).at("user")).at("currentProfile"));
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;
@@ -247,14 +293,32 @@ void StandInServer::run() {
     c.server->addMessageListener(M::JSON_RESPONSE, [&c, send, maintenance](IMessage&) {
         const Json& answer = c.server->responseJson();
         JsonReader r(answer);
-        const int actionId = r.int32("actionId");
-        send(jsonFrame(actionId, r.at("data")));
+        int actionId = r.int32("actionId");
+        if (auto it = c.answerAs.find(actionId); it != c.answerAs.end()) {
+            actionId = it->second;
+            c.answerAs.erase(it);
+        }
+        if (actionId == kPersonalData && c.lobby && r.child("data").at("user").is_object()) {
+            // The lobby keeps the balances: a player the round server made earlier may hold older ones.
+            Json data = r.at("data");
+            data["user"]["silver"] = JsonReader(c.lobby->account()).int32("silver");
+            data["user"]["gold"] = JsonReader(c.lobby->account()).int32("gold");
+            send(jsonFrame(actionId, data));
+        } else {
+            send(jsonFrame(actionId, r.at("data")));
+        }
         if (actionId == kPersonalData && c.loggingIn && c.lobby) {
             c.loggingIn = false;
             for (auto& [pushId, data] : c.lobby->afterLogin(maintenance))
                 send(jsonFrame(pushId, data));
         }
     });
+
+    auto copyAccount = [&] {
+        if (!c.lobby) return;
+        std::lock_guard lock(mutex_);
+        account_ = c.lobby->account();
+    };
 
     auto closeClient = [&] {
         if (c.client < 0) return;
@@ -295,6 +359,29 @@ void StandInServer::run() {
             return;
         }
         if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
+        // A newcomer's personal data, without a profile: the round server would make one of its own.
+        if (id == kPersonalData && c.lobby && c.lobby->awaitingFirstProfile())
+            return send(jsonFrame(id, c.lobby->personalData()));
+        const bool creating = kContestCreates.count(id) != 0;
+        if ((creating || kContestJoins.count(id)) && c.lobby) {
+            const std::size_t skip = creating ? 12 : 4;
+            if (frame.size() < skip + 2) return;
+            ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(skip));
+            const Json request = parseJson(body.readUtf()).value_or(Json::object());
+            const CareerLobby::ContestEntry entry = c.lobby->enterContest(creating, request);
+            if (entry.refusal) return send(jsonFrame(id, *entry.refusal));
+            const int route = creating ? kContestCreates.at(id) : kContestJoins.at(id);
+            ByteArrayEx rewritten;
+            rewritten.writeInt32(route);
+            if (creating) {
+                rewritten.writeBytes(std::span<const std::uint8_t>(frame).subspan(4, 8));
+                rewritten.writeUtf(request.dump());
+            } else {
+                rewritten.writeUtf(Json{{"mapIdList", Json::array({entry.mapId})}}.dump());
+            }
+            frame = rewritten.toVector();
+            c.answerAs[route] = id;
+        }
         if (id == kLogin) {
             c.loggingIn = true;
             // A career login plays its rounds by the online arena's rules, which end by time and score.
@@ -360,11 +447,13 @@ void StandInServer::run() {
             const auto& next = c.waiting.front();
             const int id = int(std::uint32_t(next[0]) << 24 | std::uint32_t(next[1]) << 16 |
                                std::uint32_t(next[2]) << 8 | std::uint32_t(next[3]));
-            const bool immediate = c.refusals.count(id) || CareerLobby::handles(id);
+            const bool immediate = c.refusals.count(id) || CareerLobby::handles(id) ||
+                                   (id == kPersonalData && c.lobby && c.lobby->awaitingFirstProfile());
             if (immediate && c.server->queuedRequests() > 0) break;
             std::vector<std::uint8_t> frame = std::move(c.waiting.front());
             c.waiting.pop_front();
             play(std::move(frame));
+            copyAccount();
         }
 
         const std::int64_t now = nowMs();
@@ -372,6 +461,7 @@ void StandInServer::run() {
             c.server->tasks().drain();
             c.frameClock.advanceTime(double(now - lastFrame) / 1000.0);
             lastFrame = now;
+            copyAccount();
             ready_ = c.server->loaded();
         }
 

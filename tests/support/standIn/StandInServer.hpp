@@ -67,15 +67,26 @@ public:
     void pushBytes(std::vector<std::uint8_t> bytes);
     /// Answers every later request of the action with {"result": "ERROR", "reason"} instead of playing it.
     void refuse(int actionId, std::string reason);
+    /// Plays the action's requests again after a `refuse`.
+    void accept(int actionId);
     /// Holds the answers to the action for that long.
     void delay(int actionId, int ms);
     /// Writes every later frame in pieces of this many bytes, a millisecond apart (0: whole frames).
     void splitFrames(std::size_t chunk);
+    /// Serves this text as the newest configuration from now on (404 before: a copy served at start-up would replace
+    /// the local configuration).
+    void serveConfig(std::string text);
+    /// Closes every later HTTP request whose path starts so without an answer.
+    void failHttp(std::string pathPrefix);
+    /// The path of every HTTP request so far, in arrival order.
+    std::vector<std::string> httpPaths() const;
     /// Closes the game's connection right after the answer to the action.
     void disconnectAfter(int actionId);
     void disconnectNow();
     /// Every request's action id so far, in arrival order.
     std::vector<int> receivedActions() const;
+    /// A copy of the career account as the stand-in keeps it now.
+    Json account() const;
 
 private:
     struct Core;
@@ -93,6 +104,9 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::function<void(Core&)>> tasks_;
     std::vector<int> received_;
+    std::vector<std::string> httpPaths_, failingHttp_;
+    std::string config_;
+    Json account_;
     std::thread thread_;
 };
 

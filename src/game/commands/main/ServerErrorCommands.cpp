@@ -32,7 +32,8 @@ void HandleAPIServerErrorCommand::execute() {
     ICommandMapper* mapper = commandMapper.get();
     const LocaleModel* locale = localeModel.get();
     const HTTPService& service = HTTPService::fromURL(httpModel->url());
-    if (!service.throwErrorOnFail()) return;
+    // A registration's failed answer is quiet, but the login cannot go on without it: a lost one is told.
+    if (!service.throwErrorOnFail() && &service != &HTTPService::REGISTER) return;
     log("HandleAPIServerErrorCommand", "The request {} failed", httpModel->url());
     appModel->setIsLoggedInToAPI(false);
     disconnect(false);

@@ -894,6 +894,7 @@ Json ProfileModel::json() const {
                 {"totalWins", totalWins_},
                 {"weaponsSlots", weaponSlotsCount_},
                 {"weaponId", weaponId},
+                {"skillPoints", skillPoints_},
                 {"weapons", std::move(weapons)},
                 {"skill", skillsModel_->json()},
                 {"skins", std::move(skins)},

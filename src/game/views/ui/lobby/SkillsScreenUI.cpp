@@ -248,6 +248,7 @@ void SkillsScreenUI::buildPointsBar(LayoutGroup& area) {
     pointsIcon_ = picture("Skills/skill-point-icon.png");
     pointsLabel_ = label(LabelStyleName::SKILL_POINTS);
     pointsValue_ = label(LabelStyleName::SKILL_POINTS);
+    pointsValue_->setName("skillsScreen.points");
     left->addChild(pointsIcon_);
     left->addChild(pointsLabel_);
     left->addChild(pointsValue_);

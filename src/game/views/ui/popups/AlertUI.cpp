@@ -37,6 +37,7 @@ void AlertUI::init() {
     ok_->setName("alert.okBtn"); // for the test driver
     cancel_ = std::make_shared<Button>();
     cancel_->setStyleName(std::string(ButtonStyleName::POPUP_GRAY));
+    cancel_->setName("alert.cancelBtn"); // for the test driver
     bottomButtonsGroup->addChild(ok_);
     bottomButtonsGroup->addChild(cancel_);
     listeners_.push_back(ok_->on(events::Triggered, [this](Event&) { dispatchMessage(AlertUIMessage::OK); }));

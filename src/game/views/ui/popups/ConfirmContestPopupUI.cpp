@@ -140,6 +140,7 @@ void ConfirmContestPopupUI::init() {
         facts->addChild(*l);
     action_ = std::make_shared<Button>();
     action_->setStyleName(std::string(ButtonStyleName::CONTEST_CREATE_JOIN));
+    action_->setName("contestPopup.actionBtn"); // for the test driver
     action_->setLayoutData(centredX({}, 10));
     right->addChild(facts);
     right->addChild(action_);

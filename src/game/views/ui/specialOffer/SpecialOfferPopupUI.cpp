@@ -54,6 +54,7 @@ void SpecialOfferPopupUI::init() {
 
     buy_ = std::make_shared<Button>();
     buy_->setStyleName(std::string(ButtonStyleName::SPECIAL_OFFER_BUY));
+    buy_->setName("specialOffer.buyBtn"); // for the test driver
     auto buyData = std::make_shared<AnchorLayoutData>();
     buyData->right = 20;
     buyData->bottom = 20;

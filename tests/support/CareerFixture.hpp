@@ -1,0 +1,153 @@
+#pragma once
+// The real application against the loopback stand-in over real HTTP and TCP, for the career scenarios: the stand-in
+// with an account of the test's choosing, the app's folder pointed at it, a player who has walked the guided tour,
+// and the road through the login form to the profile.
+#include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/contexts/MainContext.hpp"
+#include "game/contexts/lobby/ILobbyContext.hpp"
+#include "game/engine/Engine.hpp"
+#include "game/models/app/AppModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
+#include "game/models/state/StateModel.hpp"
+#include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Storage.hpp"
+#include "support/AppFixture.hpp"
+#include "support/Pump.hpp"
+#include "support/TourSnapshot.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
+#include "support/standIn/StandInServer.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace mrv::test {
+
+class CareerRoad : public AppFixture {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
+#endif
+        const std::filesystem::path build(MRV_BINARY_DIR);
+        if (!std::filesystem::exists(build / "assets/levels/warehouse/phys.json"))
+            GTEST_SKIP() << "the asset build is off";
+        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+            build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds, zoneListed});
+        // The round server fills the item enumerations before the game starts to read them.
+        ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
+        appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
+        makeDriver({}, appFolder);
+        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        // A player who has walked the guided tour: no step covers the lobby.
+        driver->runtime().storage().write(kTourSlot, walkedTourSnapshot(build));
+        driver->start();
+        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        standIn.reset();
+        std::error_code ignored;
+        if (!appFolder.empty()) std::filesystem::remove_all(appFolder, ignored);
+    }
+    template <class T>
+    T* contextObject(const char* name = nullptr) {
+        Value v = name ? driver->game().contextFactory().getInstance(typeKey<T>(), {}, name)
+                       : driver->game().contextFactory().getInstance(typeKey<T>());
+        return v.isObject() ? static_cast<T*>(v.asObject().pointer.get()) : nullptr;
+    }
+    const AbstractState* lobbyState() {
+        Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, "lobbyStateModel");
+        return v.isObject() ? static_cast<const StateModel*>(v.asObject().pointer.get())->currentState() : nullptr;
+    }
+    int countOf(int action) {
+        const auto actions = standIn->receivedActions();
+        return int(std::count(actions.begin(), actions.end(), action));
+    }
+    bool shown(const std::string& name) { return road->shown(name); }
+    bool tapWhenShown(const std::string& name, int seconds = 10) { return road->tapWhenShown(name, seconds); }
+
+    /// Opens the career and walks the login form until the account is named; false when it never is.
+    bool startCareerLogin(AppModel& app, UserModel& user) {
+        if (!waitFor([&] {
+                auto* monitor = contextObject<NetworkMonitorModel>();
+                return monitor && monitor->online();
+            }))
+            return false;
+        return waitFor(
+            [&] {
+                if (shown("register.loginBtn"))
+                    driver->tap("register.loginBtn");
+                else if (shown("mainScreen.careerBtn") && !app.locked())
+                    driver->tap("mainScreen.careerBtn");
+                driver->advance(0.5);
+                return !user.accountId().empty();
+            },
+            30);
+    }
+
+    /// Merged over the stand-in's career account.
+    Json account = Json::object();
+    /// Above 0: every login is followed by a maintenance announcement with this delay.
+    int maintenanceInSeconds = 0;
+    /// False: the zone list names no game server.
+    bool zoneListed = true;
+    std::unique_ptr<standin::StandInServer> standIn;
+    std::filesystem::path appFolder;
+};
+
+/// A player with money to spend and a free weapon slot, logged in to the profile.
+class CareerShop : public CareerRoad {
+protected:
+    CareerShop() { account = Json{{"silver", 5000}, {"currentProfile", {{"weaponsSlots", 4}}}}; }
+    void SetUp() override {
+        CareerRoad::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        app = contextObject<AppModel>();
+        user = contextObject<UserModel>();
+        ASSERT_TRUE(app && user);
+        ASSERT_TRUE(startCareerLogin(*app, *user));
+        ASSERT_TRUE(waitFor([&] { return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE; }, 30));
+        ASSERT_TRUE(waitFor([&] { return !app->locked(); }, 10));
+    }
+    /// Sends a screen's message to the lobby's table, as its mediator does.
+    void tell(const MessageType& type, Json data = Json::object()) {
+        auto* lobby = driver->game().engine()->mainContext()->lobbyContext();
+        Message m(type, Value(std::move(data)), true, lobby);
+        lobby->tryToExecuteCommand(m);
+    }
+    /// Sends a screen's message to the lobby's table and waits for the server's answer to `action`.
+    bool act(const MessageType& type, Json data, int action) {
+        const int before = countOf(action);
+        tell(type, std::move(data));
+        return waitFor([&] { return countOf(action) > before && !app->locked(); }, 10) && (driver->advance(0.2), true);
+    }
+    /// Closes the daily bonus that greets a login, once it has come, with its own close button (an offer's popup
+    /// holds one of the same name), and first the offer that opens over it; false when it stays.
+    bool closeDailyBonus() {
+        if (!waitFor([&] { return shown("dailyBonus.panel"); }, 5)) return true;
+        driver->advance(1);
+        return waitFor(
+            [&] {
+                if (shown("specialOffer.buyBtn"))
+                    driver->press(27);
+                else if (auto* panel = dynamic_cast<DisplayObjectContainer*>(driver->find("dailyBonus.panel")))
+                    for (int i = 0; i < panel->numChildren(); ++i)
+                        if (panel->childAt(i)->name() == "popup.closeBtn") driver->tap(*panel->childAt(i));
+                driver->advance(0.5);
+                return !shown("dailyBonus.panel");
+            },
+            10);
+    }
+    const ProfileModel& profile() { return *user->currentProfileImmutable(); }
+
+    AppModel* app = nullptr;
+    UserModel* user = nullptr;
+};
+
+} // namespace mrv::test
