@@ -78,8 +78,8 @@ protected:
     /// Logs in and enters the mode's round on the Warehouse without bots, then waits for the player's fighter in the
     /// space.
     void enter(const std::string& mode) {
-        // The round is the player's and the other player's alone: the round server adds no bots.
-        standIn->refuse(SocketAction::CREATE_BOT.id(), "NO_BOTS");
+        // The round is the player's and the other player's alone: bots are switched off in the settings.
+        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(false);
         ASSERT_TRUE(road->loginToCareer(60)) << "the career login";
         ASSERT_TRUE(waitFor([&] { return road->lobbyState() == &LobbyState::PROFILE && !road->app()->locked(); }, 30))
             << "the login reaches the profile";
