@@ -15,6 +15,7 @@
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/RoundInfoView.hpp"
@@ -209,6 +210,10 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     standIn->respawn(kPlayer);
     EXPECT_TRUE(waitFor([&] { return !player()->conditionModelImmutable().isDead(); }, 10)) << "respawned";
     EXPECT_EQ(player()->conditionModelImmutable().health(), full);
+
+    // It says something: the line shows over its fighter.
+    standIn->push(SocketAction::CHAT.id(), Json{{"chatMessage", {{"user", {{"id", kPeer}}}, {"message", "gg"}}}});
+    EXPECT_TRUE(waitFor([&] { return peerBody()->chatting().message() == "gg"; }, 5)) << "the chat line";
 
     // It leaves: its fighter and room record go, and the feed says so.
     standIn->pushBytes(standin::userLeftFrame(kPeer));

@@ -308,7 +308,13 @@ void StandInServer::run() {
 
     // The lobby's own requests, which the round server does not play; the answer, once the requests before it
     // are answered, or nothing when the request is the round server's.
+    // In a round, chat is the round server's: its echo names the sender as the round's handlers read it.
+    auto lobbyHandles = [&](int id) {
+        const bool inRound = c.server->room() && c.server->room()->mapSpec();
+        return CareerLobby::handles(id) && !(inRound && id == SocketAction::CHAT.id());
+    };
     auto lobbyAnswer = [&](int id, const std::vector<std::uint8_t>& frame) -> std::optional<Json> {
+        if (!lobbyHandles(id)) return std::nullopt;
         Json request = Json::object();
         if (kLobbyTexts.count(id) || kLobbyStampedTexts.count(id)) {
             const std::size_t skip = kLobbyStampedTexts.count(id) ? 12 : 4;
@@ -399,7 +405,7 @@ void StandInServer::run() {
             const auto& next = c.waiting.front();
             const int id = int(std::uint32_t(next[0]) << 24 | std::uint32_t(next[1]) << 16 |
                                std::uint32_t(next[2]) << 8 | std::uint32_t(next[3]));
-            const bool immediate = c.refusals.count(id) || CareerLobby::handles(id);
+            const bool immediate = c.refusals.count(id) || lobbyHandles(id);
             if (immediate && c.server->queuedRequests() > 0) break;
             std::vector<std::uint8_t> frame = std::move(c.waiting.front());
             c.waiting.pop_front();
