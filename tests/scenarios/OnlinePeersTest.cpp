@@ -206,9 +206,8 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     EXPECT_TRUE(waitFor([&] { return feedHas(kPeerNick, "Lanklin"); }, 5)) << "the kill is in the feed";
     driver->advance(0.5);
     picture("online-peer-kill");
-    // The server brings the player back.
-    standIn->respawn(kPlayer);
-    EXPECT_TRUE(waitFor([&] { return !player()->conditionModelImmutable().isDead(); }, 10)) << "respawned";
+    // The round server, told of the death, brings the player back after its delay, as the remote server does.
+    EXPECT_TRUE(waitFor([&] { return !player()->conditionModelImmutable().isDead(); }, 20)) << "respawned";
     EXPECT_EQ(player()->conditionModelImmutable().health(), full);
 
     // It says something: the line shows over its fighter.

@@ -223,15 +223,6 @@ void StandInServer::setTeamScores(int teamScore1, int teamScore2) {
     });
 }
 
-void StandInServer::respawn(int userId) {
-    post([userId](Core& c) {
-        auto request = std::make_shared<ByteArrayEx>();
-        request->writeInt32(SocketAction::RESPAWN.id());
-        request->writeInt32(userId);
-        c.server->send(std::move(request));
-    });
-}
-
 std::vector<int> StandInServer::receivedActions() const {
     std::lock_guard lock(mutex_);
     return received_;

@@ -76,12 +76,10 @@ public:
     /// nick and team, pushed as that user's join. The round server itself does not know the newcomer; the test
     /// moves it, shoots with it and takes it out again by the frames of `RoundFrames`.
     void peerJoins(int peerId, std::string nickname, int teamId);
-    /// Writes a scripted hit into the round server's record of the user, so that its later answers (the next
-    /// shot's health, the respawn) agree with what the game was told.
+    /// Writes a scripted hit into the round server's record of the user, so that its later answers agree with what
+    /// the game was told: the next shot's health and, after a death, the respawn that the round server's rules
+    /// then send.
     void setHealth(int userId, int health, int deaths);
-    /// Has the round server respawn the user at its next point, as after a death it scripted: the answer goes to
-    /// the game as the respawn push.
-    void respawn(int userId);
     /// Writes scripted team scores (a delivered flag, a won sub-round) into the round server's room, which the
     /// kill summaries of its later answers carry.
     void setTeamScores(int teamScore1, int teamScore2);
