@@ -158,11 +158,16 @@ public:
             seconds);
     }
 
-    /// From the logged-in career's profile, with the daily bonus that follows a login, into an online
-    /// deathmatch on map `mapId`; true once the round runs.
-    bool enterCareerRound(int mapId, int seconds = 60) {
+    /// From the logged-in career's profile, with the daily bonus that follows a login, into an online round of
+    /// the play screen's card `mode` ("deathmatch", "captureTheFlag", "elimination", ...) on map `mapId`; true once
+    /// the round runs.
+    bool enterCareerRound(int mapId, int seconds = 60, const std::string& mode = "deathmatch") {
         if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) tapWhenShown("popup.closeBtn");
-        if (!tapWhenShown("profile.playBtn") || !tapWhenShown("playScreen.deathmatch")) return false;
+        // The career's row of mode cards is wider than the stage: a card beyond its edge is dragged into view.
+        const std::string card = "playScreen." + mode;
+        if (!tapWhenShown("profile.playBtn") || !waitFor([&] { return shown(card); }, 10)) return false;
+        driver_.advance(0.5);
+        if (!tapInView(card)) return false;
         driver_.advance(0.5);
         if (!tapWhenShown("mapSelection.map" + std::to_string(mapId))) return false;
         driver_.advance(0.5);

@@ -101,6 +101,25 @@ TEST_F(ServerLobbyTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
     EXPECT_NE(dynamic_cast<const MultiPlayerRoomExtension*>(server->roomExtension()), nullptr);
 }
 
+TEST_F(ServerLobbyTest, EveryTwoSidedRoundPutsThePlayerOnASideAndADeathmatchOnNone) {
+    start();
+    requestJson(SocketAction::LOGIN, Json{{"mod", 1}});
+    requestJson(SocketAction::GAME_ITEMS);
+    const std::pair<const SocketAction*, int> cases[] = {{&SocketAction::JOIN_OR_CREATE_DM, 0},
+                                                         {&SocketAction::JOIN_OR_CREATE_TDM, 1},
+                                                         {&SocketAction::JOIN_OR_CREATE_CTF, 1},
+                                                         {&SocketAction::JOIN_OR_CREATE_ELM, 1}};
+    for (const auto& c : cases) {
+        requestJson(SocketAction::PERSONAL_DATA);
+        ASSERT_EQ(requestJson(*c.first, Json{{"mapIdList", {1}}}).size(), 1u) << c.first->name();
+        requestJson(SocketAction::ROOM_DATA);
+        auto team = requestJson(SocketAction::SELECT_TEAM, Json{{"playerId", 1}});
+        ASSERT_EQ(team.size(), 1u) << c.first->name();
+        EXPECT_EQ(team[0].data["team"], c.second) << c.first->name();
+        requestJson(SocketAction::QUIT);
+    }
+}
+
 TEST_F(ServerLobbyTest, ActionsWithoutARowAndMalformedBodiesGetNoAnswer) {
     start();
     enterRoom(-1, SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {1}}});

@@ -6,7 +6,13 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/enums/Artifact.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
 #include "game/server/ServerRegistration.hpp"
+#include "game/server/socket/ServerModels.hpp"
 #include "game/server/socket/SocketServerContext.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -16,6 +22,7 @@
 #include "support/LoopbackHttpServer.hpp"
 #include "support/standIn/CareerLobby.hpp"
 #include "support/standIn/RequestSplitter.hpp"
+#include "support/standIn/RoundFrames.hpp"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -58,17 +65,6 @@ Json readJsonFile(const std::filesystem::path& file) {
 std::int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-/// A JSON answer as the remote server frames it: int32 N, int32 action id, int32 L and the zlib stream.
-std::vector<std::uint8_t> jsonFrame(int actionId, const Json& data) {
-    ByteArrayEx body;
-    body.writeInt32(actionId);
-    body.writeJsonUTF(data.dump());
-    ByteArrayEx frame;
-    frame.writeInt32(static_cast<std::int32_t>(body.length()));
-    frame.writeBytes(body.bytes());
-    return frame.toVector();
 }
 
 test::HttpTestResponse jsonAnswer(const Json& body) {
@@ -218,6 +214,42 @@ void StandInServer::disconnectNow() {
     post([](Core& c) { c.outbox.push_back({nowMs(), {}, true}); });
 }
 
+void StandInServer::peerJoins(int peerId, std::string nickname, int teamId) {
+    post([peerId, nickname = std::move(nickname), teamId](Core& c) {
+        WorldRoomModel* room = c.server->room();
+        const auto player = room ? room->getUserByIdImmutable(UserIDModel::PLAYER_USER_ID) : nullptr;
+        if (!player) {
+            log(kOwner, "No round to join for user {}", peerId);
+            return;
+        }
+        Json user = player->json();
+        user["id"] = peerId;
+        user["nickname"] = nickname;
+        user["team"] = teamId;
+        user["dead"] = false;
+        user["health"] = user["maxHealth"];
+        user["hasFlag"] = false;
+        c.outbox.push_back({nowMs(), userJoinedFrame(user)});
+    });
+}
+
+void StandInServer::setHealth(int userId, int health, int deaths) {
+    post([userId, health, deaths](Core& c) {
+        WorldRoomModel* room = c.server->room();
+        const auto user = room ? room->getUserById(userId) : nullptr;
+        if (!user) return;
+        user->conditionModel().setHealth(std::max(0, health));
+        if (health <= 0) user->conditionModel().setIsDead(true);
+        user->statsModel().setDeaths(deaths);
+    });
+}
+
+void StandInServer::setTeamScores(int teamScore1, int teamScore2) {
+    post([teamScore1, teamScore2](Core& c) {
+        if (WorldRoomModel* room = c.server->room()) room->setTeamScore_1(teamScore1).setTeamScore_2(teamScore2);
+    });
+}
+
 std::vector<int> StandInServer::receivedActions() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -333,7 +365,13 @@ void StandInServer::run() {
 
     // The lobby's own requests, which the round server does not play; the answer, once the requests before it
     // are answered, or nothing when the request is the round server's.
+    // In a round, chat is the round server's: its echo names the sender as the round's handlers read it.
+    auto lobbyHandles = [&](int id) {
+        const bool inRound = c.server->room() && c.server->room()->mapSpec();
+        return CareerLobby::handles(id) && !(inRound && id == SocketAction::CHAT.id());
+    };
     auto lobbyAnswer = [&](int id, const std::vector<std::uint8_t>& frame) -> std::optional<Json> {
+        if (!lobbyHandles(id)) return std::nullopt;
         Json request = Json::object();
         if (kLobbyTexts.count(id) || kLobbyStampedTexts.count(id)) {
             const std::size_t skip = kLobbyStampedTexts.count(id) ? 12 : 4;
@@ -447,7 +485,7 @@ void StandInServer::run() {
             const auto& next = c.waiting.front();
             const int id = int(std::uint32_t(next[0]) << 24 | std::uint32_t(next[1]) << 16 |
                                std::uint32_t(next[2]) << 8 | std::uint32_t(next[3]));
-            const bool immediate = c.refusals.count(id) || CareerLobby::handles(id) ||
+            const bool immediate = c.refusals.count(id) || lobbyHandles(id) ||
                                    (id == kPersonalData && c.lobby && c.lobby->awaitingFirstProfile());
             if (immediate && c.server->queuedRequests() > 0) break;
             std::vector<std::uint8_t> frame = std::move(c.waiting.front());

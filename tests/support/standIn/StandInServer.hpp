@@ -83,6 +83,17 @@ public:
     /// Closes the game's connection right after the answer to the action.
     void disconnectAfter(int actionId);
     void disconnectNow();
+    /// Puts a second player into the running round: the round server's record of the player, under another id,
+    /// nick and team, pushed as that user's join. The round server itself does not know the newcomer; the test
+    /// moves it, shoots with it and takes it out again by the frames of `RoundFrames`.
+    void peerJoins(int peerId, std::string nickname, int teamId);
+    /// Writes a scripted hit into the round server's record of the user, so that its later answers agree with what
+    /// the game was told: the next shot's health and, after a death, the respawn that the round server's rules
+    /// then send.
+    void setHealth(int userId, int health, int deaths);
+    /// Writes scripted team scores (a delivered flag, a won sub-round) into the round server's room, which the
+    /// kill summaries of its later answers carry.
+    void setTeamScores(int teamScore1, int teamScore2);
     /// Every request's action id so far, in arrival order.
     std::vector<int> receivedActions() const;
     /// A copy of the career account as the stand-in keeps it now.

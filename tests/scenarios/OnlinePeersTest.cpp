@@ -1,0 +1,322 @@
+// The real application in online rounds against the loopback stand-in, over real TCP: another player joins the
+// round, runs, shoots the player down and leaves; in a capture-the-flag round that player takes the player's
+// flag, drops it, takes it again and delivers it; an elimination round runs its sub-rounds to the end of the
+// match. The stand-in's round server plays the room, and the other player's frames are the remote server's own,
+// pushed by the stand-in. With offscreen GL each case is also saved as a picture under <build>/pictures.
+#include "game/enums/RoundEnums.hpp"
+#include "game/enums/Team.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/item/RoomItemModels.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/room/user/StatsModel.hpp"
+#include "game/models/round/RoundModel.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/hud/KillFeed.hpp"
+#include "game/views/ui/hud/ScorePlates.hpp"
+#include "game/views/ui/roundInfo/RoundBannersUI.hpp"
+#include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
+#include "platform/controls/Label.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Storage.hpp"
+#include "support/AppFixture.hpp"
+#include "support/Pump.hpp"
+#include "support/TourSnapshot.hpp"
+#include "support/standIn/RoundFrames.hpp"
+#include "support/standIn/StandInAppFolder.hpp"
+#include "support/standIn/StandInServer.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+using standin::Motion;
+
+constexpr int kPlayer = 1;
+constexpr int kPeer = 501;
+constexpr const char* kPeerNick = "Rival_Kat";
+
+/// A career player high enough for every mode card, logged in to the stand-in and in an online round.
+class OnlinePeers : public test::AppFixture {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
+#endif
+        const fs::path build(MRV_BINARY_DIR);
+        if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
+        const Json account{{"currentProfile", {{"level", 12}}}};
+        standIn = std::make_unique<standin::StandInServer>(
+            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, 0});
+        ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
+        appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "peers");
+        makeDriver({.gl = true}, appFolder);
+        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
+        driver->start();
+        ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
+    }
+    void TearDown() override {
+        test::AppFixture::TearDown();
+        standIn.reset();
+        std::error_code ignored;
+        if (!appFolder.empty()) fs::remove_all(appFolder, ignored);
+    }
+
+    /// Logs in and enters the mode's round on the Warehouse without bots, then waits for the player's fighter in the
+    /// space.
+    void enter(const std::string& mode) {
+        // The round is the player's and the other player's alone: bots are switched off in the settings.
+        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(false);
+        ASSERT_TRUE(road->loginToCareer(60)) << "the career login";
+        ASSERT_TRUE(waitFor([&] { return road->lobbyState() == &LobbyState::PROFILE && !road->app()->locked(); }, 30))
+            << "the login reaches the profile";
+        // A player of this level is offered things after the login: the popups are closed as a player would.
+        driver->advance(2);
+        road->closePopups();
+        const bool entered = road->enterCareerRound(1, 60, mode);
+        if (!entered) picture("online-" + mode + "-not-entered");
+        ASSERT_TRUE(entered) << "the " << mode << " round never ran";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto body = world().userBodyObjectByUserId(kPlayer);
+                return body && body->isInSpace() && player() && !player()->conditionModelImmutable().isDead();
+            },
+            30))
+            << "the player is respawned";
+        driver->advance(1);
+    }
+
+    const WorldRoomModel& room() { return game()->worldRoomModelImmutable(); }
+    const WorldPhysicsModel& world() { return game()->worldPhysicsModelImmutable(); }
+    const RoomUserModel* player() { return room().getUserByIdImmutable(kPlayer); }
+    const RoomUserModel* peer() { return room().getUserByIdImmutable(kPeer); }
+    std::shared_ptr<UserBodyModel> peerBody() { return world().userBodyObjectByUserId(kPeer); }
+    const InGameUI& hud() { return game()->inGameUIView()->inGameUI(); }
+
+    /// Where the player stands, and a motion there shifted sideways by `dx`.
+    Motion besidePlayer(double dx, double vx = 0) {
+        const auto body = world().userBodyObjectByUserId(kPlayer);
+        Motion m;
+        m.x = body->positionX() + dx;
+        m.y = body->positionY();
+        m.vx = vx;
+        m.faceLeft = dx > 0;
+        m.aimAngle = dx > 0 ? M_PI : 0.00001;
+        return m;
+    }
+
+    /// The other player joins on `team`; true once its fighter is in the world.
+    bool peerJoins(int team) {
+        standIn->peerJoins(kPeer, kPeerNick, team);
+        return waitFor([&] { return peer() && peerBody(); }, 10);
+    }
+
+    /// The other player's action echo, run for a moment of play.
+    void peerMoves(const SocketAction& action, const Motion& m) {
+        standIn->pushBytes(standin::movementFrame(action.id(), kPeer, m));
+        waitFor([&] { return std::abs(peerBody()->positionX() - m.x) < 5; }, 5);
+        driver->advance(0.3);
+    }
+
+    /// Whether a row of the kill feed reads `left` and `right`.
+    bool feedHas(const std::string& left, const std::string& right = {}) {
+        for (const LogItem* row : game()->inGameUIView()->logUI().rows())
+            if (row->leftLabel().text().find(left) != std::string::npos &&
+                (right.empty() || row->rightLabel().text().find(right) != std::string::npos))
+                return true;
+        return false;
+    }
+
+    /// Whether the object is on the stage and nothing hides it.
+    bool onStage(const DisplayObject& object) {
+        if (object.stage() != &driver->stage()) return false;
+        for (const DisplayObject* at = &object; at; at = at->parent())
+            if (!at->visible()) return false;
+        return true;
+    }
+
+    void picture(const std::string& name) {
+        if (driver->hasGl()) {
+            EXPECT_TRUE(driver->savePng(test::PlatformDriver::picturesFolder() / (name + ".png")));
+        }
+    }
+
+    std::unique_ptr<standin::StandInServer> standIn;
+    fs::path appFolder;
+};
+
+TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
+    enter("deathmatch");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(peerJoins(0)) << "the join frame adds the other player and its fighter";
+    EXPECT_EQ(peer()->identityModelImmutable().nick().value_or(""), kPeerNick);
+    EXPECT_TRUE(peerBody()->isInSpace());
+    EXPECT_TRUE(waitFor([&] { return feedHas(kPeerNick); }, 5)) << "the feed tells the join";
+
+    // It runs up to the player and stops there: its fighter is where the echoes put it.
+    Motion m = besidePlayer(170, -150);
+    for (int step = 0; step < 4; ++step) {
+        peerMoves(SocketAction::RUN_LEFT, m);
+        m.x -= 25;
+    }
+    m.vx = 0;
+    peerMoves(SocketAction::STAY, m);
+    EXPECT_NEAR(peerBody()->positionX(), m.x, 25) << "the fighter stands where the last echo put it";
+    EXPECT_TRUE(peerBody()->rotatable().isRotatedLeft()) << "it faces the player";
+
+    // A shot that hits: the player's health falls by what the server says.
+    const ConditionModel& condition = player()->conditionModelImmutable();
+    const int full = condition.maxHealth();
+    const int weapon = condition.currentWeaponId();
+    const int hurt = std::max(1, condition.health() - 20);
+    const auto target = world().userBodyObjectByUserId(kPlayer);
+    standin::Pellet hit{target->positionX(), target->positionY() - 30, 0.0, kPlayer, 2, hurt, 0, 0, false};
+    standIn->setHealth(kPlayer, hurt, 0);
+    standIn->pushBytes(standin::bulletShotFrame(kPeer, m, weapon, {hit}, std::nullopt));
+    ASSERT_TRUE(waitFor([&] { return condition.health() == hurt; }, 5)) << "health " << condition.health();
+    EXPECT_FALSE(condition.isDead());
+    driver->advance(0.2);
+    picture("online-peer-shoots");
+
+    // The killing shot: the player dies, the feed names killer and victim, the killer's frags follow the summary.
+    hit.health = 0;
+    hit.deaths = 1;
+    hit.bodyPart = 3;
+    standin::KillSummary kill;
+    kill.frags = 1;
+    standIn->setHealth(kPlayer, 0, 1);
+    standIn->pushBytes(standin::bulletShotFrame(kPeer, m, weapon, {hit}, kill));
+    ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "the player is killed";
+    EXPECT_EQ(player()->statsModelImmutable().deaths(), 1);
+    EXPECT_EQ(peer()->statsModelImmutable().frags(), 1);
+    EXPECT_TRUE(waitFor([&] { return feedHas(kPeerNick, "Lanklin"); }, 5)) << "the kill is in the feed";
+    driver->advance(0.5);
+    picture("online-peer-kill");
+    // The round server, told of the death, brings the player back after its delay, as the remote server does.
+    EXPECT_TRUE(waitFor([&] { return !player()->conditionModelImmutable().isDead(); }, 20)) << "respawned";
+    EXPECT_EQ(player()->conditionModelImmutable().health(), full);
+
+    // It says something: the line shows over its fighter.
+    standIn->push(SocketAction::CHAT.id(), Json{{"chatMessage", {{"user", {{"id", kPeer}}}, {"message", "gg"}}}});
+    EXPECT_TRUE(waitFor([&] { return peerBody()->chatting().message() == "gg"; }, 5)) << "the chat line";
+
+    // It leaves: its fighter and room record go, and the feed says so.
+    standIn->pushBytes(standin::userLeftFrame(kPeer));
+    ASSERT_TRUE(waitFor([&] { return !peer() && !peerBody(); }, 5)) << "the leave frame removes the player";
+    EXPECT_TRUE(feedHas(kPeerNick)) << "the feed tells the leave";
+    EXPECT_TRUE(game()->running());
+}
+
+TEST_F(OnlinePeers, AFlagIsTakenDroppedTakenAgainAndDelivered) {
+    enter("captureTheFlag");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(room().hasFlags()) << "a capture-the-flag room has both flags";
+    ASSERT_EQ(player()->identityModelImmutable().team(), &Team::BLUE) << "the round server puts the player on a side";
+    ASSERT_TRUE(peerJoins(Team::RED.id()));
+    const RoomFlagModel& blueFlag = *room().flagBlueModelImmutable();
+    const RoomFlagModel& redFlag = *room().flagRedModelImmutable();
+    EXPECT_EQ(blueFlag.collectedByImmutable(), nullptr);
+
+    // The red player takes the blue flag and runs with it.
+    Motion m = besidePlayer(140, -150);
+    standIn->pushBytes(standin::enemyFlagPickedFrame(kPeer, m));
+    ASSERT_TRUE(waitFor([&] { return blueFlag.collectedByImmutable() == peer(); }, 5)) << "the carrier is recorded";
+    EXPECT_TRUE(peer()->conditionModelImmutable().hasFlag());
+    EXPECT_EQ(redFlag.collectedByImmutable(), nullptr) << "the other flag stays";
+    EXPECT_NEAR(peerBody()->positionX(), m.x, 25) << "the pick-up echoes the carrier's movement";
+    m.x -= 40;
+    peerMoves(SocketAction::RUN_LEFT, m);
+    m.vx = 0;
+    peerMoves(SocketAction::STAY, m);
+    driver->advance(0.5);
+    picture("online-flag-carried");
+
+    // It loses the flag, takes it again, and delivers it: the red score and the plate follow, nobody carries.
+    standIn->pushBytes(standin::enemyFlagLostFrame(kPeer, Team::RED.id(), m.x, m.y));
+    ASSERT_TRUE(waitFor([&] { return blueFlag.collectedByImmutable() == nullptr; }, 5)) << "the flag is dropped";
+    EXPECT_FALSE(peer()->conditionModelImmutable().hasFlag());
+    standIn->pushBytes(standin::enemyFlagPickedFrame(kPeer, m));
+    ASSERT_TRUE(waitFor([&] { return blueFlag.collectedByImmutable() == peer(); }, 5)) << "taken again";
+    standIn->setTeamScores(0, 1);
+    standIn->pushBytes(standin::enemyFlagDeliveredFrame(kPeer, 120, 1, 0, 1, m));
+    ASSERT_TRUE(waitFor([&] { return room().teamScore_2() == 1; }, 5)) << "the delivery scores for red";
+    EXPECT_EQ(room().teamScore_1(), 0);
+    EXPECT_EQ(blueFlag.collectedByImmutable(), nullptr);
+    EXPECT_FALSE(peer()->conditionModelImmutable().hasFlag());
+    EXPECT_EQ(peer()->conditionModelImmutable().exp(), 120);
+    driver->advance(0.5);
+    EXPECT_EQ(hud().ctfScoreGroup().team2Label().text(), "1") << "the red plate";
+    EXPECT_EQ(hud().ctfScoreGroup().team1Label().text(), "0") << "the blue plate";
+    picture("online-flag-delivered");
+}
+
+TEST_F(OnlinePeers, EliminationRunsItsSubRoundsToTheEndOfTheMatch) {
+    enter("elimination");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(peerJoins(Team::RED.id()));
+    const SubRoundModel& sub = room().subRoundModelImmutable();
+    const SubRoundInfoUI& banner = game()->roundInfoView()->subRoundInfoUI();
+    auto bannerShown = [&] { return banner.isShown() && onStage(banner.canvas()); };
+    const int first = room().startSubRoundNumber();
+
+    // Two sub-rounds won by blue, the second the last; each start and finish shows the band between them.
+    for (int played = 0; played < 2; ++played) {
+        standIn->pushBytes(standin::subRoundStartFrame());
+        ASSERT_TRUE(waitFor([&] { return sub.currentState() == &RoundState::STARTED; }, 5)) << "sub-round " << played;
+        EXPECT_EQ(room().subRoundNumber(), first + played);
+        // The plate takes the scores at each start.
+        EXPECT_TRUE(waitFor([&] { return hud().elmScoreGroup().team1Label().text() == std::to_string(played); }, 3))
+            << "blue plate " << hud().elmScoreGroup().team1Label().text();
+        // The server brings both sides back for the sub-round.
+        standIn->pushBytes(standin::respawnFrame(kPlayer, 1));
+        standIn->pushBytes(standin::respawnFrame(kPeer, 5));
+        EXPECT_TRUE(waitFor(bannerShown, 3)) << "the start band";
+        EXPECT_TRUE(banner.startedLabel().visible());
+        driver->advance(4);
+        EXPECT_FALSE(bannerShown()) << "the band goes after its time";
+
+        standIn->setTeamScores(played + 1, 0);
+        standIn->pushBytes(standin::subRoundFinishFrame(Team::BLUE.id(), played + 1, 0, played == 1));
+        ASSERT_TRUE(waitFor([&] { return sub.currentState() == &RoundState::FINISHED; }, 5));
+        EXPECT_EQ(sub.winnerTeam(), &Team::BLUE);
+        EXPECT_EQ(room().teamScore_1(), played + 1);
+        EXPECT_EQ(room().startSubRoundNumber(), first + played + 1) << "a won sub-round counts";
+        EXPECT_EQ(room().lastSubRound(), played == 1);
+        // The band tells every finish but the last, which the match's end follows.
+        EXPECT_EQ(waitFor(bannerShown, 3), played == 0) << "the finish band";
+        driver->advance(0.5);
+        picture("online-elimination-sub-round-" + std::to_string(played + 1));
+        driver->advance(3);
+    }
+
+    // The match ends with blue the winner; the finish, as the server sends it, carries no result.
+    standIn->push(SocketAction::GAME_FINISH.id(), Json{{"winner", Team::BLUE.id()}, {"users", Json::array()}});
+    ASSERT_TRUE(waitFor([&] { return room().roundModelImmutable().currentState() == &RoundState::FINISHED; }, 5));
+    EXPECT_EQ(room().roundModelImmutable().winnerTeam(), &Team::BLUE);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const WinnerUI& winner = game()->roundInfoView()->winnerUI();
+            return winner.isShown() && onStage(winner.canvas());
+        },
+        10))
+        << "the winner panel";
+    driver->advance(1);
+    picture("online-elimination-finished");
+}
+
+} // namespace
+} // namespace mrv
