@@ -17,6 +17,7 @@
 #include "platform/archive/ZipUnpacker.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/PopUpManager.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
 #include "support/TourSnapshot.hpp"
@@ -214,22 +215,34 @@ int chaos(int count, std::uint64_t seed, bool online) {
     std::mt19937_64 random(seed);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     const int keys[] = {37, 38, 39, 40, 65, 68, 87, 83, 82, 69, 90, 88, 27, 13, 32, 8};
+    // A dead screen: the app locked for half a minute of play on end, which no request to the stand-in takes. The log
+    // tells each event that took or released the lock, which is the road to repeat.
+    bool wasLocked = false;
+    std::int64_t lockedSinceMs = 0;
+    int lockedAt = 0;
     for (int i = 0; i < count; ++i) {
         const auto start = Steady::now();
         const double width = driver.stage().stageWidth(), height = driver.stage().stageHeight();
         const double pick = uniform(0, 1);
+        std::string what;
         if (pick < 0.55) {
-            driver.tap(uniform(0, width), uniform(0, height));
+            // The height first: the seeded roads of the runs so far drew them in this order.
+            const double y = uniform(0, height), x = uniform(0, width);
+            driver.tap(x, y);
+            what = "tap " + std::to_string(int(x)) + " " + std::to_string(int(y));
         } else if (pick < 0.85) {
             const int key = keys[std::size_t(uniform(0, std::size(keys)))];
             driver.keyDown(key);
             driver.frames(int(uniform(1, 20)));
             driver.keyUp(key);
+            what = "key " + std::to_string(key);
         } else if (pick < 0.9) {
             driver.runtime().injectResize(int(uniform(480, 1920)), int(uniform(270, 1080)));
             driver.frames(1);
+            what = "resize";
         } else if (pick < 0.98) {
             driver.advance(uniform(0, 1.5));
+            what = "wait";
         } else if (online && player.inLobby()) {
             // Into an online round now and then, as a player gets there: what is open closed, back to the main
             // menu, the career's login (kept from the last time, if it holds) and the mode and map screens.
@@ -244,16 +257,32 @@ int chaos(int count, std::uint64_t seed, bool online) {
                         entered ? "playing"
                         : in    ? "no round"
                                 : "not logged in");
-            continue;
+            what = "into online map " + std::to_string(map);
         } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
             const bool entered = player.enter(map);
             std::printf("event %d: into map %d: %s\n", i, map, entered ? "playing" : "the round did not start");
-            continue;
+            what = "into map " + std::to_string(map);
         }
-        if (std::chrono::duration<double>(Steady::now() - start).count() > 20) {
+        // A way into a round waits for loads and answers as long as it must.
+        if (what.rfind("into", 0) != 0 && std::chrono::duration<double>(Steady::now() - start).count() > 20) {
             fault("event " + std::to_string(i) + " took more than 20 s");
+            break;
+        }
+        const bool locked = player.app()->locked();
+        const std::int64_t nowMs = driver.runtime().clock().sinceStartMs();
+        if (locked != wasLocked) {
+            const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
+            std::fprintf(stderr, "event %d (%s): %s on %s%s%s\n", i, what.c_str(), locked ? "locked" : "unlocked",
+                         screen ? screen->toString().c_str() : "no lobby screen",
+                         player.app()->isLoggedInToSocket() ? ", logged in" : "", lastActions(world.get()).c_str());
+            wasLocked = locked;
+            lockedSinceMs = nowMs;
+            lockedAt = i;
+        } else if (locked && nowMs - lockedSinceMs > 30000) {
+            fault("the app stayed locked for half a minute from event " + std::to_string(lockedAt) +
+                  lastActions(world.get()));
             break;
         }
         if (i % 1000 == 999) {
