@@ -168,6 +168,23 @@ int rounds(int count, std::uint64_t seed) {
 
 // ---- chaos ----
 
+/// The texts and button labels the open popups show, each quoted.
+std::string popupTexts() {
+    std::string open;
+    std::function<void(const DisplayObject&)> texts = [&](const DisplayObject& object) {
+        if (!object.visible()) return;
+        if (auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty())
+            open += " \"" + label->text() + "\"";
+        if (auto* button = dynamic_cast<const Button*>(&object); button && !button->label().empty())
+            open += " [" + button->label() + "]";
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i)
+                texts(*container->childAt(i));
+    };
+    if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
+    return open;
+}
+
 /// The loopback stand-in for the back end in process, and an application folder whose configuration names it.
 struct OnlineWorld {
     OnlineWorld() {
@@ -274,9 +291,10 @@ int chaos(int count, std::uint64_t seed, bool online) {
         const std::int64_t nowMs = driver.runtime().clock().sinceStartMs();
         if (locked != wasLocked) {
             const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
-            std::fprintf(stderr, "event %d (%s): %s on %s%s%s\n", i, what.c_str(), locked ? "locked" : "unlocked",
-                         screen ? screen->toString().c_str() : "no lobby screen",
-                         player.app()->isLoggedInToSocket() ? ", logged in" : "", lastActions(world.get()).c_str());
+            std::fprintf(stderr, "event %d (%s): %s on %s%s%s; popups:%s\n", i, what.c_str(),
+                         locked ? "locked" : "unlocked", screen ? screen->toString().c_str() : "no lobby screen",
+                         player.app()->isLoggedInToSocket() ? ", logged in" : "", lastActions(world.get()).c_str(),
+                         popupTexts().c_str());
             wasLocked = locked;
             lockedSinceMs = nowMs;
             lockedAt = i;
@@ -310,18 +328,7 @@ int chaos(int count, std::uint64_t seed, bool online) {
     player.closePopups();
     if (PopUpManager::shared().count() > 0) {
         // Named by the texts they show.
-        std::string open;
-        std::function<void(const DisplayObject&)> texts = [&](const DisplayObject& object) {
-            if (!object.visible()) return;
-            if (auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty())
-                open += " \"" + label->text() + "\"";
-            if (auto* button = dynamic_cast<const Button*>(&object); button && !button->label().empty())
-                open += " [" + button->label() + "]";
-            if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
-                for (int i = 0; i < container->numChildren(); ++i)
-                    texts(*container->childAt(i));
-        };
-        if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
+        const std::string open = popupTexts();
         // One that shows nothing and blocks nothing is told, not failed; the round below proves the screen alive.
         if (open.empty()) {
             std::string kinds;
