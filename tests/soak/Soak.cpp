@@ -356,7 +356,17 @@ int chaos(int count, std::uint64_t seed, bool online) {
                               (player.app()->isLoggedInToSocket() ? ", logged in" : "") + ", " +
                               std::to_string(PopUpManager::shared().count()) + " popups" +
                               (player.app()->locked() ? ", locked" : "") + lastActions(world.get()) + ")";
-    if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
+    if (online) {
+        // Online the main menu passes through to the career by itself: a career round proves the game alive.
+        const bool in = player.loginToCareer();
+        if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
+        if (!in)
+            fault("the career did not log in after the chaos" + where);
+        else if (!player.enterCareerRound(1))
+            fault("no online round could be started after the chaos" + where);
+        else if (!player.leaveRound())
+            fault("the online round after the chaos could not be left" + where);
+    } else if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
         fault("the main menu did not come back after the chaos" + where);
     else if (!player.enterPractice(1))
         fault("no round could be started after the chaos" + where);
