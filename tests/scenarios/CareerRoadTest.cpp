@@ -3,6 +3,7 @@
 // and the map selection lead into an online round played by the stand-in's round server with its bots; leaving
 // the round brings the player back to the lobby with the account fetched again.
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -177,6 +178,23 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_EQ(countOf(8), 1) << "one QUIT";
     EXPECT_TRUE(app->isLoggedInToSocket()) << "still logged in to the career";
     EXPECT_NE(lobbyState(), &LobbyState::MAIN_MENU);
+}
+
+// A round's way to a lobby screen: the screen is opened once the account is fetched again, and the app is
+// unlocked, the clothes screen (on which a refresh of the account changes no screen) as well as another.
+TEST_F(CareerShop, LeavingARoundForALobbyScreenOpensItUnlocked) {
+    for (const LobbyState* screen : {&LobbyState::WEAPONS, &LobbyState::CLOTHES}) {
+        SCOPED_TRACE(std::string(screen->name()));
+        ASSERT_TRUE(road->enterCareerRound(1));
+        const int personalData = countOf(2);
+        game()->executeCommand(classKey<PromptToExitWorldCommand>(),
+                               Json{{"dontAlert", true}, {"lobbyState", std::string(screen->name())}});
+        ASSERT_TRUE(waitFor([&] { return countOf(2) > personalData && lobbyState() == screen; }, 30))
+            << "quits " << countOf(8) << ", personal data " << countOf(2);
+        EXPECT_TRUE(waitFor([&] { return !app->locked(); }, 10)) << "the lobby takes taps again";
+        road->showLobby(LobbyState::PROFILE);
+        ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PROFILE && !app->locked(); }, 10));
+    }
 }
 
 TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {

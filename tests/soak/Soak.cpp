@@ -17,6 +17,7 @@
 #include "platform/archive/ZipUnpacker.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/PopUpManager.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
 #include "support/TourSnapshot.hpp"
@@ -167,6 +168,23 @@ int rounds(int count, std::uint64_t seed) {
 
 // ---- chaos ----
 
+/// The texts and button labels the open popups show, each quoted.
+std::string popupTexts() {
+    std::string open;
+    std::function<void(const DisplayObject&)> texts = [&](const DisplayObject& object) {
+        if (!object.visible()) return;
+        if (auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty())
+            open += " \"" + label->text() + "\"";
+        if (auto* button = dynamic_cast<const Button*>(&object); button && !button->label().empty())
+            open += " [" + button->label() + "]";
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i)
+                texts(*container->childAt(i));
+    };
+    if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
+    return open;
+}
+
 /// The loopback stand-in for the back end in process, and an application folder whose configuration names it.
 struct OnlineWorld {
     OnlineWorld() {
@@ -214,22 +232,34 @@ int chaos(int count, std::uint64_t seed, bool online) {
     std::mt19937_64 random(seed);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     const int keys[] = {37, 38, 39, 40, 65, 68, 87, 83, 82, 69, 90, 88, 27, 13, 32, 8};
+    // A dead screen: the app locked for half a minute of play on end, which no request to the stand-in takes. The log
+    // tells each event that took or released the lock, which is the road to repeat.
+    bool wasLocked = false;
+    std::int64_t lockedSinceMs = 0;
+    int lockedAt = 0;
     for (int i = 0; i < count; ++i) {
         const auto start = Steady::now();
         const double width = driver.stage().stageWidth(), height = driver.stage().stageHeight();
         const double pick = uniform(0, 1);
+        std::string what;
         if (pick < 0.55) {
-            driver.tap(uniform(0, width), uniform(0, height));
+            // The height first: the seeded roads of the runs so far drew them in this order.
+            const double y = uniform(0, height), x = uniform(0, width);
+            driver.tap(x, y);
+            what = "tap " + std::to_string(int(x)) + " " + std::to_string(int(y));
         } else if (pick < 0.85) {
             const int key = keys[std::size_t(uniform(0, std::size(keys)))];
             driver.keyDown(key);
             driver.frames(int(uniform(1, 20)));
             driver.keyUp(key);
+            what = "key " + std::to_string(key);
         } else if (pick < 0.9) {
             driver.runtime().injectResize(int(uniform(480, 1920)), int(uniform(270, 1080)));
             driver.frames(1);
+            what = "resize";
         } else if (pick < 0.98) {
             driver.advance(uniform(0, 1.5));
+            what = "wait";
         } else if (online && player.inLobby()) {
             // Into an online round now and then, as a player gets there: what is open closed, back to the main
             // menu, the career's login (kept from the last time, if it holds) and the mode and map screens.
@@ -244,16 +274,33 @@ int chaos(int count, std::uint64_t seed, bool online) {
                         entered ? "playing"
                         : in    ? "no round"
                                 : "not logged in");
-            continue;
+            what = "into online map " + std::to_string(map);
         } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
             const bool entered = player.enter(map);
             std::printf("event %d: into map %d: %s\n", i, map, entered ? "playing" : "the round did not start");
-            continue;
+            what = "into map " + std::to_string(map);
         }
-        if (std::chrono::duration<double>(Steady::now() - start).count() > 20) {
+        // A way into a round waits for loads and answers as long as it must.
+        if (what.rfind("into", 0) != 0 && std::chrono::duration<double>(Steady::now() - start).count() > 20) {
             fault("event " + std::to_string(i) + " took more than 20 s");
+            break;
+        }
+        const bool locked = player.app()->locked();
+        const std::int64_t nowMs = driver.runtime().clock().sinceStartMs();
+        if (locked != wasLocked) {
+            const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
+            std::fprintf(stderr, "event %d (%s): %s on %s%s%s; popups:%s\n", i, what.c_str(),
+                         locked ? "locked" : "unlocked", screen ? screen->toString().c_str() : "no lobby screen",
+                         player.app()->isLoggedInToSocket() ? ", logged in" : "", lastActions(world.get()).c_str(),
+                         popupTexts().c_str());
+            wasLocked = locked;
+            lockedSinceMs = nowMs;
+            lockedAt = i;
+        } else if (locked && nowMs - lockedSinceMs > 30000) {
+            fault("the app stayed locked for half a minute from event " + std::to_string(lockedAt) +
+                  lastActions(world.get()));
             break;
         }
         if (i % 1000 == 999) {
@@ -281,18 +328,7 @@ int chaos(int count, std::uint64_t seed, bool online) {
     player.closePopups();
     if (PopUpManager::shared().count() > 0) {
         // Named by the texts they show.
-        std::string open;
-        std::function<void(const DisplayObject&)> texts = [&](const DisplayObject& object) {
-            if (!object.visible()) return;
-            if (auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty())
-                open += " \"" + label->text() + "\"";
-            if (auto* button = dynamic_cast<const Button*>(&object); button && !button->label().empty())
-                open += " [" + button->label() + "]";
-            if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
-                for (int i = 0; i < container->numChildren(); ++i)
-                    texts(*container->childAt(i));
-        };
-        if (DisplayObjectContainer* layer = PopUpManager::shared().root()) texts(*layer);
+        const std::string open = popupTexts();
         // One that shows nothing and blocks nothing is told, not failed; the round below proves the screen alive.
         if (open.empty()) {
             std::string kinds;
@@ -320,7 +356,19 @@ int chaos(int count, std::uint64_t seed, bool online) {
                               (player.app()->isLoggedInToSocket() ? ", logged in" : "") + ", " +
                               std::to_string(PopUpManager::shared().count()) + " popups" +
                               (player.app()->locked() ? ", locked" : "") + lastActions(world.get()) + ")";
-    if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
+    if (online) {
+        // Online the main menu passes through to the career by itself: a career round proves the game alive.
+        const bool in = player.loginToCareer();
+        if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
+        if (!in)
+            fault("the career did not log in after the chaos" + where);
+        else if (!player.enterCareerRound(1))
+            fault("no online round could be started after the chaos" + where);
+        // Left as a player leaves it; the back key's last step, to a main menu that would pass through to the
+        // career again, is not asked for: back in the lobby and free to act is enough.
+        else if (!player.leaveRound() && !(player.inLobby() && !player.app()->locked()))
+            fault("the online round after the chaos could not be left" + where + ", popups:" + popupTexts());
+    } else if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
         fault("the main menu did not come back after the chaos" + where);
     else if (!player.enterPractice(1))
         fault("no round could be started after the chaos" + where);

@@ -60,12 +60,13 @@ public:
     }
     /// Members in the order they were added.
     const std::vector<const T*>& members() const { return members_; }
+    /// Forgets every member, so that the next file read is the whole set; the members stay alive for whatever
+    /// still points at them, as replaced ones do.
     void clear() {
         byId_.clear();
         byName_.clear();
         byKey_.clear();
         members_.clear();
-        owned_.clear();
     }
 
 private:

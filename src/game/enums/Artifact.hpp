@@ -39,5 +39,8 @@ private:
 /// artifacts, attack types, weapon categories, weapons.
 void populateItemEnumerations(const Json& skins, const Json& armors, const Json& artifacts, const Json& attackTypes,
                               const Json& weaponCategories, const Json& weapons);
+/// Forgets every member of the item enumerations (they stay alive for whatever still points at them), so that
+/// the files read next are the whole set: a member that only earlier files had is found no more.
+void forgetItemEnumerations();
 
 } // namespace mrv

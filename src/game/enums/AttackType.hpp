@@ -54,6 +54,7 @@ public:
     static const AttackType& HAND_GRENADE() { return required("HAND_GRENADE"); }
 
 private:
+    friend void forgetItemEnumerations();
     /// Only `populate` makes members.
     struct Loading {
         explicit Loading() = default;

@@ -60,12 +60,15 @@ void Skin::populate(const Json& file) {
     Tables& t = tables();
     for (auto it = file.begin(); it != file.end(); ++it) {
         const JsonReader e(it.value());
-        const Skin& skin =
-            t.skins.add(std::make_unique<Skin>(e.str("name"), e.int32("id"), SkinType::fromName(e.str("skinType")),
-                                               e.boolean("isDefault"), e.boolean("isPremium")),
-                        it.key());
-        if (skin.skinType()) t.slotLists[slotIndex(*skin.skinType())].push_back(&skin);
+        t.skins.add(std::make_unique<Skin>(e.str("name"), e.int32("id"), SkinType::fromName(e.str("skinType")),
+                                           e.boolean("isDefault"), e.boolean("isPremium")),
+                    it.key());
     }
+    // Rebuilt from the members: a skin read again replaces its earlier self in its slot instead of joining it.
+    for (auto& list : t.slotLists)
+        list.clear();
+    for (const Skin* skin : t.skins.members())
+        if (skin->skinType()) t.slotLists[slotIndex(*skin->skinType())].push_back(skin);
 }
 
 const Skin* Skin::fromId(std::int32_t id) { return tables().skins.findById(id); }
@@ -139,6 +142,17 @@ void populateItemEnumerations(const Json& skins, const Json& armors, const Json&
     AttackType::populate(attackTypes);
     WeaponCategory::populate(weaponCategories);
     Weapon::populate(weapons);
+}
+
+void forgetItemEnumerations() {
+    Tables& t = tables();
+    t.skins.clear();
+    for (auto& list : t.slotLists)
+        list.clear();
+    t.armors.clear();
+    t.artifacts.clear();
+    AttackType::registry().clear();
+    Weapon::forgetAll();
 }
 
 } // namespace mrv

@@ -114,6 +114,11 @@ const Weapon* Weapon::fromKey(std::string_view key) { return tables().weapons.fi
 
 const EnumRegistry<Weapon>& Weapon::registry() { return tables().weapons; }
 
+void Weapon::forgetAll() {
+    tables().weapons.clear();
+    tables().categories.clear();
+}
+
 const Weapon& Weapon::required(std::string_view key) {
     if (const Weapon* w = fromKey(key)) return *w;
     throw std::logic_error("Weapon " + std::string(key) + " asked for before the enumeration was read");

@@ -38,6 +38,8 @@ public:
     /// The weapon registered under that key in its file ("PUNCH"), or null.
     static const Weapon* fromKey(std::string_view key);
     static const EnumRegistry<Weapon>& registry();
+    /// Forgets the weapon categories and weapons read so far; part of `forgetItemEnumerations`.
+    static void forgetAll();
 
     // Weapons the client names; each throws std::logic_error before the file is read.
     static const Weapon& PUNCH() { return required("PUNCH"); }

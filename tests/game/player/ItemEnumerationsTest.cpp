@@ -69,6 +69,8 @@ TEST(ItemEnumerations, SkinsArmoursAndArtifacts) {
         for (const Skin* s : Skin::listOf(*slot))
             EXPECT_EQ(s->skinType(), slot);
     EXPECT_EQ(Skin::listOf(SkinType::HAT).size(), 3u);
+    Skin::populate(parse(testing_player::skinsFile));
+    EXPECT_EQ(Skin::listOf(SkinType::HAT).size(), 3u) << "a file read again lists each skin once";
 
     EXPECT_EQ(Armor::fromId(1)->name(), "ARMOR_1") << "the key, not the member's name";
     EXPECT_EQ(Armor::fromId(3), nullptr);

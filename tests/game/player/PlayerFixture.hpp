@@ -209,6 +209,8 @@ inline void populateEnumerationsOnce() {
     };
     static std::optional<Members> ours;
     if (ours && *ours == current()) return;
+    // Another test read other files (the shipped ones): what only those hold is forgotten, not kept beside ours.
+    forgetItemEnumerations();
     populateItemEnumerations(parse(skinsFile), parse(armorsFile), parse(artifactsFile), parse(attackTypesFile),
                              parse(categoriesFile), parse(weaponsFile));
     ours = current();

@@ -495,7 +495,11 @@ void StandInServer::run() {
         }
 
         const std::int64_t now = nowMs();
-        if (now - lastFrame >= std::int64_t(frameSeconds * 1000)) {
+        // The round server takes one request a frame. A game on a virtual clock sends them faster than these
+        // frames come, and its answers would fall ever further behind: while requests wait, frames follow at once,
+        // each given the time that really passed.
+        const bool behind = c.server->loaded() && c.server->queuedRequests() > 0;
+        if (behind || now - lastFrame >= std::int64_t(frameSeconds * 1000)) {
             c.server->tasks().drain();
             c.frameClock.advanceTime(double(now - lastFrame) / 1000.0);
             lastFrame = now;

@@ -307,8 +307,12 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
     for (const MessageType* type : profileKnown)
         map<CreateTutorialRoomCommand>(*type).addGuards<PlayerCurrentProfileIsSpecifiedGuards, IsInitialLaunchGuards>().addGuardsNot<IsDebugModeGuards>();
     map2<CreateDebugRoomCommand>(profileKnown, {}, false).addGuards<PlayerCurrentProfileIsSpecifiedGuards, IsDebugModeGuards>();
-    map3<ChangeStateAfterPersonalDataPopulatedCommand, UnLockAppCommand>(profileKnown, {}, false)
+    map2<ChangeStateAfterPersonalDataPopulatedCommand>(profileKnown, {}, false)
         .addGuards<PlayerCurrentProfileIsSpecifiedGuards>().addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards, CurrentLobbyStateIsClothesGuards>();
+    // The unlock does not wait on the screen: the change above may itself open the clothes screen (a round left
+    // for it), and a refresh on that screen may come while a request holds the lock; either would lock for good.
+    map2<UnLockAppCommand>(profileKnown, {}, false)
+        .addGuards<PlayerCurrentProfileIsSpecifiedGuards>().addGuardsNot<IsDebugModeGuards, IsInitialLaunchGuards>();
     map3<LoadSpecialOffersSnapshotCommand, UpdateSpecialOffersCommand, GetRoomUsersCommand, GetChatHistoryCommand,
          UnlockPlatformAchievementsCommand, UpdateLeaderBoardsCommand>(profileKnown, {}, false)
         .addGuards<SelectedGameModIsCareerGuards, PlayerCurrentProfileIsSpecifiedGuards>()
