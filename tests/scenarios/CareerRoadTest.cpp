@@ -109,7 +109,15 @@ TEST_F(CareerAnnounced, TheMaintenanceIsCountedDownAndChatIsEchoedToTheLobby) {
 }
 
 /// The career login with the connection dropped right after the answer to one of its socket steps.
-class CareerLoginDrop : public CareerRoad, public ::testing::WithParamInterface<int> {};
+class CareerLoginDrop : public CareerRoad, public ::testing::WithParamInterface<int> {
+protected:
+    CareerLoginDrop() {
+        // The offline missions are sent (56) only for a player kept here whose missions earned a reward offline.
+        if (GetParam() == SocketAction::GET_MISSION_REWARD.id())
+            storedUser = Json{
+                {"currentProfile", {{"missions", Json::array({Json{{"missionId", 101}, {"rewardReceived", 3}}})}}}};
+    }
+};
 
 TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     AppModel* app = contextObject<AppModel>();
@@ -221,8 +229,9 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     EXPECT_FALSE(app->locked());
 }
 
-// Login (1), the catalogue (26), the personal data (2), the lobby's players (4) and the chat's history (45).
-INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 26, 2, 4, 45));
+// Login (1), the offline missions (56), the catalogue (26), the personal data (2), the lobby's players (4) and the
+// chat's history (45).
+INSTANTIATE_TEST_SUITE_P(EachSocketStep, CareerLoginDrop, ::testing::Values(1, 56, 26, 2, 4, 45));
 
 /// The career login with one of its HTTP calls failing.
 class CareerLoginHttpFailure : public CareerRoad, public ::testing::WithParamInterface<const char*> {};

@@ -46,6 +46,7 @@ protected:
                                           Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
         // A player who has walked the guided tour: no step covers the lobby.
         driver->runtime().storage().write(kTourSlot, walkedTourSnapshot(build));
+        if (!storedUser.is_null()) driver->runtime().storage().write("lq_user", Json{{"snapshot", storedUser}});
         driver->start();
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));
     }
@@ -97,6 +98,8 @@ protected:
     int maintenanceInSeconds = 0;
     /// False: the zone list names no game server.
     bool zoneListed = true;
+    /// When set, the player kept on this machine (the offline rounds' record) before the start.
+    Json storedUser;
     std::unique_ptr<standin::StandInServer> standIn;
     std::filesystem::path appFolder;
 };
