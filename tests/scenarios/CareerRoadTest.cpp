@@ -214,13 +214,7 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     ASSERT_TRUE(startCareerLogin(*app, *user));
     ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
     // A lost connection may be told in an alert; once it is closed the player is on the main menu, free to act.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            if (shown("alert.okBtn") && !app->locked()) driver->tap("alert.okBtn");
-            return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app->locked() &&
-                   !shown("alert.okBtn");
-        },
-        30))
+    ASSERT_TRUE(closeAlertsToTheMenu(*app))
         << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
         << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(app->isLoggedInToSocket());
@@ -252,15 +246,8 @@ TEST_P(CareerLoginHttpFailure, AFailedCallEndsOnTheMainMenuUnlocked) {
         << "the login reaches " << path;
     // The failure is told in an alert; once it is closed the player is on the main menu, free to act.
     EXPECT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 10)) << "a failed call is told";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            if (shown("alert.okBtn") && !app->locked()) driver->tap("alert.okBtn");
-            return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app->locked() &&
-                   !shown("alert.okBtn");
-        },
-        30))
-        << path << ": locked " << app->locked() << ", lobby state "
-        << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    ASSERT_TRUE(closeAlertsToTheMenu(*app)) << path << ": locked " << app->locked() << ", lobby state "
+                                            << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(app->isLoggedInToSocket());
     EXPECT_EQ(countOf(1), 0) << "no socket login follows";
 }

@@ -92,6 +92,18 @@ protected:
             30);
     }
 
+    /// Closes the alerts as a player would until the main menu shows its career button with the app free to act;
+    /// false when it never does.
+    bool closeAlertsToTheMenu(const AppModel& app, int seconds = 30) {
+        return waitFor(
+            [&] {
+                if (shown("alert.okBtn") && !app.locked()) driver->tap("alert.okBtn");
+                return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app.locked() &&
+                       !shown("alert.okBtn");
+            },
+            seconds);
+    }
+
     /// Merged over the stand-in's career account.
     Json account = Json::object();
     /// Above 0: every login is followed by a maintenance announcement with this delay.
