@@ -42,9 +42,7 @@ class IdlePlayerBotFrags : public test::AppFixtureOf<::testing::TestWithParam<Id
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
-        makeDriver({.gl = false, .seed = GetParam().seed});
-        road->returningPlayer();
-        ASSERT_TRUE(road->startToMenu());
+        startToMenu({.gl = false, .seed = GetParam().seed});
     }
 
     /// Frags of every room user but the player.
