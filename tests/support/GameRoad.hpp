@@ -194,34 +194,23 @@ public:
 
     /// The first visible button below `root` whose label reads `text`.
     static Button* buttonLabelled(const DisplayObject& root, const std::string& text) {
-        if (!root.visible()) return nullptr;
-        if (auto* button = dynamic_cast<const Button*>(&root); button && button->label() == text)
-            return const_cast<Button*>(button);
-        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
-            for (int i = 0; i < container->numChildren(); ++i)
-                if (Button* found = buttonLabelled(*container->childAt(i), text)) return found;
-        return nullptr;
+        return firstShown<Button>(root, [&](const Button& button) { return button.label() == text; });
     }
 
     /// The first visible button below `root` of that style.
     static Button* buttonStyled(const DisplayObject& root, const std::string& style) {
-        if (!root.visible()) return nullptr;
-        if (auto* button = dynamic_cast<const Button*>(&root); button && button->styleName() == style)
-            return const_cast<Button*>(button);
-        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
-            for (int i = 0; i < container->numChildren(); ++i)
-                if (Button* found = buttonStyled(*container->childAt(i), style)) return found;
-        return nullptr;
+        return firstShown<Button>(root, [&](const Button& button) { return button.styleName() == style; });
     }
 
-    /// The first visible object of type T below `root`, or null.
+    /// The first visible object of type T below `root` that `accepts` takes (any, without it), or null.
     template <class T>
-    static T* firstShown(const DisplayObject& root) {
+    static T* firstShown(const DisplayObject& root, const std::function<bool(const T&)>& accepts = {}) {
         if (!root.visible()) return nullptr;
-        if (auto* found = dynamic_cast<const T*>(&root)) return const_cast<T*>(found);
+        if (auto* found = dynamic_cast<const T*>(&root); found && (!accepts || accepts(*found)))
+            return const_cast<T*>(found);
         if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
             for (int i = 0; i < container->numChildren(); ++i)
-                if (T* found = firstShown<T>(*container->childAt(i))) return found;
+                if (T* found = firstShown<T>(*container->childAt(i), accepts)) return found;
         return nullptr;
     }
 
