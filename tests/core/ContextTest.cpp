@@ -47,6 +47,14 @@ public:
     void execute() override;
 };
 
+/// Needs its word: a run without one fails the injection.
+class NeedsWordCommand final : public AbstractCommand {
+public:
+    Autowired<std::string> word{this, "word"};
+    void init() override { journal().push_back("made"); }
+    void execute() override { journal().push_back("needs " + *word); }
+};
+
 class WordIsYesGuards final : public AbstractGuards {
 public:
     Autowired<std::string> word{this, "word", orElse(std::string())};
@@ -104,6 +112,15 @@ TEST_F(ContextFixture, SecondUnguardedRowOfTheSameCommandIsDropped) {
     Message m(Msg::GO, {}, false, context.get());
     context->tryToExecuteCommand(m);
     EXPECT_EQ(journal(), (std::vector<std::string>{"second", "record - 0"}));
+}
+
+TEST_F(ContextFixture, RefusedCommandIsNeitherMadeNorInjected) {
+    // Without a word the guard refuses; the command, which requires one, must not be made for that run.
+    const TypeList yes{classKey<WordIsYesGuards>()};
+    EXPECT_FALSE(context->executeCommand(classKey<NeedsWordCommand>(), {}, &yes));
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(context->executeCommand(classKey<NeedsWordCommand>(), Json{{"word", "yes"}}, &yes));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"made", "needs yes"}));
 }
 
 TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {

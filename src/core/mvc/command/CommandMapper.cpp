@@ -216,16 +216,11 @@ bool CommandMapper::run(TypeKey command, const Value& data, const Value& overlay
         mustAllow = row->hasGuardList ? &row->guardList : nullptr;
         mustRefuse = row->hasOppositeGuardList ? &row->oppositeGuardList : nullptr;
     }
-    AbstractCommand* instance = nullptr;
-    if (!factory_->hasPoolForType(command) || factory_->getPoolInstanceCount(command) == 0) {
-        // A command made at its first run is injected as it is created, so it must see that run's values.
-        ScopedValues first(*this, data, overlay);
-        instance = commandInstance(command);
-    } else {
-        instance = commandInstance(command);
-    }
-    const bool logFail = verbose_ && instance->logExecutionFail();
-    const bool logSuccess = verbose_ && instance->logExecutionSuccess();
+    // The command is made only once its guards allow it (a refused run creates nothing and injects nothing); the
+    // verbose log reads the command's logging switches, so there it is made first.
+    AbstractCommand* instance = verbose_ ? commandInstance(command, data, overlay) : nullptr;
+    const bool logFail = instance && instance->logExecutionFail();
+    const bool logSuccess = instance && instance->logExecutionSuccess();
     if ((mustAllow || mustRefuse) && logFail) {
         log("CommandMapper", "----------------------------------------------");
         log("CommandMapper", "Checking guards for '{}'", command->displayName());
@@ -233,14 +228,22 @@ bool CommandMapper::run(TypeKey command, const Value& data, const Value& overlay
     if (mustAllow && !guardsAllow(*mustAllow, data, overlay, logFail, false)) return false;
     if (mustRefuse && !guardsAllow(*mustRefuse, data, overlay, logFail, true)) return false;
     if (logSuccess) log("CommandMapper", "Executing: '{}'", command->displayName());
+    if (!instance) instance = commandInstance(command, data, overlay);
     ScopedValues values(*this, data, overlay);
     factory_->injectDependencies(*instance);
     instance->execute();
     return true;
 }
 
-AbstractCommand* CommandMapper::commandInstance(TypeKey command) {
-    Value v = factory_->getSingleton(command);
+AbstractCommand* CommandMapper::commandInstance(TypeKey command, const Value& data, const Value& overlay) {
+    Value v;
+    if (!factory_->hasPoolForType(command) || factory_->getPoolInstanceCount(command) == 0) {
+        // A command made at its first run is injected as it is created, so it must see that run's values.
+        ScopedValues first(*this, data, overlay);
+        v = factory_->getSingleton(command);
+    } else {
+        v = factory_->getSingleton(command);
+    }
     auto* command_ = v.isObject() && command->complete
                          ? dynamic_cast<AbstractCommand*>(command->toInjectable(v.asObject().pointer.get()))
                          : nullptr;

@@ -150,7 +150,7 @@ private:
 
     bool run(TypeKey command, const Value& data, const Value& overlay, const MappingConfig* row,
              const TypeList* mustAllow = nullptr, const TypeList* mustRefuse = nullptr);
-    AbstractCommand* commandInstance(TypeKey command);
+    AbstractCommand* commandInstance(TypeKey command, const Value& data, const Value& overlay);
     bool guardsAllow(const TypeList& guards, const Value& data, const Value& overlay, bool logging, bool opposite);
     Rows& mutableRows(const MessageType& type);
     bool kept(TypeKey type, Name name) const;
