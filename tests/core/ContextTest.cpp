@@ -228,7 +228,12 @@ TEST_F(ContextFixture, DisposedContextRefusesUse) {
     context->dispose();
     EXPECT_THROW(context->numModels(), std::logic_error);
     EXPECT_THROW(context->map(Msg::GO, classKey<SecondCommand>()), std::logic_error);
-    EXPECT_THROW(context->dispose(), std::logic_error);
+    try {
+        context->dispose();
+        ADD_FAILURE() << "a second dispose must throw";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Object already disposed!");
+    }
 }
 
 } // namespace

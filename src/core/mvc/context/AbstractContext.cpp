@@ -210,7 +210,8 @@ void AbstractContext::dispatchMessageToChildren(Message& message) {
 }
 
 void AbstractContext::dispose() {
-    checkIfDisposed();
+    // A second disposal is the disposable base's error, as for every framework object.
+    if (isDisposed()) return AbstractDisposable::dispose();
     modelContainer_->dispose();
     viewContainer_->dispose();
     commandMapper_->dispose();
@@ -221,7 +222,7 @@ void AbstractContext::dispose() {
 }
 
 void AbstractContext::disposeWithAllChildren() {
-    checkIfDisposed();
+    if (isDisposed()) return AbstractDisposable::dispose();
     commandMapper_->dispose();
     modelContainer_.reset();
     viewContainer_.reset();
