@@ -14,16 +14,14 @@ constexpr double kRemoteTimeoutSeconds = 3.0;
 // A configuration is a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
 
+// The leading digits of an argument; an argument that does not begin with a digit counts as 0.
 int leadingInteger(const std::string& text) {
     int value = 0;
-    size_t i = 0;
-    bool negative = !text.empty() && text[0] == '-';
-    if (negative) i = 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > 100000000) break;
     }
-    return negative ? -value : value;
+    return value;
 }
 } // namespace
 

@@ -119,6 +119,19 @@ TEST_F(AbstractGameFixture, ANewerCopyServedOverHttpIsTakenAndAFailedOneLeavesTh
     EXPECT_GE(server.requests().size(), 4u) << "the main and the platform file are asked for on each start";
 }
 
+TEST(StartUpArguments, MapIdAndDensityAreTheLeadingDigits) {
+    const std::pair<const char*, int> cases[] = {{"12x", 12}, {"160", 160}, {"x12", 0}, {"-5", 0}, {"", 0}};
+    for (auto [text, expected] : cases) {
+        const StartUpArguments a = StartUpArguments::parse({"true", "false", text, text});
+        EXPECT_EQ(a.mapId, expected) << text;
+        EXPECT_EQ(a.dpi, expected) << text;
+    }
+    const StartUpArguments one = StartUpArguments::parse({"yes"});
+    EXPECT_EQ(one.presentation, "yes");
+    EXPECT_FALSE(one.debug);
+    EXPECT_EQ(one.mapId, 0);
+}
+
 TEST_F(AbstractGameFixture, MissingOrInvalidLocalFileStopsTheStartUp) {
     fs::remove(folder / "factoriesConfig_desktop.json");
     TestGame missing(http, clock);
