@@ -1,10 +1,17 @@
 // The round panels on their own, over a room of the test catalogue: the score grid's columns, the winner
-// banner's line for each kind of winner, and the summary's pages.
+// banner's line for each kind of winner, the summary's pages, the lines of the countdown, warm-up and sub-round
+// banners, and the mission panel's result and pause views.
+#include "devkit/timer/GlobalTimer.hpp"
 #include "game/enums/GameType.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/profile/ProfileModel.hpp"
+#include "game/models/profile/ProfileRecords.hpp"
+#include "game/models/profile/mission/ProfileMissionModel.hpp"
+#include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
@@ -13,6 +20,8 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/player/PlayerFixture.hpp"
 #include "game/room/RoomFixture.hpp"
+#include "game/views/ui/roundInfo/RoundBannersUI.hpp"
+#include "game/views/ui/roundInfo/missionComplete/MissionInfoUI.hpp"
 #include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
 #include "game/views/ui/roundInfo/summary/SummaryUI.hpp"
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
@@ -61,7 +70,13 @@ protected:
     std::string localeCsv() const override {
         return ";\"en\"\n\"team_blue\";\"Blue team\"\n\"team_red\";\"Red team\"\n\"team_not_specified\";\"Nobody\"\n"
                "\"team_2\";\"Red team\"\n\"winner_title\";\"Winner\"\n\"summary_exp\";\"Experience\"\n"
-               "\"summary_money\";\"Rewards\"\n";
+               "\"summary_money\";\"Rewards\"\n\"round_start_info_in_time\";\"Next round in\"\n"
+               "\"round_start_info_soon\";\"Soon\"\n\"contest_will_start\";\"Starts in ${sec} s\"\n"
+               "\"contest_waiting\";\"Waiting ${userCount}/${maxUserCount}\"\n"
+               "\"sub_round_started_info\";\"Round ${value}, then ${value}\"\n"
+               "\"sub_round_finished_info\";\"Round ${value} over\"\n\"sub_round_winner_blue\";\"Blue won\"\n"
+               "\"sub_round_winner_red\";\"Red won\"\n\"sub_round_winner_not_specified\";\"A draw\"\n"
+               "\"mission_name\";\"Mission ${name}\"\n\"mission_kill_all\";\"Defeat every enemy\"\n";
     }
     RoomUserModel& join(int id, const Team* team, int frags = 0, int deaths = 0) {
         auto u = std::make_shared<RoomUserModel>(
@@ -199,6 +214,130 @@ TEST_F(RoundPanels, TheSummaryTurnsItsPagesAndStopsWhenThePlayerHasLeft) {
     EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_EXP);
     driver->advance(6.5);
     EXPECT_EQ(summary->currentRewardType(), SummaryUI::ROUND_EXP) << "no more turns";
+}
+
+TEST_F(RoundPanels, TheBannersWriteTheirLinesAndTheSubRoundBandGoes3SecondsAfterItsLatestShowing) {
+    // The next-round countdown: the seconds after their text, or the no-time text alone.
+    auto timer = factory.get<TimerUI>();
+    for (const int delay : {0, -3, 1}) {
+        timer->setNextRoundDelay(delay);
+        const bool counting = delay > 0;
+        EXPECT_EQ(timer->roundStartInfoLabel().visible(), counting) << delay;
+        EXPECT_EQ(timer->roundStartInfoTime().visible(), counting) << delay;
+        EXPECT_EQ(timer->roundStartInfoLabelNoTime().visible(), !counting) << delay;
+    }
+    EXPECT_EQ(timer->roundStartInfoLabel().text(), "Next round in");
+    EXPECT_EQ(timer->roundStartInfoTime().text(), "1");
+
+    // The warm-up's one line: the latest of the countdown and the users awaited stands.
+    auto warmUp = factory.get<WarmUpUI>();
+    warmUp->setRoundStartDelay(10);
+    EXPECT_EQ(warmUp->infoLabel().text(), "Starts in 10 s");
+    warmUp->setUserCount(3, 8);
+    EXPECT_EQ(warmUp->infoLabel().text(), "Waiting 3/8");
+    warmUp->setRoundStartDelay(9);
+    EXPECT_EQ(warmUp->infoLabel().text(), "Starts in 9 s");
+
+    // The sub-round band: the number shown is one more than the room's, and the winner picks the band.
+    struct Case {
+        const Team* winner;
+        std::string band, line;
+    };
+    const std::vector<Case> cases{
+        {&Team::BLUE, "Ingame/Elimination/blue-team-won-2-2-2x2.png", "Blue won"},
+        {&Team::RED, "Ingame/Elimination/red-team-won-2-2-2x2.png", "Red won"},
+        {&Team::NOT_SPECIFIED, "Ingame/Elimination/next-round-2-2-2x2.png", "A draw"},
+    };
+    auto band = factory.get<SubRoundInfoUI>();
+    driver->stage().addChild(band->canvasPtr());
+    for (const Case& c : cases) {
+        band->roundFinished(2, *c.winner);
+        EXPECT_EQ(band->band().styleName(), c.band) << c.line;
+        EXPECT_EQ(band->finishedLabel().text(), "Round 3 over");
+        EXPECT_EQ(band->winnerTeamLabel().text(), c.line);
+        EXPECT_TRUE(band->winnerTeamLabel().visible());
+        EXPECT_FALSE(band->startedLabel().visible());
+    }
+    driver->advance(2);
+    band->roundStarted(0);
+    EXPECT_EQ(band->startedLabel().text(), "Round 1, then ${value}") << "only the first placeholder is filled";
+    EXPECT_EQ(band->band().styleName(), "Ingame/Elimination/next-round-2-2-2x2.png");
+    EXPECT_FALSE(band->finishedLabel().visible());
+    EXPECT_FALSE(band->winnerTeamLabel().visible());
+    driver->advance(2);
+    EXPECT_TRUE(band->isShown()) << "a new showing restarts the 3 s";
+    driver->advance(1.2);
+    EXPECT_FALSE(band->isShown());
+}
+
+TEST_F(RoundPanels, TheMissionResultShowsStarsAndTheNewTiersRewardsOrTheProgressWithUpgradeOnlyOnline) {
+    catalogue->populateSinglePlayerMapsMap(testing_room::parse(testing_room::singlePlayerMaps));
+    models.mapObject<GlobalTimer>(std::make_shared<GlobalTimer>());
+    models.injectDependencies(*user);
+    // Mission 101 and the next one, 102, are the profile's; 101's medium tier is already received.
+    user->setCurrentProfileData(
+        std::make_shared<const ProfileVo>(testing_player::parse(testing_player::profileRecord)));
+    room->setSelectedMod(&Mod::SINGLE);
+    room->setGameType(&GameType::MISSION);
+    room->setMapId(101);
+    auto finish = [&](int stars) {
+        auto result = std::make_shared<MissionCompleteVo>();
+        result->setData(Json{{"stars", stars}});
+        room->setMissionCompleteData(result);
+    };
+    auto panel = factory.get<MissionInfoUI>();
+    driver->stage().addChild(panel->canvasPtr());
+    auto starsShown = [&] {
+        std::string out;
+        for (int i = 0; i < 3; ++i)
+            out += panel->star(i).styleName() == "Ingame/Missions/mission-summary-star.png" ? '*' : '.';
+        return out;
+    };
+
+    // Won again without a new tier: one star, and the reward-already-gained line instead of the rewards.
+    finish(1);
+    panel->showComplete();
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_EQ(starsShown(), "*..");
+    EXPECT_TRUE(panel->rewardAlreadyGainedGroup().visible());
+    EXPECT_FALSE(panel->rewardGroup().visible());
+    EXPECT_TRUE(panel->nextButton().visible()) << "the profile holds mission 102";
+    EXPECT_FALSE(panel->upgradeButton().visible());
+
+    // The high tier newly reached: three stars at most, and each reward that is not 0.
+    ProfileMissionModel* record = user->currentProfile()->getMissionById(101);
+    ASSERT_TRUE(record);
+    record->setRewardReceived(MissionRewardType::HIGH);
+    finish(5);
+    panel->showComplete();
+    EXPECT_EQ(starsShown(), "***");
+    EXPECT_FALSE(panel->rewardAlreadyGainedGroup().visible());
+    EXPECT_TRUE(panel->rewardGroup().visible());
+    EXPECT_EQ(panel->expLabel().text(), "30");
+    EXPECT_EQ(panel->coinsLabel().text(), "300");
+    EXPECT_EQ(panel->cashLabel().text(), "2");
+    EXPECT_TRUE(panel->expGroup().visible() && panel->coinsGroup().visible() && panel->cashGroup().visible());
+
+    // Failed: the cross and the progress; the upgrade button only while online.
+    finish(0);
+    panel->appOnline(false);
+    EXPECT_TRUE(panel->crossIcon().visible());
+    EXPECT_FALSE(panel->starsGroup().visible());
+    EXPECT_FALSE(panel->nextButton().visible());
+    EXPECT_TRUE(panel->progressValueLabel().visible());
+    EXPECT_FALSE(panel->upgradeButton().visible());
+    panel->appOnline(true);
+    EXPECT_TRUE(panel->upgradeButton().visible()) << "the network's return rebuilds the result";
+
+    // The pause view: the mission's number and goal, and the replay button alone.
+    panel->showPause();
+    EXPECT_EQ(panel->missionNameLabel().text(), "Mission 1");
+    EXPECT_EQ(panel->missionDescriptionLabel().text(), "Defeat every enemy");
+    EXPECT_FALSE(panel->upgradeButton().visible() || panel->nextButton().visible());
+    EXPECT_TRUE(panel->replayButton().visible());
+    panel->hide();
+    panel->appOnline(false);
+    EXPECT_FALSE(panel->isShown()) << "a hidden panel is not rebuilt";
 }
 
 } // namespace
