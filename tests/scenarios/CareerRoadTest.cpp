@@ -23,6 +23,7 @@
 #include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -203,6 +204,21 @@ TEST_F(CareerShop, LeavingARoundForALobbyScreenOpensItUnlocked) {
         road->showLobby(LobbyState::PROFILE);
         ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PROFILE && !app->locked(); }, 10));
     }
+}
+
+// The sign-in that the leaderboards ask for: the alert's OK locks the app for the games service, whose account is
+// then registered with the server; its answer frees the app.
+TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFree) {
+    tell(ProfileScreenViewMessage::LEADERS_CLICKED,
+         Json{{"signInTitle", "alert_sign_in_leaders_title"}, {"signInText", "alert_sign_in_leaders_text"}});
+    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 5)) << "the sign-in is offered";
+    driver->tap("alert.okBtn");
+    EXPECT_TRUE(app->locked());
+    const int registrations = countOf(SocketAction::GOOGLE_REGISTER.id());
+    EXPECT_TRUE(waitFor([&] { return !app->locked(); }, 10))
+        << "registrations " << countOf(SocketAction::GOOGLE_REGISTER.id()) - registrations;
+    EXPECT_EQ(countOf(SocketAction::GOOGLE_REGISTER.id()), registrations + 1);
+    EXPECT_EQ(user->accountId().rfind("fighter_", 0), 0u) << user->accountId();
 }
 
 TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {

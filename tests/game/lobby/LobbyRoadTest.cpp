@@ -34,10 +34,6 @@ namespace {
 class LobbyRoad : public test::AppFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // The application's teardown frees the TCP service before the socket connection that uses it.
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
         if (!assetsBuilt("ui/ui_part0.xml")) GTEST_SKIP() << "the asset build is off";
         makeDriver({.gl = true});
         hearLog();
@@ -182,17 +178,20 @@ TEST_F(LobbyRoad, AMissionsStarsAreKeptAcrossARestartOffline) {
             return game() && game()->running();
         },
         60));
-    // The level scripts end a mission through the in-process server's "mission_complete".
-    Value socketValue = driver->game().contextFactory().getInstance(typeKey<ISocketCommunicatorModel>());
-    ASSERT_TRUE(socketValue.isObject());
-    auto* communicator = static_cast<ISocketCommunicatorModel*>(socketValue.asObject().pointer.get());
-    if (auto* proxy = dynamic_cast<SocketCommunicatorProxyModel*>(communicator)) communicator = proxy->active();
-    auto* socket = dynamic_cast<SocketCommunicatorModel*>(communicator);
-    ASSERT_NE(socket, nullptr);
-    auto* local = dynamic_cast<LocalSocketConnectionModel*>(&socket->connection());
-    ASSERT_TRUE(local && local->server()) << "offline, the rounds are played by the in-process server";
-    ASSERT_TRUE(local->server()->executeCommand(ClassRegistry::instance().byAlias("mission_complete"),
-                                                Json{{"stars", 2}, {"progress", 1}, {"time", 40}}));
+    // The level scripts end a mission through the in-process server's "mission_complete". The communicator is held
+    // no longer than that: it must go with the application, before the application's TCP service.
+    {
+        Value socketValue = driver->game().contextFactory().getInstance(typeKey<ISocketCommunicatorModel>());
+        ASSERT_TRUE(socketValue.isObject());
+        auto* communicator = static_cast<ISocketCommunicatorModel*>(socketValue.asObject().pointer.get());
+        if (auto* proxy = dynamic_cast<SocketCommunicatorProxyModel*>(communicator)) communicator = proxy->active();
+        auto* socket = dynamic_cast<SocketCommunicatorModel*>(communicator);
+        ASSERT_NE(socket, nullptr);
+        auto* local = dynamic_cast<LocalSocketConnectionModel*>(&socket->connection());
+        ASSERT_TRUE(local && local->server()) << "offline, the rounds are played by the in-process server";
+        ASSERT_TRUE(local->server()->executeCommand(ClassRegistry::instance().byAlias("mission_complete"),
+                                                    Json{{"stars", 2}, {"progress", 1}, {"time", 40}}));
+    }
     ASSERT_TRUE(waitFor(
         [&] {
             driver->advance(0.05);

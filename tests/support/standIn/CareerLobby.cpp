@@ -335,7 +335,7 @@ CareerLobby::ContestEntry CareerLobby::enterContest(bool creating, const Json& r
 }
 
 bool CareerLobby::handles(int actionId) {
-    static const std::set<int> ids{3,  4,  29, 33, 45, 50,  52,  53,  54,  56,  61,
+    static const std::set<int> ids{3,  4,  29, 33, 45, 50,  52,  53,  54,  56,  59, 61,
                                    68, 74, 78, 89, 90, 112, 113, 115, 128, 131, 132};
     return ids.count(actionId) != 0;
 }
@@ -385,6 +385,12 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
         return changeSkill(JsonReader(request).int32("skill"), actionId == 112);
     case 29:
         return chat(request);
+    case 59:
+        // A game-services account taken over by the career's: the server answers with the account as it keeps it.
+        return Json{
+            {"result", "OK"},
+            {"user",
+             {{"accountId", JsonReader(request).str("accountId")}, {"nickname", JsonReader(request).str("nickname")}}}};
     default:
         return std::nullopt;
     }

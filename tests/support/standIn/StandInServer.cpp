@@ -47,7 +47,7 @@ constexpr int kLogin = 1, kPersonalData = 2, kAchievementReward = 128;
 /// The lobby requests whose body is JSON text.
 const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90, 112, 113, 115, 131, 132};
 /// The lobby's requests whose text follows a float64 request stamp.
-const std::set<int> kLobbyStampedTexts{29};
+const std::set<int> kLobbyStampedTexts{29, 59};
 constexpr int kCareer = 2, kArenaOnline = 1;
 /// Contests, played by the round server as the plain room of their type: creates (stamped text) become creates,
 /// joins (text) a join-or-create on the contest's map; the answer goes back under the contest's action.

@@ -1,5 +1,6 @@
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 
+#include "devkit/gameServices/GameServicesModel.hpp"
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/game/events/RosterEventCommands.hpp"
@@ -326,6 +327,10 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
     map<GetGameItemsCommand>(App::IS_LOGGED_IN_TO_SOCKET_CHANGED)
         .addGuards<PlayerIsLoggedInToSocketGuards, SelectedGameModIsCareerGuards>().addGuardsNot<NeedToSyncMissionsGuards>();
     map<PlayerQuitMapCommand>(App::APP_MAP_CHANGED).addGuards<ConnectedToSocketGuards, PlayerPersonalDataPopulatedGuards, IsInLobbyGuards>();
+    // The end of a game-services sign-in names the account, which goes on to its registration and the answer that
+    // frees the app locked for the sign-in; a failed one makes up a guest account.
+    map<SpecifyUserAccountIdFromModelCommand>(GameServicesModelMessage::SIGN_IN_SUCCESS);
+    map<SpecifyUserAccountIdManuallyCommand>(GameServicesModelMessage::SIGN_IN_FAIL, Json{{"generateAccount", true}});
     map<SaveWizardSnapshotCommand>(WizardStepModelMessage::IS_COMPLETE_CHANGED);
 }
 

@@ -22,9 +22,6 @@ namespace {
 class AlertInTheApp : public test::AppFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
         if (!assetsBuilt("ui/ui_part0.xml")) GTEST_SKIP() << "the asset build is off";
         makeDriver({.gl = true});
         hearLog();
