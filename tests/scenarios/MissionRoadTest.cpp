@@ -68,6 +68,22 @@ TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTh
         << "the mission's bots join the round";
 }
 
+TEST_F(MissionRoad, AMenuButtonTappedWhileThePracticeScreenFadesInChangesNoMode) {
+    // The menu stays on show until the fade has covered it; a tap on its missions button in that time must not
+    // turn the practice screen's mode into the missions' (its play button would then ask for mission maps).
+    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    AppFactory& contexts = driver->game().contextFactory();
+    auto app = contexts.get<IAppModel>();
+    ASSERT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+    for (int frame = 0; frame < 8; ++frame) {
+        driver->frames(1);
+        driver->tap("mainScreen.missionsBtn");
+    }
+    driver->advance(2);
+    EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+    EXPECT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));
+}
+
 TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
     ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));

@@ -118,6 +118,9 @@ void MainScreenView::keyPressed(KeyboardEvent& key) {
 }
 
 void MainScreenView::sendMode(const MessageType& message, std::string_view stateName, int modId) {
+    // The menu stays on show under the fade to the next screen; a mode button tapped then would change the mode of
+    // the screen coming in.
+    if (!isOwnState(stateModel->currentState())) return;
     Json& data = clearMappingData();
     data["stateName"] = stateName;
     data["modId"] = modId;
