@@ -3,13 +3,17 @@
 // a kill with the last bullet of a weapon. An observer watches the local player and, when its condition is met,
 // asks the server to unlock the achievement once; the server's achievement update then marks it unlocked.
 //
-// The observers take their events through `onJump`, `onAttack` and `onKilled`: the game context forwards the
-// local fighter's jumping, attacking and dying messages to them.
+// An observer is a view of the game context, made once the local player's fighter stands in the world. It listens
+// to that fighter's components, and a view of the game context hears every fighter's death. A user without a
+// fighter (a spectator) gets observers that listen to nothing.
 
 #include "core/mvc/view/View.hpp"
 #include "game/models/user/UserModel.hpp"
 
 namespace mrv {
+
+class PlayerBodyModel;
+class WorldPhysicsModel;
 
 struct AchievementObserverMessage {
     /// Data: {"id": the achievement id}.
@@ -23,14 +27,22 @@ public:
     /// The unlock request has been sent; the observer is idle from then on.
     bool hasUnlocked() const { return unlocked_; }
 
+    /// Looks up the local player's fighter; subclasses call it first and listen only when there is one.
+    void init() override;
+    void dispose() override;
+
 protected:
     /// Sends UNLOCK_ACHIEVEMENT with the watched achievement's id, once.
     virtual void unlock();
+    /// The local player's fighter, or null.
+    const PlayerBodyModel* playerBody() const { return playerBody_.get(); }
 
     Autowired<IUserModelImmutable> userModel{this};
+    Autowired<const WorldPhysicsModel> physicsModel{this, orElse()};
 
 private:
     const UserAchievementModel* achievementModel_ = nullptr;
+    std::shared_ptr<const PlayerBodyModel> playerBody_;
     bool unlocked_ = false;
 };
 
@@ -39,10 +51,15 @@ private:
 class AvJumpsPerRound final : public AbstractAchievementObserver {
 public:
     AvJumpsPerRound& setAchievementModel(const UserAchievementModel* model) override;
+    void init() override;
+    void dispose() override;
     void onJump();
     int totalJumps() const { return totalJumps_; }
 
 private:
+    void stopListening();
+
+    bool listening_ = false;
     int totalJumps_ = 0;
     int maxJumps_ = 0;
 };
@@ -52,6 +69,8 @@ private:
 /// counts, although a death by a health update names the dead player as the killer.
 class AvLastBulletKill final : public AbstractAchievementObserver {
 public:
+    void init() override;
+    void dispose() override;
     /// The local player attacked: the shot has already been taken from the selected weapon's ammunition.
     void onAttack();
     /// A fighter died; the ids are none (0) when the world has no fighter for them.
@@ -59,6 +78,10 @@ public:
     bool checkIfLastBulletWillKill() const { return checkIfLastBulletWillKill_; }
 
 private:
+    void onKilledMessage(IMessage& message);
+    void stopListening();
+
+    bool listening_ = false;
     bool checkIfLastBulletWillKill_ = false;
 };
 

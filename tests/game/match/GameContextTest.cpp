@@ -3,6 +3,8 @@
 // (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
 #include "MatchFixture.hpp"
 
+#include "devkit/timer/GlobalTimer.hpp"
+#include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
@@ -13,6 +15,7 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
+#include "game/utils/PopulateUserUtils.hpp"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,53 @@ TEST_F(GameContextTest, ALocalBotGetsItsControllerOnceItsSideIsKnownAndLosesItWi
 
     world().removePlayerBodyObject(world().playerBodyObjectByUserId(5));
     EXPECT_TRUE(context->botControllers().empty());
+}
+
+TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap) {
+    Json items = testing_player::catalogueJson();
+    items["achievements"].push_back(
+        {{"id", 28}, {"name", "av_last_bullet_kill"}, {"targetValue", 1}, {"enabled", true}, {"clientTrusted", true}});
+    catalogue->setData(std::make_shared<GameItemsSpecVo>(items));
+    factory->mapObject<GlobalTimer>(std::make_shared<GlobalTimer>());
+    Json record = testing_player::parse(R"({"id": 1, "achievements": [{"achievementId": 26}, {"achievementId": 28}]})");
+    record["currentProfile"] = testing_player::parse(testing_player::profileRecord);
+    PopulateUserUtils::populateWithMissingItems(&record["currentProfile"], *catalogue);
+    user->setData(UserVo(record));
+    std::vector<int> unlocks;
+    context->addMessageListener(AchievementObserverMessage::UNLOCK_ACHIEVEMENT,
+                                [&](IMessage& m) { unlocks.push_back(m.data().asJson()["id"]); });
+
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2)}));
+    auto player = world().playerBodyObjectByUserId(1);
+    auto other = world().userBodyObjectByUserId(2);
+    ASSERT_TRUE(player && other);
+    for (int i = 0; i < 4; ++i)
+        player->jumpable().jump();
+    EXPECT_EQ(unlocks, (std::vector<int>{26})) << "the third jump of a target of 3, once";
+
+    // The shot that fires the pistol's last bullet, then the player's kill of the other fighter.
+    ProfileWeaponModel* pistol = user->currentProfile()->selectedWeaponModel();
+    ASSERT_TRUE(pistol);
+    pistol->setTotalAmmo(1);
+    pistol->attack();
+    player->attackable().implementAttack();
+    other->dying().setKilledBy(player).kill();
+    EXPECT_EQ(unlocks, (std::vector<int>{26, 28}));
+
+    // The next map watches with new observers, which count from the start.
+    app->clearCurrentMap();
+    root->remove(*context);
+    unlocks.clear();
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    player = world().playerBodyObjectByUserId(1);
+    ASSERT_TRUE(player);
+    player->jumpable().jump();
+    player->jumpable().jump();
+    EXPECT_TRUE(unlocks.empty());
+    player->jumpable().jump();
+    EXPECT_EQ(unlocks, (std::vector<int>{26}));
 }
 
 } // namespace
