@@ -29,12 +29,15 @@ void Painter::renderStage(const Stage& stage) {
                         std::max(1, roundHalfUp(stage.stageHeight() * contentScale_))};
     targets_.push_back(screen);
     stencilLevel_ = 0;
+    clip_.reset();
+    setScissor(std::nullopt); // before the clear
     beginTarget(screen, true, stage.color(), 1.0);
     applyStencil(StencilOp::Off, 0);
     worldToTarget_ = Matrix::scaling(contentScale_, contentScale_);
     state_ = State{Matrix::chain(stage.transformationMatrix(), worldToTarget_), 1.0, BlendMode::Normal};
     stage.render(*this);
     flush();
+    applyClip(std::nullopt);
     endFrame();
 }
 
@@ -47,6 +50,8 @@ void Painter::drawToTexture(RenderTexture& target, const DisplayObject& object, 
     const StencilOp savedOp = stencilOp_;
     const int savedRef = stencilRef_;
     const double savedScale = contentScale_;
+    const std::optional<Rect> savedClip = clip_;
+    applyClip(std::nullopt);
 
     TextureBase& base = target.texture()->base();
     const Target t{&base, base.pixelWidth(), base.pixelHeight()};
@@ -70,6 +75,7 @@ void Painter::drawToTexture(RenderTexture& target, const DisplayObject& object, 
     stencilLevel_ = savedLevel;
     contentScale_ = savedScale;
     applyStencil(savedOp, savedRef);
+    applyClip(savedClip);
 }
 
 void Painter::renderObject(const DisplayObject& object) {
@@ -138,6 +144,8 @@ void Painter::renderFiltered(const DisplayObject& object) {
     const Matrix savedWorld = worldToTarget_;
     const double alpha = state_.alpha;
     const BlendMode blend = state_.blend;
+    const std::optional<Rect> savedClip = clip_;
+    applyClip(std::nullopt);
     beginLayer(w, h);
     targets_.push_back(Target{nullptr, w, h});
     stencilLevel_ = 0;
@@ -154,6 +162,7 @@ void Painter::renderFiltered(const DisplayObject& object) {
     worldToTarget_ = savedWorld;
     stencilLevel_ = savedLevel;
     applyStencil(savedOp, savedRef);
+    applyClip(savedClip);
     compositeLayer(filter, Rect{x0, y0, static_cast<double>(w), static_cast<double>(h)}, alpha, blend);
 }
 
@@ -162,6 +171,22 @@ void Painter::applyStencil(StencilOp op, int ref) {
     stencilRef_ = ref;
     maskPass_ = op == StencilOp::Increment || op == StencilOp::Decrement;
     setStencil(op, ref);
+}
+
+void Painter::setClip(std::optional<Rect> pixels) {
+    flush();
+    if (pixels) {
+        const double x0 = std::floor(pixels->x), y0 = std::floor(pixels->y);
+        pixels = Rect{x0, y0, std::max(0.0, std::ceil(pixels->right()) - x0),
+                      std::max(0.0, std::ceil(pixels->bottom()) - y0)};
+    }
+    applyClip(pixels);
+}
+
+void Painter::applyClip(const std::optional<Rect>& pixels) {
+    if (clip_ == pixels) return;
+    clip_ = pixels;
+    setScissor(pixels);
 }
 
 void Painter::drawMaskShape(const DisplayObject& owner, const DisplayObject& mask) {

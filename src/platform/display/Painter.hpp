@@ -86,6 +86,12 @@ public:
     double alpha() const { return state_.alpha; }
     /// Device pixels per point of the stage being drawn.
     double contentScale() const { return contentScale_; }
+    /// The size in pixels of what is being drawn into (the screen, a texture or a filter's layer).
+    int targetWidth() const { return targets_.empty() ? 0 : targets_.back().pixelWidth; }
+    int targetHeight() const { return targets_.empty() ? 0 : targets_.back().pixelHeight; }
+    /// Draws only inside a rectangle of the target's whole pixels from here on; nullopt draws everywhere
+    /// again. Render targets and filter layers drawn meanwhile are not clipped.
+    void setClip(std::optional<Rect> pixels);
 
     /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
     int drawCalls() const { return drawCalls_; }
@@ -114,6 +120,8 @@ protected:
                         const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices,
                         bool maskPass) = 0;
     virtual void setStencil(StencilOp op, int ref) = 0;
+    /// Limits drawing to whole pixels of the current target (top-left origin), or lifts the limit.
+    virtual void setScissor(const std::optional<Rect>& pixels) = 0;
     /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel size,
     /// `popLayer` ends it and `compositeLayer` draws it through the filter.
     virtual void beginLayer(int pixelWidth, int pixelHeight) = 0;
@@ -144,6 +152,7 @@ private:
     void renderWith(const DisplayObject& object, const Matrix& matrix);
     void renderFiltered(const DisplayObject& object);
     void applyStencil(StencilOp op, int ref);
+    void applyClip(const std::optional<Rect>& pixels);
 
     State state_;
     Matrix worldToTarget_; ///< the tree's root coordinates to target pixels
@@ -159,6 +168,7 @@ private:
     int stencilLevel_ = 0;
     StencilOp stencilOp_ = StencilOp::Off;
     int stencilRef_ = 0;
+    std::optional<Rect> clip_;
     int drawCalls_ = 0;
     std::vector<Target> targets_;
 };
@@ -181,6 +191,7 @@ protected:
         vertexCount_ += v.size();
     }
     void setStencil(StencilOp, int) override {}
+    void setScissor(const std::optional<Rect>&) override {}
     void beginLayer(int, int) override {}
     void popLayer(const Target&) override {}
     void compositeLayer(const FragmentFilter&, const Rect&, double, BlendMode) override { countDrawCall(); }

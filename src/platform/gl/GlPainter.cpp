@@ -246,6 +246,7 @@ struct GlPainter::Impl {
     Bound screen{0, 1, 1, true};
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
+    std::optional<Rect> scissor; ///< in the pixels of the target bound when it was set, top-left origin
 
     std::unique_ptr<GlTexture> acquire(int w, int h) {
         for (auto it = spare.begin(); it != spare.end(); ++it)
@@ -277,6 +278,16 @@ struct GlPainter::Impl {
     void bind(const Bound& b) {
         glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
         glViewport(0, 0, b.width, b.height);
+    }
+    void applyScissor(const Bound& b) {
+        if (!scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const auto x = toInt32(scissor->x), y = toInt32(scissor->y);
+        const auto w = toInt32(scissor->width), h = toInt32(scissor->height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, b.flip ? b.height - y - h : y, w, h);
     }
     void projection(GLuint program, const Bound& b) {
         const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
@@ -478,6 +489,16 @@ void GlPainter::setStencil(StencilOp op, int ref) {
     impl_->applyStencil();
 }
 
+void GlPainter::setScissor(const std::optional<Rect>& pixels) {
+    auto& m = *impl_;
+    m.scissor = pixels;
+    if (m.bound.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    m.applyScissor(m.bound.back());
+}
+
 void GlPainter::beginLayer(int pixelWidth, int pixelHeight) {
     auto& m = *impl_;
     auto layer = m.acquire(pixelWidth, pixelHeight);
@@ -512,6 +533,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
         const auto& g = static_cast<const GlowFilter&>(filter);
         const float radius = float(std::min(30.0, g.radius() * contentScale()));
         auto a = m.acquire(layer->width, layer->height), b = m.acquire(layer->width, layer->height);
+        glDisable(GL_SCISSOR_TEST); // the blur fills its own buffers whole
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_BLEND);
@@ -531,6 +553,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
             countDrawCall();
         }
         m.bind(below);
+        m.applyScissor(below);
         m.applyStencil();
         Impl::blend(blend);
         glUseProgram(m.glow);

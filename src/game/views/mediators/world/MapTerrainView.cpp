@@ -23,6 +23,7 @@
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/world/camera/Camera.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -79,7 +80,12 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
          {mapBackCanvas_, std::shared_ptr<DisplayObject>(mapItemsContainer_->shared_from_this()),
           mapObjectsContainer_->shared_from_this(), effectsContainer_->shared_from_this(), mapFrontCanvas_})
         world.addChild(child);
-    container().canvas().addChild(mapBgCanvas_);
+    backdrop_ = std::make_shared<Backdrop>();
+    backdrop_->setTouchable(false);
+    backdrop_->addChild(mapBgCanvas_);
+    container().canvas().addChild(backdrop_);
+    // Read before the decorations join it and before its pictures go to the GPU, which frees their pixels.
+    if (skins) backdrop_->setOccluder(mapBackCanvas_, OpaqueArea::of(*mapBackCanvas_));
 
     if (skins && ground) {
         for (const auto& shape : ground->shapeObjectListImmutable()) {
@@ -115,7 +121,7 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
             parallaxElementList_.push_back(layer);
             parallaxCameraList_.push_back(
                 std::make_unique<Camera>(layer->canvasPtr(), cameraTransitionTime, nullptr, true));
-            container().canvas().addChild(layer->canvasPtr());
+            backdrop_->addChild(layer->canvasPtr());
         }
         parallaxHolder_ = parallax; // holds the layers' clips and disposes them with itself
     }
@@ -286,6 +292,8 @@ void MapTerrainView::clear() {
     for (auto& clip : parallaxElementList_)
         clip->canvas().removeFromParent();
     parallaxElementList_.clear();
+    if (backdrop_) backdrop_->removeFromParent();
+    backdrop_.reset();
     if (parallaxHolder_) parallaxHolder_->dispose();
     parallaxHolder_.reset();
     for (auto& camera : parallaxCameraList_)

@@ -19,6 +19,7 @@ namespace mrv {
 class AppModel;
 class AssetManager;
 class BodyModel;
+class Backdrop;
 class Camera;
 class ContextViewContainer;
 class DisplayObject;
@@ -85,6 +86,8 @@ private:
 
     std::shared_ptr<TimelineClip> mapFront_, mapBack_;
     std::shared_ptr<DisplayObject> mapFrontCanvas_, mapBackCanvas_, mapBgCanvas_;
+    /// The sky and the parallax layers, drawn only where the back terrain's solid art leaves them in sight.
+    std::shared_ptr<Backdrop> backdrop_;
     std::unique_ptr<Camera> mainCamera_;
     std::shared_ptr<const BodyModel> focusedUserRagDollModelTorso_;
     std::shared_ptr<const UserBodyModel> focused_;
