@@ -250,6 +250,17 @@ TEST_F(CareerShopScreens, WeaponsScreenTabsCategoriesAndRememberedPosition) {
         setLocale(code);
         screen->openShopTab();
         screen->update();
+        driver->frames(1);
+        // Every property name keeps its full size, and none runs into the next or past the panel.
+        const WeaponSpecGroup& stats = screen->weaponSpec();
+        double lastRight = 0;
+        for (const WeaponProperty* cell : {&stats.damage(), &stats.accuracy(), &stats.fireRate()}) {
+            const Rect name = cell->nameLabel().bounds(&stats);
+            EXPECT_DOUBLE_EQ(cell->nameLabel().scaleX(), 1) << code;
+            EXPECT_GT(name.left(), lastRight) << code;
+            lastRight = name.right();
+        }
+        EXPECT_LE(lastRight, stats.width()) << code;
         picture(std::string("lobby_weapons_shop_") + code);
     }
     screen->openMyWeaponsTab();
