@@ -458,6 +458,15 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0x000000u)
         << "the selected block's label stands dark on its white";
     EXPECT_EQ(screen->categoryButton(ClothesScreenUI::TORSO).nameLabel().format().color, 0xFFFFFFu);
+    // Nor does the look's dark plate stay under it on white; it comes back with the white text.
+    const auto plates = [&](int c) { return screen->categoryButton(c).nameLabel().numChildren(); };
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) - 1);
+    screen->categoryButton(ClothesScreenUI::TORSO).button().trigger();
+    for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
+        screen->categoryButton(c).validate();
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) + 1);
+    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0xFFFFFFu);
+    screen->categoryButton(ClothesScreenUI::HATS).button().trigger();
     // Hats in the shop: the cap (500 coins) before the crown (gold only); no default skin.
     ASSERT_EQ(screen->itemCount(), 2);
     EXPECT_EQ(screen->itemAt(0)->skinModel->id(), 2);
