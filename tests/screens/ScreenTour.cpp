@@ -17,6 +17,7 @@
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/ContestScreenUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameRoad.hpp"
 #include "support/TourSnapshot.hpp"
@@ -318,13 +319,21 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             tour.fail("the career login never came (" + suffix + ")");
         } else {
             // The daily bonus greets the login; its panel is a picture of its own.
-            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) {
+            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 30)) {
                 driver.advance(1);
                 tour.picture("career-daily-bonus" + suffix);
-                tour.tapWhenShown("popup.closeBtn");
+                tour.waitFor(
+                    [&] {
+                        tour.tapDailyBonusClose();
+                        driver.advance(0.5);
+                        return !tour.shown("dailyBonus.panel");
+                    },
+                    10);
             }
             driver.advance(1.5);
             auto shot = [&](const LobbyState& state, const std::string& name) {
+                // A daily bonus that came late is closed first: it would cover the screen.
+                if (tour.tapDailyBonusClose()) driver.advance(1);
                 tour.showLobby(state);
                 driver.advance(0.5);
                 // A screen that asks the server on showing (the contests) is pictured with its answer.
@@ -360,6 +369,7 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
 
             // The popups the career's screens open.
             auto go = [&](const LobbyState& state, const char* control = nullptr) {
+                if (tour.tapDailyBonusClose()) driver.advance(1);
                 tour.showLobby(state);
                 driver.advance(0.5);
                 if (control && tour.tapWhenShown(control, 5)) driver.advance(1);
@@ -383,7 +393,9 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
                     driver.stage(), [&](const CategoryButton&) { return block++ == ClothesScreenUI::ARMOR; }))
                 driver.tap(armour->button());
             driver.advance(1);
-            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage())) driver.tap(*card);
+            // The armour's card selected, as its tap selects it.
+            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage()); card && card->owner())
+                card->owner()->setSelectedIndex(card->index());
             driver.advance(1);
             tour.picture("career-clothes-armour" + suffix);
             tour.popupFrom({ButtonStyleName::REPAIR_ARMOR}, "career-popup-repair" + suffix);

@@ -138,6 +138,16 @@ public:
         return waitFor([&] { return running(); }, seconds);
     }
 
+    /// Taps the daily bonus panel's own close button while the panel is shown (every popup holds a close button of
+    /// the same name); true when it was shown.
+    bool tapDailyBonusClose() {
+        auto* panel = dynamic_cast<DisplayObjectContainer*>(driver_.find("dailyBonus.panel"));
+        if (!panel || !shown("dailyBonus.panel")) return false;
+        for (int i = 0; i < panel->numChildren(); ++i)
+            if (panel->childAt(i)->name() == "popup.closeBtn") driver_.tap(*panel->childAt(i));
+        return true;
+    }
+
     /// Taps the object of that name once it is shown.
     bool tapWhenShown(const std::string& name, int seconds = 10) {
         return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
