@@ -171,7 +171,7 @@ void lobbyAndLevels(const fs::path& folder, int& failures) {
         &LobbyState::PROFILE,   &LobbyState::PLAY,     &LobbyState::MAP_SELECTION, &LobbyState::MISSION_SELECTION,
         &LobbyState::SKILLS,    &LobbyState::WEAPONS,  &LobbyState::CLOTHES,       &LobbyState::SHOP_SILVER,
         &LobbyState::SHOP_GOLD, &LobbyState::CURRENCY, &LobbyState::ACHIEVEMENTS,  &LobbyState::CHAT,
-        &LobbyState::SETTINGS,  &LobbyState::LEADERS,  &LobbyState::CONTEST,
+        &LobbyState::SETTINGS,  &LobbyState::CONTEST,
     };
     for (const LobbyState* state : screens) {
         tour.showLobby(*state);
