@@ -336,6 +336,10 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     screen.weaponList().setSelectedIndex(2);
     driver->advance(0.4);
     EXPECT_EQ(view->sellPopup().priceLabel().text(), "500");
+    // Its two lines under the weapon's picture stay clear of the sell button.
+    const SellUI& sell = view->sellPopup();
+    EXPECT_LE(sell.sentenceLabel().bounds(&sell.panel()).bottom() + 4,
+              sell.bottomButtons().bounds(&sell.panel()).top());
     picture("lobby_weapons_sell_popup_en");
     view->sellPopup().actionButton().trigger();
     ASSERT_EQ(sent.size(), 4u);
