@@ -147,7 +147,11 @@ TEST_F(CareerOffers, TheOfferOpensAfterTheLoginAndFromItsIconBuysNothingAndIsKep
         },
         10))
         << "the login starts the starter pack's offer";
-    // The offer opens over the profile by itself.
+    // The daily bonus greets the login first; the offer opens over the profile by itself once it is closed.
+    ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel"); }, 10));
+    driver->advance(2);
+    EXPECT_FALSE(shown("specialOffer.buyBtn")) << "no offer over the daily bonus";
+    ASSERT_TRUE(closeDailyBonus(true));
     ASSERT_TRUE(waitFor([&] { return shown("specialOffer.buyBtn"); }, 10)) << "the offer is shown after the login";
     driver->advance(1);
     const int silver = user->silver(), gold = user->gold();
@@ -158,8 +162,7 @@ TEST_F(CareerOffers, TheOfferOpensAfterTheLoginAndFromItsIconBuysNothingAndIsKep
     EXPECT_EQ(user->silver(), silver);
     EXPECT_EQ(user->gold(), gold);
     EXPECT_TRUE(offers->getItemByIdImmutable(kPack)->isActive()) << "the offer runs on";
-    // Under it the daily bonus; then the profile's icon opens the offer again.
-    ASSERT_TRUE(closeDailyBonus());
+    // The profile's icon opens the offer again.
     SpecialOfferIconUI* icon = nullptr;
     ASSERT_TRUE(waitFor([&] { return (icon = road->firstShown<SpecialOfferIconUI>(driver->stage())) != nullptr; }, 10))
         << "the profile shows the offer's icon";

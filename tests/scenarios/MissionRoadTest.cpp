@@ -84,6 +84,22 @@ TEST_F(MissionRoad, AMenuButtonTappedWhileThePracticeScreenFadesInChangesNoMode)
     EXPECT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));
 }
 
+TEST_F(MissionRoad, ARoundThatStartsUnderALobbyPopupClosesItAndTheBackKeyOpensTheRoundPanel) {
+    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
+    driver->advance(1);
+    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
+    ASSERT_TRUE(waitFor([&] { return road->shown("missionInfo.startBtn"); }, 5));
+    // The round comes while the popup is still open, as a room joined from elsewhere would start.
+    road->lobby()->executeCommand(typeKey<CreateMissionRoomCommand>(), Value(Json{{"id", 101}}));
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the mission round never ran";
+    driver->advance(1);
+    EXPECT_FALSE(road->shown("missionInfo.startBtn")) << "the lobby's popup went with the lobby";
+    EXPECT_FALSE(PopUpManager::shared().hasVisiblePopUp());
+    driver->press(27);
+    EXPECT_TRUE(waitFor([&] { return road->shown("inGame.exitBtn"); }, 5)) << "the back key reaches the round";
+}
+
 TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
     ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));

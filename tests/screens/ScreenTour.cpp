@@ -2,17 +2,22 @@
 // first launch's tutorial, every lobby screen, the mission popup, every level in a round with its HUD, the round
 // panel and the chat field. Then, at 960x540 and 1920x1080 in English, German and Russian, the offline screens and,
 // logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data and
-// the popups the lobby opens (the exit prompt, login form, daily bonus, mission, buy, skills required, contests).
+// the popups the lobby opens (the exit prompt, login form, daily bonus, mission, buy, sell, repair, skills
+// required, contests).
 // scripts/screens runs it; the pictures are for people to look at.
 // mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/ContestCurrencyScreenView.hpp"
 #include "game/views/mediators/lobby/ContestScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
+#include "game/views/ui/lobby/ClothesListItem.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/ContestScreenUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameRoad.hpp"
 #include "support/TourSnapshot.hpp"
@@ -166,7 +171,7 @@ void lobbyAndLevels(const fs::path& folder, int& failures) {
         &LobbyState::PROFILE,   &LobbyState::PLAY,     &LobbyState::MAP_SELECTION, &LobbyState::MISSION_SELECTION,
         &LobbyState::SKILLS,    &LobbyState::WEAPONS,  &LobbyState::CLOTHES,       &LobbyState::SHOP_SILVER,
         &LobbyState::SHOP_GOLD, &LobbyState::CURRENCY, &LobbyState::ACHIEVEMENTS,  &LobbyState::CHAT,
-        &LobbyState::SETTINGS,  &LobbyState::LEADERS,  &LobbyState::CONTEST,
+        &LobbyState::SETTINGS,  &LobbyState::CONTEST,
     };
     for (const LobbyState* state : screens) {
         tour.showLobby(*state);
@@ -272,7 +277,17 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
 void careerScreens(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
     const fs::path build(MRV_BINARY_DIR);
     const std::string suffix = "-" + code + "-" + std::to_string(width);
-    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
+    // A player with a second weapon to sell and a worn armour to repair, so that those popups are reached.
+    const Json account{{"currentProfile",
+                        {{"weapons", Json::array({Json{{"weaponId", 20}, {"equipped", true}, {"rentForever", true}},
+                                                  Json{{"weaponId", 50}, {"equipped", false}, {"rentForever", true}}})},
+                         {"armors", Json::array({Json{{"armorId", 2},
+                                                      {"equipped", true},
+                                                      {"rentForever", true},
+                                                      {"currentArmorPoints", 7},
+                                                      {"currentHealth", 0.5},
+                                                      {"repairFee", 150}}})}}}};
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
     for (int i = 0; i < 3000 && !standIn.ready(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // No offer opens its popup over the profile.
@@ -304,13 +319,21 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             tour.fail("the career login never came (" + suffix + ")");
         } else {
             // The daily bonus greets the login; its panel is a picture of its own.
-            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) {
+            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 30)) {
                 driver.advance(1);
                 tour.picture("career-daily-bonus" + suffix);
-                tour.tapWhenShown("popup.closeBtn");
+                tour.waitFor(
+                    [&] {
+                        tour.tapDailyBonusClose();
+                        driver.advance(0.5);
+                        return !tour.shown("dailyBonus.panel");
+                    },
+                    10);
             }
             driver.advance(1.5);
             auto shot = [&](const LobbyState& state, const std::string& name) {
+                // A daily bonus that came late is closed first: it would cover the screen.
+                if (tour.tapDailyBonusClose()) driver.advance(1);
                 tour.showLobby(state);
                 driver.advance(0.5);
                 // A screen that asks the server on showing (the contests) is pictured with its answer.
@@ -346,6 +369,7 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
 
             // The popups the career's screens open.
             auto go = [&](const LobbyState& state, const char* control = nullptr) {
+                if (tour.tapDailyBonusClose()) driver.advance(1);
                 tour.showLobby(state);
                 driver.advance(0.5);
                 if (control && tour.tapWhenShown(control, 5)) driver.advance(1);
@@ -354,6 +378,27 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             tour.popupFrom(
                 {ButtonStyleName::WEAPON_SELECTED_NO_SKILLS, ButtonStyleName::WEAPON_SELECTED_REQUIRED_SKILLS},
                 "career-popup-skills-required" + suffix);
+            // The second weapon, to sell.
+            go(LobbyState::WEAPONS, "weaponsScreen.myWeaponsTab");
+            if (auto* rifle = tour.firstShown<WeaponListItemUI>(driver.stage(), [](const WeaponListItemUI& item) {
+                    return item.record() && item.record()->id == 50;
+                }))
+                driver.tap(rifle->button());
+            driver.advance(1);
+            tour.popupFrom({ButtonStyleName::SELL}, "career-popup-sell" + suffix);
+            // The worn armour, to repair: the last block of the clothes' category strip.
+            go(LobbyState::CLOTHES, "clothesScreen.inventoryTab");
+            int block = 0;
+            if (auto* armour = tour.firstShown<CategoryButton>(
+                    driver.stage(), [&](const CategoryButton&) { return block++ == ClothesScreenUI::ARMOR; }))
+                driver.tap(armour->button());
+            driver.advance(1);
+            // The armour's card selected, as its tap selects it.
+            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage()); card && card->owner())
+                card->owner()->setSelectedIndex(card->index());
+            driver.advance(1);
+            tour.picture("career-clothes-armour" + suffix);
+            tour.popupFrom({ButtonStyleName::REPAIR_ARMOR}, "career-popup-repair" + suffix);
             // An artifact to buy.
             go(LobbyState::SKILLS, "skillsScreen.artifactsTab");
             tour.popupFrom({ButtonStyleName::WITH_CASH_PRICE, ButtonStyleName::LOCKED_WITH_CASH_PRICE},

@@ -142,22 +142,25 @@ protected:
         tell(type, std::move(data));
         return waitFor([&] { return countOf(action) > before && !app->locked(); }, 10) && (driver->advance(0.2), true);
     }
-    /// Closes the daily bonus that greets a login, once it has come, with its own close button (an offer's popup
-    /// holds one of the same name), and first the offer that opens over it; false when it stays.
-    bool closeDailyBonus() {
+    /// Closes the daily bonus that greets a login, once it has come, with its own close button, and then, unless
+    /// `keepOffer`, the offer that waited behind it; false when the panel stays.
+    bool closeDailyBonus(bool keepOffer = false) {
         if (!waitFor([&] { return shown("dailyBonus.panel"); }, 5)) return true;
         driver->advance(1);
-        return waitFor(
+        const bool closed = waitFor(
             [&] {
-                if (shown("specialOffer.buyBtn"))
-                    driver->press(27);
-                else if (auto* panel = dynamic_cast<DisplayObjectContainer*>(driver->find("dailyBonus.panel")))
-                    for (int i = 0; i < panel->numChildren(); ++i)
-                        if (panel->childAt(i)->name() == "popup.closeBtn") driver->tap(*panel->childAt(i));
+                road->tapDailyBonusClose();
                 driver->advance(0.5);
                 return !shown("dailyBonus.panel");
             },
             10);
+        if (!closed || keepOffer) return closed;
+        driver->advance(1);
+        if (shown("specialOffer.buyBtn")) {
+            driver->press(27);
+            driver->advance(0.5);
+        }
+        return true;
     }
     const ProfileModel& profile() { return *user->currentProfileImmutable(); }
 

@@ -138,6 +138,16 @@ public:
         return waitFor([&] { return running(); }, seconds);
     }
 
+    /// Taps the daily bonus panel's own close button while the panel is shown (every popup holds a close button of
+    /// the same name); true when it was shown.
+    bool tapDailyBonusClose() {
+        auto* panel = dynamic_cast<DisplayObjectContainer*>(driver_.find("dailyBonus.panel"));
+        if (!panel || !shown("dailyBonus.panel")) return false;
+        for (int i = 0; i < panel->numChildren(); ++i)
+            if (panel->childAt(i)->name() == "popup.closeBtn") driver_.tap(*panel->childAt(i));
+        return true;
+    }
+
     /// Taps the object of that name once it is shown.
     bool tapWhenShown(const std::string& name, int seconds = 10) {
         return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
@@ -214,10 +224,15 @@ public:
         return nullptr;
     }
 
-    /// Closes what is left open as a player would: the back key, then the buttons that answer a popup or a step
-    /// of the guided tour (which keeps the back key to itself); the labels are read in English.
+    /// Closes what is left open as a player would: the daily bonus with its button (what waited behind it comes
+    /// next), the back key, then the buttons that answer a popup or a step of the guided tour (which keeps the back
+    /// key to itself); the labels are read in English.
     void closePopups(int tries = 12) {
-        for (int i = 0; i < tries && PopUpManager::shared().count() > 0; ++i) {
+        for (int i = 0; i < tries && (PopUpManager::shared().count() > 0 || shown("dailyBonus.panel")); ++i) {
+            if (tapDailyBonusClose()) {
+                driver_.advance(0.8);
+                continue;
+            }
             driver_.press(27);
             driver_.advance(0.8);
             for (const char* label : {"GOT IT", "NO", "CANCEL", "SKIP", "OK"})

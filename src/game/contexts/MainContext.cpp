@@ -58,6 +58,7 @@
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 #include "game/views/ui/fade/FadeUI.hpp"
+#include "game/views/ui/popups/AbstractPopupUI.hpp"
 #include "game/views/ui/preloader/PreloaderUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -558,7 +559,10 @@ void MainContext::fadeInComplete() {
         if (gameContext_ && containsModel(*gameContext_)) removeModel(*gameContext_);
         gameViewContainer->hide();
     }
-    if (appModel_->currentMapId() != 0 && lobbyViewContainer->isShown()) lobbyViewContainer->hide();
+    if (appModel_->currentMapId() != 0 && lobbyViewContainer->isShown()) {
+        AbstractPopupUI::closeLobbyPopups();
+        lobbyViewContainer->hide();
+    }
 }
 
 void MainContext::fadeOutComplete() {

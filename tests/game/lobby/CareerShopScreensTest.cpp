@@ -250,6 +250,17 @@ TEST_F(CareerShopScreens, WeaponsScreenTabsCategoriesAndRememberedPosition) {
         setLocale(code);
         screen->openShopTab();
         screen->update();
+        driver->frames(1);
+        // Every property name keeps its full size, and none runs into the next or past the panel.
+        const WeaponSpecGroup& stats = screen->weaponSpec();
+        double lastRight = 0;
+        for (const WeaponProperty* cell : {&stats.damage(), &stats.accuracy(), &stats.fireRate()}) {
+            const Rect name = cell->nameLabel().bounds(&stats);
+            EXPECT_DOUBLE_EQ(cell->nameLabel().scaleX(), 1) << code;
+            EXPECT_GT(name.left(), lastRight) << code;
+            lastRight = name.right();
+        }
+        EXPECT_LE(lastRight, stats.width()) << code;
         picture(std::string("lobby_weapons_shop_") + code);
     }
     screen->openMyWeaponsTab();
@@ -325,6 +336,10 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     screen.weaponList().setSelectedIndex(2);
     driver->advance(0.4);
     EXPECT_EQ(view->sellPopup().priceLabel().text(), "500");
+    // Its two lines under the weapon's picture stay clear of the sell button.
+    const SellUI& sell = view->sellPopup();
+    EXPECT_LE(sell.sentenceLabel().bounds(&sell.panel()).bottom() + 4,
+              sell.bottomButtons().bounds(&sell.panel()).top());
     picture("lobby_weapons_sell_popup_en");
     view->sellPopup().actionButton().trigger();
     ASSERT_EQ(sent.size(), 4u);
@@ -447,6 +462,15 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0x000000u)
         << "the selected block's label stands dark on its white";
     EXPECT_EQ(screen->categoryButton(ClothesScreenUI::TORSO).nameLabel().format().color, 0xFFFFFFu);
+    // Nor does the look's dark plate stay under it on white; it comes back with the white text.
+    const auto plates = [&](int c) { return screen->categoryButton(c).nameLabel().numChildren(); };
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) - 1);
+    screen->categoryButton(ClothesScreenUI::TORSO).button().trigger();
+    for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
+        screen->categoryButton(c).validate();
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) + 1);
+    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0xFFFFFFu);
+    screen->categoryButton(ClothesScreenUI::HATS).button().trigger();
     // Hats in the shop: the cap (500 coins) before the crown (gold only); no default skin.
     ASSERT_EQ(screen->itemCount(), 2);
     EXPECT_EQ(screen->itemAt(0)->skinModel->id(), 2);

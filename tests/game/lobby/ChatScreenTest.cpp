@@ -7,6 +7,7 @@
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/List.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/TextInput.hpp"
 #include "platform/text/Markup.hpp"
 
@@ -187,6 +188,20 @@ TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
     screen->addresseeButton().trigger();
     EXPECT_FALSE(screen->addresseeButton().visible());
     EXPECT_EQ(screen->userList().selectedIndex(), -1);
+}
+
+TEST_F(ChatScreen, LongTextsWrapAtTheRightEndOfTheMessageArea) {
+    say(2, "a long line that runs on and on past any width the message area could have, and on again");
+    say(3, "", Json{{"id", 9}, {"mapId", 2}, {"gameType", 4}, {"contest", false}}, 10);
+    driver->advance(0.5);
+    const ScrollContainer& list = screen->messageList();
+    const auto& plain = *screen->rows()[screen->rows().size() - 2];
+    const Rect text = plain.messageLabel().bounds(&list);
+    EXPECT_LE(text.right(), list.width());
+    EXPECT_GE(text.right(), list.width() - 12) << "the text column reaches the area's right end";
+    const auto& event = dynamic_cast<const ChatGameEventItemUI&>(*screen->rows().back());
+    EXPECT_LE(event.messageLabel().bounds(&list).right(), event.playButton().bounds(&list).left() - 18)
+        << "an announcement's text stops short of its play button and icon";
 }
 
 class ChatScreenLarge : public ChatScreen {

@@ -117,6 +117,13 @@ TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) 
         visible += c->visible() ? 1 : 0;
     EXPECT_EQ(visible, 1) << "only the accuracy artifact";
     picture("lobby_skills_artifacts");
+    // A long name ends short of the price button beside it, in every language.
+    for (const char* code : {"de", "ru", "en"}) {
+        setLocale(code);
+        screen.update();
+        driver->frames(1);
+        EXPECT_LE(card->nameLabel().bounds(card).right(), card->buyButton().bounds(card).left()) << code;
+    }
 
     Sent sent;
     record(*view,

@@ -102,6 +102,7 @@ TEST_F(OfferPopup, CountsDownWhileOpenAndShowsTwiceThePriceStruckThrough) {
     EXPECT_EQ(popup->timerLabel().text(), "00:59:59");
     EXPECT_EQ(popup->buyButton().label(), "1,50 EUR");
     EXPECT_EQ(popup->fullPriceLabel().text(), "EUR 3.00");
+    EXPECT_TRUE(popup->fullPriceGroup().visible());
     EXPECT_EQ(popup->itemId(), "starter");
     popup->show();
     for (int i = 0; i < 3; ++i)
@@ -123,7 +124,7 @@ TEST_F(OfferPopup, CountsDownWhileOpenAndShowsTwiceThePriceStruckThrough) {
     EXPECT_FALSE(timer->contains(popup.get()));
 }
 
-TEST_F(OfferPopup, TheShippedPackReadsDashAndAZeroFullPrice) {
+TEST_F(OfferPopup, TheShippedPackWithoutAStorePriceReadsItsTextAndStrikesNothingThrough) {
     auto popup = make<GrizzlyPackUI>();
     auto shipped =
         pack(Json{{"id", "starter"}, {"offlinePrice", 0}, {"offlineCurrency", ""}, {"offlinePriceString", "-"}});
@@ -143,8 +144,8 @@ TEST_F(OfferPopup, TheShippedPackReadsDashAndAZeroFullPrice) {
         driver->advance(0.05);
     }
     showAndSettle(*popup);
-    EXPECT_EQ(popup->buyButton().label(), "-");
-    EXPECT_EQ(popup->fullPriceLabel().text(), " 0.00");
+    EXPECT_EQ(popup->buyButton().label(), "-") << "the configured text, as the shop shows it";
+    EXPECT_FALSE(popup->fullPriceGroup().visible()) << "no full price of a pack without a price";
     EXPECT_EQ(popup->timerLabel().text(), "24:00:00");
     picture("popup_special_offer_grizzly_en");
 }

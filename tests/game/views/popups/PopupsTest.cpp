@@ -105,6 +105,14 @@ TEST_F(Popups, SkillsRequiredMarksTheShortRowsAndReportsThePressedSkill) {
     EXPECT_FALSE(skills->row(S::DEFENCE).visible()) << "a weapon's popup has no defence row";
     EXPECT_EQ(skills->row(S::STRENGTH).playerLevel().text(), "(1)");
     EXPECT_EQ(skills->titleIconStyle(), "Weapons/skill-alert-popup-icon.png");
+    // The minimum's badge starts in the corner the round icon leaves free, so its big digits cover none of it.
+    for (SkillsRequiredUI::Skill skill : {S::ACCURACY, S::STRENGTH, S::EXPLOSIONS}) {
+        const SkillGroup& row = skills->row(skill);
+        const Rect icon = row.icon().bounds(&row), badge = row.minimum().bounds(&row);
+        const double radius = icon.width / 2;
+        const double dx = badge.left() - (icon.left() + radius), dy = badge.top() - (icon.top() + icon.height / 2);
+        EXPECT_GE(dx * dx + dy * dy, radius * radius) << skill;
+    }
     picture("popup_skills_required_en");
     skills->row(S::EXPLOSIONS).icon().trigger();
     EXPECT_EQ(messages, (std::vector<std::string>{"EXPLOSIONS_CLICKED", "CLOSE"}));

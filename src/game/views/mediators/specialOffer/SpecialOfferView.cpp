@@ -4,12 +4,14 @@
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/ui/containers/UIContainer.hpp"
 #include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace mrv {
 
@@ -57,6 +59,8 @@ void SpecialOfferView::initView() {
     }
     addMessageListener(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, this, &SpecialOfferView::offerClicked);
     addMessageListener(SpecialOfferItemModelMessage::TIME_PASSED, this, &SpecialOfferView::closeAll);
+    addMessageListener(DailyBonusViewMessage::IS_SHOWN, this, &SpecialOfferView::bonusShown);
+    addMessageListener(DailyBonusViewMessage::IS_HIDDEN, this, &SpecialOfferView::bonusHidden);
     closeAll();
 }
 
@@ -65,19 +69,48 @@ void SpecialOfferView::offerClicked(IMessage& message) {
     const std::string id = data.isJson() && data.asJson().contains("itemId") && data.asJson()["itemId"].is_string()
                                ? data.asJson()["itemId"].get<std::string>()
                                : std::string();
+    popupOf(id);
+    if (bonusShown_)
+        waitingId_ = id;
+    else
+        open(id);
+}
+
+SpecialOfferPopupUI& SpecialOfferView::popupOf(const std::string& id) const {
     const SpecialOfferItemModel* offer =
         specialOfferListModel ? specialOfferListModel->getItemByIdImmutable(id) : nullptr;
-    SpecialOfferPopupUI* popup = nullptr;
     for (const auto& p : popups_)
-        if (offer && p->itemId() == offer->spec().idText()) popup = p.get();
-    if (!popup) throw std::runtime_error("UI not found: " + id);
+        if (offer && p->itemId() == offer->spec().idText()) return *p;
+    throw std::runtime_error("UI not found: " + id);
+}
+
+void SpecialOfferView::open(const std::string& id) {
+    SpecialOfferPopupUI& popup = popupOf(id);
     // Set again, so that the count-down starts from the offer's time left now.
-    popup->set(*offer, paymentsConfigModel->getPaymentProductByIdImmutable(id));
+    popup.set(*specialOfferListModel->getItemByIdImmutable(id),
+              paymentsConfigModel->getPaymentProductByIdImmutable(id));
     show();
-    popup->show();
+    popup.show();
+    openId_ = id;
+}
+
+void SpecialOfferView::bonusShown() {
+    bonusShown_ = true;
+    if (openId_.empty()) return;
+    waitingId_ = std::exchange(openId_, {});
+    hide();
+    for (const auto& popup : popups_)
+        popup->hide();
+}
+
+void SpecialOfferView::bonusHidden() {
+    bonusShown_ = false;
+    if (!waitingId_.empty()) open(std::exchange(waitingId_, {}));
 }
 
 void SpecialOfferView::closeAll() {
+    openId_.clear();
+    waitingId_.clear();
     hide();
     for (const auto& popup : popups_)
         popup->hide();
@@ -86,6 +119,8 @@ void SpecialOfferView::closeAll() {
 void SpecialOfferView::dispose() {
     removeMessageListener(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, this, &SpecialOfferView::offerClicked);
     removeMessageListener(SpecialOfferItemModelMessage::TIME_PASSED, this, &SpecialOfferView::closeAll);
+    removeMessageListener(DailyBonusViewMessage::IS_SHOWN, this, &SpecialOfferView::bonusShown);
+    removeMessageListener(DailyBonusViewMessage::IS_HIDDEN, this, &SpecialOfferView::bonusHidden);
     for (const auto& popup : popups_) {
         popup->removeMessageListener(PopupUIMessage::CLOSE, this, &SpecialOfferView::closeAll);
         popup->removeMessageListener(SpecialOfferPopupUIMessage::BUY_CLICKED, this, &SpecialOfferView::closeAll);

@@ -19,6 +19,7 @@ namespace mrv {
 namespace {
 
 constexpr double kIconSize = 50;
+constexpr double kNameGap = 6;
 
 std::string upper(std::string_view text) {
     std::string out;
@@ -135,6 +136,19 @@ int ArtifactItemUI::visiblePips() const {
     for (const auto& pip : pips_)
         n += pip->visible() ? 1 : 0;
     return n;
+}
+
+void ArtifactItemUI::draw() {
+    LayoutGroup::draw();
+    // Long names (the Russian ones) keep to the room left of the buy or sell button, or of the discount.
+    const Control* beside = buy_->visible()        ? static_cast<const Control*>(buy_.get())
+                            : sell_->visible()     ? static_cast<const Control*>(sell_.get())
+                            : discount_->visible() ? static_cast<const Control*>(discount_.get())
+                                                   : nullptr;
+    const double end = (beside ? beside->x() : actualWidth()) - kNameGap;
+    const double room = end - nameLabel_->x(), natural = nameLabel_->actualWidth();
+    const double scale = room > 0 && natural > room ? room / natural : 1;
+    if (nameLabel_->scaleX() != scale) nameLabel_->setScale(scale);
 }
 
 void ArtifactItemUI::update() {

@@ -50,6 +50,11 @@ public:
     const std::string& pipTexture() const { return pipTexture_; }
     const std::string& iconTexture() const { return iconTexture_; }
     const DiscountGroup& discountGroup() const { return *discount_; }
+    const Label& nameLabel() const { return *nameLabel_; }
+
+protected:
+    /// Lays the card out, then shrinks a name that would run under the button beside it.
+    void draw() override;
 
 private:
     const TexturesNames* textures_;

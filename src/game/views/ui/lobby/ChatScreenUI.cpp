@@ -34,6 +34,8 @@ namespace mrv {
 namespace {
 
 constexpr double kRowHeight = 34;
+// The message text starts after the time and the avatar; the scroll bar takes the row's last few points.
+constexpr double kTextLeft = 100, kScrollBarRoom = 8;
 constexpr double kInputBottom = 5, kListBottom = 45;
 constexpr double kFollowDelay = 0.1, kFollowTime = 0.25, kNearBottom = 10;
 constexpr std::size_t kMaxTyped = 120;
@@ -129,7 +131,7 @@ ChatMessageItemUI::ChatMessageItemUI() {
     message_->setStyleName(std::string(LabelStyleName::CHAT_MESSAGE));
     message_->setMarkup(true);
     message_->setWordWrap(true);
-    auto messageAt = at({}, {}, {}, 100);
+    auto messageAt = at({}, {}, {}, kTextLeft);
     messageAt->verticalCenter = 0;
     message_->setLayoutData(messageAt);
     addChild(message_);
@@ -148,8 +150,8 @@ void ChatMessageItemUI::readMarkup() {
 }
 
 void ChatMessageItemUI::fitWidth(double listWidth) {
-    // The text column: the list's width less the time and the avatar before it.
-    const double width = std::max(60.0, listWidth - 50 - 100);
+    // The text column: from after the time and the avatar to what stands at the row's right end.
+    const double width = std::max(60.0, listWidth - kTextLeft - rightReserve());
     message_->setExplicitWidth(width);
     setExplicitWidth(listWidth);
 }
@@ -177,6 +179,14 @@ ChatGameEventItemUI::ChatGameEventItemUI() {
         dispatch(join);
     }));
 }
+
+double ChatGameEventItemUI::rightReserve() const {
+    // The play button 20 from the right and its icon left of it.
+    play_->validate();
+    return 20 + play_->width() + 4 + 18 + kScrollBarRoom;
+}
+
+double ChatMessageItemUI::rightReserve() const { return kScrollBarRoom; }
 
 void ChatGameEventItemUI::setPlayBtnLabel(const std::string& label) { play_->setLabel(label); }
 

@@ -65,6 +65,9 @@ public:
     void readMarkup();
 
 protected:
+    /// The room the text leaves free at the row's right end.
+    virtual double rightReserve() const;
+
     ChatRowData data_;
     std::shared_ptr<Label> time_, message_;
     std::shared_ptr<LayoutGroup> avatar_;
@@ -83,6 +86,8 @@ public:
     Button& playButton() const { return *play_; }
 
 private:
+    double rightReserve() const override;
+
     std::string mapName_, gameTypeShort_;
     std::shared_ptr<Button> play_;
     std::vector<Listener> listeners_;

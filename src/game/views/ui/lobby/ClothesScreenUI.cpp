@@ -92,6 +92,7 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     // The look's white text would vanish on the selected block's white: that block's label is dark.
     styled_ = label_->on(events::StyleApplied, [this](Event&) {
         lookColour_ = label_->format().color;
+        plateRemoved_ = false;
         colourLabel();
     });
     auto labelData = anchored({}, {}, 4, {});
@@ -121,6 +122,16 @@ void CategoryButton::setSelected(bool selected) {
 
 void CategoryButton::colourLabel() {
     if (!lookColour_) return; // not styled yet: the look's arrival colours it
+    // Nor does the look's dark plate belong on white: the selected block's label has none, and the look is
+    // applied again when the block is no longer selected.
+    if (selected_ && !plateRemoved_) {
+        label_->setBackgroundSkin(nullptr);
+        plateRemoved_ = true;
+    } else if (!selected_ && plateRemoved_) {
+        label_->setStyleName({});
+        label_->setStyleName(std::string(LabelStyleName::CLOTHES_CATEGORY_NAME));
+        return;
+    }
     TextFormat format = label_->format();
     const std::uint32_t colour = selected_ ? kSelectedLabelColour : *lookColour_;
     if (format.color == colour) return;

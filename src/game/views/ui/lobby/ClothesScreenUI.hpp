@@ -63,6 +63,7 @@ private:
 
     bool selected_ = false;
     std::optional<std::uint32_t> lookColour_; ///< the label look's own text colour, once styled
+    bool plateRemoved_ = false;               ///< the look's background is off the label
     Listener pressed_;
     Listener styled_;
 };

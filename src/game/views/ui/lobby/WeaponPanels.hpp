@@ -31,6 +31,8 @@ public:
 
     explicit WeaponProperty(const TexturesNames* textures);
     void setName(const std::string& name);
+    /// The name's width at its full size.
+    double naturalNameWidth();
     void setValue(int value);
     /// Hidden also leaves the layout.
     void setButtonVisible(bool visible);
@@ -88,6 +90,7 @@ public:
 
 private:
     std::string text(const std::string& key) const;
+    void shareRowByNames();
 
     const UserModel* user_;
     const TexturesNames* textures_;
@@ -142,6 +145,7 @@ public:
 
 private:
     std::string text(const std::string& key) const;
+    void shareRowByNames();
 
     const UserModel* user_;
     const TexturesNames* textures_;

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kCoinIcon = "Weapons/coin-icon-x48.png";
 constexpr const char* kCashIcon = "Weapons/cash-icon-x48.png";
+// The popup base's content area: 30 in from either side, 60 from the top and 70 from the bottom.
+constexpr double kContentSides = 60, kContentTopAndBottom = 130;
+constexpr double kIconTop = 10, kSentenceGap = 20;
 
 } // namespace
 
@@ -37,7 +40,7 @@ void SellUI::init() {
     itemIcon_->setLayout(std::make_shared<AnchorLayout>());
     itemIcon_->setTouchable(false);
     auto iconData = std::make_shared<AnchorLayoutData>();
-    iconData->top = 10;
+    iconData->top = kIconTop;
     iconData->horizontalCenter = 0;
     itemIcon_->setLayoutData(iconData);
     contentGroup->addChild(itemIcon_);
@@ -48,7 +51,7 @@ void SellUI::init() {
     row->crossAlign = Align::Center;
     sentenceRow_->setLayout(row);
     auto rowData = std::make_shared<AnchorLayoutData>();
-    rowData->top = 20;
+    rowData->top = kSentenceGap;
     rowData->topAnchor = itemIcon_.get();
     rowData->horizontalCenter = 0;
     sentenceRow_->setLayoutData(rowData);
@@ -134,10 +137,21 @@ void SellUI::onStageResize() {
 
 void SellUI::fitSentence() {
     // The sentence wraps within the content area, beside the price; the panel's width follows the stage.
-    const double contentWidth = stage().stageWidth() - paddingLeft().value_or(0) - paddingRight().value_or(0) - 60;
+    const double contentWidth =
+        stage().stageWidth() - paddingLeft().value_or(0) - paddingRight().value_or(0) - kContentSides;
     sentence_->validate();
     sentence_->setWordWrap(true);
     sentence_->setMaxWidth(std::max(100.0, contentWidth - 100));
+    // A tall icon over a sentence of two lines would push the sentence onto the buttons: the icon shrinks to
+    // the height the content area leaves it.
+    const double contentHeight =
+        stage().stageHeight() - paddingTop().value_or(0) - paddingBottom().value_or(0) - kContentTopAndBottom;
+    itemIcon_->setScale(1);
+    itemIcon_->validate();
+    sentenceRow_->validate();
+    const double room = contentHeight - kIconTop - kSentenceGap - sentenceRow_->actualHeight();
+    const double natural = itemIcon_->actualHeight();
+    itemIcon_->setScale(natural > room && room > 0 ? room / natural : 1);
 }
 
 void SellUI::styleAction() { action_->setStyleName(std::string(ButtonStyleName::SELL)); }

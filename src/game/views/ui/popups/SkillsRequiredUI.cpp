@@ -39,12 +39,14 @@ SkillGroup::SkillGroup(std::string_view iconStyle) {
     minimum_ = label(LabelStyleName::MIN_SKILL);
     player_ = label(LabelStyleName::USER_SKILL);
     name_ = label(LabelStyleName::SKILL_NAME);
-    // The minimum overlaps the icon's lower right corner; the player's level follows it, the name lies below.
+    // The minimum is a badge on the icon's lower right corner, in the square's corner beside the round icon
+    // so that the big digits cover none of it (the label's own leading lies over the corner); the player's level
+    // follows it, the name lies below.
     auto minData = std::make_shared<AnchorLayoutData>();
     minData->leftAnchor = icon_.get();
-    minData->left = -12;
+    minData->left = -3;
     minData->topAnchor = icon_.get();
-    minData->top = -14;
+    minData->top = -9;
     minimum_->setLayoutData(minData);
     auto playerData = std::make_shared<AnchorLayoutData>();
     playerData->leftAnchor = minimum_.get();

@@ -11,6 +11,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/runtime/Runtime.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -85,6 +86,7 @@ void SpecialOfferPopupUI::init() {
     full->addChild(fullPrice_);
     full->addChild(stroke);
     group.addChild(full);
+    fullPriceGroup_ = full;
 
     closeBtnLayoutData->right = 0;
     closeBtnLayoutData->top = 10;
@@ -148,6 +150,10 @@ void SpecialOfferPopupUI::refreshPrices() {
     if (!pack_) return;
     buy_->setLabel(pack_->priceString());
     fullPrice_->setText(pack_->currency() + " " + fmt::format("{:.2f}", pack_->price().value_or(0) * 2));
+    // Until a store names a price the button keeps the configured text, and there is no full price to strike
+    // through: twice nothing would read as a dead " 0.00".
+    const std::optional<double> price = pack_->price();
+    fullPriceGroup_->setVisible(price && std::isfinite(*price) && *price > 0);
 }
 
 void WeaponSpecialOfferUI::init() {

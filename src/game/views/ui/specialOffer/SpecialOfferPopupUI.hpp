@@ -35,6 +35,8 @@ public:
     Label& timerLabel() const { return *timer_; }
     Button& buyButton() const { return *buy_; }
     Label& fullPriceLabel() const { return *fullPrice_; }
+    /// The struck-through full price; shown only while the pack has a price.
+    LayoutGroup& fullPriceGroup() const { return *fullPriceGroup_; }
 
 protected:
     // The popup takes its banner's size and has no panel of its own.
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<Label> timer_;
     std::shared_ptr<Button> buy_;
     std::shared_ptr<Label> fullPrice_;
+    std::shared_ptr<LayoutGroup> fullPriceGroup_;
     Listener buyListener_;
 };
 
