@@ -4,10 +4,10 @@
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <chrono>
-#include <random>
 
 namespace mrv {
 
@@ -26,15 +26,14 @@ std::int64_t nowMs() {
         .count();
 }
 
-std::uint32_t randomBelow(std::uint32_t bound) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(engine);
-}
-
 } // namespace
 
 DesktopGameServicesModel::DesktopGameServicesModel() = default;
 DesktopGameServicesModel::~DesktopGameServicesModel() = default;
+
+std::int64_t DesktopGameServicesModel::randomBelow(std::int64_t bound) const {
+    return (random_ ? *random_ : fallbackRandom()).nextInt(bound);
+}
 
 FrameClock* DesktopGameServicesModel::clock() const {
     if (frameClock_) return frameClock_.get();

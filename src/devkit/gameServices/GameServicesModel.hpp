@@ -18,6 +18,7 @@ namespace mrv {
 class EventDispatcher;
 class FrameClock;
 class Listener;
+class Random;
 class Runtime;
 class DelayedCall;
 
@@ -91,8 +92,11 @@ public:
 
 private:
     FrameClock* clock() const;
+    /// Drawn from the application's random source, or from the fallback where none is mapped.
+    std::int64_t randomBelow(std::int64_t bound) const;
 
     Autowired<FrameClock> frameClock_{this, orElse()};
+    Autowired<Random> random_{this, orElse()};
     Autowired<Runtime> stage_{this, "nativeStage", orElse()};
     std::vector<std::unique_ptr<DelayedCall>> pending_;
 };

@@ -7,9 +7,9 @@
 #include "game/enums/Skin.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <array>
-#include <random>
 #include <stdexcept>
 
 namespace mrv {
@@ -37,11 +37,6 @@ std::size_t slotIndex(const SkinType& slot) {
 
 void requireObject(const Json& file, const char* what) {
     if (!file.is_object()) throw std::runtime_error(std::string(what) + " enumeration is no JSON object");
-}
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
 }
 
 } // namespace
@@ -76,14 +71,14 @@ const Skin* Skin::fromKey(std::string_view key) { return tables().skins.findByKe
 const EnumRegistry<Skin>& Skin::registry() { return tables().skins; }
 const std::vector<const Skin*>& Skin::listOf(const SkinType& slot) { return tables().slotLists[slotIndex(slot)]; }
 
-const Skin* Skin::getRandom(const SkinType& slot, bool ignorePremium) {
+const Skin* Skin::getRandom(const SkinType& slot, Random& random, bool ignorePremium) {
     // Drawing only among the skins that qualify ends even for a slot that has none.
     const auto& list = listOf(slot);
     std::size_t count = 0;
     for (const Skin* s : list)
         count += !(ignorePremium && s->isPremium());
     if (count == 0) return nullptr;
-    std::size_t pick = std::uniform_int_distribution<std::size_t>(0, count - 1)(randomEngine());
+    auto pick = static_cast<std::size_t>(random.nextInt(static_cast<std::int64_t>(count)));
     for (const Skin* s : list) {
         if (ignorePremium && s->isPremium()) continue;
         if (pick-- == 0) return s;

@@ -13,6 +13,7 @@
 
 namespace mrv {
 
+class Random;
 class SkinType;
 
 class Skin final : public Enum {
@@ -34,8 +35,9 @@ public:
     static const EnumRegistry<Skin>& registry();
     /// The slot's skins in filling order.
     static const std::vector<const Skin*>& listOf(const SkinType& slot);
-    /// A uniformly drawn skin of the slot, premium ones left out while `ignorePremium`; null when none qualifies.
-    static const Skin* getRandom(const SkinType& slot, bool ignorePremium = true);
+    /// A skin of the slot drawn uniformly from `random`, premium ones left out while `ignorePremium`; null when none
+    /// qualifies.
+    static const Skin* getRandom(const SkinType& slot, Random& random, bool ignorePremium = true);
 
     // The slots' defaults; each throws std::logic_error before the file is read.
     static const Skin& HAT_DEFAULT() { return required("HAT_DEFAULT"); }

@@ -61,8 +61,8 @@ void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double start
     request.maxBytes = kMaxTrackBytes;
     request.onComplete = [this, startSeconds](HttpResponse& response) {
         loading_.reset();
-        if (!response.ok() || (response.status != 0 && (response.status < 200 || response.status >= 300))) {
-            fail(url_ + ": " + (response.ok() ? "status " + std::to_string(response.status) : response.message));
+        if (!response.succeeded()) {
+            fail(url_ + ": " + response.failure());
             return;
         }
         if (auto error = start(std::move(response.body), startSeconds)) fail(url_ + ": " + *error);

@@ -43,6 +43,10 @@ struct HttpResponse {
 
     /// The transport worked. The status is left to the caller: error pages are answers too.
     bool ok() const { return error == HttpError::None; }
+    /// The transport worked and the status, where there is one, is a success.
+    bool succeeded() const { return ok() && (status == 0 || (status >= 200 && status < 300)); }
+    /// Why it did not succeed, for the log: the transport's message, or the status of an error page.
+    std::string failure() const { return ok() ? "HTTP status " + std::to_string(status) : message; }
     std::string text() const { return {body.begin(), body.end()}; }
 };
 

@@ -7,4 +7,9 @@ Random::Random() {
     engine_.seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
 }
 
+Random& fallbackRandom() {
+    static Random own;
+    return own;
+}
+
 } // namespace mrv

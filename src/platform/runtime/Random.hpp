@@ -29,4 +29,7 @@ private:
     std::mt19937_64 engine_;
 };
 
+/// The source of an object made outside the app, where none is injected: one, seeded from the system's entropy.
+Random& fallbackRandom();
+
 } // namespace mrv

@@ -5,9 +5,12 @@
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Platform.hpp"
+#include "platform/runtime/Random.hpp"
 #include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace mrv {
 namespace {
@@ -112,6 +115,20 @@ TEST(DesktopGameServicesModel, EachSignInAnswersTwoSecondsLaterWithAFreshAccount
     EXPECT_NE(model->userId(), model->userId());
     EXPECT_EQ(model->nickname()->rfind("Fighter_", 0), 0u);
     model->dispose();
+}
+
+TEST(DesktopGameServicesModel, MadeUpNamesDrawFromTheInjectedSource) {
+    std::vector<std::string> names[2];
+    for (auto& list : names) {
+        Random random{42};
+        AppFactory factory;
+        factory.mapToValue(typeKey<Random>(), Value::ref(random));
+        auto model = factory.get<DesktopGameServicesModel>();
+        for (int i = 0; i < 8; ++i)
+            list.push_back(*model->nickname());
+    }
+    EXPECT_EQ(names[0], names[1]) << "a seeded run makes up the same names";
+    EXPECT_NE(std::set<std::string>(names[0].begin(), names[0].end()).size(), 1u);
 }
 
 TEST(SocialModel, SharesOnlyWhereASheetExistsAndTheNetworkIsReady) {

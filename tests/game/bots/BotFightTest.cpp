@@ -7,10 +7,8 @@
 #include "game/enums/Weapon.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/profile/ProfileModel.hpp"
-#include "game/models/world/route/RoutePointDataVo.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
-#include <algorithm>
 #include <optional>
 
 namespace mrv::testing_control {
@@ -27,31 +25,6 @@ protected:
     void SetUp() override {
         ControlFixture::SetUp();
         socket->addMessageListener(SocketCommunicatorModelMessage::PRE_REQUEST, [this](IMessage&) { referee(); });
-    }
-
-    void level(const std::string& name) {
-        std::ifstream in(assetFolder / "levels" / name / "phys.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parseJson(text.str());
-        ASSERT_TRUE(parsed) << name;
-        const WorldPhysicsDataVo data(*parsed);
-        for (const auto& body : data.bodyDataList()) {
-            if (body->id() != "ground") continue;
-            auto g =
-                factory->getInstance(classKey<GroundBodyModel>(), {Value::of(body), Value()}).get<GroundBodyModel>();
-            world->addGroundBodyObject(g);
-            world->addBodyObjectToSpace(*g);
-        }
-        for (const auto& point : data.pointDataList())
-            spawns[point->id()] = {point->x(), point->y()};
-        for (const Json& route : (*parsed)["routes"]) {
-            if (route["id"] != "lap") continue;
-            std::vector<std::shared_ptr<const RoutePointDataVo>> points;
-            for (const Json& p : route["points"])
-                points.push_back(std::make_shared<const RoutePointDataVo>(p));
-            world->addRoute(route["id"], points);
-        }
     }
 
     void bot(int userId, const Team& team, const std::string& spawn) {
@@ -122,7 +95,7 @@ protected:
     }
 
     FightResult fight(double seconds) {
-        level("canyon");
+        buildLevel("canyon", {"lap"});
         bot(2, Team::BLUE, "user_1");
         bot(3, Team::RED, "user_6");
         for (int i = 0; i < seconds * 40; ++i) {
@@ -135,7 +108,6 @@ protected:
         return result;
     }
 
-    std::map<std::string, std::pair<double, double>> spawns;
     std::vector<std::shared_ptr<BotManipulatorView>> views;
     std::map<int, int> health;
     std::map<int, std::string> home;

@@ -7,7 +7,6 @@
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
-#include "game/models/world/route/RoutePointDataVo.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 
 #include <algorithm>
@@ -17,34 +16,6 @@ namespace {
 
 class BotRoam : public ControlFixture {
 protected:
-    /// Builds the level's ground, points and only the named routes (every route when none is named).
-    void level(const std::string& name, std::initializer_list<const char*> routes = {}) {
-        std::ifstream in(assetFolder / "levels" / name / "phys.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parseJson(text.str());
-        ASSERT_TRUE(parsed) << name;
-        const WorldPhysicsDataVo data(*parsed);
-        for (const auto& body : data.bodyDataList()) {
-            if (body->id() != "ground") continue;
-            auto g =
-                factory->getInstance(classKey<GroundBodyModel>(), {Value::of(body), Value()}).get<GroundBodyModel>();
-            world->addGroundBodyObject(g);
-            world->addBodyObjectToSpace(*g);
-        }
-        for (const auto& point : data.pointDataList())
-            spawns[point->id()] = {point->x(), point->y()};
-        for (const Json& route : (*parsed)["routes"]) {
-            const std::string id = route["id"];
-            if (routes.size() && std::none_of(routes.begin(), routes.end(), [&](const char* r) { return id == r; }))
-                continue;
-            std::vector<std::shared_ptr<const RoutePointDataVo>> points;
-            for (const Json& p : route["points"])
-                points.push_back(std::make_shared<const RoutePointDataVo>(p));
-            world->addRoute(id, points);
-        }
-    }
-
     /// A bot at a spawn point, alive, driven by its controller with that AI.
     std::shared_ptr<BotManipulatorView> bot(int userId, const Team& team, const std::string& spawn,
                                             const std::string& alias) {
@@ -66,12 +37,10 @@ protected:
         context->dispatchMessageToChildren(m);
         frameClock.advanceTime(dt);
     }
-
-    std::map<std::string, std::pair<double, double>> spawns;
 };
 
 TEST_F(BotRoam, AnExplorerLapsTheWholeLevel) {
-    level("canyon", {"lap"});
+    buildLevel("canyon", {"lap"});
     auto view = bot(2, Team::BLUE, "user_1", "ai_explorer");
     const auto body = world->playerBodyObjectByUserId(2);
     double minX = body->positionX(), maxX = minX;
@@ -86,7 +55,7 @@ TEST_F(BotRoam, AnExplorerLapsTheWholeLevel) {
 }
 
 TEST_F(BotRoam, ABotOnATowerLoopClimbsTheLadder) {
-    level("canyon", {"tower_blue"});
+    buildLevel("canyon", {"tower_blue"});
     auto view = bot(2, Team::BLUE, "user_1", "ai_explorer");
     const auto body = world->playerBodyObjectByUserId(2);
     int climbingFrames = 0;

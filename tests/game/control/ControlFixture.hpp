@@ -20,17 +20,20 @@
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/models/world/route/RoutePointDataVo.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "game/room/RoomFixture.hpp"
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/world/WorldFixture.hpp"
 #include "platform/net/HttpClient.hpp"
-#include "support/FakeSocketConnection.hpp"
+#include "support/FakeCommunicators.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace mrv::testing_control {
@@ -120,7 +123,7 @@ protected:
 
 inline const std::filesystem::path assetFolder = std::filesystem::path{MRV_BINARY_DIR} / "assets";
 
-class ControlFixture : public testing_room::RoomFixture {
+class ControlFixture : public testing_room::RoomFixture, protected test::FakeCommunicators {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
@@ -129,26 +132,7 @@ protected:
         factory->mapObject<GlobalTimer>(globalTimer);
         factory->mapObject<IAppFactory>(factory);
         factory->mapObject<IAppFactory>(factory, "viewFactory");
-        factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
-        factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
-        for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
-            factory->mapToValue(typeKey<bool>(), false, flag);
-        app = factory->get<AppModel>();
-        app->setSelectedMod(&Mod::ARENA_MP);
-        factory->mapObject<IAppModel>(app);
-        factory->mapObject<IAppModelImmutable>(app);
-        factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
-        socket = factory->get<SocketCommunicatorModel>();
-        factory->mapObject<ISocketCommunicatorModel>(socket);
-        factory->mapObject<ISocketCommunicatorModelImmutable>(socket);
-        http = factory->get<HTTPCommunicatorModel>();
-        factory->mapObject<IHTTPCommunicatorModel>(http);
-        latest = factory->get<LatestJSONResponseModel>();
-        factory->mapObject<ILatestJSONResponseModel>(latest);
-        connection = dynamic_cast<test::FakeSocketConnection*>(&socket->connection());
-        socket->connect("", 0);
-        connection->peerConnects();
+        mapCommunicators(*factory, voFactory, [](AppModel& app) { app.setSelectedMod(&Mod::ARENA_MP); });
         socket->addMessageListener(SocketCommunicatorModelMessage::PRE_REQUEST, [this](IMessage&) {
             requests.emplace_back(socket->requestActionId(), socket->requestBytes().toVector());
         });
@@ -182,6 +166,37 @@ protected:
         world->disposeWithAllChildren();
         RoomFixture::TearDown();
     }
+
+    /// Builds a shipped level's ground, its spawn points and only the named routes (every route when none is named).
+    void buildLevel(const std::string& name, std::initializer_list<const char*> routes = {}) {
+        std::ifstream in(assetFolder / "levels" / name / "phys.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseJson(text.str());
+        ASSERT_TRUE(parsed) << name;
+        const WorldPhysicsDataVo data(*parsed);
+        for (const auto& body : data.bodyDataList()) {
+            if (body->id() != "ground") continue;
+            auto g =
+                factory->getInstance(classKey<GroundBodyModel>(), {Value::of(body), Value()}).get<GroundBodyModel>();
+            world->addGroundBodyObject(g);
+            world->addBodyObjectToSpace(*g);
+        }
+        for (const auto& point : data.pointDataList())
+            spawns[point->id()] = {point->x(), point->y()};
+        for (const Json& route : (*parsed)["routes"]) {
+            const std::string id = route["id"];
+            if (routes.size() && std::none_of(routes.begin(), routes.end(), [&](const char* r) { return id == r; }))
+                continue;
+            std::vector<std::shared_ptr<const RoutePointDataVo>> points;
+            for (const Json& p : route["points"])
+                points.push_back(std::make_shared<const RoutePointDataVo>(p));
+            world->addRoute(id, points);
+        }
+    }
+
+    /// The level's spawn points by id, as `buildLevel` read them.
+    std::map<std::string, std::pair<double, double>> spawns;
 
     /// The requests written since the last call, as (action id, body) pairs.
     std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> sent() { return std::exchange(requests, {}); }
@@ -255,12 +270,6 @@ protected:
 
     std::shared_ptr<GlobalTimer> globalTimer = std::make_shared<GlobalTimer>();
     std::shared_ptr<AppFactory> voFactory = std::make_shared<AppFactory>();
-    HttpClient client{UrlPolicy{".", false}};
-    std::shared_ptr<AppModel> app;
-    std::shared_ptr<SocketCommunicatorModel> socket;
-    std::shared_ptr<HTTPCommunicatorModel> http;
-    std::shared_ptr<LatestJSONResponseModel> latest;
-    test::FakeSocketConnection* connection = nullptr;
     std::shared_ptr<SocketRequestPrefixModel> prefix;
     std::shared_ptr<SettingsModel> settings;
     std::shared_ptr<UserListModel> users;

@@ -37,10 +37,12 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mrv {
@@ -408,6 +410,16 @@ TEST_F(LobbyConfigCheck, CareerWaitsForTheNewestConfiguration) {
     // Its cancel is offline practice.
     alerts->cancel();
     EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+}
+
+TEST_F(LobbyConfigCheck, AFailedFetchLogsWhy) {
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    serveConfig("", 404);
+    chooseCareer();
+    resetLogSink();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The newest configuration could not be fetched: HTTP status 404"),
+              lines.end());
 }
 
 TEST_F(LobbyConfigCheck, AnOnlineConnectionWithoutAServerForThisVersionOffersTheUpdate) {

@@ -7,7 +7,7 @@
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "support/FakeSocketConnection.hpp"
+#include "support/FakeCommunicators.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,38 +54,14 @@ public:
 
 class SilentHandler final : public AbstractHandleJSONResponseCommand {};
 
-struct NetFixture : testing::Test {
+struct NetFixture : testing::Test, test::FakeCommunicators {
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<AppFactory> voFactory = std::make_shared<AppFactory>();
-    HttpClient client{UrlPolicy{".", false}};
-    std::shared_ptr<AppModel> app;
-    std::shared_ptr<SocketCommunicatorModel> socket;
-    std::shared_ptr<HTTPCommunicatorModel> http;
-    std::shared_ptr<LatestJSONResponseModel> latest;
-    test::FakeSocketConnection* connection = nullptr;
 
     void SetUp() override {
         factory->mapObject<IAppFactory>(factory);
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
-        factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
-        factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
-        for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
-            factory->mapToValue(typeKey<bool>(), false, flag);
-        app = factory->get<AppModel>();
-        factory->mapObject<IAppModel>(app);
-        factory->mapObject<IAppModelImmutable>(app);
-        factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
-        socket = factory->get<SocketCommunicatorModel>();
-        factory->mapObject<ISocketCommunicatorModel>(socket);
-        factory->mapObject<ISocketCommunicatorModelImmutable>(socket);
-        http = factory->get<HTTPCommunicatorModel>();
-        factory->mapObject<IHTTPCommunicatorModel>(http);
-        latest = factory->get<LatestJSONResponseModel>();
-        factory->mapObject<ILatestJSONResponseModel>(latest);
-        connection = dynamic_cast<test::FakeSocketConnection*>(&socket->connection());
-        socket->connect("", 0);
-        connection->peerConnects();
+        mapCommunicators(*factory, voFactory);
     }
     void TearDown() override {
         socket->dispose();

@@ -9,6 +9,7 @@
 #include "game/enums/WeaponCategory.hpp"
 #include "game/enums/WeaponSkill.hpp"
 #include "game/player/PlayerFixture.hpp"
+#include "platform/runtime/Random.hpp"
 
 namespace mrv {
 namespace {
@@ -83,17 +84,21 @@ TEST(ItemEnumerations, SkinsArmoursAndArtifacts) {
     EXPECT_EQ(Artifact::fromId(99), nullptr);
 }
 
-TEST(ItemEnumerations, RandomSkinsLeavePremiumOutAndEnd) {
+TEST(ItemEnumerations, RandomSkinsLeavePremiumOutEndAndReplayFromTheSeed) {
     populateEnumerationsOnce();
+    Random random{3}, replay{3};
     for (int i = 0; i < 200; ++i) {
-        const Skin* hat = Skin::getRandom(SkinType::HAT);
+        const Skin* hat = Skin::getRandom(SkinType::HAT, random);
         ASSERT_NE(hat, nullptr);
         EXPECT_FALSE(hat->isPremium());
-        EXPECT_EQ(Skin::getRandom(SkinType::HEAD), Skin::fromId(1001)) << "a slot with one skin gives that skin";
+        EXPECT_EQ(Skin::getRandom(SkinType::HAT, replay), hat) << "the same seed draws the same skins";
+        EXPECT_EQ(Skin::getRandom(SkinType::HEAD, random), Skin::fromId(1001))
+            << "a slot with one skin gives that skin";
+        Skin::getRandom(SkinType::HEAD, replay);
     }
     bool sawPremium = false;
     for (int i = 0; i < 400 && !sawPremium; ++i)
-        sawPremium = Skin::getRandom(SkinType::HAT, false)->isPremium();
+        sawPremium = Skin::getRandom(SkinType::HAT, random, false)->isPremium();
     EXPECT_TRUE(sawPremium);
 }
 

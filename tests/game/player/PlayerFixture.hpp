@@ -216,15 +216,13 @@ inline void populateEnumerationsOnce() {
     ours = current();
 }
 
-/// A factory with the catalogue and the one-second clock, building models as the app does.
-class PlayerFixture : public ::testing::Test {
+/// A model factory with the catalogue, building models as the app does; each fixture adds the maps it plays.
+class CatalogueFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         populateEnumerationsOnce();
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
-        factory->mapObject<GlobalTimer>(timer);
         catalogue->setData(std::make_shared<GameItemsSpecVo>(catalogueJson()));
-        catalogue->populateSinglePlayerMapsMap(parse(singlePlayerMaps));
         factory->mapObject<IGameItemsSpecModel>(catalogue);
         factory->mapObject<IGameItemsSpecModelImmutable>(catalogue);
     }
@@ -236,6 +234,19 @@ protected:
         factory->injectDependencies(*model);
         model->init();
         return model;
+    }
+
+    std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
+    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
+};
+
+/// The catalogue's factory with the one-second clock, for the player's own models.
+class PlayerFixture : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        factory->mapObject<GlobalTimer>(timer);
+        catalogue->populateSinglePlayerMapsMap(parse(singlePlayerMaps));
     }
 
     /// A profile built from the record completed from the catalogue, as every caller completes it.
@@ -261,9 +272,7 @@ protected:
             });
     }
 
-    std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<GlobalTimer> timer = std::make_shared<GlobalTimer>();
-    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
 };
 
 } // namespace mrv::testing_player

@@ -7,6 +7,7 @@
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/player/PlayerFixture.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,8 +38,9 @@ void checkShippedData() {
     populateItemEnumerations(e("Skin.json"), e("Armor.json"), e("Artifact.json"), e("AttackType.json"),
                              e("WeaponCategory.json"), e("Weapon.json"));
     if (Weapon::registry().members().size() != 39 || Skin::registry().members().size() < 51) std::exit(2);
+    Random random{1};
     for (const SkinType* slot : SkinType::all())
-        if (!Skin::getRandom(*slot)) std::exit(3);
+        if (!Skin::getRandom(*slot, random)) std::exit(3);
     (void)Weapon::PUNCH(), Weapon::MACHETE(), Weapon::TT(), Weapon::SCORPION(), WeaponCategory::HEAVY();
 
     auto factory = std::make_shared<AppFactory>();

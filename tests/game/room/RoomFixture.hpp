@@ -82,28 +82,15 @@ struct Recorder {
     int count(std::string_view name) const { return int(std::count(seen.begin(), seen.end(), name)); }
 };
 
-class RoomFixture : public ::testing::Test {
+class RoomFixture : public testing_player::CatalogueFixture {
 protected:
     void SetUp() override {
-        testing_player::populateEnumerationsOnce();
-        factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
+        CatalogueFixture::SetUp();
         factory->mapToValue(typeKey<Clock>(), Value::ref(static_cast<Clock&>(clock)));
         factory->mapToValue(typeKey<FrameClock>(), Value::ref(frameClock));
         factory->mapToValue(typeKey<Random>(), Value::ref(random));
-        catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
         catalogue->populateMultiPlayerMapsMap(parse(multiPlayerMaps));
         catalogue->populateSinglePlayerMapsMap(parse(singlePlayerMaps));
-        factory->mapObject<IGameItemsSpecModel>(catalogue);
-        factory->mapObject<IGameItemsSpecModelImmutable>(catalogue);
-    }
-    void TearDown() override { factory->clear(); }
-
-    template <typename T, typename... A>
-    std::shared_ptr<T> build(A&&... args) {
-        auto model = std::make_shared<T>(std::forward<A>(args)...);
-        factory->injectDependencies(*model);
-        model->init();
-        return model;
     }
 
     std::shared_ptr<RoomUserModel> user(Json record) {
@@ -122,11 +109,9 @@ protected:
             frameClock.advanceTime(0.1);
     }
 
-    std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     ManualClock clock;
     FrameClock frameClock;
     Random random{7};
-    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
 };
 
 } // namespace mrv::testing_room

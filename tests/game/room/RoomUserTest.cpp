@@ -49,13 +49,23 @@ TEST_F(RoomUserTest, SkinDefaultsEmptySlotsAndRandomRolls) {
     EXPECT_EQ(skin->legs(), nullptr);
     EXPECT_EQ(skin->json()["legsSkinId"], 0) << "an empty slot writes 0";
 
+    std::vector<int> hats;
+    random.seed(5);
     for (int i = 0; i < 40; ++i) {
         skin->randomizeSkin();
         ASSERT_NE(skin->hat(), nullptr);
         EXPECT_FALSE(skin->hat()->isPremium());
         EXPECT_NE(skin->legs(), nullptr);
+        hats.push_back(skin->hat()->id());
     }
     EXPECT_EQ(skin->json()["hatSkinId"], skin->hat()->id());
+
+    // The rolls come from the injected source: the same seed dresses the same.
+    random.seed(5);
+    for (int hat : hats) {
+        skin->randomizeSkin();
+        ASSERT_EQ(skin->hat()->id(), hat);
+    }
 }
 
 TEST_F(RoomUserTest, ConditionSettersReportTheDifference) {

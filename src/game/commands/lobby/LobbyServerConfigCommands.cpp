@@ -43,9 +43,8 @@ void LoadServerConfigCommand::execute() {
 
 void LoadServerConfigCommand::loaded(HttpResponse& response) {
     // Files (the offline address ".") have no status; an error page of the server is no configuration.
-    const bool answered = response.ok() && (response.status == 0 || (response.status >= 200 && response.status < 300));
-    if (!answered)
-        log(kOwner, "The newest configuration could not be fetched: {}", response.message);
+    if (!response.succeeded())
+        log(kOwner, "The newest configuration could not be fetched: {}", response.failure());
     else if (!apply(response.text()))
         log(kOwner, "The fetched configuration holds no maintenance and update flags; none is changed");
     proceed();

@@ -28,7 +28,6 @@ public:
 
     explicit UserListItemUI(const TexturesNames* textures);
     const ShortUserListItemVo* record() const { return std::any_cast<ShortUserListItemVo>(data()); }
-    const Label& nicknameLabel() const { return *nickname_; }
 
 protected:
     void itemChanged() override;

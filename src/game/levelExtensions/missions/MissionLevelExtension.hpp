@@ -24,7 +24,6 @@ public:
     void init() override;
     void dispose() override;
 
-    int enemiesOnMap() const { return enemiesOnMap_; }
     bool creating() const { return creating_; }
 
 protected:

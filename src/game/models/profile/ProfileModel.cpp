@@ -34,12 +34,6 @@ auto findIn(const Map& map, int id) -> typename Map::mapped_type {
 
 bool discounted(const BusinessDataItemSpecVo& spec) { return spec.discountPercent() > 0; }
 
-/// The draws of a profile made outside the app, where no random source is mapped.
-Random& ownRandom() {
-    static Random own;
-    return own;
-}
-
 } // namespace
 
 ProfileModel::ProfileModel(std::shared_ptr<const ProfileVo> record)
@@ -169,7 +163,7 @@ const ProfileWeaponModel* ProfileModel::randomWeaponWithAmmoImmutable() const {
     for (const auto& w : *equipped_)
         count += w->spec()->enabled();
     if (count == 0) return nullptr;
-    Random& draw = random ? *random : ownRandom();
+    Random& draw = random ? *random : fallbackRandom();
     auto pick = std::size_t(draw.nextInt(std::int64_t(count)));
     for (const auto& w : *equipped_)
         if (w->spec()->enabled() && pick-- == 0) return w.get();

@@ -65,7 +65,6 @@ public:
     bool isAvailable() const { return isAvailable_; }
     bool isActive() const { return isActive_; }
     double activationTime() const { return activationTime_; }
-    int alarmId() const { return alarmId_; }
     /// {"id", "activationTime", "isAvailable", "isActive"}.
     Json snapshot() const override;
 

@@ -1,7 +1,5 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 
-#include "platform/runtime/Random.hpp"
-
 #include "game/enums/Team.hpp"
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
@@ -20,7 +18,6 @@
 #include "platform/runtime/Random.hpp"
 
 #include <algorithm>
-#include <random>
 
 namespace mrv {
 
@@ -38,15 +35,10 @@ void eraseFrom(List& list, const Item* item) {
     if (it != list.end()) list.erase(it);
 }
 
-double uniform01() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
 } // namespace
 
 std::size_t WorldPhysicsModel::randomIndex(std::size_t count) const {
-    const double draw = random_ ? random_->next() : uniform01();
+    const double draw = (random_ ? *random_ : fallbackRandom()).next();
     return std::min(count - 1, static_cast<std::size_t>(draw * static_cast<double>(count)));
 }
 

@@ -161,7 +161,6 @@ public:
 
     // For the world's own classes.
     PhysicsSpace& space() const { return *space_; }
-    const std::vector<std::shared_ptr<JointModel>>& interactiveJointObjectList() const { return levelJoints_; }
 
     void disposeWithAllChildren() override;
 
@@ -181,7 +180,7 @@ private:
     /// An index below `count` from the injected random source, so that a seeded round picks the same.
     std::size_t randomIndex(std::size_t count) const;
 
-    /// The application's random source; a world made without one draws from its own.
+    /// The application's random source; a world made without one draws from the fallback.
     Autowired<Random> random_{this, orElse()};
     std::unique_ptr<PhysicsSpace> space_;
     Vector2 rayCollision_;

@@ -25,7 +25,6 @@ public:
     /// Takes the fighter of that user from the world (none yet is allowed) and remembers the id.
     virtual AbstractManipulatorView& connectPlayerById(std::int32_t userId);
     std::int32_t connectedPlayerId() const { return connectedPlayerId_; }
-    const PlayerBodyModel* connectedPlayer() const { return player_.get(); }
 
     /// The game layer was shown or hidden; hiding drops the fighter.
     virtual void onContextViewContainerShown() {}

@@ -83,11 +83,6 @@ public:
     bool release() const { return release_; }
     bool once() const { return once_; }
 
-    JoystickPositionToActionMappingVo& setMinDeltaXY(Bound v) {
-        minDeltaXY_ = v;
-        return *this;
-    }
-
     bool matches(double dx, double dy, double length, bool press, bool release) const;
 
 private:

@@ -19,7 +19,6 @@ public:
         prefixPart_ = part;
         return *this;
     }
-    std::int32_t prefixPart() const { return prefixPart_; }
     /// A new stamp: floor(r * 2,147,483,647) * multiplier in 64-bit floating point, r uniform in [0, 1).
     double prefix() const;
     /// Replaces the uniform [0, 1) draw (tests).

@@ -2,6 +2,7 @@
 
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Skin.hpp"
+#include "platform/runtime/Random.hpp"
 
 namespace mrv {
 
@@ -64,8 +65,9 @@ Json SkinModel::json() const {
 
 SkinModel& SkinModel::randomizeSkin() {
     // A slot without any non-premium skin keeps what it wears rather than going bare.
-    auto roll = [](const SkinType& slot, const Skin*& into) {
-        if (const Skin* s = Skin::getRandom(slot)) into = s;
+    Random& draw = random_ ? *random_ : fallbackRandom();
+    auto roll = [&draw](const SkinType& slot, const Skin*& into) {
+        if (const Skin* s = Skin::getRandom(slot, draw)) into = s;
     };
     roll(SkinType::HAT, hat_);
     roll(SkinType::HEAD, head_);

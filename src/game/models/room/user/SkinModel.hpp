@@ -7,6 +7,7 @@
 
 namespace mrv {
 
+class Random;
 class Skin;
 
 /// The skin part of a room-user record: one skin id per slot. A missing id reads as 0, which names no skin.
@@ -58,6 +59,8 @@ public:
 private:
     std::shared_ptr<const SkinVo> data_;
     const Skin *hat_ = nullptr, *head_ = nullptr, *torso_ = nullptr, *legs_ = nullptr, *boots_ = nullptr;
+    /// The application's random source; a model made without one draws from the fallback.
+    Autowired<Random> random_{this, orElse()};
 };
 
 using ISkinModel = SkinModel;

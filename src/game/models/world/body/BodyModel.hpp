@@ -132,7 +132,6 @@ protected:
     void removedFromHierarchy() override;
 
     const MaterialVo& bodyMaterial() const { return material_; }
-    const InteractionFilter& bodyFilter() const { return filter_; }
     void replaceMaterial(const MaterialVo& value) { material_ = value; }
     void replaceFilter(const InteractionFilter& value) { filter_ = value; }
     const std::vector<std::shared_ptr<ShapeModel>>& shapeObjectList() const { return shapes_; }

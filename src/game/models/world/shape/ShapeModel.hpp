@@ -48,8 +48,6 @@ public:
     double skinY() const { return skinY_; }
     bool enabled() const { return enabled_; }
     const std::shared_ptr<const ShapeDataVo>& data() const { return data_; }
-    /// The record's material, for bodies that read its rolling friction.
-    const MaterialVo& materialData() const { return data_->material(); }
 
     /// Sets the flag only; bodies set it as they attach or detach the shape.
     ShapeModel& setEnabled(bool value);
@@ -62,8 +60,7 @@ public:
     /// The engine shape; null when the record's geometry could not be built (the shape is then left out
     /// of its body). For the world's own classes.
     PhysicsShape* physicsShape() const { return shape_.get(); }
-    /// The material and filter the model gives its engine shape.
-    const PhysicsMaterial& ownMaterial() const { return material_; }
+    /// The filter the model gives its engine shape.
     const InteractionFilter& ownFilter() const { return filter_; }
 
     void disposeWithAllChildren() override;

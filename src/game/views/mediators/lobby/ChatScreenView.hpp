@@ -26,8 +26,6 @@ public:
     void show() override;
     void dispose() override;
     ChatScreenUI& screen() const;
-    ConfirmContestPopupUI& contestPopup() const { return *contest_; }
-    ChatSettingsUI& settingsPopup() const { return *settings_; }
 
 protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;

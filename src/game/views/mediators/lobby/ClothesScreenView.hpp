@@ -41,8 +41,6 @@ public:
     RepairUI& repairPopup() const { return *repairUI_; }
     SkillsRequiredUI& skillsRequiredPopup() const { return *skillsRequiredUI_; }
 
-    /// The armour a sale or a repair being confirmed acts on (0: none).
-    int pendingArmorId() const { return pendingArmorId_; }
     /// The sale popup's confirmation.
     void sellConfirmed();
     /// The repair popup's confirmation: the fee is read again now.

@@ -39,8 +39,6 @@ public:
     /// The category bar, which the guided tour highlights ("weaponsScreenView.categoryGroup").
     DisplayObject* categoryGroup() const;
     DisplayObject* componentById(std::string_view getterName) const override;
-    /// The weapon a sale being confirmed acts on (0: none).
-    int pendingSaleWeaponId() const { return pendingSaleId_; }
 
     /// The sale popup's confirmation: the weapon that was selected when the popup opened is sold.
     void sellConfirmed();

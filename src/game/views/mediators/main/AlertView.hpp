@@ -26,8 +26,6 @@ public:
     void hide() override;
     void dispose() override;
 
-    const AlertUI* alertUI() const { return ui_.get(); }
-
 protected:
     TypeKey uiContainerImplementation() const override;
     void initView() override;

@@ -24,8 +24,6 @@ public:
     void init() override;
     void dispose() override;
 
-    const IFadeUI* fadeUI() const { return fadeUI_.get(); }
-
 protected:
     void initView() override;
     void onContextViewContainerShown() override;

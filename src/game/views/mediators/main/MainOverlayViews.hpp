@@ -37,8 +37,6 @@ public:
     void hide() override;
     void dispose() override;
 
-    const IPreloaderUI* preloaderUI() const { return ui_.get(); }
-
 protected:
     void initView() override;
 

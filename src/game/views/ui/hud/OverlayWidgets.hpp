@@ -96,8 +96,6 @@ public:
     CinematicUI& hideWidthTransition();
     void dispose() override;
 
-    const LayoutGroup& topBar() const { return *top_; }
-    const LayoutGroup& bottomBar() const { return *bottom_; }
     double topOffset() const;
     double bottomOffset() const;
 

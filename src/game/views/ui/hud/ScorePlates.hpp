@@ -83,7 +83,6 @@ public:
     void setRoundLabel(const std::string& value);
     void setSubTimeLeft(int timeLeft);
     const Label& timerLabel() const { return *timer_; }
-    const Label& roundLabel() const { return *round_; }
 
 protected:
     std::string getStyleName() const override;
@@ -136,7 +135,6 @@ public:
 
     const LayoutGroup& icon() const { return *icon_; }
     const Label& topLabel() const { return *top_; }
-    const Label& bottomLabel() const { return *bottom_; }
     const Label& hintLabel() const { return *hint_; }
 
 private:

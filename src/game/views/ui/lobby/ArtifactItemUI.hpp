@@ -43,12 +43,10 @@ public:
     void dispose() override;
 
     // For the screen and tests.
-    Button& tapButton() const { return *tap_; }
     Button& buyButton() const { return *buy_; }
     Button& sellButton() const { return *sell_; }
     int visiblePips() const;
     const std::string& pipTexture() const { return pipTexture_; }
-    const std::string& iconTexture() const { return iconTexture_; }
     const DiscountGroup& discountGroup() const { return *discount_; }
     const Label& nameLabel() const { return *nameLabel_; }
 

@@ -120,9 +120,7 @@ public:
     TextInput& input() const { return *input_; }
     Button& sendButton() const { return *send_; }
     Button& addresseeButton() const { return *addressee_; }
-    Button& settingsButton() const { return *settings_; }
     List& userList() const { return *users_; }
-    ScrollContainer& messageList() const { return *messages_; }
     /// Runs the rule that keeps the newest row in view unless the player scrolled away.
     void followNewest();
 

@@ -19,7 +19,6 @@ public:
     ChatSettingsUI& hide() override;
     /// Styles the switch after the setting, then sets the texts anew.
     ChatSettingsUI& setGameEvents(bool on);
-    ToggleSwitch& eventsSwitch() const { return *switch_; }
 
 protected:
     void localize() override;

@@ -52,17 +52,12 @@ public:
     const LayoutGroup& priceRow() const { return *priceRow_; }
     const LayoutGroup& priceIcon() const { return *priceIcon_; }
     const Label& priceLabel() const { return *priceLabel_; }
-    const LayoutGroup& equippedMark() const { return *equipped_; }
     const LayoutGroup& saleMark() const { return *sale_; }
     const ProgressBar& conditionBar() const { return *condition_; }
     const LayoutGroup& pointsRow() const { return *pointsRow_; }
-    const LayoutGroup& pointsIcon() const { return *pointsIcon_; }
     const Label& pointsLabel() const { return *pointsLabel_; }
-    const LayoutGroup& lockedOverlay() const { return *lockedOverlay_; }
     Button& button() const { return *button_; }
     Button& lockButton() const { return *lockButton_; }
-    /// The condition bar's value (0..100), which also picks the band when the bar is hidden.
-    double conditionValue() const { return conditionValue_; }
 
 protected:
     void draw() override;

@@ -96,7 +96,6 @@ public:
     /// The character preview; null without the clip bundle.
     CharSkinUI* preview() const { return charSkin_.get(); }
     ToggleButton& shopBtn() const { return *shopBtn_; }
-    ToggleButton& invBtn() const { return *invBtn_; }
     bool isShopTab() const { return selectedTitleButton == shopBtn_.get(); }
     CategoryButton& categoryButton(int index) const { return *categories_[std::size_t(index)]; }
     int selectedCategory() const { return selectedCategory_; }
@@ -113,8 +112,6 @@ public:
     const Label& hintLabel() const { return *hint_; }
     DiscountGroup& discountGroup() const { return *discount_; }
     const LayoutGroup& noItemsGroup() const { return *noItems_; }
-    const Label& noItemsTitle() const { return *noItemsTitle_; }
-    const LayoutGroup& noItemsIcon() const { return *noItemsIcon_; }
     Button& noItemsButton() const { return *noItemsButton_; }
 
 protected:

@@ -76,9 +76,6 @@ public:
     /// The contest of the card touched last; null before the first touch.
     const ContestRoom* selectedRoomModel() const { return selected_ ? &*selected_ : nullptr; }
     const std::vector<std::shared_ptr<ContestListItem>>& cards() const { return cards_; }
-    Button& helpButton() const { return *help_; }
-    Button& refreshButton() const { return *refresh_; }
-    Button& createButton() const { return *create_; }
 
 protected:
     void localize() override;

@@ -63,7 +63,6 @@ public:
     Button& closeBtn() const { return *closeBtn_; }
     const Label& statValue(int index) const { return *statValues_.at(index); }
     const Label& skillValue(int index) const { return *skillValues_.at(index); }
-    const LayoutGroup& weaponSlotIcon(int index) const { return *slotIcons_.at(index); }
     bool bonusShown() const;
     /// Draws the card and sends "share".
     void share();

@@ -116,8 +116,6 @@ public:
     List& weaponList() const { return *weaponList_; }
     /// The badge texture each of the skills, weapons, clothes and armours buttons carries ("" for none).
     std::string badgeOf(const Button& button) const;
-    const LayoutGroup& achievementsOverlay() const { return *achievementsOverlay_; }
-    CharSkinUI* characterPreview() const { return charSkin_.get(); }
 
 protected:
     void localize() override;

@@ -61,7 +61,6 @@ public:
     void checkRewardedVideoLimit();
     void openSilver();
     void openGold();
-    bool coinsTabSelected() const { return coinsTab_; }
 
     /// The records of the cards of the selected tab, in order.
     std::vector<std::shared_ptr<ShopListItemVo>> cards() const;
@@ -70,7 +69,6 @@ public:
     ToggleButton& coinsTab() const { return *coins_; }
     ToggleButton& cashTab() const { return *cash_; }
     const LayoutGroup& removeAdsBox() const { return *removeAds_; }
-    Button& removeAdsButton() const { return *removeAdsButton_; }
     bool ticking() const { return ticking_; }
 
 protected:

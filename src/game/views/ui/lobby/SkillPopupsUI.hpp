@@ -43,7 +43,6 @@ public:
     void init() override;
     void dispose() override;
     Button& yesButton() const { return *yes_; }
-    Button& noButton() const { return *no_; }
 
 protected:
     std::shared_ptr<LayoutGroup> createContentGroup() override;

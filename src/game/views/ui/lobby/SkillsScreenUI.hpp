@@ -108,7 +108,6 @@ public:
     bool isArtifactsOpened() const;
 
     // For tests.
-    const std::vector<std::shared_ptr<SkillItemGroup>>& skillItems() const { return items_; }
     const std::vector<std::shared_ptr<ArtifactItemUI>>& artifactCards() const { return cards_; }
     ArtifactItemUI* selectedCard() const;
     Button& increaseButton() const { return *increase_; }
@@ -124,10 +123,8 @@ public:
     /// The step textures of the ten-step bar.
     std::vector<std::string> stepTextures() const;
     const LayoutGroup& snackbar() const { return *snackbar_; }
-    const Label& snackbarText() const { return *snackbarText_; }
     Button& snackbarButton() const { return *snackbarButton_; }
     bool snackbarRunning() const;
-    const std::string& pictureUrl() const { return pictureUrl_; }
 
 protected:
     void localize() override;

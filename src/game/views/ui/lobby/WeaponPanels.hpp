@@ -45,7 +45,6 @@ public:
     const Label& valueLabel() const { return *value_; }
     Button& button() const { return *button_; }
     const LayoutGroup& levelIcon() const { return *levelIcon_; }
-    bool levelIconRemoved() const { return levelIconRemoved_; }
 
 protected:
     /// Lays the cell out, then shrinks a name wider than the cell to fit it.

@@ -70,7 +70,6 @@ public:
     bool isShopTab() const { return selectedTitleButton == shopBtn_.get(); }
     ToggleButton& categoryButton(int index) const { return *categories_[index].button; }
     const LayoutGroup& categoryBadge(int index) const { return *categories_[index].badge; }
-    const LayoutGroup& categoryUnderline(int index) const { return *categories_[index].underline; }
     /// The selected category's bar position, or -1.
     int selectedCategoryIndex() const { return selectedCategory_; }
     List& weaponList() const { return *list_; }

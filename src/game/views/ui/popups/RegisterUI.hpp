@@ -33,7 +33,6 @@ public:
     void store() const;
 
     TextInput& accountIdInput() const { return *accountIdInput_; }
-    TextInput& nicknameInput() const { return *nicknameInput_; }
     Button& loginButton() const { return *login_; }
 
 protected:

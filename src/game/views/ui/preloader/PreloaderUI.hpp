@@ -25,7 +25,6 @@ public:
     void setMessage(const std::optional<std::string>& text) override;
 
     double progress() const { return progress_; }
-    const ProgressBar& progressBar() const { return *bar_; }
     const Label& messageLabel() const { return *label_; }
 
 protected:

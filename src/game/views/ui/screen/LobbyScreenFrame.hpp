@@ -134,8 +134,6 @@ protected:
     std::shared_ptr<LayoutGroup> titleButtonsGroup;
     ToggleButton* selectedTitleButton = nullptr;
 
-    const std::vector<std::shared_ptr<ToggleButton>>& titleButtons() const { return titleButtons_; }
-
 private:
     std::vector<std::shared_ptr<ToggleButton>> titleButtons_;
     std::shared_ptr<AnchorLayoutData> titleButtonsLayoutData_;

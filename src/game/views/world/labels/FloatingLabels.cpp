@@ -168,7 +168,6 @@ JumpingTextUI& JumpingTextUI::show(int value, int x, int y, const std::optional<
     delayedCall_->stop();
     group_->setAlpha(1);
 
-    currentValue_ = value;
     std::string text = prefix ? fmt::format("{} {}", *prefix, value) : fmt::format("{}", value);
     group_->setVisible(true);
     const double scale = critical ? 1.5 : 1;

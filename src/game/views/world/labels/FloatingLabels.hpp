@@ -103,7 +103,6 @@ public:
 
     const Label& label() const { return *label_; }
     const LayoutGroup& criticalIcon() const { return *criticalIcon_; }
-    int currentValue() const { return currentValue_; }
     double speedX() const { return speedX_; }
     double speedY() const { return speedY_; }
     double gravity() const { return gravity_; }
@@ -113,7 +112,6 @@ private:
     std::shared_ptr<Label> label_;
     std::shared_ptr<LayoutGroup> criticalIcon_;
     double speedX_ = 0, speedY_ = 0, gravity_ = 0;
-    int currentValue_ = 0;
     std::unique_ptr<DelayedCall> delayedCall_;
     std::unique_ptr<Tween> tween_;
 };

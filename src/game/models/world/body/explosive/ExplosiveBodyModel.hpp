@@ -42,7 +42,6 @@ public:
     PlayerExplosive& playerExplosive() const { return *playerExplosive_; }
     /// The player variant when attached, else the plain one.
     Explosive& activeExplosiveComponent() const;
-    const Explosive& activeExplosiveComponentImmutable() const { return activeExplosiveComponent(); }
 
     ExplosiveBodyModel& setExplosiveComponentImplementation(ComponentKind kind);
     ExplosiveBodyModel& setAttackId(std::int32_t value) {

@@ -24,7 +24,6 @@ public:
 
     void init() override;
 
-    const InteractiveBodyVo& interactiveData() const { return *record_; }
     std::int32_t respawnPointId() const { return respawnPointId_; }
     /// The command list of the latest event (a JSON array); empty before the first.
     const MapCommandVoList& latestInteractiveBodyCommandVoList() const { return *latest_; }

@@ -57,7 +57,6 @@ public:
     bool isCrouched() const { return crouched_; }
     /// The dying component's flag: a fighter is dead until it is first made alive.
     bool isDead() const;
-    bool isInPreCollisionState() const { return inPreCollision_; }
     /// The solid torso of the current posture.
     std::shared_ptr<const ShapeModel> torsoShapeImmutable() const { return crouched_ ? torsoCrouch_ : torsoStay_; }
     const Moving& movingImmutable() const { return *moving_; }

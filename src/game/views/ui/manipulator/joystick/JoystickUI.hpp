@@ -84,7 +84,6 @@ public:
 
     bool isAutoAim() const { return isAutoAim_; }
     DisplayObject* actionButton() const { return actionBtn_; }
-    DisplayObject* autoAimBase() const { return autoAimBg_; }
 
     void dispose() override;
 

@@ -46,8 +46,6 @@ public:
     const Label& descLabel() const { return *descLabel_; }
     const Label& newLabel() const { return *newLabel_; }
     const LayoutGroup& itemIcon() const { return *itemIcon_; }
-    const LayoutGroup& effect1() const { return *effect1_; }
-    const LayoutGroup& effect2() const { return *effect2_; }
     Button& myButton() const { return *myBtn_; }
     Button& skipButton() const { return *skipBtn_; }
     bool animating() const;

@@ -74,8 +74,6 @@ public:
     ScoreGridUI& showAndAutoHide();
 
     const ScoreGridItemUI& row(int index) const { return *rows_.at(index); }
-    const Label& leftHeader() const { return *leftHeader_; }
-    const Label& rightHeader() const { return *rightHeader_; }
 
 protected:
     void localize() override;

@@ -184,7 +184,6 @@ public:
     bool isWeaponCoolingDown() const { return weaponCooling_; }
     bool isGrenadeCoolingDown() const { return grenadeCooling_; }
     bool isUnarmedCoolingDown() const { return unarmedCooling_; }
-    double weaponCoolDownTime() const { return weaponCoolDownTime_; }
     const std::vector<double>& attackPointsX() const { return pointsX_; }
     const std::vector<double>& attackPointsY() const { return pointsY_; }
     const std::vector<double>& attackPointsAngle() const { return pointsAngle_; }

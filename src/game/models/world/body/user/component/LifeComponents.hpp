@@ -66,7 +66,6 @@ public:
     bool isFirstRespawn() const { return isFirstRespawn_; }
     /// The killer's body of the last death; null when none was named.
     const UserBodyModel* killedBy() const { return killedBy_.lock().get(); }
-    std::shared_ptr<const UserBodyModel> killedByShared() const { return killedBy_.lock(); }
     /// Null until a kill names one.
     const BodyPart* killedIntoBodyPart() const { return killedIntoBodyPart_; }
     /// The runtime's millisecond clock at the last return to life; 0 once the protection was stopped.
