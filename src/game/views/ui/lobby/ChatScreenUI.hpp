@@ -121,6 +121,7 @@ public:
     Button& sendButton() const { return *send_; }
     Button& addresseeButton() const { return *addressee_; }
     List& userList() const { return *users_; }
+    ScrollContainer& messageList() const { return *messages_; }
     /// Runs the rule that keeps the newest row in view unless the player scrolled away.
     void followNewest();
 

@@ -59,6 +59,7 @@ public:
     Button& closeButton() const { return *closeBtn; }
     Label& title() const { return *titleLabel; }
     LayoutGroup& panel() const { return layoutGroup(); }
+    LayoutGroup& bottomButtons() const { return *bottomButtonsGroup; }
     LayoutGroup& content() const { return *contentGroup; }
 
 protected:

@@ -69,6 +69,8 @@ public:
 
     const LayoutGroup& band() const { return *band_; }
     const Label& startedLabel() const { return *started_; }
+    const Label& finishedLabel() const { return *finished_; }
+    const Label& winnerTeamLabel() const { return *winner_; }
 
 protected:
     void localize() override {}

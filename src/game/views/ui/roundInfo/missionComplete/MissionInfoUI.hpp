@@ -65,6 +65,7 @@ public:
     const Label& coinsLabel() const { return *coinsLabel_; }
     const Label& cashLabel() const { return *cashLabel_; }
     const Label& progressValueLabel() const { return *progressValueLabel_; }
+    Button& upgradeButton() const { return *upgradeBtn_; }
     Button& replayButton() const { return *replayBtn_; }
     Button& nextButton() const { return *nextBtn_; }
     Button& exitButton() const { return *exitBtn_; }
