@@ -275,7 +275,8 @@ int chaos(int count, std::uint64_t seed, bool online) {
                         : in    ? "no round"
                                 : "not logged in");
             what = "into online map " + std::to_string(map);
-        } else if (player.inLobby() && PopUpManager::shared().count() == 0 && driver.find("mainScreen.practiceBtn")) {
+        } else if (player.inLobby() && !PopUpManager::shared().hasVisiblePopUp() &&
+                   driver.find("mainScreen.practiceBtn")) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
             const bool entered = player.enter(map);

@@ -230,6 +230,34 @@ TEST_F(OfferFixture, RunRemindsAtHalfTimeAndEndsAtZero) {
     EXPECT_EQ(offer("pack_b").timeLeft(), 5);
 }
 
+TEST(OfferTimer, ARunningOfferOutlivesASharedTimerAndLeavesALiveOneWhenItGoes) {
+    // At the app's end the shared timer can go before the offers: an offer must not reach back into it then.
+    ManualClock clock{1767225600000};
+    auto offersOn = [&](const std::shared_ptr<GlobalTimer>& timer) {
+        AppFactory factory;
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "modelFactory");
+        factory.mapToValue(typeKey<Clock>(), Value::ref<Clock>(clock));
+        factory.mapObject<GlobalTimer>(timer);
+        factory.mapToValue(typeKey<JsonKind>(), Json::parse(R"([{"id": "pack_b", "enabled": true, "durationSec": 5}])"),
+                           "specialOfferItemList");
+        auto offers = factory.get<SpecialOfferListModel>();
+        offers->getItemById("pack_b")->activate();
+        return offers;
+    };
+    auto timer = std::make_shared<GlobalTimer>();
+    auto offers = offersOn(timer);
+    ASSERT_TRUE(timer->contains(offers->getItemById("pack_b")));
+    timer.reset();
+    offers.reset(); // under the address sanitizer a reach into the freed timer fails here
+
+    auto live = std::make_shared<GlobalTimer>();
+    offers = offersOn(live);
+    const void* owner = offers->getItemById("pack_b");
+    offers.reset();
+    EXPECT_FALSE(live->contains(owner)) << "a destroyed offer leaves the timer it counted on";
+    live->tick();
+}
+
 TEST_F(OfferFixture, RestoreCountsTheWallClockAndEndsARunThatIsOver) {
     offer("pack_a").activate();
     const Json stored = offers->snapshot();

@@ -48,7 +48,21 @@ SpecialOfferItemModel::SpecialOfferItemModel(SpecialOfferItemSpecVo spec)
     , timeLeft_(spec_.durationSec) {}
 
 SpecialOfferItemModel::~SpecialOfferItemModel() {
-    if (tickingOn_) tickingOn_->remove(this);
+    if (GlobalTimer* timer = tickingTimer()) timer->remove(this);
+}
+
+GlobalTimer* SpecialOfferItemModel::tickingTimer() const {
+    if (!tickingOn_ || (tickingOwned_ && tickingOwner_.expired())) return nullptr;
+    return tickingOn_;
+}
+
+void SpecialOfferItemModel::startTicking() {
+    GlobalTimer* timer = timer_.get();
+    if (!timer) return;
+    timer->add(this, [this] { tick(); });
+    tickingOn_ = timer;
+    tickingOwner_ = timer->weak_from_this();
+    tickingOwned_ = !tickingOwner_.expired();
 }
 
 void SpecialOfferItemModel::init() {
@@ -68,10 +82,7 @@ SpecialOfferItemModel& SpecialOfferItemModel::activate() {
     timeLeft_ = spec_.durationSec;
     isActive_ = true;
     activationTime_ = double(nowMs());
-    if (GlobalTimer* timer = timer_.get()) {
-        timer->add(this, [this] { tick(); });
-        tickingOn_ = timer;
-    }
+    startTicking();
     if (PlatformUtils::isAndroid() && spec_.pushNotification) scheduleNotification();
     dispatchMessage(SpecialOfferItemModelMessage::ACTIVATED, {}, true);
     return *this;
@@ -108,10 +119,10 @@ void SpecialOfferItemModel::scheduleNotification() {
 }
 
 void SpecialOfferItemModel::stop() {
-    if (tickingOn_) {
-        tickingOn_->remove(this);
-        tickingOn_ = nullptr;
-    }
+    if (GlobalTimer* timer = tickingTimer()) timer->remove(this);
+    tickingOn_ = nullptr;
+    tickingOwner_.reset();
+    tickingOwned_ = false;
     isActive_ = false;
     timeLeft_ = 0;
 }
@@ -171,10 +182,7 @@ SpecialOfferItemModel& SpecialOfferItemModel::setSnapshot(const Json& element) {
     const double elapsed = std::trunc((double(nowMs()) - activationTime_) / 1000.0);
     timeLeft_ = toInt32(double(spec_.durationSec) - elapsed);
     dispatchMessage(SpecialOfferItemModelMessage::REACTIVATED, {}, true);
-    if (GlobalTimer* timer = timer_.get()) {
-        timer->add(this, [this] { tick(); });
-        tickingOn_ = timer;
-    }
+    startTicking();
     tick();
     return *this;
 }

@@ -82,6 +82,9 @@ public:
 
 private:
     void stop();
+    void startTicking();
+    /// The timer this offer counts on, while it is still alive; null once it has gone.
+    GlobalTimer* tickingTimer() const;
     void scheduleNotification();
     std::int64_t nowMs() const;
 
@@ -96,7 +99,11 @@ private:
     bool isAvailable_ = true;
     double activationTime_ = 0;
     int alarmId_ = 0;
+    // The timer the count-down is registered on. A shared timer may go before the offer at the app's end, so it
+    // is watched through its owner; a timer lent by reference (no owner) is trusted to outlive the offer.
     GlobalTimer* tickingOn_ = nullptr;
+    std::weak_ptr<Injectable> tickingOwner_;
+    bool tickingOwned_ = false;
     bool initialised_ = false;
 };
 
