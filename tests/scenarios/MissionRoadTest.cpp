@@ -84,6 +84,21 @@ TEST_F(MissionRoad, AMenuButtonTappedWhileThePracticeScreenFadesInChangesNoMode)
     EXPECT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));
 }
 
+TEST_F(MissionRoad, TheLobbyFadeCoversTheWholeStageAndTakesTheTapsWhileItBlackens) {
+    DisplayObject* missions = driver->find("mainScreen.missionsBtn");
+    ASSERT_NE(missions, nullptr);
+    const Rect r = missions->bounds(&driver->stage());
+    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    for (int frame = 0; frame < 8; ++frame) {
+        driver->frames(1);
+        DisplayObject* hit = driver->stage().hitTestStage({r.x + r.width / 2, r.y + r.height / 2});
+        bool onButton = false;
+        for (DisplayObject* o = hit; o; o = o->parent())
+            onButton = onButton || o == missions;
+        EXPECT_FALSE(onButton) << "frame " << frame << ": the menu under the fade took the tap";
+    }
+}
+
 TEST_F(MissionRoad, ARoundThatStartsUnderALobbyPopupClosesItAndTheBackKeyOpensTheRoundPanel) {
     ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
