@@ -5,6 +5,8 @@ namespace mrv {
 ContextViewContainer::ContextViewContainer()
     : canvas_(std::make_shared<LayoutGroup>()) {
     canvas_->setSizeToStage(true);
+    // Anchored children (the views' containers, the fade covers) take the layer's size.
+    canvas_->setLayout(std::make_shared<AnchorLayout>());
 }
 
 ContextViewContainer::~ContextViewContainer() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // One of the three stage-sized display layers (game at the bottom, lobby, main on top). A layer tells its
 // listeners when it is shown or hidden, on every call, and the views of that layer start or stop their work then.
-// It is a layout group that sizes itself to the whole stage.
+// It is a layout group with an anchor layout that sizes itself to the whole stage.
 
 #include "core/factory/Injectable.hpp"
 #include "platform/controls/LayoutGroup.hpp"

@@ -13,8 +13,9 @@ namespace mrv {
 FadeUI::FadeUI()
     : layer_(std::make_shared<LayoutGroup>()) {
     layer_->setBackgroundSkin(ImageFromTexture::solid(0x000000, 1));
-    // The stage's size, not its parent's: the fade views' containers are not laid out by their layers.
-    layer_->setSizeToStage(true);
+    auto data = std::make_shared<AnchorLayoutData>();
+    data->top = data->right = data->bottom = data->left = 0;
+    layer_->setLayoutData(std::move(data));
     layer_->setAlpha(0);
     layer_->setVisible(false);
 }
