@@ -165,6 +165,28 @@ TEST_F(ServerCombatTest, RequestsOfUsersOutsideTheRoomAreNotAnsweredButObjectsAl
               Bytes().i32(-1).i32(0).i32(0).i32(0).i8(0).v);
 }
 
+TEST_F(ServerCombatTest, ARequestDroppedAfterAKillLeavesNoKillToTheNextRequest) {
+    start();
+    const int bot = arenaWithBot();
+    roomUser(bot)->conditionModel().setHealth(1);
+    // The first pellet kills the bot, the second names no body part: the request is dropped half-way.
+    Bytes broken;
+    broken.f64(0).i32(1).movement().f32(1).f32(2).i8(2);
+    broken.f32(3).f32(4).f32(0).i32(bot).i8(2);
+    broken.f32(3).f32(4).f32(0).i32(bot).i8(7);
+    EXPECT_TRUE(request(SocketAction::BULLET_SHOT, broken).empty());
+
+    // The next shot hits nobody: no kill summary, no frag, and the bot's dead flag is not the shot's doing.
+    auto next = request(SocketAction::BULLET_SHOT, shotBody(1, -1, 0));
+    ASSERT_EQ(next.size(), 1u);
+    Bytes expected;
+    expected.i32(20).i32(1).movement().f32(1).f32(2).i32(20).i8(1).f32(3).f32(4).f32(0.75f);
+    expected.i32(-1).i8(0).i32(0).i32(0).i32(0).i8(0);
+    EXPECT_EQ(next[0].bytes, expected.framed().v);
+    EXPECT_EQ(roomUser(1)->statsModelImmutable().frags(), 0);
+    EXPECT_FALSE(roomUser(bot)->conditionModelImmutable().isDead());
+}
+
 TEST_F(ServerCombatTest, PickUpsChangeGrenadesHealthAndWeapons) {
     start();
     arenaWithBot();

@@ -113,6 +113,11 @@ void AbstractHandleDeathActionRequestCommand::writeDamagedUser(int victimId, dou
     writeResult(victimId, newHealth, newArmor, stats.deaths(), critical);
 }
 
+void AbstractHandleDeathActionRequestCommand::writeResponseData() {
+    userToKillIdList.clear();
+    AbstractHandleMovementRequestCommand::writeResponseData();
+}
+
 bool AbstractHandleDeathActionRequestCommand::canPassResponse() const {
     return roomModel->getUserByIdImmutable(userId) != nullptr;
 }
@@ -193,7 +198,7 @@ void HandleBulletShotMissRequestCommand::readRequestData() {
 }
 
 void HandleBulletShotMissRequestCommand::writeResponseData() {
-    AbstractHandleMovementRequestCommand::writeResponseData();
+    AbstractHandleDeathActionRequestCommand::writeResponseData();
     writeShotsData();
 }
 

@@ -39,6 +39,8 @@ protected:
     /// Applies one hit and appends its hit result; a body part id of -1 writes no body-part byte.
     void writeDamagedUser(int victimId, double distance = 0, int bodyPartId = -1);
     virtual bool canPassResponse() const;
+    /// Starts the answer with an empty kill list: a request dropped half-way must not leave its kills to the next.
+    void writeResponseData() override;
     /// Counts the kills, appends the kill summary and passes the frame.
     void passResponseBytes() override;
 
