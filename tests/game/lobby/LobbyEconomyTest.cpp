@@ -262,6 +262,56 @@ TEST_F(LobbyEconomy, OffersAreSavedOnlyForThePlayerTheyWereRestoredFor) {
     EXPECT_EQ(save->snapshot()["list"][0]["isAvailable"], false) << "a reset list is not saved over the player's";
 }
 
+TEST_F(LobbyEconomy, TheFirstActiveOrEligibleOfferWinsAndAnOwnedPackEndsItsOffer) {
+    ManualClock clock;
+    factory->mapToValue(typeKey<Clock>(), Value::ref<Clock>(clock));
+    // The player is at level 3 and owns neither the bazooka (60) nor the beretta (21).
+    factory->mapToValue(typeKey<JsonKind>(),
+                        parse(R"([{"id": "pack_a", "weaponId": 60}, {"id": "pack_b", "weaponId": 21}])"),
+                        "paymentsProductList");
+    both(factory->get<PaymentsConfigModel>());
+    enum class Rent { None, Forever, Days };
+    struct Case {
+        const char* name;
+        const char* offers;
+        bool aActive, bActive;
+        Rent bazooka;
+        bool aAfter, bAfter;
+    };
+    const char* const plain = R"([{"id": "pack_a", "enabled": true, "minLevel": 1, "durationSec": 100},
+                                  {"id": "pack_b", "enabled": true, "minLevel": 1, "durationSec": 100}])";
+    const Case cases[] = {
+        {"A eligible, B active: B ends, A starts", plain, false, true, Rent::None, true, false},
+        {"A active, B eligible: nothing changes", plain, true, false, Rent::None, true, false},
+        {"A active but its weapon owned for good: B takes over", plain, true, false, Rent::Forever, false, true},
+        {"A active but its weapon rented for days: B takes over", plain, true, false, Rent::Days, false, true},
+        {"A's weapon rented for days: A is not offered", plain, false, false, Rent::Days, false, true},
+        {"A's maximum level is the player's: only B", R"([
+            {"id": "pack_a", "enabled": true, "minLevel": 1, "maxLevel": 3, "durationSec": 100},
+            {"id": "pack_b", "enabled": true, "minLevel": 1, "maxLevel": 0, "durationSec": 100}])",
+         false, false, Rent::None, false, true},
+        {"A's minimum level is the player's: A", R"([
+            {"id": "pack_a", "enabled": true, "minLevel": 3, "maxLevel": 4, "durationSec": 100},
+            {"id": "pack_b", "enabled": true, "minLevel": 1, "durationSec": 100}])",
+         false, false, Rent::None, true, false},
+    };
+    ProfileWeaponModel& bazooka = *profile().getWeaponById(60);
+    for (const Case& c : cases) {
+        bazooka.setIsRentedForever(c.bazooka == Rent::Forever).setRentDaysLeft(c.bazooka == Rent::Days ? 3 : 0);
+        factory->unmapValue(typeKey<SpecialOfferListModel>()).unmapValue(typeKey<const SpecialOfferListModel>());
+        factory->mapToValue(typeKey<JsonKind>(), parse(c.offers), "specialOfferItemList");
+        auto offers = factory->get<SpecialOfferListModel>();
+        both(offers);
+        if (c.aActive) offers->getItemById("pack_a")->activate();
+        if (c.bActive) offers->getItemById("pack_b")->activate();
+
+        run<UpdateSpecialOffersCommand>();
+        EXPECT_EQ(offers->getItemById("pack_a")->isActive(), c.aAfter) << c.name;
+        EXPECT_EQ(offers->getItemById("pack_b")->isActive(), c.bAfter) << c.name;
+        offers->reset();
+    }
+}
+
 } // namespace
 } // namespace mrv
 

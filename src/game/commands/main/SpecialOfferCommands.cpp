@@ -53,7 +53,8 @@ void SaveSpecialOffersSnapshotCommand::execute() {
 namespace {
 
 bool owns(const ProfileModel& profile, const PaymentProductModel& pack) {
-    auto rented = [](const ProfileBusinessDataItemModel* item) { return item && item->isRentedForever(); };
+    // Owned for good or for some days more: either way the pack would sell the player what they have.
+    auto rented = [](const ProfileBusinessDataItemModel* item) { return item && item->isRented(); };
     return (pack.weaponId() != 0 && rented(profile.getWeaponByIdImmutable(pack.weaponId()))) ||
            (pack.skinId() != 0 && rented(profile.getSkinByIdImmutable(pack.skinId()))) ||
            (pack.armorId() != 0 && rented(profile.getArmorByIdImmutable(pack.armorId()))) ||
