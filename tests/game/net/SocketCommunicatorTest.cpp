@@ -1,3 +1,4 @@
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "platform/runtime/BackgroundMode.hpp"
@@ -36,6 +37,7 @@ struct CommunicatorFixture : testing::Test {
     WallTimers timers{clock};
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<SocketCommunicatorModel> socket;
+    std::shared_ptr<NetworkMonitorModel> monitor;
     test::FakeSocketConnection* connection = nullptr;
     std::vector<Frame> frames;
     std::vector<std::string> messages;
@@ -44,6 +46,8 @@ struct CommunicatorFixture : testing::Test {
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
         factory->mapToValue(typeKey<WallTimers>(), Value::ref(timers));
         factory->mapType<ISocketConnectionModel, test::FakeSocketConnection>();
+        monitor = factory->get<NetworkMonitorModel>();
+        factory->mapObject<INetworkMonitorModelImmutable>(monitor);
         for (auto& [key, value] : settings.items())
             factory->mapToValue(Value::fromJson(value).kind(), Value::fromJson(value), Name(key));
         socket = factory->get<SocketCommunicatorModel>();
@@ -59,6 +63,7 @@ struct CommunicatorFixture : testing::Test {
     void SetUp() override { make(); }
     void TearDown() override {
         socket->dispose();
+        monitor->dispose();
         factory->clear();
     }
     void openConnection() {
@@ -151,6 +156,25 @@ TEST_F(CommunicatorFixture, PeerCloseIsConfirmedAfterFiveSecondsOrAtOffline) {
     advance(1000);
     socket->handleNetworkOffline();
     advance(10000);
+    EXPECT_EQ(messages, (std::vector<std::string>{"PRE_CONNECT", "CONNECT", "DISCONNECT"}));
+}
+
+TEST_F(CommunicatorFixture, TheDeviceGoingOfflineEndsTheConnectionOnce) {
+    monitor->setForceStatusChange(false);
+    EXPECT_TRUE(messages.empty()) << "nothing to end while not connected";
+
+    openConnection();
+    monitor->setForceStatusChange(false);
+    EXPECT_FALSE(socket->connected());
+    EXPECT_FALSE(socket->disconnectedSilently());
+
+    messages.clear();
+    openConnection();
+    connection->peerCloses();
+    advance(1000);
+    monitor->setForceStatusChange(false);
+    advance(10000);
+    monitor->setForceStatusChange(false);
     EXPECT_EQ(messages, (std::vector<std::string>{"PRE_CONNECT", "CONNECT", "DISCONNECT"}));
 }
 

@@ -173,7 +173,12 @@ TEST_F(SocketsFixture, RemoteConnectionSpeaksTcp) {
     });
     auto socket = communicator<RemoteSocketConnectionModel>();
     EXPECT_EQ(socket->connection().bytesAvailable(), 0u);
-    EXPECT_THROW(socket->connection().readResponseJson(), std::logic_error);
+    try {
+        socket->connection().readResponseJson();
+        ADD_FAILURE() << "a remote connection has no JSON answer of its own";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "not implemented");
+    }
     int value = 0;
     socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,
                                [&](IMessage&) { value = socket->responseBytes().readInt8(); });

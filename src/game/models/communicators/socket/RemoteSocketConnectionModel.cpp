@@ -54,9 +54,7 @@ std::size_t RemoteSocketConnectionModel::bytesAvailable() const { return socket_
 
 std::uint8_t RemoteSocketConnectionModel::readByte() { return socket_->readByte(); }
 
-const Json& RemoteSocketConnectionModel::readResponseJson() {
-    throw std::logic_error("A remote connection has no JSON answer outside its frames");
-}
+const Json& RemoteSocketConnectionModel::readResponseJson() { throw std::logic_error("not implemented"); }
 
 RemoteSocketConnectionModel& RemoteSocketConnectionModel::writeInt(std::int32_t value) {
     socket_->writeInt32(value);

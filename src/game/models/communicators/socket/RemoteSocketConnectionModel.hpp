@@ -23,7 +23,7 @@ public:
     std::size_t bytesAvailable() const override;
     std::uint8_t readByte() override;
     /// A remote server sends its JSON inside byte frames, never as a separate answer: asking for one is a
-    /// programming error (std::logic_error).
+    /// programming error (std::logic_error "not implemented").
     const Json& readResponseJson() override;
     RemoteSocketConnectionModel& writeInt(std::int32_t value) override;
     RemoteSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;

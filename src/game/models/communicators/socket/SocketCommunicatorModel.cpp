@@ -1,12 +1,20 @@
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "platform/runtime/BackgroundMode.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
 
 SocketCommunicatorModel::SocketCommunicatorModel() = default;
-SocketCommunicatorModel::~SocketCommunicatorModel() = default;
+SocketCommunicatorModel::~SocketCommunicatorModel() { stopListeningToMonitor(); }
+
+void SocketCommunicatorModel::stopListeningToMonitor() {
+    if (listenedMonitor_ && !monitorAlive_.expired())
+        listenedMonitor_->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                                &SocketCommunicatorModel::offlineStep);
+    listenedMonitor_ = nullptr;
+}
 
 void SocketCommunicatorModel::init() {
     underMaintenance_ = *serverUnderMaintenance_;
@@ -20,6 +28,13 @@ void SocketCommunicatorModel::init() {
     connection_->addMessageListener(M::IO_ERROR, this, &SocketCommunicatorModel::onIoError);
     connection_->addMessageListener(M::SECURITY_ERROR, this, &SocketCommunicatorModel::onSecurityError);
     addModel(connection_);
+    // Losing the network ends the connection at once, the in-process one included.
+    if (networkMonitor_) {
+        listenedMonitor_ = networkMonitor_.get();
+        monitorAlive_ = listenedMonitor_->weak_from_this();
+        listenedMonitor_->addMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                             &SocketCommunicatorModel::offlineStep);
+    }
 }
 
 bool SocketCommunicatorModel::awaitsResponse(std::int32_t actionId) const {
@@ -157,6 +172,7 @@ void SocketCommunicatorModel::offlineStep() {
 void SocketCommunicatorModel::dispose() {
     if (isDisposed()) return;
     netOfflineTimer_.reset();
+    stopListeningToMonitor();
     if (connection_) {
         connection_->close();
         connection_->removeAllMessageListeners();

@@ -13,6 +13,8 @@
 
 namespace mrv {
 
+class NetworkMonitorModel;
+
 /// The client end of the game socket protocol over one connection: frames each request (int32 action id and
 /// body, no length), reassembles the server's length-prefixed frames, holds the current frame while the
 /// RESPONSE listeners read it, and turns the connection's events into messages of its own. A connection the
@@ -62,14 +64,19 @@ private:
     /// Forgets a half-received frame, the close confirmation and the outstanding requests.
     void resetConnectionState();
     void deliver();
+    void stopListeningToMonitor();
 
     Autowired<std::string> socketServerIP_{this, "socketServerIP", orElse(std::string())};
     Autowired<int> socketServerPort_{this, "socketServerPort", orElse(843)};
     Autowired<bool> connectToSpecifiedSocketServer_{this, "connectToSpecifiedSocketServer", orElse(false)};
     Autowired<bool> serverUnderMaintenance_{this, "serverUnderMaintenance", orElse(false)};
     Autowired<WallTimers> wallTimers_{this, orElse()};
+    Autowired<const NetworkMonitorModel> networkMonitor_{this, orElse()};
 
     std::shared_ptr<ISocketConnectionModel> connection_;
+    /// The monitor whose OFFLINE this communicator listens to; it may be disposed first.
+    const NetworkMonitorModel* listenedMonitor_ = nullptr;
+    std::weak_ptr<const Injectable> monitorAlive_;
     WallTimers::Handle netOfflineTimer_;
     ByteArrayEx requestBytes_;
     SocketFrameReader reader_;
