@@ -120,6 +120,14 @@ TEST_F(WorldRoomTest, ScoreOrderAndPlaces) {
     auto pos = [&](int id) { return std::find(sorted.begin(), sorted.end(), id) - sorted.begin(); };
     EXPECT_LT(pos(2), pos(4)) << "equal users keep their joining order";
     EXPECT_GE(mixed->getPlayerPlace(6), 1);
+
+    // A cycle: BLUE comes before RED, and the user without a team sits between them by frags. Each of the three
+    // has exactly one user strictly before it, so all three share place 2.
+    auto cycle = room();
+    for (U u : {U{1, 1, 0, 0}, U{2, 0, 5, 0}, U{3, 2, 10, 0}})
+        cycle->addPlayer(user(userRecord(u.id, u.team, u.frags, u.deaths)));
+    EXPECT_EQ((std::vector<int>{cycle->getPlayerPlace(1), cycle->getPlayerPlace(2), cycle->getPlayerPlace(3)}),
+              (std::vector<int>{2, 2, 2}));
 }
 
 TEST_F(WorldRoomTest, CountsEnemiesAndTeamScores) {

@@ -158,12 +158,10 @@ RoomUserListImmutable WorldRoomModel::sortUserListImmutable() const {
 int WorldRoomModel::getPlayerPlace(int id) const {
     const RoomUserModel* player = getPlayerByIdImmutable(id);
     if (!player) return 0;
-    int place = 1;
-    for (const auto& u : sortUserListImmutable()) {
-        if (u.get() == player) break;
-        if (compareScore(*u, *player) < 0) ++place;
-    }
-    return place;
+    // Every user that comes strictly before the player counts, wherever the sorted list put it: with users
+    // without a team among both sides the order has cycles, and the list alone would miss some of them.
+    return 1 + int(std::count_if(userList_.begin(), userList_.end(),
+                                 [&](const auto& u) { return compareScore(*u, *player) < 0; }));
 }
 
 // --- Users -----------------------------------------------------------------------------------------------------------
