@@ -35,6 +35,7 @@
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
+#include "game/models/communicators/http/HTTPService.hpp"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -294,6 +295,26 @@ TEST_F(CareerNewcomer, RegistrationAndTheFirstProfileLeadToTheProfileScreen) {
     EXPECT_TRUE(profile->getWeaponByIdImmutable(20)->isEquipped()) << "the first profile's pistol";
     EXPECT_TRUE(JsonReader(standIn->account()).at("currentProfile").is_object()) << "the server keeps it";
     ASSERT_TRUE(waitFor([&] { return !app->locked(); }, 10));
+}
+
+/// The very first launch: nothing is stored yet, so the lobby starts the tutorial by itself.
+class FirstLaunchOnline : public CareerRoad {
+protected:
+    FirstLaunchOnline() { firstLaunch = true; }
+};
+
+TEST_F(FirstLaunchOnline, TheStatisticsServerIsToldThatTheTutorialWasJoined) {
+    auto* monitor = contextObject<NetworkMonitorModel>();
+    ASSERT_NE(monitor, nullptr);
+    const std::string path = HTTPService::LOG_TUTORIAL_LAUNCH.url();
+    auto told = [&] {
+        const auto paths = standIn->httpPaths();
+        return std::count(paths.begin(), paths.end(), path);
+    };
+    ASSERT_TRUE(waitFor([&] { return told() > 0; }, 30))
+        << "the first launch reports the tutorial's start; online: " << monitor->online();
+    driver->advance(2);
+    EXPECT_EQ(told(), 1) << "once per launch";
 }
 
 /// The newest configuration, fetched when the career is chosen, raises one of its flags.

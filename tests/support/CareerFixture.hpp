@@ -42,8 +42,9 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
         makeDriver({}, appFolder);
-        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        if (!firstLaunch)
+            driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                              Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
         // A player who has walked the guided tour: no step covers the lobby.
         driver->runtime().storage().write(kTourSlot, walkedTourSnapshot(build));
         if (!storedUser.is_null()) driver->runtime().storage().write("lq_user", Json{{"snapshot", storedUser}});
@@ -110,6 +111,8 @@ protected:
     int maintenanceInSeconds = 0;
     /// False: the zone list names no game server.
     bool zoneListed = true;
+    /// True: no settings are stored before the start, so the app takes it for its very first launch.
+    bool firstLaunch = false;
     /// When set, the player kept on this machine (the offline rounds' record) before the start.
     Json storedUser;
     std::unique_ptr<standin::StandInServer> standIn;

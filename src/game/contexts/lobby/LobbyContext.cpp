@@ -16,6 +16,7 @@
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/commands/lobby/LobbyTourCommands.hpp"
 #include "game/commands/main/SpecialOfferCommands.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/contexts/ContextMessage.hpp"
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 #include "game/enums/Mod.hpp"
@@ -248,6 +249,8 @@ void LobbyContext::addedToHierarchy() {
 
 void LobbyContext::launchTutorial() {
     executeCommand(classKey<SetInitialTutorialStartedCommand>());
+    // The statistics server counts the new players who joined the tutorial (sent only while online).
+    executeCommand(classKey<LogTutorialLaunchCommand>(), Json{{"joined", true}});
     executeCommand(classKey<UpdateSelectedModCommand>(), Json{{"modId", Mod::SINGLE.id()}});
 }
 
