@@ -425,6 +425,25 @@ TEST_F(CareerShopScreens, ClothesCardBandsPricesAndLock) {
     EXPECT_THROW(card.setItem(nullptr, 0, &other), std::invalid_argument);
 }
 
+TEST_F(CareerShopScreens, ReusedClothesCardShowsNoPictureForASkinWithoutOne) {
+    const auto& hats = profile().getSkinMapImmutable(SkinType::HAT);
+    ASSERT_GE(hats.size(), 2u);
+    const auto pictured = hats.begin()->second, bare = std::next(hats.begin())->second;
+    ASSERT_TRUE(pictured->type() && pictured->skinType());
+    const std::string picture = "Clothes/Clothes_icons/" + std::string(pictured->skinType()->name()) + "_" +
+                                std::string(pictured->type()->name()) + "_icon.png";
+    // A table that knows the first hat's picture alone.
+    const TexturesNames onlyFirst = TexturesNames::fromList(picture);
+    auto renderer = std::make_shared<ClothesListItem>(&onlyFirst);
+    for (const auto& [skin, shown] : {std::pair{pictured, picture}, std::pair{bare, std::string()}}) {
+        auto vo = std::make_shared<ClothesListItemVo>();
+        vo->skinModel = skin;
+        std::any data = vo;
+        renderer->setItem(nullptr, 0, &data);
+        EXPECT_EQ(renderer->picture().styleName(), shown) << skin->id();
+    }
+}
+
 TEST_F(CareerShopScreens, ClothesOrderIsAStrictWeakOrderWithMissingPackPricesLast) {
     auto record = [&](int skinId, std::optional<double> pack) {
         auto vo = std::make_shared<ClothesListItemVo>();

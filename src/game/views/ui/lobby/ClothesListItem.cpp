@@ -215,7 +215,8 @@ void ClothesListItem::showRecord() {
     lockButton_->setVisible(vo.isLocked);
 
     if (vo.skinModel) {
-        if (auto path = skinPicturePath(*vo.skinModel, textures_)) picture_->setStyleName(*path);
+        // A key the table lacks leaves the picture bare: a re-used card never keeps the last record's picture.
+        picture_->setStyleName(skinPicturePath(*vo.skinModel, textures_).value_or(std::string()));
         picture_->setVisible(true);
         condition_->setVisible(false);
         pointsRow_->setVisible(false);
