@@ -68,6 +68,47 @@ TEST_F(WorldTest, MovingSetsSpeedsAtOnceAndReportsThemFromTheVelocity) {
     EXPECT_DOUBLE_EQ(moving.speedFactor(), 1.0);
 }
 
+TEST_F(WorldTest, TheSpeedPowerUpEndsWhenItsTimeIsUp) {
+    auto hero = fighter<PlayerBodyModel>(1, Team::BLUE, 100, 0);
+    Moving& moving = hero->moving();
+    Climbing& climbing = hero->climbable();
+    moving.runRight();
+    moving.updateSpeedFactor(3000);
+    climbing.updateSpeedFactor(3000);
+    frameClock.advanceTime(2.9);
+    climbing.climbUp();
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 225);
+    EXPECT_DOUBLE_EQ(climbing.speedFactor(), 1.5);
+    moving.updateSpeedFactor(3000); // a second power-up runs its full time again
+    climbing.updateSpeedFactor(3000);
+    frameClock.advanceTime(2.9);
+    EXPECT_DOUBLE_EQ(moving.speedFactor(), 1.5);
+    frameClock.advanceTime(0.2);
+    EXPECT_DOUBLE_EQ(moving.speedFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(hero->velocityX(), 150) << "the run goes on at its own speed without a new request";
+    EXPECT_DOUBLE_EQ(climbing.speedFactor(), 1.0);
+    climbing.startClimbing();
+    climbing.climbUp();
+    hero->interact(0.016);
+    EXPECT_DOUBLE_EQ(hero->velocityY(), -100);
+
+    // A reset, or a power-up without time (as on a death), ends it at once.
+    for (const bool byReset : {true, false}) {
+        moving.updateSpeedFactor(1000);
+        climbing.updateSpeedFactor(1000);
+        if (byReset) {
+            hero->resetPositionToInitial();
+        } else {
+            moving.updateSpeedFactor();
+            climbing.updateSpeedFactor();
+        }
+        EXPECT_DOUBLE_EQ(climbing.speedFactor(), 1.0);
+        moving.runLeft();
+        EXPECT_DOUBLE_EQ(hero->velocityX(), -150);
+        moving.stopHorizontal();
+    }
+}
+
 TEST_F(WorldTest, ComponentsLeaveWithTheirFighterAndCrouchingEndsThen) {
     auto hero = fighter(1, Team::BLUE, 100, 0);
     hero->crouching().start();

@@ -5,6 +5,7 @@
 
 namespace mrv {
 
+class DelayedCall;
 class UserBodyModel;
 
 class AbstractUserControllable : public AbstractPhysControllable {
@@ -20,6 +21,9 @@ public:
 
 protected:
     UserBodyModel& user() const { return *userObject_; }
+    /// Puts a timer on the fighter's frame clock for `delay` seconds, from the start again when it is
+    /// running; without a clock it is left off and false comes back.
+    bool schedule(DelayedCall& call, double delay, const char* owner) const;
 
 private:
     UserBodyModel* userObject_;

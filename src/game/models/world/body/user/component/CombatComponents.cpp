@@ -14,22 +14,6 @@
 
 namespace mrv {
 
-namespace {
-
-/// Puts a timer on the fighter's frame clock; without one it is left off and the caller's flag stays low.
-bool schedule(UserBodyModel& user, DelayedCall& call, double delay, const char* owner) {
-    call.rearm(delay);
-    if (FrameClock* clock = user.frameClock()) {
-        clock->add(call);
-        return true;
-    }
-    call.stop();
-    logd(owner, "no frame clock: the timer is not run");
-    return false;
-}
-
-} // namespace
-
 void AimRay::pointAt(double d, FirePoint& out) const {
     out.x = origin.x() + direction.x() * d;
     out.y = origin.y() + direction.y() * d;
@@ -217,7 +201,7 @@ Attacking::~Attacking() = default;
 
 void Attacking::start(CoolDown& coolDown, double delay) {
     if (!coolDown.call) return;
-    *coolDown.flag = schedule(user(), *coolDown.call, delay, "Attacking");
+    *coolDown.flag = schedule(*coolDown.call, delay, "Attacking");
 }
 
 void Attacking::stop(CoolDown& coolDown) {
@@ -321,7 +305,7 @@ Reloading& Reloading::setIsReloading(bool value) {
 
 Reloading& Reloading::startReloadDelay() {
     if (!isReloading_ || !reloadDelay_) return *this;
-    schedule(user(), *reloadDelay_, reloadDelayTime_, "Reloading");
+    schedule(*reloadDelay_, reloadDelayTime_, "Reloading");
     notify(ReloadingMessage::RELOAD);
     return *this;
 }

@@ -3,6 +3,8 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/shape/ShapeModel.hpp"
 #include "game/utils/PhysicsUtils.hpp"
+#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <cmath>
 
@@ -12,6 +14,17 @@ AbstractUserControllable::AbstractUserControllable(UserBodyModel& owner)
     : AbstractPhysControllable(owner)
     , userObject_(&owner) {}
 
+bool AbstractUserControllable::schedule(DelayedCall& call, double delay, const char* owner) const {
+    call.rearm(delay);
+    if (FrameClock* clock = user().frameClock()) {
+        clock->add(call);
+        return true;
+    }
+    call.stop();
+    logd(owner, "no frame clock: the timer is not run");
+    return false;
+}
+
 // --- Moving ---
 
 Moving::Moving(UserBodyModel& owner, double walkSpeed, bool rotateToPath)
@@ -19,7 +32,10 @@ Moving::Moving(UserBodyModel& owner, double walkSpeed, bool rotateToPath)
     , walkSpeed_(walkSpeed)
     , runSpeed_(walkSpeed * 2)
     , crouchSpeed_(walkSpeed)
-    , rotateToPath_(rotateToPath) {}
+    , rotateToPath_(rotateToPath)
+    , speedItemTimer_(std::make_unique<DelayedCall>(0, [this] { updateSpeedFactor(); })) {}
+
+Moving::~Moving() = default;
 
 bool Moving::isMoving() const { return std::abs(user().velocityX()) >= crouchSpeed(); }
 bool Moving::isRunning() const { return std::abs(user().velocityX()) >= runSpeed(); }
@@ -48,7 +64,13 @@ void Moving::stopHorizontal() {
 }
 
 void Moving::updateSpeedFactor(int duration) {
-    speedFactor_ = duration > 0 ? 1.5 : 1.0;
+    if (duration > 0) {
+        speedFactor_ = 1.5;
+        schedule(*speedItemTimer_, duration / 1000.0, "Moving");
+    } else {
+        speedFactor_ = 1.0;
+        speedItemTimer_->stop();
+    }
     if (!moving_) return;
     if (moveVelocityX_ > 0)
         runRight();
@@ -83,6 +105,7 @@ void Moving::tiltToPath() {
 
 void Moving::reset() {
     speedFactor_ = 1.0;
+    speedItemTimer_->stop();
     moving_ = false;
     moveVelocityX_ = 0;
     passingDistance_ = false;
@@ -128,7 +151,20 @@ void Jumping::removedFromHierarchy() {
 
 Climbing::Climbing(UserBodyModel& owner, double climbSpeed)
     : AbstractUserControllable(owner)
-    , climbSpeed_(climbSpeed) {}
+    , climbSpeed_(climbSpeed)
+    , speedItemTimer_(std::make_unique<DelayedCall>(0, [this] { updateSpeedFactor(); })) {}
+
+Climbing::~Climbing() = default;
+
+void Climbing::updateSpeedFactor(int duration) {
+    if (duration > 0) {
+        speedFactor_ = 1.5;
+        schedule(*speedItemTimer_, duration / 1000.0, "Climbing");
+    } else {
+        speedFactor_ = 1.0;
+        speedItemTimer_->stop();
+    }
+}
 
 void Climbing::update() {
     if (climbing_) user().setVelocityY(climbVelocityY_);
@@ -170,6 +206,7 @@ void Climbing::endSensor() {
 void Climbing::reset() {
     Climbing::stopClimbing();
     speedFactor_ = 1.0;
+    speedItemTimer_->stop();
     climbing_ = false;
     climbingLeft_ = false;
     checkLadder_ = false;

@@ -6,6 +6,8 @@
 #include "game/models/world/body/user/component/AbstractUserControllable.hpp"
 #include "platform/data/Json.hpp"
 
+#include <memory>
+
 namespace mrv {
 
 struct JumpingMessage {
@@ -19,6 +21,7 @@ struct PlayerClimbingMessage {
 class Moving : public AbstractUserControllable {
 public:
     Moving(UserBodyModel& owner, double walkSpeed, bool rotateToPath = true);
+    ~Moving() override;
 
     bool isMoving() const;
     bool isRunning() const;
@@ -37,9 +40,8 @@ public:
     void crouchLeft() { request(-crouchSpeed()); }
     void stopHorizontal();
     bool canMoveHorizontally() const { return true; }
-    /// The speed power-up: factor 1.5 while `duration` (ms) is positive, 1 otherwise; a movement in
-    /// progress is issued again as a run at the new factor. The owner of the power-up's clock calls it
-    /// again without duration when the time is up.
+    /// The speed power-up: factor 1.5 for `duration` ms when it is positive, then 1 again; without a
+    /// duration the factor is 1 at once. A movement in progress is issued again as a run at the new factor.
     void updateSpeedFactor(int duration = 0);
 
     void beginCollision() override;
@@ -63,6 +65,7 @@ private:
     double prevPositionX_ = 0.0;
     bool passingDistance_ = false;
     double speedFactor_ = 1.0;
+    std::unique_ptr<DelayedCall> speedItemTimer_;
     double moveVelocityX_ = 0.0;
 };
 
@@ -92,6 +95,7 @@ private:
 class Climbing : public AbstractUserControllable {
 public:
     Climbing(UserBodyModel& owner, double climbSpeed);
+    ~Climbing() override;
 
     bool isClimbing() const { return climbing_; }
     bool isClimbingLeft() const { return climbingLeft_; }
@@ -103,7 +107,9 @@ public:
     void startClimbing();
     virtual void stopClimbing();
     void checkLadderStartClimbing() { checkLadder_ = true; }
-    void updateSpeedFactor(int duration = 0) { speedFactor_ = duration > 0 ? 1.5 : 1.0; }
+    /// The speed power-up: factor 1.5 for `duration` ms when it is positive, then 1 again; a climbing
+    /// velocity already requested keeps its value.
+    void updateSpeedFactor(int duration = 0);
 
     void beginSensor() override;
     void endSensor() override;
@@ -116,6 +122,7 @@ private:
     bool climbingLeft_ = false;
     bool checkLadder_ = false;
     double speedFactor_ = 1.0;
+    std::unique_ptr<DelayedCall> speedItemTimer_;
     double climbVelocityY_ = 0.0;
 };
 
