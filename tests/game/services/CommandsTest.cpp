@@ -247,8 +247,12 @@ TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnection
     EXPECT_FALSE(copied->contains("accountId"));
     EXPECT_EQ(runtime.clipboard().find("secret-account"), std::string::npos);
 
+    int specified = 0;
+    auto token = user->addMessageListener(UserModelMessage::ACCOUNT_ID_SPECIFIED, [&](IMessage&) { ++specified; });
     run(classKey<HandleSocketDisconnectCommand>());
     EXPECT_EQ(user->accountId(), "");
+    EXPECT_EQ(specified, 0) << "clearing the account id announces no new one";
+    user->removeMessageListener(token);
     factory->clear();
     std::filesystem::remove_all(*options.storageFolder);
 }
