@@ -284,6 +284,7 @@ TEST_F(CommandFixture, AdCommandsWithoutAndWithAnAdsModel) {
     test::FakeAds platform;
     factory->mapToValue(typeKey<AdsPlatform>(), Value::ref<AdsPlatform>(platform));
     factory->mapToValue(typeKey<bool>(), true, "interEnabled");
+    factory->mapToValue(typeKey<bool>(), true, "bannerEnabled");
     auto monitor = factory->get<NetworkMonitorModel>();
     monitor->setForceStatusChange(true);
     factory->mapObject<const NetworkMonitorModel>(monitor);
@@ -297,6 +298,20 @@ TEST_F(CommandFixture, AdCommandsWithoutAndWithAnAdsModel) {
         if (ads->isShowingInterstitial()) platform.closed(AdKind::Interstitial);
         platform.loaded(AdKind::Interstitial);
     }
+    // A paying user is shown neither banners nor interstitials.
+    auto items = factory->get<GameItemsSpecModel>();
+    factory->mapObject<IGameItemsSpecModelImmutable>(items);
+    auto user = factory->get<UserModel>();
+    factory->mapObject<IUserModel>(user);
+    factory->mapObject<IUserModelImmutable>(user);
+    run(classKey<ShowAdsBannerCommand>());
+    EXPECT_EQ(int(platform.count("loadBanner")), 1);
+    user->setHasPayments(true);
+    run(classKey<ShowAdsBannerCommand>());
+    run(classKey<ShowAdsInterstitial>());
+    EXPECT_EQ(int(platform.count("loadBanner")), 1);
+    EXPECT_EQ(int(platform.count("showInterstitial")), 2);
+    user->setHasPayments(false);
     app->setAppActive(false);
     run(classKey<ShowAdsInterstitial>());
     EXPECT_EQ(int(platform.count("showInterstitial")), 2) << "never while the app is in the background";
