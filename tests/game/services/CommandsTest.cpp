@@ -9,11 +9,15 @@
 #include "game/commands/main/NetworkCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
+#include "game/commands/main/ServerErrorCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/user/UserModel.hpp"
@@ -222,6 +226,27 @@ TEST_F(CommandFixture, DisconnectionAndMaintenance) {
     EXPECT_EQ(report.at("os"), "Desktop");
     EXPECT_EQ(report.at("profileId"), 0);
     EXPECT_EQ(report.at("hash"), sha1Hex(std::string_view("at a()\nat b()")));
+}
+
+TEST_F(CommandFixture, UnknownSocketActionShowsThePlainWarningAlert) {
+    AppFactory texts;
+    texts.mapToValue(typeKey<std::string>(),
+                     std::string(";\"en\"\n\"alert_common_warning_title\";\"Warning\"\n\"alert_common_ok\";\"OK\"\n"
+                                 "\"alert_invalid_socket_request\";\"Bad request\"\n"),
+                     "csv");
+    auto locale = texts.get<LocaleModel>();
+    factory->mapObject<const LocaleModel>(locale);
+    auto alerts = factory->get<AlertModel>();
+    factory->mapObject<IAlertModel>(alerts);
+    run(classKey<HandleUnknownSocketActionCommand>());
+    ASSERT_TRUE(alerts->isShown());
+    const AlertVo& vo = *alerts->alertVo();
+    EXPECT_EQ(vo.title(), "Warning");
+    EXPECT_EQ(vo.text(), "Bad request");
+    EXPECT_EQ(vo.okLabel(), "OK");
+    EXPECT_EQ(vo.type(), nullptr) << "no title icon";
+    EXPECT_FALSE(vo.cancelLabel());
+    EXPECT_FALSE(vo.hideCloseButton());
 }
 
 TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnectionClearsIt) {
