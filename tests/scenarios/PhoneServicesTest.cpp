@@ -1,12 +1,13 @@
 // The real application hands the phone's services to the models that speak to them: run as a phone, its ads and game
 // services models set themselves up on the stand-ins given to the application, a desktop run leaves them alone,
 // and with the services' unavailable forms (what a desktop has) a rewarded video asked for by its alias ends with
-// the app unlocked.
+// the app unlocked. The console's commands that read the user run in the main context too.
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/ads/AdsModel.hpp"
 #include "game/contexts/MainContext.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/AppFixture.hpp"
 #include "support/FakePhoneServices.hpp"
@@ -83,6 +84,16 @@ TEST_F(PhoneRun, WithTheUnavailableServicesARewardedVideoEndsUnlocked) {
     ASSERT_TRUE(driver->game().engine()->mainContext()->executeCommand(
         ClassRegistry::instance().byAlias("ads_rewarded_show"), {}));
     EXPECT_TRUE(waitFor([&] { return !app->locked(); }, 5)) << "the failed load hides the video and unlocks";
+}
+
+TEST_F(PhoneRun, TheConsolesUserCommandsRunInTheMainContext) {
+    if (!assetsBuilt("ui/textures.txt")) GTEST_SKIP() << "the asset build is off";
+    startWithFakes(PlatformKind::Desktop);
+    if (HasFatalFailure()) return;
+    driver->game().contextFactory().get<IUserModel>()->setId(7);
+    MainContext& main = *driver->game().engine()->mainContext();
+    for (const char* alias : {"user_info", "ads_banner_show", "ads_banner_hide"})
+        EXPECT_NO_THROW(EXPECT_TRUE(main.executeCommand(ClassRegistry::instance().byAlias(alias), {}))) << alias;
 }
 
 } // namespace

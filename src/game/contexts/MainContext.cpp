@@ -413,6 +413,8 @@ void MainContext::mapValues() {
 
     own.mapObject<IHTTPCommunicatorModel>(httpModel_);
     own.mapObject<IUserModel>(userModel_);
+    // Both sides, as the module contexts have them: the console's user commands read it.
+    own.mapObject<IUserModelImmutable>(userModel_);
     own.mapObject<ISaveModel>(localSave_, "localSaveModel");
     own.mapObject<IGameServicesModel>(gameServices_);
     own.mapObject<IAppModel>(appModel_);

@@ -9,11 +9,15 @@
 #include "game/commands/main/NetworkCommands.hpp"
 #include "game/commands/main/PreloaderCommands.hpp"
 #include "game/commands/main/PrivacyPolicyCommands.hpp"
+#include "game/commands/main/ServerErrorCommands.hpp"
 #include "game/commands/main/UserAndPollingCommands.hpp"
+#include "game/models/alert/AlertModel.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/user/UserModel.hpp"
@@ -224,6 +228,27 @@ TEST_F(CommandFixture, DisconnectionAndMaintenance) {
     EXPECT_EQ(report.at("hash"), sha1Hex(std::string_view("at a()\nat b()")));
 }
 
+TEST_F(CommandFixture, UnknownSocketActionShowsThePlainWarningAlert) {
+    AppFactory texts;
+    texts.mapToValue(typeKey<std::string>(),
+                     std::string(";\"en\"\n\"alert_common_warning_title\";\"Warning\"\n\"alert_common_ok\";\"OK\"\n"
+                                 "\"alert_invalid_socket_request\";\"Bad request\"\n"),
+                     "csv");
+    auto locale = texts.get<LocaleModel>();
+    factory->mapObject<const LocaleModel>(locale);
+    auto alerts = factory->get<AlertModel>();
+    factory->mapObject<IAlertModel>(alerts);
+    run(classKey<HandleUnknownSocketActionCommand>());
+    ASSERT_TRUE(alerts->isShown());
+    const AlertVo& vo = *alerts->alertVo();
+    EXPECT_EQ(vo.title(), "Warning");
+    EXPECT_EQ(vo.text(), "Bad request");
+    EXPECT_EQ(vo.okLabel(), "OK");
+    EXPECT_EQ(vo.type(), nullptr) << "no title icon";
+    EXPECT_FALSE(vo.cancelLabel());
+    EXPECT_FALSE(vo.hideCloseButton());
+}
+
 TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnectionClearsIt) {
     RuntimeOptions options;
     options.headless = true;
@@ -247,8 +272,12 @@ TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnection
     EXPECT_FALSE(copied->contains("accountId"));
     EXPECT_EQ(runtime.clipboard().find("secret-account"), std::string::npos);
 
+    int specified = 0;
+    auto token = user->addMessageListener(UserModelMessage::ACCOUNT_ID_SPECIFIED, [&](IMessage&) { ++specified; });
     run(classKey<HandleSocketDisconnectCommand>());
     EXPECT_EQ(user->accountId(), "");
+    EXPECT_EQ(specified, 0) << "clearing the account id announces no new one";
+    user->removeMessageListener(token);
     factory->clear();
     std::filesystem::remove_all(*options.storageFolder);
 }
@@ -280,6 +309,7 @@ TEST_F(CommandFixture, AdCommandsWithoutAndWithAnAdsModel) {
     test::FakeAds platform;
     factory->mapToValue(typeKey<AdsPlatform>(), Value::ref<AdsPlatform>(platform));
     factory->mapToValue(typeKey<bool>(), true, "interEnabled");
+    factory->mapToValue(typeKey<bool>(), true, "bannerEnabled");
     auto monitor = factory->get<NetworkMonitorModel>();
     monitor->setForceStatusChange(true);
     factory->mapObject<const NetworkMonitorModel>(monitor);
@@ -293,6 +323,20 @@ TEST_F(CommandFixture, AdCommandsWithoutAndWithAnAdsModel) {
         if (ads->isShowingInterstitial()) platform.closed(AdKind::Interstitial);
         platform.loaded(AdKind::Interstitial);
     }
+    // A paying user is shown neither banners nor interstitials.
+    auto items = factory->get<GameItemsSpecModel>();
+    factory->mapObject<IGameItemsSpecModelImmutable>(items);
+    auto user = factory->get<UserModel>();
+    factory->mapObject<IUserModel>(user);
+    factory->mapObject<IUserModelImmutable>(user);
+    run(classKey<ShowAdsBannerCommand>());
+    EXPECT_EQ(int(platform.count("loadBanner")), 1);
+    user->setHasPayments(true);
+    run(classKey<ShowAdsBannerCommand>());
+    run(classKey<ShowAdsInterstitial>());
+    EXPECT_EQ(int(platform.count("loadBanner")), 1);
+    EXPECT_EQ(int(platform.count("showInterstitial")), 2);
+    user->setHasPayments(false);
     app->setAppActive(false);
     run(classKey<ShowAdsInterstitial>());
     EXPECT_EQ(int(platform.count("showInterstitial")), 2) << "never while the app is in the background";

@@ -1,10 +1,11 @@
 #pragma once
 // When an ad is asked for: the banner during rounds and interstitials at a few exits from a round. Every command
-// takes the ads model as optional; without one, ads are off.
+// takes the ads model as optional; without one, ads are off. A user who has paid sees no banner or interstitial.
 
 #include "devkit/ads/AdsModel.hpp"
 #include "game/commands/AbstractAppCommand.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
@@ -18,11 +19,16 @@ public:
             logcmd("ShowAdsBannerCommand", "Ads are disabled on configuration level.");
             return;
         }
+        if (userModel && userModel->hasPayments()) {
+            logcmd("ShowAdsBannerCommand", "User disabled ads by purchasing items!");
+            return;
+        }
         adsModel->showBanner();
     }
 
 private:
     Autowired<IAdsModel> adsModel{this, orElse()};
+    Autowired<const UserModel> userModel{this, orElse()};
 };
 
 class HideAdsBannerCommand final : public AbstractAppCommand {
@@ -52,12 +58,17 @@ public:
             logcmd("ShowAdsInterstitial", "Interstitial ad can be shown only if app is active.");
             return;
         }
+        if (userModel && userModel->hasPayments()) {
+            logcmd("ShowAdsInterstitial", "User disabled ads by purchasing items!");
+            return;
+        }
         adsModel->showInterstitial();
     }
 
 private:
     Autowired<IAdsModel> adsModel{this, orElse()};
     Autowired<IAppModelImmutable> appModel{this};
+    Autowired<const UserModel> userModel{this, orElse()};
 };
 
 /// Every fifth replay asks for an interstitial; the count lives as long as the command.

@@ -11,7 +11,8 @@
 namespace mrv {
 
 void HandleSocketDisconnectCommand::execute() {
-    if (userModel) userModel->setAccountId("");
+    // Quietly: "account id specified" would start a registration on the connection being torn down.
+    if (userModel) userModel->clearAccountId();
     clearLoginState(*appModel);
 }
 

@@ -15,7 +15,6 @@ void showWarningAlert(ICommandMapper& mapper, const LocaleModel& locale, const s
     b.title = locale.get("alert_common_warning_title");
     b.text = locale.get(textKey);
     b.okLabel = locale.get("alert_common_ok");
-    b.type = &AlertType::WARNING;
     mapper.executeCommand(classKey<ShowAlertCommand>(), ShowAlertCommand::data(b.build()));
 }
 
