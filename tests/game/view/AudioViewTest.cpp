@@ -1,14 +1,28 @@
 #include "game/views/mediators/audio/AudioView.hpp"
 #include "core/factory/AppFactory.hpp"
+#include "core/mvc/context/AbstractContext.hpp"
 #include "core/mvc/view/View.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Mod.hpp"
+#include "game/enums/RoundEnums.hpp"
 #include "game/models/alert/AlertModel.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
+#include "game/models/room/RoomRecords.hpp"
+#include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/round/RoundModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/room/RoomFixture.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
 #include "game/views/mediators/audio/LobbyAudioView.hpp"
 #include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
+#include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/wizard/WizardView.hpp"
@@ -249,6 +263,169 @@ TEST_F(LobbyAudioViewTest, ButtonsAlertsAndEconomyEventsPlayTheirSounds) {
     EXPECT_EQ(played(MainScreenViewMessage::EXIT_CLICKED), 0) << "a message without a sound";
     EXPECT_EQ(played(WizardViewMessage::OK_CLICKED), 1);
     EXPECT_EQ(played(DailyBonusViewMessage::IS_SHOWN), 2) << "the daily bonus plays two sounds at once";
+}
+
+} // namespace
+} // namespace mrv
+
+namespace mrv {
+namespace {
+
+/// The socket as far as the game's sounds read it: the action id of the answer being handed out.
+class StubSocket final : public AbstractSocketCommunicatorModel {
+public:
+    void answer(std::int32_t actionId) {
+        actionId_ = actionId;
+        dispatchMessage(SocketCommunicatorModelMessage::RESPONSE, {}, true);
+    }
+    bool connected() const override { return true; }
+    std::int32_t responseActionId() const override { return actionId_; }
+    std::int32_t requestActionId() const override { return 0; }
+    bool disconnectedManually() const override { return false; }
+    bool disconnectedSilently() const override { return false; }
+    bool underMaintenance() const override { return false; }
+    bool awaitsResponse(std::int32_t) const override { return false; }
+    AbstractSocketCommunicatorModel& sendRequest(std::int32_t) override { return *this; }
+    ByteArrayEx& requestBytes() override { throw std::logic_error("not sent"); }
+    ByteArrayEx& responseBytes() override { throw std::logic_error("not read"); }
+    const Json* responseJson() const override { return nullptr; }
+    AbstractSocketCommunicatorModel& connect(const std::string&, int) override { return *this; }
+    AbstractSocketCommunicatorModel& disconnect(bool) override { return *this; }
+    AbstractSocketCommunicatorModel& updateServerUnderMaintenanceFlag(bool) override { return *this; }
+
+private:
+    std::int32_t actionId_ = 0;
+};
+
+class SoundsTestContext final : public AbstractContext {};
+
+/// The game layer's audio view in a context with a room and a socket, over a sound folder that holds only the
+/// round sounds under test, so that a sound plays exactly when its own id was asked for.
+struct GameAudioViewTest : ::testing::Test {
+    void SetUp() override {
+        const fs::path source = fs::path(MRV_BINARY_DIR) / "assets/sounds/alert.mp3";
+        if (!fs::exists(source)) GTEST_SKIP() << "assets not built";
+        fs::create_directories(folder / "sounds");
+        for (const char* id : {"zero_zone", "levelup", "health_decrease", "mission_failed"})
+            fs::copy_file(source, folder / "sounds" / (std::string(id) + ".mp3"), fs::copy_options::overwrite_existing);
+
+        testing_player::populateEnumerationsOnce();
+        models.mapObject<IAppFactoryImmutable>(std::shared_ptr<AppFactory>(&models, [](AppFactory*) {}),
+                                               "modelFactory");
+        models.mapToValue(typeKey<Clock>(), Value::ref(static_cast<Clock&>(wallClock)));
+        models.mapToValue(typeKey<FrameClock>(), Value::ref(frameClock));
+        models.mapToValue(typeKey<Random>(), Value::ref(random));
+        catalogue->setData(std::make_shared<GameItemsSpecVo>(testing_player::catalogueJson()));
+        models.mapObject<IGameItemsSpecModelImmutable>(catalogue);
+        room = std::make_shared<WorldRoomModel>();
+        models.injectDependencies(*room);
+        room->init();
+        room->clear(); // as room data does: the round models join the room and report through it
+        room->setSelectedMod(&Mod::ARENA_MP);
+        for (int id : {1, 2}) {
+            auto u =
+                std::make_shared<RoomUserModel>(std::make_shared<const RoomUserVo>(testing_room::userRecord(id, id)));
+            models.injectDependencies(*u);
+            u->init();
+            if (id == 1)
+                room->addPlayer(u);
+            else
+                room->addUser(u);
+        }
+        user->setId(1);
+
+        factory.mapToValue(typeKey<AudioEngine>(), Value::ref(audio));
+        factory.mapObject<ContextViewContainer>(layer, "gameViewContainer");
+        factory.mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(factory), "uiFactory");
+        factory.mapToValue(typeKey<std::string>(), Value::fromJson(folder.string() + "/"), "baseAssetsPath");
+        factory.mapToValue(typeKey<const WorldRoomModel>(), Value::ref(std::as_const(*room)));
+        factory.mapToValue(typeKey<const UserModel>(), Value::ref(std::as_const(*user)));
+        factory.mapObject<ISocketCommunicatorModelImmutable>(socket);
+        contexts->mapObject<IAppFactory>(contexts);
+        context = contexts->get<SoundsTestContext>();
+        context->addModel(room);
+        context->addModel(socket);
+        view = factory.getInstance(classKey<GameAudioView>()).get<GameAudioView>();
+        context->addView(view);
+        layer->show();
+    }
+    void TearDown() override {
+        if (context) {
+            context->removeView(*view, true);
+            context->removeModel(*room, false);
+            context->removeModel(*socket, false);
+        }
+        contexts->clear();
+        models.clear();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    /// How many sounds the step started.
+    int played(const std::function<void()>& step) {
+        audio.stopAllSounds();
+        step();
+        return audio.playingCount();
+    }
+    ConditionModel& condition(int id) {
+        return const_cast<RoomUserModel*>(room->getUserByIdImmutable(id))->conditionModel();
+    }
+
+    const fs::path folder = fs::path(MRV_BINARY_DIR) / "test_game_sounds";
+    AudioEngine audio{AudioOptions{8, 44100, true}};
+    AppFactory factory;
+    AppFactory models;
+    ManualClock wallClock;
+    FrameClock frameClock;
+    Random random{5};
+    std::shared_ptr<GameItemsSpecModel> catalogue = std::make_shared<GameItemsSpecModel>();
+    std::shared_ptr<WorldRoomModel> room;
+    std::shared_ptr<UserModel> user = std::make_shared<UserModel>();
+    std::shared_ptr<StubSocket> socket = std::make_shared<StubSocket>();
+    std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
+    std::shared_ptr<AppFactory> contexts = std::make_shared<AppFactory>();
+    std::shared_ptr<SoundsTestContext> context;
+    std::shared_ptr<GameAudioView> view;
+};
+
+TEST_F(GameAudioViewTest, ZeroZoneLevelUpHealthLossAndALostMissionHaveTheirSounds) {
+    EXPECT_EQ(played([&] { view->dispatchMessage(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED); }), 1);
+
+    EXPECT_EQ(played([&] { condition(1).setLevel(2, 0); }), 1) << "the local player's level-up";
+    EXPECT_EQ(played([&] { condition(2).setLevel(2, 0); }), 0) << "another user's level-up";
+
+    struct Row {
+        const GameType* type;
+        std::int32_t action;
+        int sounds;
+    };
+    for (const Row& r : {Row{&GameType::ELIMINATION, SocketAction::HEALTH_UPDATE.id(), 1},
+                         Row{&GameType::ELIMINATION, SocketAction::HEALTH_UPDATE.id() + 1, 0},
+                         Row{&GameType::TEAM_DEATHMATCH, SocketAction::HEALTH_UPDATE.id(), 0}}) {
+        room->setGameType(r.type);
+        EXPECT_EQ(played([&] { socket->answer(r.action); }), r.sounds) << r.type->name() << " " << r.action;
+    }
+
+    // A mission lost with no stars ends with its own sound; the folder has no "round_finish" for the rest.
+    room->setGameType(&GameType::MISSION);
+    auto result = std::make_shared<MissionCompleteVo>();
+    result->setData(Json{{"stars", 0}});
+    room->setMissionCompleteData(result);
+    RoundModel& round = room->roundModel();
+    round.setCurrentState(&RoundState::STARTED);
+    EXPECT_EQ(played([&] { round.setCurrentState(&RoundState::FINISHED); }), 1) << "mission_failed";
+    auto won = std::make_shared<MissionCompleteVo>();
+    won->setData(Json{{"stars", 2}});
+    room->setMissionCompleteData(won);
+    round.setCurrentState(&RoundState::STARTED);
+    EXPECT_EQ(played([&] { round.setCurrentState(&RoundState::FINISHED); }), 0) << "round_finish";
+
+    layer->hide();
+    room->setGameType(&GameType::ELIMINATION);
+    EXPECT_EQ(played([&] { socket->answer(SocketAction::HEALTH_UPDATE.id()); }), 0) << "the layer is hidden";
+    EXPECT_EQ(played([&] { condition(1).setLevel(3, 0); }), 0);
+    user->setIsSpectator(true);
+    layer->show();
+    EXPECT_EQ(played([&] { condition(1).setLevel(4, 0); }), 0) << "a spectator hears no level-up";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Team.hpp"
+#include "game/models/world/body/interactive/InteractiveExplosive.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
@@ -266,6 +267,22 @@ TEST_F(LevelViewTest, ExplosionsShakeByDistanceFromTheFocus) {
     terrain->follow(nullptr);
     terrain->explosionAt(x, y);
     EXPECT_EQ(terrain->camera()->shakeAmplitude(), 30) << "with nothing followed";
+
+    // A prop that blows up shakes the camera by its own distance from the followed fighter.
+    terrain->follow(fighters.back());
+    world->addMessageListener(InteractiveExplosiveMessage::EXPLODE,
+                              [this](IMessage& m) { terrain->handleMessage(const_cast<Message&>(m)); });
+    auto barrel = make<InteractiveBodyModel>(
+        Json{{"id", "barrel"},
+             {"type", "dynamic"},
+             {"x", x + 250},
+             {"y", y},
+             {"shapes", {slab("box", -10, -10, 10, 10)}},
+             {"componentAliasList", Json::array({{{"clazz", "io_explosive"}, {"data", {{"health", 1}}}}})}});
+    world->addInteractiveBodyObject(barrel);
+    world->addInteractiveBodyObjectToSpace(barrel);
+    barrel->getControllableComponentByClass<InteractiveExplosive>()->explode();
+    EXPECT_EQ(terrain->camera()->shakeAmplitude(), 15) << "a prop's explosion";
 }
 
 TEST_F(LevelViewTest, PictureOfARoundAt960x540) { roundPicture(960, 540); }

@@ -11,6 +11,7 @@
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/map/MapUIView.hpp"
+#include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/labels/FloatingLabels.hpp"
 #include "game/views/world/labels/UserIDUI.hpp"
@@ -57,7 +58,7 @@ protected:
         Json users = Json::array();
         for (int id : {me, 2, 3, 4, 5, 6, 7, 8})
             users.push_back(roomUser(id, id % 2 ? 1 : 2));
-        room->setData(WorldRoomVo(Json{{"id", 1}, {"mapId", 1}, {"gameType", 2}, {"roomUsers", users}}), me);
+        room->setData(WorldRoomVo(Json{{"id", 1}, {"mapId", 1}, {"gameType", gameTypeId()}, {"roomUsers", users}}), me);
         factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
         factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
@@ -84,6 +85,7 @@ protected:
         setUiClock(nullptr);
         WorldTest::TearDown();
     }
+    virtual int gameTypeId() const { return GameType::TEAM_DEATHMATCH.id(); }
     ConditionModel& condition(int id) {
         return const_cast<RoomUserModel*>(room->getUserByIdImmutable(id))->conditionModel();
     }
@@ -189,6 +191,63 @@ TEST_F(MapUIViewTest, RewardsAndChatCloudsFloatOverTheirFighters) {
                 << "the cloud opens above the speaker's name tag, which stays readable";
         }
     EXPECT_EQ(shown, 1) << "a fighter shows one cloud at a time";
+}
+
+/// The terrain view's choice of the fighter to follow, in an elimination room.
+class TerrainFocusTest : public MapUIViewTest {
+protected:
+    int gameTypeId() const override { return GameType::ELIMINATION.id(); }
+    void SetUp() override {
+        MapUIViewTest::SetUp();
+        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "worldContainer");
+        terrain = factory->getInstance(classKey<MapTerrainView>()).get<MapTerrainView>();
+        context->addView(terrain);
+    }
+    void TearDown() override {
+        if (terrain) context->removeView(*terrain, true);
+        MapUIViewTest::TearDown();
+    }
+    int followed() const { return terrain->focusedUserBodyModel() ? terrain->focusedUserBodyModel()->userId() : 0; }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            clock.advanceTime(0.05);
+    }
+    std::shared_ptr<MapTerrainView> terrain;
+};
+
+TEST_F(TerrainFocusTest, InEliminationTheCameraMovesToALivingTeammateOfTheFallenAndBackToTheRevivedPlayer) {
+    auto own = fighter<PlayerBodyModel>(me, Team::BLUE, 100, 100);
+    auto mate = fighter(3, Team::BLUE, 200, 100);
+    auto next = fighter(5, Team::BLUE, 300, 100);
+    layer->show();
+    ASSERT_EQ(followed(), me);
+
+    condition(2).setIsDead(true);
+    condition(7).setIsDead(true);
+    run(1);
+    EXPECT_EQ(followed(), me) << "deaths while the local player lives change nothing";
+
+    condition(me).setIsDead(true);
+    run(0.4);
+    EXPECT_EQ(followed(), me) << "the camera stays on the fallen player for half a second";
+    run(0.15);
+    EXPECT_EQ(followed(), 3) << "then moves to a living teammate";
+
+    condition(3).setIsDead(true);
+    run(0.55);
+    EXPECT_EQ(followed(), 5) << "the next teammate, when the followed one falls";
+
+    condition(5).setIsDead(true);
+    run(0.55);
+    EXPECT_EQ(followed(), 5) << "with nobody of the team alive the camera stays";
+
+    condition(me).setIsDead(false);
+    EXPECT_EQ(followed(), me) << "back to the local player at once when it lives again";
+
+    condition(me).setIsDead(true);
+    layer->hide();
+    run(1);
+    EXPECT_EQ(followed(), 0) << "hiding the layer forgets the focus and the pending switch";
 }
 
 } // namespace

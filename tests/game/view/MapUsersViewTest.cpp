@@ -166,9 +166,18 @@ TEST_F(MapUsersViewTest, TheOwnFighterGetsAnAimCrossThatFollowsItsAimUntilTheLay
     EXPECT_NEAR(cross.x(), own->playerArmedImmutable().aimPositionX(), 0.5);
     EXPECT_NEAR(cross.y(), own->playerArmedImmutable().aimPositionY(), 0.5);
     EXPECT_FALSE(cross.visible()) << "not aiming, and the alternative controls are off";
+    // The own fighter's skin never lags; its weapon turns smoothly only with the alternative controls.
+    const UserBodyUI& ownView = *view->playerUIList()[1];
+    const UserBodyUI& otherView = *view->playerUIList()[0];
+    EXPECT_EQ(ownView.positionTransformTweenDuration(), 0);
+    EXPECT_EQ(ownView.aimAngleTransformTweenDuration(), 0);
     settings->setAlternativeControls(true);
     view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
     EXPECT_TRUE(cross.visible()) << "the alternative controls show it always";
+    EXPECT_EQ(ownView.positionTransformTweenDuration(), 0);
+    EXPECT_EQ(ownView.aimAngleTransformTweenDuration(), 0.05) << "switching the setting applies at once";
+    EXPECT_EQ(otherView.positionTransformTweenDuration(), 0.05);
+    EXPECT_EQ(otherView.aimAngleTransformTweenDuration(), 0.05);
 
     layer->hide();
     EXPECT_EQ(view->aimUI(), nullptr);

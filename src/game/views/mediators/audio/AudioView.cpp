@@ -81,6 +81,8 @@ void AudioView::initView() {
     addMessageListener(AppModelMessage::APP_ACTIVE_CHANGED, this, &AudioView::appActiveChanged);
 }
 
+bool AudioView::layerShown() const { return layer_ && layer_->isShown(); }
+
 bool AudioView::appActive() const { return !appModel_ || appModel_->appActive(); }
 
 bool AudioView::setting(bool (SettingsModel::*getter)() const) const {
@@ -107,7 +109,7 @@ AudioView& AudioView::stopAllSoundEffects() {
 }
 
 void AudioView::appActiveChanged() {
-    if (!layer_ || !layer_->isShown() || !setting(&SettingsModel::music)) return;
+    if (!layerShown() || !setting(&SettingsModel::music)) return;
     if (appActive()) {
         if (hasMusicChannel_)
             resumeMusic();

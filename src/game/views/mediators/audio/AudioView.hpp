@@ -69,6 +69,8 @@ protected:
     void onContextViewContainerHidden() override;
     virtual void musicChanged();
     bool isPlayingList() const { return playingList_; }
+    /// Whether the display layer that the view belongs to is shown.
+    bool layerShown() const;
     const std::string& engineStaticBaseURL() const { return *engineStaticBaseURL_; }
     AudioEngine* audio() const { return audioEngine_.get(); }
 

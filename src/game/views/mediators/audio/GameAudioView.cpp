@@ -2,11 +2,15 @@
 
 #include "game/enums/AttackType.hpp"
 #include "game/enums/BodyPart.hpp"
+#include "game/enums/GameType.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/MultiKill.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/room/RoomRecords.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
@@ -19,6 +23,7 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Random.hpp"
@@ -68,6 +73,24 @@ void GameAudioView::initView() {
     addMessageListener(RoundModelMessage::STATE_CHANGED, this, &GameAudioView::onStateChanged);
     if (&SubRoundModelMessage::STATE_CHANGED != &RoundModelMessage::STATE_CHANGED)
         addMessageListener(SubRoundModelMessage::STATE_CHANGED, this, &GameAudioView::onStateChanged);
+    addMessageListener(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED, [this](IMessage&) { playSound("zero_zone"); });
+    // Heard on every message but acted on only while the game layer is shown, so nothing is held between rounds.
+    addMessageListener(ConditionModelMessage::LEVEL_CHANGED, this, &GameAudioView::levelChanged);
+    addMessageListener(SocketCommunicatorModelMessage::RESPONSE, this, &GameAudioView::socketResponse);
+}
+
+void GameAudioView::levelChanged(IMessage& m) {
+    if (!layerShown() || !userModel_ || userModel_->isSpectator() || !worldRoomModel_) return;
+    const auto* condition = dynamic_cast<const ConditionModel*>(m.target());
+    const auto* record = condition ? dynamic_cast<const RoomUserModel*>(condition->parent()) : nullptr;
+    // Only the local player's own level-up is heard.
+    if (record && record == worldRoomModel_->getPlayerByIdImmutable(userModel_->id())) playSound("levelup");
+}
+
+void GameAudioView::socketResponse() {
+    if (!layerShown() || !socketModel_ || !worldRoomModel_ || worldRoomModel_->gameType() != &GameType::ELIMINATION)
+        return;
+    if (socketModel_->responseActionId() == SocketAction::HEALTH_UPDATE.id()) playSound("health_decrease");
 }
 
 double GameAudioView::getVolume2(double x, double y) const {
@@ -236,7 +259,10 @@ void GameAudioView::onStateChanged(IMessage& m) {
             playMusicPlayList(engineStaticBaseURL() + "/static/music/soundtracks");
     } else if (round->currentState() == &RoundState::FINISHED) {
         stopMusic();
-        playSound("round_finish");
+        const WorldRoomModel* room = worldRoomModel_ ? worldRoomModel_.get() : nullptr;
+        const bool missionLost = room && room->missionCompleteData() && room->gameType() == &GameType::MISSION &&
+                                 room->missionCompleteData()->stars() == 0;
+        playSound(missionLost ? "mission_failed" : "round_finish");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The audio view of the game layer: it turns a running round's events into sounds (shots, reloads,
-// punches, throws, hits, deaths, explosions, pickups, multi-kills, flags, round starts and ends). The own
+// punches, throws, hits, deaths, explosions, pickups, multi-kills, flags, round starts and ends, the zero zone,
+// level-ups and the health losses of elimination rounds). The own
 // fighter's sounds play at full volume; the rest fade with their distance from the middle of the screen.
 
 #include "game/views/mediators/audio/AudioView.hpp"
@@ -9,6 +10,7 @@
 
 namespace mrv {
 
+class AbstractSocketCommunicatorModel;
 class BodyModel;
 class DisplayObjectContainer;
 class UserBodyModel;
@@ -46,9 +48,12 @@ private:
     void onMultiKill(IMessage& m);
     void onHasFlag(IMessage& m);
     void onStateChanged(IMessage& m);
+    void levelChanged(IMessage& m);
+    void socketResponse();
     const UserBodyModel* fighterOf(IMessage& m) const;
     int randomUpTo(int count) const;
 
+    Autowired<const AbstractSocketCommunicatorModel> socketModel_{this, orElse()};
     Autowired<const UserModel> userModel_{this, orElse()};
     Autowired<const WorldPhysicsModel> worldPhysicsModel_{this, orElse()};
     Autowired<const WorldRoomModel> worldRoomModel_{this, orElse()};

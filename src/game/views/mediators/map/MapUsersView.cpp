@@ -76,7 +76,15 @@ void MapUsersView::addAimUI(const PlayerBodyModel& body) {
 }
 
 void MapUsersView::alternativeControlsChanged() {
-    if (aimUI_) aimUI_->alwaysShow(settingsModel_ && settingsModel_->alternativeControls());
+    const bool on = settingsModel_ && settingsModel_->alternativeControls();
+    // The own fighter's skin never lags behind its body; its weapon turns smoothly only with these controls.
+    if (userModel_)
+        for (const auto& view : playerUIList_)
+            if (view->userBodyModel() && view->userBodyModel()->userId() == userModel_->id()) {
+                view->setPositionTransformTweenDuration(0);
+                view->setAimAngleTransformTweenDuration(on ? playerTweenDuration : 0);
+            }
+    if (aimUI_) aimUI_->alwaysShow(on);
 }
 
 template <typename View>
@@ -145,15 +153,14 @@ void MapUsersView::onPlayerAdded() {
     if (!body) return;
     auto view = getUserUI<PlayerBodyUI>(*body, true);
     if (!view) return;
-    // The own fighter's skin follows its body at once; other players' are smoothed.
-    const bool own = userModel_ && body->userId() == userModel_->id();
-    if (own) addAimUI(*body);
-    view->setPositionTransformTweenDuration(own ? 0 : playerTweenDuration);
-    view->setAimAngleTransformTweenDuration(own ? 0 : playerTweenDuration);
+    if (userModel_ && body->userId() == userModel_->id()) addAimUI(*body);
+    view->setPositionTransformTweenDuration(playerTweenDuration);
+    view->setAimAngleTransformTweenDuration(playerTweenDuration);
     const std::int32_t id = body->userId();
     view->addMessageListener(PlayerBodyUIMessage::UNARMED_HIT,
                              [this, id](IMessage&) { send(MapUsersViewMessage::PLAYER_UNARMED_HIT, id); });
     playerUIList_.push_back(std::move(view));
+    alternativeControlsChanged(); // the own fighter's smoothing follows the setting
 }
 
 void MapUsersView::remove(std::vector<std::shared_ptr<UserBodyUI>>& list, const UserBodyModel* body) {

@@ -2,16 +2,20 @@
 
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/enums/GameType.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/enums/WeaponCategory.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
+#include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveExplosive.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
@@ -46,6 +50,20 @@ void MapTerrainView::initView() {
     addMessageListener(WorldPhysicsModelMessage::USER_REMOVED, this, &MapTerrainView::onUserRemoved);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &MapTerrainView::onPlayerRemoved);
     addMessageListener(PlayerArmedMessage::WEAPON_CHANGED, this, &MapTerrainView::updateOverviewEllipseSize);
+    addMessageListener(ExplosiveMessage::EXPLODE, this, &MapTerrainView::onExplosiveExplode);
+    addMessageListener(InteractiveExplosiveMessage::EXPLODE, this, &MapTerrainView::onPropExplode);
+}
+
+void MapTerrainView::onExplosiveExplode(IMessage& message) {
+    const auto* explosive = dynamic_cast<const Explosive*>(message.target());
+    if (const auto* body = explosive ? explosive->controllableObjectImmutable() : nullptr)
+        explosionAt(body->positionX(), body->positionY());
+}
+
+void MapTerrainView::onPropExplode(IMessage& message) {
+    const auto* explosive = dynamic_cast<const InteractiveExplosive*>(message.target());
+    if (const auto* body = explosive ? explosive->controllableObjectImmutable() : nullptr)
+        explosionAt(body->positionX(), body->positionY());
 }
 
 MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelBundle,
@@ -217,6 +235,10 @@ void MapTerrainView::explosionAt(double x, double y) {
 }
 
 void MapTerrainView::onContextViewContainerShown() {
+    if (worldRoomModel_ && worldRoomModel_->gameType() == &GameType::ELIMINATION && !listensToDeaths_) {
+        addMessageListener(ConditionModelMessage::IS_DEAD_CHANGED, this, &MapTerrainView::isDeadChanged);
+        listensToDeaths_ = true;
+    }
     if (Stage* stage = container().canvas().stage())
         resizeListener_ = stage->on(events::Resize, [this](Event&) { onStageResize(); });
     if (userModel_ && !userModel_->isSpectator())
@@ -256,6 +278,38 @@ void MapTerrainView::updateRagDollTorsoRef() {
         focusedUserRagDollModelTorso_ = ragdoll->bodyObjectByIdImmutable("torso_p2");
 }
 
+void MapTerrainView::isDeadChanged(IMessage& message) {
+    const RoomUserModel* local = userModel_ ? worldRoomModel_->getUserByIdImmutable(userModel_->id()) : nullptr;
+    if (!local) return; // the local user only watches
+    if (!local->conditionModelImmutable().isDead()) {
+        spectateFriendDelayedCall_.stop();
+        follow(worldPhysicsModel_->userBodyObjectByUserId(local->identityModelImmutable().id()));
+    } else {
+        const RoomUserModel* focusedUser =
+            focused_ ? worldRoomModel_->getUserByIdImmutable(focused_->userId()) : nullptr;
+        if (!focusedUser || focusedUser->conditionModelImmutable().isDead()) {
+            const auto* condition = dynamic_cast<const AbstractHierarchyObject*>(message.target());
+            const auto* user = condition ? dynamic_cast<const RoomUserModel*>(condition->parent()) : nullptr;
+            spectateFriendUserId_ = user ? user->identityModelImmutable().id() : 0;
+            spectateFriendDelayedCall_.rearm(spectateFriendDelay);
+            if (FrameClock* clock = uiClock()) clock->add(spectateFriendDelayedCall_);
+        }
+    }
+    updateRagDollTorsoRef();
+}
+
+void MapTerrainView::spectateFriendUser() {
+    const RoomUserModel* user =
+        worldRoomModel_ ? worldRoomModel_->getUserByIdImmutable(spectateFriendUserId_) : nullptr;
+    if (focused_ && user && focused_->userId() == spectateFriendUserId_ && user->conditionModelImmutable().isDead()) {
+        const Team* team = user->identityModelImmutable().team();
+        const RoomUserModel* friendUser =
+            team ? worldRoomModel_->getAliveUserModelImmutable(*team, spectateFriendUserId_) : nullptr;
+        if (friendUser) follow(worldPhysicsModel_->userBodyObjectByUserId(friendUser->identityModelImmutable().id()));
+    }
+    updateRagDollTorsoRef();
+}
+
 void MapTerrainView::onBodyAdded() {
     if (!focused_) changeFocusedUser();
 }
@@ -271,6 +325,11 @@ void MapTerrainView::onPlayerRemoved() {
 }
 
 void MapTerrainView::clear() {
+    spectateFriendUserId_ = 0;
+    spectateFriendDelayedCall_.stop();
+    if (listensToDeaths_)
+        removeMessageListener(ConditionModelMessage::IS_DEAD_CHANGED, this, &MapTerrainView::isDeadChanged);
+    listensToDeaths_ = false;
     resizeListener_ = {};
     focused_.reset();
     focusedUserRagDollModelTorso_.reset();

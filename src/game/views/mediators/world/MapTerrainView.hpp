@@ -38,6 +38,8 @@ public:
     static constexpr double cameraTransitionTime = 0.3;
     static constexpr double explosionShakeAmplitude = 30;
     static constexpr double explosionShakeReach = 500;
+    /// In elimination, how long the camera stays on a fallen fighter before it moves to a living teammate.
+    static constexpr double spectateFriendDelay = 0.5;
 
     MapTerrainView();
     ~MapTerrainView() override;
@@ -74,6 +76,10 @@ private:
     void onUserRemoved();
     void onPlayerRemoved();
     void onUpdateWorld() { updateCamera(); }
+    void onExplosiveExplode(IMessage& message);
+    void onPropExplode(IMessage& message);
+    void isDeadChanged(IMessage& message);
+    void spectateFriendUser();
 
     Autowired<const AppModel> appModel_{this, orElse()};
     Autowired<const UserModel> userModel_{this, orElse()};
@@ -98,6 +104,10 @@ private:
     int viewDistance_ = 0;
     bool viewDistanceKnown_ = false;
     Listener resizeListener_;
+    bool listensToDeaths_ = false;
+    /// The user whose death started the pending friend switch.
+    int spectateFriendUserId_ = 0;
+    DelayedCall spectateFriendDelayedCall_{spectateFriendDelay, [this] { spectateFriendUser(); }};
 };
 
 using IMapTerrainView = MapTerrainView;

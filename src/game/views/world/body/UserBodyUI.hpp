@@ -175,6 +175,8 @@ public:
 
     void setPositionTransformTweenDuration(double seconds) { positionTweenTime_ = seconds; }
     void setAimAngleTransformTweenDuration(double seconds) { aimTweenTime_ = seconds; }
+    double positionTransformTweenDuration() const { return positionTweenTime_; }
+    double aimAngleTransformTweenDuration() const { return aimTweenTime_; }
 
     const std::string& currentAnimId() const { return currentAnimId_; }
     TimelineClip* currentAnim() const { return currentAnim_; }
