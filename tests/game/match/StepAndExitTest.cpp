@@ -9,6 +9,7 @@
 #include "game/enums/Team.hpp"
 #include "game/levelExtensions/missions/MissionLevelExtension.hpp"
 #include "game/models/round/RoundModel.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,31 @@ TEST_F(StepAndExitTest, AMissionIsLeftAtOnceWithoutAskingAndTheTutorialSetsTheCa
     EXPECT_EQ(app->currentMapId(), 0);
     EXPECT_EQ(selectedRoom->id(), 0);
     EXPECT_TRUE(app->changeModToCareer());
+}
+
+TEST_F(StepAndExitTest, LeavingARunningMissionLogsItAsAbandoned) {
+    struct Case {
+        const char* name;
+        const GameType& type;
+        const RoundState& state;
+        bool logged;
+    } cases[] = {{"running mission", GameType::MISSION, RoundState::STARTED, true},
+                 {"finished mission", GameType::MISSION, RoundState::FINISHED, false},
+                 {"running deathmatch", GameType::DEATHMATCH, RoundState::STARTED, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(smallLevel(), Json::array({userRecord(1, 1)}), c.type.id());
+        room().roundModel().setCurrentState(&c.state);
+        int logs = 0;
+        setLogSink([&](std::string_view owner, std::string_view) { logs += owner == "LogMissionProgressCommand"; });
+        context->executeCommand(classKey<GotoLobbyCommand>());
+        resetLogSink();
+        EXPECT_EQ(logs > 0, c.logged);
+        EXPECT_EQ(app->currentMapId(), 0);
+        root->remove(*context);
+        room().roundModel().setCurrentState(nullptr);
+    }
 }
 
 TEST_F(StepAndExitTest, TheMissionExtensionCreatesBotsWithinItsLimitAndRespawnsThemAtTheirPoints) {
