@@ -35,7 +35,8 @@ void TutorialExtension::init() {
     addMessageListener(CinematicModelMessage::START, this, &TutorialExtension::onCinematicStart);
     addMessageListener(WorldPhysicsModelMessage::INTERACTIVE_OBJECT_REMOVED_FROM_SPACE, this,
                        &TutorialExtension::onPropRemovedFromSpace);
-    addMessageListener(WorldPhysicsModelMessage::USER_ADDED, this, &TutorialExtension::onUserAdded);
+    // The tutorial's bots are this client's own: their bodies are player bodies, announced with the room's bot.
+    addMessageListener(WorldRoomModelMessage::BOT_ADDED, this, &TutorialExtension::onBotAdded);
     listenToPlayer(true);
     // Desktop and phones start at once; only a web build waits for its opening video.
     startGuidance();
@@ -198,10 +199,11 @@ void TutorialExtension::onPropRemovedFromSpace() {
     enter("goto_car");
 }
 
-void TutorialExtension::onUserAdded() {
+void TutorialExtension::onBotAdded() {
     // The fourth fighter opens the battle: the music gives way to its sound.
     auto latest = worldPhysicsModel->latestUserAdded();
     if (!latest || latest->userId() != kBattleUserId || !gameAudioView) return;
+    log("TutorialExtension", "User {} is in: the battle begins", kBattleUserId);
     gameAudioView->pauseMusic();
     gameAudioView->playSoundEffect("battle", false, 1, levelAssets.get());
 }

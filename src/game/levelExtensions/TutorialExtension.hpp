@@ -45,7 +45,7 @@ private:
     void onUpdateWorld();
     void onCinematicStart();
     void onPropRemovedFromSpace();
-    void onUserAdded();
+    void onBotAdded();
     /// Shows the phase's hint with its sound.
     void hint(const std::string& key);
     void clearHint();

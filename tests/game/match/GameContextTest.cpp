@@ -3,11 +3,14 @@
 // (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
 #include "MatchFixture.hpp"
 
+#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
@@ -16,6 +19,12 @@
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/mediators/map/MapUsersView.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Quad.hpp"
+
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +315,52 @@ TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap
     EXPECT_TRUE(unlocks.empty());
     player->jumpable().jump();
     EXPECT_EQ(unlocks, (std::vector<int>{26}));
+}
+
+TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {
+    const auto file = std::filesystem::path(MRV_BINARY_DIR) / "assets/interObjects/hd/fla.zip";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "assets not built";
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto bundle = factory->get<IClipBundle>();
+    int loaded = 0;
+    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
+    bundle->loadBundle(bytes);
+    for (int i = 0; i < 100 && !loaded; ++i)
+        driver.frames(1);
+    ASSERT_EQ(loaded, 1);
+    views->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(dynamic_cast<TimelineClipBundle&>(*bundle)),
+                      "interObjectsSkinsBundle");
+    // The fighters' layer was made with the context, before the clips were in.
+    for (const auto& view : context->viewList())
+        if (auto* users = dynamic_cast<MapUsersView*>(view.get())) views->injectDependencies(*users);
+    auto objects =
+        views->getInstance(typeKey<DisplayObjectContainer>(), {}, "mapObjectsContainer").get<DisplayObjectContainer>();
+    ASSERT_TRUE(objects);
+
+    struct Case {
+        const char* name;
+        const GameType& type;
+        const RoundState& state;
+        bool fightersBelow;
+    } cases[] = {{"mission started", GameType::MISSION, RoundState::STARTED, true},
+                 {"mission warm-up", GameType::MISSION, RoundState::WARM_UP, false},
+                 {"deathmatch started", GameType::DEATHMATCH, RoundState::STARTED, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(smallLevel(), Json::array({userRecord(1, 1), userRecord(2, 2)}), c.type.id());
+        ASSERT_GT(objects->numChildren(), 0) << "the fighters' skins are on the layer";
+        // Something laid at the very bottom after the fighters came.
+        auto marker = std::make_shared<Quad>(3, 3);
+        objects->addChildAt(marker, 0);
+        room().roundModel().setCurrentState(&c.state);
+        EXPECT_EQ(objects->childAt(0) != marker.get(), c.fightersBelow);
+        app->clearCurrentMap();
+        root->remove(*context);
+        marker->removeFromParent();
+        room().roundModel().setCurrentState(nullptr);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/map/vo/MapCommandVo.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyCommandVo.hpp"
 #include "platform/display/FrameClock.hpp"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,21 @@ TEST_F(MapScriptsTest, ACinematicWhoseListStartsAnotherRunsACopyOfItsList) {
     context->executeCommand(classKey<ExecuteCinematicOnCompleteCommandListCommand>());
     EXPECT_EQ(names(), (std::vector<std::string>{"first"})) << "the whole first list ran";
     EXPECT_TRUE(cinematic->isPlaying()) << "and the second cinematic started";
+}
+
+TEST(InteractiveBodyCommandVo, ARecordWithoutItsOwnTargetActsOnItsBody) {
+    struct Case {
+        const char* record;
+        Json id;
+    } cases[] = {{R"({"alias": "note"})", "barrel"},
+                 {R"({"alias": "note", "id": "wall"})", "wall"},
+                 {R"({"alias": "note", "id": null})", "barrel"},
+                 {R"({"alias": "note", "guardList": [{"alias": "open", "id": "gate"}]})", "gate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const InteractiveBodyCommandVo record(Json::parse(c.record), "barrel");
+        EXPECT_EQ(record.params().value("id", Json()), c.id);
+    }
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "MatchFixture.hpp"
 
 #include "game/commands/game/ExitWorldCommands.hpp"
+#include "game/commands/game/events/RoundEventCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/levelExtensions/missions/MissionLevelExtension.hpp"
 #include "game/models/round/RoundModel.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,59 @@ TEST_F(StepAndExitTest, AMissionIsLeftAtOnceWithoutAskingAndTheTutorialSetsTheCa
     EXPECT_EQ(app->currentMapId(), 0);
     EXPECT_EQ(selectedRoom->id(), 0);
     EXPECT_TRUE(app->changeModToCareer());
+}
+
+TEST_F(StepAndExitTest, LeavingARunningMissionLogsItAsAbandoned) {
+    struct Case {
+        const char* name;
+        const GameType& type;
+        const RoundState& state;
+        bool logged;
+    } cases[] = {{"running mission", GameType::MISSION, RoundState::STARTED, true},
+                 {"finished mission", GameType::MISSION, RoundState::FINISHED, false},
+                 {"running deathmatch", GameType::DEATHMATCH, RoundState::STARTED, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(smallLevel(), Json::array({userRecord(1, 1)}), c.type.id());
+        room().roundModel().setCurrentState(&c.state);
+        int logs = 0;
+        setLogSink([&](std::string_view owner, std::string_view) { logs += owner == "LogMissionProgressCommand"; });
+        context->executeCommand(classKey<GotoLobbyCommand>());
+        resetLogSink();
+        EXPECT_EQ(logs > 0, c.logged);
+        EXPECT_EQ(app->currentMapId(), 0);
+        root->remove(*context);
+        room().roundModel().setCurrentState(nullptr);
+    }
+}
+
+TEST_F(StepAndExitTest, AFinishedMissionLogsItsProgress) {
+    struct Case {
+        const char* name;
+        const GameType& type;
+        const char* answer;
+        bool logged;
+    } cases[] = {{"mission won", GameType::MISSION, R"({"users": [], "mission": {"stars": 2, "time": 40}})", true},
+                 {"mission lost", GameType::MISSION, R"({"users": [], "mission": {"stars": 0, "time": 40}})", true},
+                 {"deathmatch", GameType::DEATHMATCH, R"({"users": [], "winner": 1})", false}};
+    auto latest = contexts->get<ILatestJSONResponseModel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(smallLevel(), Json::array({userRecord(1, 1)}), c.type.id());
+        room().roundModel().setCurrentState(&RoundState::STARTED);
+        latest->setJSONString(c.answer);
+        int logs = 0;
+        setLogSink([&](std::string_view owner, std::string_view) { logs += owner == "LogMissionProgressCommand"; });
+        context->executeCommand(classKey<HandleGameFinishResponseCommand>());
+        resetLogSink();
+        EXPECT_EQ(logs > 0, c.logged);
+        EXPECT_EQ(room().roundModelImmutable().currentState(), &RoundState::FINISHED);
+        app->clearCurrentMap();
+        root->remove(*context);
+        room().roundModel().setCurrentState(nullptr);
+    }
 }
 
 TEST_F(StepAndExitTest, TheMissionExtensionCreatesBotsWithinItsLimitAndRespawnsThemAtTheirPoints) {

@@ -7,6 +7,7 @@
 #include "game/levelExtensions/TutorialExtension.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,25 @@ TEST_F(TutorialExtensionTest, ThePhasesFollowThePlayerToTheCar) {
     ASSERT_TRUE(posted.contains("json"));
     EXPECT_EQ(posted["json"]["currentPhase"], "kill_bots");
     EXPECT_EQ(posted["json"]["deaths"], 2);
+}
+
+TEST_F(TutorialExtensionTest, TheFourthFighterOpensTheBattle) {
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view owner, std::string_view text) {
+        if (owner == "TutorialExtension") lines.emplace_back(text);
+    });
+    // The tutorial's bots are this client's own, as their join answer adds them.
+    for (int id : {2, 3, 4}) {
+        auto bot = factory->get<UserModel>();
+        bot->setId(id);
+        const_cast<UserListModel&>(context->userListModelImmutable()).add(bot);
+        room().addUser(RoomFixture::user(userRecord(id, 0)));
+        context->executeCommand(classKey<CreateUserBodyModelCommand>(), Json{{"userId", id}});
+        room().increaseBotCount();
+        EXPECT_EQ(lines.size(), id == 4 ? 1u : 0u) << "after bot " << id;
+    }
+    resetLogSink();
+    ASSERT_TRUE(world().playerBodyObjectByUserId(4)) << "a bot of this client drives a player body";
 }
 
 } // namespace

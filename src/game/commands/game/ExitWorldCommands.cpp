@@ -6,6 +6,7 @@
 
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/main/AlertCommands.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
@@ -105,6 +106,11 @@ void GotoLobbyCommand::execute() {
     AppModel& app = *appModel;
     if (ProfileModel* profile = userModel->currentProfile()) profile->removeCollectedOnMapWeapons();
     ICommandMapper& mapper = *commandMapper;
+    // A mission left while it runs is logged as abandoned; the main context, which has no room, logs nothing.
+    if (const WorldRoomModel* room = worldRoomModel.get();
+        room && room->gameType() == &GameType::MISSION &&
+        room->roundModelImmutable().currentState() == &RoundState::STARTED)
+        mapper.execute<LogMissionProgressCommand>(Json{{"result", "exit"}});
     mapper.execute<HideAdsBannerCommand>();
     app.setIsCreatingContest(false);
     LobbyRoomModel* selectedRoom = selectedRoomModel.get();

@@ -163,10 +163,12 @@ void GameContext::createViews() {
     addView(mapTerrainView_);
     addView(views.get<MapItemsView>());
     addView(views.get<MapEffectsView>());
-    addView(views.get<MapUsersView>());
+    mapUsersView_ = views.get<MapUsersView>();
+    addView(mapUsersView_);
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
     addView(mapInteractiveBodiesView_);
-    addView(views.get<MapRagDollsView>());
+    mapRagDollsView_ = views.get<MapRagDollsView>();
+    addView(mapRagDollsView_);
     addView(views.get<MapUIView>());
     cinematicView_ = views.get<CinematicView>();
     addView(cinematicView_);
@@ -474,7 +476,14 @@ void GameContext::removeBotControllers() {
 }
 
 void GameContext::roundStateChanged() {
-    // The fighters' and props' layering for missions belongs to the map views.
+    // A mission's started round puts the fighters and the ragdolls below the map objects, and the props that
+    // lie at the bottom below them.
+    if (worldRoomModel_->roundModelImmutable().currentState() != &RoundState::STARTED ||
+        worldRoomModel_->gameType() != &GameType::MISSION)
+        return;
+    if (mapUsersView_) mapUsersView_->toBottomLayer();
+    if (mapRagDollsView_) mapRagDollsView_->toBottomLayer();
+    if (mapInteractiveBodiesView_) mapInteractiveBodiesView_->sortSkins();
 }
 
 void GameContext::appMapChanged() {

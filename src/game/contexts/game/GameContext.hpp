@@ -28,6 +28,8 @@ class GameItemsSpecModel;
 class GameResourcesModel;
 class CinematicView;
 class MapInteractiveBodiesView;
+class MapRagDollsView;
+class MapUsersView;
 class RoundInfoView;
 class IdentityModel;
 class InGameUIView;
@@ -126,7 +128,9 @@ private:
     std::shared_ptr<AbstractLevelExtension> mapExtension_;
     std::shared_ptr<WorldView> worldView_;
     std::shared_ptr<MapTerrainView> mapTerrainView_;
+    std::shared_ptr<MapUsersView> mapUsersView_;
     std::shared_ptr<MapInteractiveBodiesView> mapInteractiveBodiesView_;
+    std::shared_ptr<MapRagDollsView> mapRagDollsView_;
     std::shared_ptr<CinematicView> cinematicView_;
     std::shared_ptr<RoundInfoView> roundInfoView_;
     std::shared_ptr<InGameUIView> inGameUIView_;

@@ -11,6 +11,7 @@
 #include "game/commands/game/player/PlayerItemCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
+#include "game/commands/main/StatisticsCommands.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/enums/Mod.hpp"
@@ -162,6 +163,7 @@ const MissionRewardType* HandleGameFinishResponseCommand::finishMission(const Js
     const bool success = stars > 0;
     if (commandMapper) {
         if (!success) commandMapper->execute<ShowAdsInterstitial>();
+        commandMapper->execute<LogMissionProgressCommand>(Json{{"result", success ? "success" : "failed"}});
     }
     socialModel->logEventFacebook("mission_complete", Json{{"result_id", std::string(success ? "success" : "failed") +
                                                                              "_" + std::to_string(roomMapId(room))}});
