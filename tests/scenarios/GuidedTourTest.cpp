@@ -69,9 +69,6 @@ const std::pair<const LobbyState*, std::vector<const char*>> kTourScreens[] = {
 class GuidedTour : public test::AppFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
         const fs::path assets = fs::path(MRV_BINARY_DIR) / "assets";
         if (!fs::exists(assets / "levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
         standin::StandInOptions options;

@@ -52,9 +52,6 @@ constexpr const char* kPeerNick = "Rival_Kat";
 class OnlinePeers : public test::AppFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
         const fs::path build(MRV_BINARY_DIR);
         if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         const Json account{{"currentProfile", {{"level", 12}}}};

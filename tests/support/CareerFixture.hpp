@@ -30,9 +30,6 @@ namespace mrv::test {
 class CareerRoad : public AppFixture {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the whole application's teardown is not yet clean under AddressSanitizer";
-#endif
         const std::filesystem::path build(MRV_BINARY_DIR);
         if (!std::filesystem::exists(build / "assets/levels/warehouse/phys.json"))
             GTEST_SKIP() << "the asset build is off";
