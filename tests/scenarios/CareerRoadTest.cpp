@@ -23,6 +23,7 @@
 #include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -188,6 +189,21 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_EQ(countOf(8), 1) << "one QUIT";
     EXPECT_TRUE(app->isLoggedInToSocket()) << "still logged in to the career";
     EXPECT_NE(lobbyState(), &LobbyState::MAIN_MENU);
+}
+
+// The play screen's quick game, whose game type the back end picks: its answer opens a round of one of the mode's
+// maps, and the app taken for it is free again.
+TEST_F(CareerShop, TheQuickGameOpensARoundAndFreesTheApp) {
+    ASSERT_TRUE(closeDailyBonus());
+    ASSERT_TRUE(tapWhenShown("profile.playBtn"));
+    ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::PLAY; }, 10));
+    driver->advance(0.5);
+    tell(PlayScreenViewMessage::FAST_START);
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60))
+        << "locked " << app->locked() << ", quick games asked " << countOf(SocketAction::JOIN_OR_CREATE_RANDOM.id());
+    EXPECT_EQ(countOf(SocketAction::JOIN_OR_CREATE_RANDOM.id()), 1);
+    EXPECT_NE(app->currentMapId(), 0);
+    EXPECT_FALSE(app->locked());
 }
 
 // A round's way to a lobby screen: the screen is opened once the account is fetched again, and the app is

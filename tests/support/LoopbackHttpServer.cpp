@@ -92,13 +92,36 @@ void LoopbackHttpServer::acceptLoop() {
         if (::poll(&p, 1, 50) <= 0) continue;
         int fd = ::accept(listenFd_, nullptr, nullptr);
         if (fd < 0) continue;
-        std::lock_guard lock(mutex_);
-        openFds_.push_back(fd);
-        workers_.emplace_back([this, fd] { serve(fd); });
+        // Workers that have answered are joined as the next connection comes: a thread that ends unjoined keeps
+        // its stack, and a long run against the server makes thousands of them.
+        std::vector<std::thread> done;
+        {
+            std::lock_guard lock(mutex_);
+            for (std::thread::id id : finished_) {
+                auto it = std::find_if(workers_.begin(), workers_.end(),
+                                       [id](const std::thread& w) { return w.get_id() == id; });
+                if (it == workers_.end()) continue;
+                done.push_back(std::move(*it));
+                workers_.erase(it);
+            }
+            finished_.clear();
+            openFds_.push_back(fd);
+            workers_.emplace_back([this, fd] { serve(fd); });
+        }
+        for (auto& w : done)
+            w.join();
     }
 }
 
 void LoopbackHttpServer::serve(int fd) {
+    // Told last, however the answer ends.
+    struct Finished {
+        LoopbackHttpServer& server;
+        ~Finished() {
+            std::lock_guard lock(server.mutex_);
+            server.finished_.push_back(std::this_thread::get_id());
+        }
+    } finished{*this};
     std::string data;
     char chunk[4096];
     std::size_t headerEnd = std::string::npos;

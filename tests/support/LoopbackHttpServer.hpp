@@ -56,6 +56,7 @@ private:
     std::thread acceptor_;
     mutable std::mutex mutex_;
     std::vector<std::thread> workers_;
+    std::vector<std::thread::id> finished_; ///< workers that have answered, to be joined
     std::vector<int> openFds_;
     std::vector<HttpTestRequest> requests_;
 };

@@ -23,6 +23,10 @@ namespace {
 
 constexpr std::string_view owner = "FontLibrary";
 
+/// Sized entries a face keeps before it starts them afresh: every window size brings sizes of its own, and a
+/// window resized again and again would otherwise grow the caches without end.
+constexpr std::size_t kMaxSizedEntries = 16384;
+
 /// Pixel sizes are kept in a sane range: FreeType refuses 0 and huge sizes only waste memory.
 double clampPixels(double px) {
     if (!(px > 1.0)) return 1.0;
@@ -333,6 +337,7 @@ FaceMetrics FontLibrary::metrics(FaceId face, double pixelSize) {
     m.ascender = f->ft->ascender * scale;
     m.descender = -f->ft->descender * scale;
     m.lineHeight = std::max(f->ft->height * scale, m.ascender + m.descender);
+    if (f->metrics.size() >= kMaxSizedEntries) f->metrics.clear();
     f->metrics.emplace(key, m);
     return m;
 }
@@ -349,6 +354,7 @@ double FontLibrary::advance(FaceId face, char32_t c, double pixelSize, GlyphStyl
         adv = static_cast<double>(f->ft->glyph->linearHoriAdvance) / 65536.0;
         if (synthetic.bold) adv += pixelSize / 24.0;
     }
+    if (f->advances.size() >= kMaxSizedEntries) f->advances.clear();
     f->advances.emplace(key, adv);
     return adv;
 }

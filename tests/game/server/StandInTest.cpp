@@ -148,6 +148,26 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     EXPECT_EQ(standIn->receivedActions(), (std::vector<int>{1, 26, 2, 111, 7, 51, 11, 116, 8, 27}));
 }
 
+// The play screen's quick game, whose type the back end picks, is answered like the other join-or-creates: with
+// a room of one of the listed maps, under its own action (unanswered, it left the app locked for good).
+TEST_F(StandInTest, TheQuickGameIsAnsweredUnderItsOwnActionWithARoom) {
+    standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{folder / "assets", {}, 0, 200});
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+    sendJson(1, Json{{"accountId", "a"}, {"password", nullptr}, {"mod", 2}});
+    socket->sendRequest(26);
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(5)) << "the login's answers and the pushes after them";
+    heard.clear();
+    sendJson(58, Json{{"mapIdList", {1}}, {"maxBotCount", 0}});
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_EQ(heard[0].actionId, 58);
+    ASSERT_TRUE(heard[0].json);
+    EXPECT_EQ((*heard[0].json)["room"]["mapId"], 1);
+    EXPECT_TRUE((*heard[0].json)["room"].contains("id"));
+    EXPECT_EQ(standIn->receivedActions().back(), 58);
+}
+
 TEST_F(StandInTest, TheCareerAccountKeepsWhatTheShopChanges) {
     Json rich = playerUser();
     rich["silver"] = 2000;

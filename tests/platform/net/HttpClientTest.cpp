@@ -41,6 +41,29 @@ struct HttpFixture : ::testing::Test {
     }
 };
 
+/// The process's address space in megabytes, as the kernel counts it.
+double virtualMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) return std::stod(line.substr(7)) / 1024.0;
+    return 0;
+}
+
+// The loopback server serves each connection on a thread of its own; one left unjoined after its answer keeps its
+// stack, so that the long runs against the stand-in grew by megabytes a request.
+TEST_F(HttpFixture, LoopbackServerKeepsNoStacksOfAnsweredRequests) {
+    LoopbackHttpServer server([](const HttpTestRequest&) { return HttpTestResponse{200, {}, "ok"}; });
+    ASSERT_TRUE(get(server.url("/warm")));
+    const double before = virtualMegabytes();
+    for (int i = 0; i < 200; ++i) {
+        auto answer = get(server.url("/n" + std::to_string(i)));
+        ASSERT_TRUE(answer && answer->ok()) << i;
+    }
+    EXPECT_LT(virtualMegabytes() - before, 200.0) << "200 answered requests at 8 MB of stack each would be 1600 MB";
+    EXPECT_EQ(server.requests().size(), 201u);
+}
+
 TEST_F(HttpFixture, GetReportsBodyStatusAndProgress) {
     std::string big(300000, 'x');
     LoopbackHttpServer server([&](const HttpTestRequest& r) {

@@ -53,6 +53,10 @@ constexpr int kCareer = 2, kArenaOnline = 1;
 /// joins (text) a join-or-create on the contest's map; the answer goes back under the contest's action.
 const std::map<int, int> kContestCreates{{82, 6}, {83, 49}};
 const std::map<int, int> kContestJoins{{85, 111}, {86, 114}};
+/// The quick game of the play screen, whose type the back end picks; the round server plays none of its own (it
+/// serves the offline modes, which do not offer it), so it plays it as a join-or-create deathmatch on the listed
+/// maps, and the answer goes back under the quick game's action.
+constexpr int kJoinOrCreateRandom = 58, kJoinOrCreateDeathmatch = 111;
 
 Json readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -104,7 +108,7 @@ struct StandInServer::Core {
     std::size_t chunk = 0;
     int answering = 0; ///< the action of the request being played
     std::map<int, int>
-        answerAs;           ///< the round server's answer to a contest's stand-in request, and the contest's action
+        answerAs;           ///< the round server's answer to a request it plays under another action, and that action
     bool loggingIn = false; ///< a login was played and its personal data has not been answered yet
 };
 
@@ -419,6 +423,13 @@ void StandInServer::run() {
             }
             frame = rewritten.toVector();
             c.answerAs[route] = id;
+        }
+        if (id == kJoinOrCreateRandom) {
+            ByteArrayEx rewritten;
+            rewritten.writeInt32(kJoinOrCreateDeathmatch);
+            rewritten.writeBytes(std::span<const std::uint8_t>(frame).subspan(4));
+            frame = rewritten.toVector();
+            c.answerAs[kJoinOrCreateDeathmatch] = id;
         }
         if (id == kLogin) {
             c.loggingIn = true;
