@@ -75,6 +75,10 @@ void Button::setIconPosition(IconPosition p) {
     iconPosition_ = p;
     invalidate(InvalidLayout);
 }
+void Button::setIconOffset(double x, double y) {
+    iconOffset_ = {x, y};
+    invalidate(InvalidLayout);
+}
 void Button::setGap(double g) {
     gap_ = g;
     invalidate(InvalidLayout);
@@ -271,6 +275,8 @@ void Button::draw() {
         textAt = {bx + (contentSize.x - textSize.x) / 2, by + (contentSize.y - textSize.y) / 2};
         break;
     }
+    iconAt.x += iconOffset_.x;
+    iconAt.y += iconOffset_.y;
     if (icon) icon->setPosition(iconAt.x + icon->pivotX() * icon->scaleX(), iconAt.y + icon->pivotY() * icon->scaleY());
     if (hasText) field_->setPosition(textAt.x, textAt.y);
     // Pressed scale shrinks the content about the centre without moving the button in its layout.

@@ -47,6 +47,9 @@ public:
 
     IconPosition iconPosition() const { return iconPosition_; }
     void setIconPosition(IconPosition p);
+    /// Moves the icon by this much from its laid-out place; the measured size does not change.
+    Point iconOffset() const { return iconOffset_; }
+    void setIconOffset(double x, double y);
     double gap() const { return gap_; }
     void setGap(double g);
     Padding padding() const { return padding_; }
@@ -100,6 +103,7 @@ private:
     DisplayObject* shownIcon_ = nullptr;
     IconPosition iconPosition_ = IconPosition::Left;
     double gap_ = 0;
+    Point iconOffset_{};
     Padding padding_;
     Align hAlign_ = Align::Center;
     Align vAlign_ = Align::Center;

@@ -82,6 +82,16 @@ TEST_F(Controls, ButtonPlacesAnyControlAsIconAndUsesStateLooks) {
     EXPECT_EQ(b->currentSkin(), down.get());
     EXPECT_EQ(b->currentIcon(), badge.get());
     stage->touch(0, TouchPhase::Ended, {5, 5});
+    b->validate();
+    // An icon offset moves the icon from its laid-out place and leaves the button's size alone.
+    DisplayObject* icon = b->currentIcon();
+    const Point at{icon->x(), icon->y()};
+    const double height = b->actualHeight();
+    b->setIconOffset(3, -7);
+    b->validate();
+    EXPECT_DOUBLE_EQ(icon->x(), at.x + 3);
+    EXPECT_DOUBLE_EQ(icon->y(), at.y - 7);
+    EXPECT_DOUBLE_EQ(b->actualHeight(), height);
 }
 
 TEST_F(Controls, TogglesAndGroupsKeepOneSelection) {

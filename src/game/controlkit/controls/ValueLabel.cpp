@@ -27,7 +27,8 @@ void ValueLabel::setValue(double value, bool showDiff) {
     if (value_ && *value_ == value) return;
     if (delayedCall_) delayedCall_->stop();
     if (value_) setText(format(*value_));
-    if (showDiff && value_) {
+    // A change is shown only from an earlier number: after a value that is not one, the new value shows.
+    if (showDiff && value_ && !std::isnan(*value_)) {
         double diff = value - *value_;
         std::string text = format(diff);
         if (diff > 0) text.insert(text.begin(), '+');

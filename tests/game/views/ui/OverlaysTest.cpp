@@ -10,6 +10,7 @@
 #include "platform/video/VideoPlayer.hpp"
 #include "support/UIFixture.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -251,6 +252,10 @@ TEST_F(Overlays, ValueLabelShowsTheChangeForFiveSeconds) {
     label.dispose();
     driver->advance(6);
     EXPECT_EQ(label.text(), "+0.5") << "no call is left pending";
+    ValueLabel fromNaN(&driver->clock());
+    fromNaN.setValue(std::nan(""));
+    fromNaN.setValue(5);
+    EXPECT_EQ(fromNaN.text(), "5") << "no change is shown from a value that is not a number";
     EXPECT_EQ(ValueLabel::format(1e21), "1000000000000000000000");
     EXPECT_EQ(ValueLabel::format(-20), "-20");
     EXPECT_EQ(ValueLabel::format(0.1), "0.1");

@@ -73,6 +73,25 @@ TEST_F(ThemeLooks, ActionButtonsSetPaddingAndEnabledFlag) {
     locked->validate();
     EXPECT_TRUE(locked->enabled());
     EXPECT_EQ(textureOf(locked->currentSkin()), atlasTexture("General/green-coin-btn-74-0-2x78.png"));
+    EXPECT_EQ(locked->currentIcon(), nullptr) << "a price plate has no icon: the lock icon goes";
+    // An equipped weapon's sell button is locked, then sellable again.
+    auto sell = styled<Button>(ButtonStyleName::LOCKED);
+    ASSERT_NE(sell->currentIcon(), nullptr);
+    sell->setStyleName(std::string(ButtonStyleName::SELL));
+    sell->validate();
+    EXPECT_EQ(sell->currentIcon(), nullptr);
+    EXPECT_EQ(sell->padding().left, 20);
+}
+
+TEST_F(ThemeLooks, MainMenuEntriesPutTheirSubLabelUnderTheTitle) {
+    for (std::string_view name : {ButtonStyleName::MAIN_MENU, ButtonStyleName::MAIN_MENU_DISABLED}) {
+        auto b = styled<Button>(name);
+        EXPECT_EQ(b->iconPosition(), IconPosition::Bottom) << name;
+        EXPECT_EQ(b->iconOffset().x, 3) << name;
+        EXPECT_EQ(b->iconOffset().y, -7) << name;
+        EXPECT_EQ(b->gap(), 0) << name;
+        EXPECT_EQ(b->scaleWhenDown(), 0.9) << name;
+    }
 }
 
 TEST_F(ThemeLooks, RestylingAButtonReplacesItsSkin) {

@@ -32,7 +32,9 @@ struct ButtonLook {
     std::uint32_t solidSkin = 0;   ///< with `solid`: a plain rectangle as skin
     bool solid = false;
     std::string_view icon;
+    bool iconOrNone = false; ///< an action look: without an icon of its own it takes away an earlier one
     std::optional<IconPosition> iconPosition;
+    std::optional<Point> iconOffset;
     std::optional<double> iconScale;
     std::optional<double> gap;
     std::optional<Padding> padding;
@@ -64,6 +66,7 @@ constexpr ButtonLook action(std::string_view name, std::string_view icon, std::s
     return {.name = name,
             .skin = skin,
             .icon = icon,
+            .iconOrNone = true,
             .iconPosition = IconPosition::Left,
             .gap = 5,
             .padding = lr(icon.empty() ? left : left - 10, 20),
@@ -219,8 +222,8 @@ const ButtonLook buttonLooks[] = {
     currency(B::CURRENCY_GOLD, "CONTEST_CASH_MODE_CARD"),
 
     // Text buttons and the rest.
-    {.name = B::MAIN_MENU, .iconPosition = IconPosition::Bottom, .gap = 0, .font = {F::rodchenkoCTT, 72}, .labelAlpha = 1, .hAlign = Align::Start, .vAlign = Align::Center},
-    {.name = B::MAIN_MENU_DISABLED, .iconPosition = IconPosition::Bottom, .gap = 0, .font = {F::rodchenkoCTT, 72}, .disabledColor = 0x000000, .labelAlpha = 0.5, .hAlign = Align::Start, .vAlign = Align::Center},
+    {.name = B::MAIN_MENU, .iconPosition = IconPosition::Bottom, .iconOffset = Point{3, -7}, .gap = 0, .font = {F::rodchenkoCTT, 72}, .labelAlpha = 1, .hAlign = Align::Start, .vAlign = Align::Center},
+    {.name = B::MAIN_MENU_DISABLED, .iconPosition = IconPosition::Bottom, .iconOffset = Point{3, -7}, .gap = 0, .font = {F::rodchenkoCTT, 72}, .disabledColor = 0x000000, .labelAlpha = 0.5, .hAlign = Align::Start, .vAlign = Align::Center},
     {.name = B::MAIN_MENU_UPDATE, .font = {F::rodchenkoCTT, 42}, .labelAlpha = 0.9},
     {.name = B::SETTINGS_SIGN_OUT, .font = {F::rodchenkoCTT, 40, 0x000000}},
     {.name = B::SETTINGS_SIGN_IN, .font = {F::rodchenkoCTT, 40, 0x3299F9}},
@@ -259,8 +262,12 @@ void applyLook(const ButtonLook& look, Button& b, const UIFonts& fonts, const Im
         half->setAlpha(0.5);
         b.setSkin(std::move(half), ButtonState::Disabled);
     }
-    if (!look.icon.empty()) b.setIcon(ift.imageFromKey(look.icon));
+    if (!look.icon.empty())
+        b.setIcon(ift.imageFromKey(look.icon));
+    else if (look.iconOrNone)
+        b.setIcon(nullptr);
     if (look.iconPosition) b.setIconPosition(*look.iconPosition);
+    if (look.iconOffset) b.setIconOffset(look.iconOffset->x, look.iconOffset->y);
     if (look.iconScale)
         if (DisplayObject* icon = b.currentIcon()) icon->setScale(*look.iconScale);
     if (look.gap) b.setGap(*look.gap);
