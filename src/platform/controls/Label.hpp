@@ -49,6 +49,7 @@ public:
     void setTextAlpha(double a);
     Padding padding() const { return padding_; }
     void setPadding(Padding p);
+    const std::shared_ptr<DisplayObject>& backgroundSkin() const { return background_; }
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     void setTextRendererFactory(TextRendererFactory factory);
     TextStyle& textStyle() { return style_; }

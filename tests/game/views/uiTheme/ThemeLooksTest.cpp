@@ -1,7 +1,9 @@
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/Layouts.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleButton.hpp"
@@ -142,6 +144,41 @@ TEST_F(ThemeLooks, LabelsShareFormatsAndFollowTheirTable) {
     EXPECT_FALSE(cloud->textStyle().markup) << "other players' lines are plain text";
     EXPECT_TRUE(cloud->textStyle().wordWrap);
     EXPECT_EQ(cloud->explicitWidth(), 120);
+}
+
+TEST_F(ThemeLooks, ScoreListCellsAreFortyWideRowHighAndCarryOnlyTheirOwnBar) {
+    struct Case {
+        std::string_view name;
+        const char* bar; // none for the place cells
+        double side;
+        HAlign align;
+    };
+    const Case cases[] = {
+        {LabelStyleName::SCORE_LIST_PLACE, nullptr, 10, HAlign::Right},
+        {LabelStyleName::SCORE_LIST_PLACE_DISABLED, nullptr, 10, HAlign::Right},
+        {LabelStyleName::SCORE_LIST_RED, "Ingame/Scoreboard/red-bar-2-2-2x2.png", 0, HAlign::Center},
+        {LabelStyleName::SCORE_LIST_BLUE_SELECTED, "Ingame/Scoreboard/blue-bar-me-2-2-2x2.png", 0, HAlign::Center},
+    };
+    for (const Case& c : cases) {
+        // Each cell first wore a barred look, so a place look has to take that bar away.
+        auto cell = styled<Label>(LabelStyleName::SCORE_LIST_DEFAULT);
+        ASSERT_NE(cell->backgroundSkin(), nullptr);
+        cell->setStyleName(std::string(c.name));
+        cell->validate();
+        EXPECT_EQ(cell->explicitWidth(), 40) << c.name;
+        auto* data = dynamic_cast<const LinearLayoutData*>(cell->layoutData().get());
+        ASSERT_NE(data, nullptr) << c.name;
+        EXPECT_EQ(data->percentHeight, 100) << c.name;
+        EXPECT_EQ(cell->padding().top, 10) << c.name;
+        EXPECT_EQ(cell->padding().bottom, 10) << c.name;
+        EXPECT_EQ(cell->padding().left, c.side) << c.name;
+        EXPECT_EQ(cell->padding().right, c.side) << c.name;
+        EXPECT_EQ(cell->format().horizontalAlign, c.align) << c.name;
+        if (c.bar)
+            EXPECT_EQ(textureOf(cell->backgroundSkin().get()), atlasTexture(c.bar)) << c.name;
+        else
+            EXPECT_EQ(cell->backgroundSkin().get(), nullptr) << c.name;
+    }
 }
 
 TEST_F(ThemeLooks, LayoutGroupsTakeTheirLookOrTheirNameAsPicture) {

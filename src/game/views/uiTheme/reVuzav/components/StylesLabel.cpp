@@ -380,7 +380,9 @@ void applyLabelLook(const LabelLook& look, Label& label, const UIFonts& fonts, c
             double p =
                 side == std::string_view::npos ? 0 : number(item.substr(side + 13, item.find(',', side) - side - 13));
             pad = Padding{10, p, 10, p};
-            if (auto path = quoted(item); !path.empty()) label.setBackgroundSkin(ift.imageFromTexture(path));
+            // A cell without a bar of its own drops the one a previous look gave it.
+            auto path = quoted(item);
+            label.setBackgroundSkin(path.empty() ? nullptr : ift.imageFromTexture(path));
             // A 40 px column as tall as its row; the nick beside it takes the rest of the row.
             auto data = std::make_shared<LinearLayoutData>();
             data->percentHeight = 100;
