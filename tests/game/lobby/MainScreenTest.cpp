@@ -1,9 +1,11 @@
 #include "game/lobby/CareerScreensFixture.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
+#include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/display/InputEvents.hpp"
+#include "platform/net/HttpClient.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,44 @@ TEST_F(MainScreen, OnlineEnablesCareerAndHidesPractice) {
     EXPECT_TRUE(menu->careerButton().isEnabled());
     EXPECT_FALSE(menu->practiceButton().visible());
     picture("lobby_main_menu_online_en");
+}
+
+// The API server picker's one selection, by the configured priority: each selection goes out once.
+TEST_F(MainScreen, TheApiPickerSelectsItsPreferredEntryOnce) {
+    const Json prodAndDev = Json::array(
+        {{{"id", 1}, {"type", "PROD"}, {"url", "http://p"}}, {{"id", 2}, {"type", "DEV"}, {"url", "http://d"}}});
+    const Json prodOnly = Json::array(
+        {{{"id", 1}, {"type", "PROD"}, {"url", "http://p"}}, {{"id", 3}, {"type", "PROD"}, {"url", "http://q"}}});
+    struct Case {
+        Json list;
+        std::string priority;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {prodAndDev, "DEV", {2}},
+        {prodAndDev, "PROD", {1}},
+        {prodOnly, "DEV", {1}},
+        {Json::array(), "DEV", {}},
+    };
+    HttpClient client{UrlPolicy{".", false}};
+    for (const Case& c : cases) {
+        auto models = std::make_shared<AppFactory>();
+        models->mapObject<IAppFactoryImmutable>(models, "modelFactory");
+        models->mapToValue(typeKey<HttpClient>(), Value::ref(client));
+        models->mapToValue(typeKey<JsonKind>(), c.list, "httpCommunicatorBaseURLList");
+        auto http = models->get<HTTPCommunicatorModel>();
+        factory.mapObject<IHTTPCommunicatorModelImmutable>(http);
+        factory.mapToValue(typeKey<std::string>(), c.priority, "mainScreenServersPriorityType");
+        auto menu = factory.get<MainScreenUI>();
+        std::vector<int> sent;
+        menu->addMessageListener(MainScreenUIMessage::SELECTED_API_SERVER_CHANGED,
+                                 [&](IMessage&) { sent.push_back(menu->selectedAPIServerId()); });
+        menu->updateAPIServerList();
+        EXPECT_EQ(sent, c.sent) << c.priority << " " << c.list.dump();
+        menu->dispose();
+        http->dispose();
+        models->clear();
+    }
 }
 
 class MainScreenLarge : public MainScreen {

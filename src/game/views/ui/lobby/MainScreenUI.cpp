@@ -183,6 +183,7 @@ void MainScreenUI::init() {
         pickers_->addChild(*picker);
     }
     controlListeners_.push_back(apiPicker_->on(events::Change, [this](Event&) {
+        if (fillingAPIList_) return;
         pickerChanged(*apiPicker_, apiEntries_, selectedAPIServerId_, MainScreenUIMessage::SELECTED_API_SERVER_CHANGED);
     }));
     controlListeners_.push_back(socketPicker_->on(events::Change, [this](Event&) {
@@ -286,8 +287,11 @@ MainScreenUI& MainScreenUI::updateAPIServerList() {
     std::vector<std::any> items;
     for (std::size_t i = 0; i < apiEntries_.size(); ++i)
         items.emplace_back(i);
-    // The refill selects the first entry; a preferred "DEV" entry then takes its place.
+    // The refill selects the first entry; a preferred "DEV" entry then takes its place, and only that one
+    // selection is reported.
+    fillingAPIList_ = first != 0;
     apiPicker_->setDataProvider(std::make_shared<ListCollection>(std::move(items)));
+    fillingAPIList_ = false;
     if (first != 0) apiPicker_->setSelectedIndex(static_cast<int>(first));
     return *this;
 }

@@ -111,6 +111,7 @@ private:
     std::vector<Entry> socketEntries_, apiEntries_;
     std::shared_ptr<PickerList> socketPicker_, apiPicker_;
     int selectedSocketServerId_ = 0, selectedAPIServerId_ = 0;
+    bool fillingAPIList_ = false;
     std::vector<Listener> controlListeners_;
 };
 
