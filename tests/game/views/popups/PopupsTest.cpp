@@ -208,6 +208,19 @@ TEST_F(ContestPopup, AJoinOnlyOwnerShowsTheRoomsStakeAlsoDuringACreation) {
     EXPECT_EQ(popup->title().text(), locale->get("contest_join_confirm_title"));
     EXPECT_EQ(popup->stakeLabel().text(), "3") << "the room's stake, not the creation's";
     EXPECT_FALSE(popup->minusButton().visible());
+
+    // The creation may not have reached its game type yet, or hold one no contest has: the room decides.
+    for (const GameType* selected : {static_cast<const GameType*>(nullptr), &GameType::MISSION}) {
+        popup->hide();
+        if (selected)
+            app->setSelectedGameType(selected);
+        else
+            app->clearSelectedGameType();
+        popup->show();
+        driver->advance(0.4);
+        EXPECT_TRUE(popup->isShown()) << (selected ? selected->name() : "no game type");
+        EXPECT_EQ(popup->gameTypeLabel().text(), locale->get("play_screen_tdm_label"));
+    }
 }
 
 /// The player world of the player-data tests, with a second mission whose tiers pay items.

@@ -175,8 +175,9 @@ int ConfirmContestPopupUI::stakeGold() const {
 
 ConfirmContestPopupUI& ConfirmContestPopupUI::show() {
     // A room of a game type no contest has, such as a mission sent by the server, gets no popup and so no request.
-    const GameType* type =
-        appModel->isCreatingContest() ? appModel->selectedGameType() : (room_ ? &room_->gameType() : nullptr);
+    // A join-only owner is judged by its room, whatever a creation in progress has selected.
+    const bool creating = !joinOnly_ && appModel->isCreatingContest();
+    const GameType* type = creating ? appModel->selectedGameType() : (room_ ? &room_->gameType() : nullptr);
     if (!gameTypeLabelKey(type)) {
         log("ConfirmContestPopupUI", "Invalid game type: {}", type ? std::string(type->name()) : std::string("none"));
         return *this;
