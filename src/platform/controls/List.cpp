@@ -136,6 +136,11 @@ void List::setVirtualLayout(bool on) {
     invalidate(InvalidLayout);
 }
 
+void List::setMaxRowCount(std::optional<int> rows) {
+    maxRows_ = rows;
+    invalidate(InvalidSize);
+}
+
 void List::setSelectionMode(SelectionMode m) {
     selectionMode_ = m;
     if (m == SelectionMode::None) setSelectedIndex(-1);
@@ -308,6 +313,18 @@ Point List::measureContent() {
     viewPort().validate();
     refreshVirtual();
     return {w, h};
+}
+
+Point List::measureView(Point content) {
+    const int n = data_ ? data_->length() : 0;
+    if (!maxRows_ || *maxRows_ < 1 || n <= *maxRows_ || !isVirtual()) return content;
+    const auto* linear = static_cast<const LinearLayout*>(layout_.get());
+    if (linear->direction != LinearLayout::Direction::Vertical) return content;
+    // As tall as the first rows and the gaps between them; the rest scrolls into view.
+    const double rows = *maxRows_;
+    const double h =
+        linear->padding.top + virtualItemSize().y * rows + linear->gap * (rows - 1) + linear->padding.bottom;
+    return {content.x, std::min(content.y, h)};
 }
 
 void List::refreshVirtual() {

@@ -11,6 +11,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ public:
     const std::shared_ptr<Layout>& layout() const { return layout_; }
     /// Renderers only for what is in view (line layouts of equal items).
     void setVirtualLayout(bool on);
+    /// A virtual vertical list is at most this many items tall and scrolls the rest; none: as tall as its items.
+    void setMaxRowCount(std::optional<int> rows);
 
     SelectionMode selectionMode() const { return selectionMode_; }
     void setSelectionMode(SelectionMode m);
@@ -127,6 +130,7 @@ public:
 
 protected:
     Point measureContent() override;
+    Point measureView(Point content) override;
     void scrolled() override;
 
 private:
@@ -156,6 +160,7 @@ private:
     std::vector<Active> active_;
     std::vector<std::shared_ptr<Control>> pool_;
     std::optional<Point> itemSize_;
+    std::optional<int> maxRows_;
 };
 
 } // namespace mrv

@@ -353,7 +353,8 @@ void Scroller::draw() {
     Point content = measureContent();
     contentW_ = content.x;
     contentH_ = content.y;
-    double w = contentW_, h = contentH_;
+    const Point view = measureView(content);
+    double w = view.x, h = view.y;
     if (background_) {
         Point bg = naturalSize(*background_);
         w = std::max(w, bg.x);

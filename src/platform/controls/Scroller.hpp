@@ -70,6 +70,8 @@ protected:
     virtual void scrolled() {}
     /// The content's size, after the view port was validated.
     virtual Point measureContent();
+    /// The size the scroller takes for content of `content` size when nothing fixes it; more scrolls.
+    virtual Point measureView(Point content) { return content; }
 
 private:
     class Mover;

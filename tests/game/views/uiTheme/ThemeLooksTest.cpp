@@ -4,6 +4,10 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/controls/List.hpp"
+#include "platform/controls/ListCollection.hpp"
+#include "platform/controls/PickerList.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleButton.hpp"
@@ -123,6 +127,34 @@ TEST_F(ThemeLooks, ToggleButtonsAndSwitches) {
     s->validate();
     s->track().validate();
     EXPECT_EQ(textureOf(s->track().currentSkin()), atlasTexture("Settings/toggle-settings-off.png"));
+}
+
+TEST_F(ThemeLooks, APickerListDropsDownAtMostFiveRowsAndScrollsTheRest) {
+    auto popups = std::make_shared<Sprite>();
+    driver->stage().addChild(popups);
+    PopUpManager::shared().setRoot(popups);
+    struct Case {
+        int items;
+        int rowsShown;
+    };
+    for (const Case c : {Case{3, 3}, Case{5, 5}, Case{8, 5}}) {
+        auto picker = styled<PickerList>("");
+        std::vector<std::any> items;
+        for (int i = 0; i < c.items; ++i)
+            items.emplace_back(std::string("Server ") + std::to_string(i));
+        picker->setDataProvider(std::make_shared<ListCollection>(std::move(items)));
+        picker->openList();
+        ASSERT_TRUE(picker->isOpen());
+        List& list = picker->list();
+        list.validate();
+        ASSERT_NE(list.rendererFor(0), nullptr);
+        const double row = list.rendererFor(0)->control().actualHeight();
+        ASSERT_GT(row, 0);
+        EXPECT_NEAR(list.actualHeight(), row * c.rowsShown + 5 * (c.rowsShown - 1), 0.01) << c.items;
+        EXPECT_EQ(list.maxVerticalScrollPosition() > 0, c.items > 5) << c.items;
+        picker->closeList();
+        picker->removeFromParent(true);
+    }
 }
 
 TEST_F(ThemeLooks, LabelsShareFormatsAndFollowTheirTable) {

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view futuraPTCondMedium = "Futura PT Cond Medium";
     static constexpr std::string_view futuraPTBook = "Futura PT Book";
     static constexpr std::string_view futuraPTBold = "Futura PT Bold";
-    static constexpr std::string_view futuraPTBookItalic = "Futura PT Book Italic";
+    static constexpr std::string_view futuraBookOblique = "Futura PT Book Italic";
     /// Device fonts: the stack the system draws chat and prompts with.
     static constexpr std::string_view sysFontStack = "Source Sans Pro,Helvetica,_sans";
 

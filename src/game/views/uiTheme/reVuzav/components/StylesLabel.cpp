@@ -165,7 +165,7 @@ constexpr LabelLook labelLooks[] = {
     {"SKILL_ITEM_NAME_SELECTED", F::futuraPTCondMedium, 42, 0x000000, "opacity 0.9"},
     {"SKILL_ITEM_VALUE", F::rodchenkoCTT, 78, 0xFFFFFF, "opacity 0.9"},
     {"SKILL_ITEM_VALUE_SELECTED", F::rodchenkoCTT, 78, 0x000000, "opacity 0.9"},
-    {"SKILL_SELECTED_DESCRIPTION", F::futuraPTBookItalic, 32, 0x000000, "opacity 0.9; wrap"},
+    {"SKILL_SELECTED_DESCRIPTION", F::futuraBookOblique, 32, 0x000000, "opacity 0.9; wrap"},
     {"SKILL_FOOTER_NAME", F::futuraPTCondMedium, 42, 0x9EADBA, "opacity 0.9"},
     {"SKILL_FOOTER_VALUE", F::rodchenkoCTT, 42, 0x000000, "opacity 0.9"},
     {"SKILL_INFO_TEXT", F::futuraPTMedium, 36, 0x000000, "left; wrap"},

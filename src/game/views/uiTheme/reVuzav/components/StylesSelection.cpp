@@ -144,6 +144,7 @@ void StylesList::initStyleProviders() {
         layout->crossAlign = Align::Justify;
         list.setLayout(std::move(layout));
         list.setVirtualLayout(true);
+        list.setMaxRowCount(5);
     });
 }
 
