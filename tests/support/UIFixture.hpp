@@ -105,6 +105,8 @@ inline std::vector<TestPicture> themePictures() {
         {"Ingame/Scoreboard/scoreboard-bg-6-6-2x2.png", 7, 7, 0x0B1A33, 3},
         {"Ingame/HUD/reload-btn.png", 36, 36, 0xFFFFFF, 18, true},
         {"Chat/chat-avatar-64.png", 32, 32, 0xFEC64C, 6},
+        {"Chat/chat-userlist-bg-36-0-2x72.png", 37, 36, 0x1B5AA8, 6},
+        {"Chat/chat-userlist-bg-selected-36-0-2x72.png", 37, 36, 0x0A8FF9, 6},
         {"Play/dm-card.png", 60, 40, 0x3695FF, 3},
     };
 }

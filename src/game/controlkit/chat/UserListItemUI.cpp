@@ -2,7 +2,6 @@
 
 #include "game/enums/Skin.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
-#include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
@@ -26,7 +25,6 @@ UserListItemUI::UserListItemUI(const TexturesNames* textures)
     : textures_(textures) {
     setLayout(std::make_shared<AnchorLayout>());
     setExplicitHeight(HEIGHT);
-    setBackgroundSkin(ImageFromTexture::solid(0xFFFFFF, 0));
     auto content = std::make_shared<LayoutGroup>();
     content->setLayout(std::make_shared<AnchorLayout>());
     content->setTouchable(false);
@@ -56,9 +54,13 @@ UserListItemUI::UserListItemUI(const TexturesNames* textures)
     nickAt->verticalCenter = 0;
     nickname_->setLayoutData(nickAt);
     content->addChild(nickname_);
-    addChild(content);
     // The row itself is the touch area: the list toggles its selection on a tap.
-    setSelectedBackgroundSkin(ImageFromTexture::solid(0x0A8FF9, 0.25));
+    addChild(content);
+}
+
+std::span<const std::string_view> UserListItemUI::styleClasses() const {
+    static constexpr std::string_view classes[] = {"UserListItemUI"};
+    return classes;
 }
 
 void UserListItemUI::itemChanged() {

@@ -27,6 +27,8 @@ public:
     static constexpr double HEIGHT = 40;
 
     explicit UserListItemUI(const TexturesNames* textures);
+    /// A class of its own for the theme, which gives the row its size and its plain and selected backgrounds.
+    std::span<const std::string_view> styleClasses() const override;
     const ShortUserListItemVo* record() const { return std::any_cast<ShortUserListItemVo>(data()); }
 
 protected:

@@ -32,6 +32,11 @@ std::optional<std::string> weaponIconPath(int weaponId, const TexturesNames* tex
     return textures->get("WEAPONS_WEAPONS_ICONS_W_" + toUpperUtf8(name));
 }
 
+std::span<const std::string_view> WeaponListItemUI::styleClasses() const {
+    static constexpr std::string_view classes[] = {"WeaponListItemUI"};
+    return classes;
+}
+
 WeaponListItemUI::WeaponListItemUI(const TexturesNames* textures)
     : textures_(textures) {
     setLayout(std::make_shared<AnchorLayout>());

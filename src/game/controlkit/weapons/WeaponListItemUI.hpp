@@ -46,6 +46,8 @@ public:
     /// kind of item throws std::invalid_argument "invalid data type".
     void setItem(List* owner, int index, const std::any* data) override;
     DisplayObject* hitTest(Point local) override;
+    /// A class of its own for the theme: weapon items take their look apart from other item renderers.
+    std::span<const std::string_view> styleClasses() const override;
 
     const std::shared_ptr<WeaponListItemVo>& record() const { return record_; }
     Button& button() const { return *button_; }

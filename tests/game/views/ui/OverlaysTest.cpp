@@ -1,5 +1,6 @@
 #include "game/controlkit/controls/ValueLabel.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
+#include "game/views/ui/fade/FadeUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
 #include "game/views/ui/video/VideoUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -170,6 +171,50 @@ TEST_F(Overlays, RestartBarStartingAtZeroOrBelowEndsAtOnce) {
         EXPECT_EQ(messages.size(), 2u) << "it does not count on below zero";
         bar->dispose();
     }
+}
+
+constexpr MessageType FADE_DONE{"FADE_DONE"};
+
+TEST_F(Overlays, FadesReportTheirEndOnceAndAResetSilencesThem) {
+    auto fade = factory.get<FadeUI>();
+    record(*fade, {&FADE_DONE});
+    const DisplayObject& layer = fade->assets();
+    EXPECT_FALSE(layer.visible());
+    EXPECT_EQ(layer.alpha(), 0);
+
+    fade->fadeIn(0.3, &FADE_DONE);
+    EXPECT_TRUE(layer.visible());
+    driver->advance(0.2);
+    EXPECT_TRUE(messages.empty());
+    driver->advance(0.2);
+    EXPECT_EQ(layer.alpha(), 1);
+    EXPECT_EQ(messages.size(), 1u) << "sent once the layer is opaque";
+
+    fade->fadeOut(0.2, &FADE_DONE);
+    driver->advance(0.3);
+    EXPECT_FALSE(layer.visible()) << "hidden at the end of a fade-out";
+    EXPECT_EQ(messages.size(), 2u);
+
+    // A reset stops a running fade, and its message never comes; so does a fade replaced by another.
+    fade->fadeIn(0.3, &FADE_DONE);
+    driver->advance(0.1);
+    fade->reset();
+    EXPECT_FALSE(layer.visible());
+    EXPECT_EQ(layer.alpha(), 0);
+    fade->fadeOut(0.2);
+    driver->advance(1);
+    EXPECT_EQ(messages.size(), 2u);
+
+    // No time: nothing fades and the message comes at once; a fade-in leaves the layer as it was.
+    fade->fadeIn(0, &FADE_DONE);
+    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_FALSE(layer.visible());
+    fade->fadeIn(0.3);
+    driver->advance(0.1);
+    fade->fadeOut(0, &FADE_DONE);
+    EXPECT_EQ(messages.size(), 4u);
+    EXPECT_FALSE(layer.visible());
+    fade->dispose();
 }
 
 class VideoOverlay : public Overlays {

@@ -1,3 +1,5 @@
+#include "game/controlkit/chat/UserListItemUI.hpp"
+#include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
@@ -231,6 +233,34 @@ TEST_F(ThemeLooks, LayoutGroupsTakeTheirLookOrTheirNameAsPicture) {
     health->validate();
     EXPECT_EQ(dynamic_cast<Quad*>(health->backgroundSkin().get())->color(), 0xFF432Fu);
     EXPECT_EQ(styled<LayoutGroup>(LayoutGroupStyleName::FLYING_LABEL_EXP)->scaleX(), 0.75);
+}
+
+TEST_F(ThemeLooks, TheAppsOwnItemRenderersTakeTheLookOfTheirOwnClass) {
+    // A chat user row: its size and both backgrounds come from its own provider.
+    auto row = std::make_shared<UserListItemUI>(nullptr);
+    driver->stage().addChild(row);
+    row->validate();
+    EXPECT_EQ(row->explicitWidth(), 127);
+    EXPECT_EQ(row->explicitHeight(), 34);
+    const Texture* plainRow = atlasTexture("Chat/chat-userlist-bg-36-0-2x72.png");
+    const Texture* selectedRow = atlasTexture("Chat/chat-userlist-bg-selected-36-0-2x72.png");
+    EXPECT_EQ(textureOf(row->backgroundSkin().get()), plainRow);
+    row->setItemSelected(true);
+    EXPECT_EQ(textureOf(row->backgroundSkin().get()), selectedRow);
+    row->setItemSelected(false);
+    EXPECT_EQ(textureOf(row->backgroundSkin().get()), plainRow);
+
+    // A weapon item gets the weapon-item look, not the picture rule of other item renderers.
+    auto item = std::make_shared<WeaponListItemUI>();
+    item->setStyleName("Chat/chat-avatar-64.png");
+    driver->stage().addChild(item);
+    item->validate();
+    auto* clear = dynamic_cast<const Quad*>(item->backgroundSkin().get());
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->color(), 0x000000u) << "the theme's clear backdrop";
+    EXPECT_EQ(clear->alpha(), 0);
+    EXPECT_EQ(item->explicitWidth(), 127);
+    EXPECT_EQ(item->explicitHeight(), 78);
 }
 
 TEST_F(ThemeLooks, AMissingTextureShowsAPlaceholderAndIsLoggedOnce) {
