@@ -1,6 +1,7 @@
 #include "game/lobby/CareerScreensFixture.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "platform/controls/Button.hpp"
@@ -186,6 +187,26 @@ TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
     states->setCurrentState(LobbyState::SETTINGS);
     driver->keyDown(keys::Escape);
     EXPECT_EQ(sent.names.size(), 2u) << "a hidden menu hears no keys";
+}
+
+// The first launch's tutorial starts from the menu and covers the lobby: the menu hides with its layer and asks
+// nothing while the round runs; it is back, keys and all, when the lobby is.
+TEST_F(MainMenuView, ARoundOverTheLobbyHidesTheMenuAndItsExitKeys) {
+    auto layer = factory.get<ContextViewContainer>();
+    driver->stage().addChild(layer->canvasPtr());
+    factory.mapObject<ContextViewContainer>(layer, "lobbyViewContainer");
+    auto view = open(false);
+    ASSERT_TRUE(view->isShown()) << "offline, the menu stays";
+    layer->hide();
+    EXPECT_FALSE(view->isShown());
+    driver->keyDown(keys::Escape);
+    driver->keyDown(keys::Back);
+    EXPECT_TRUE(sent.names.empty()) << "no exit prompt over a round";
+    layer->show();
+    EXPECT_TRUE(view->isShown());
+    driver->keyDown(keys::Escape);
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"EXIT_CLICKED"}));
+    layer->dispose();
 }
 
 } // namespace
