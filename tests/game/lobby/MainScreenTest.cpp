@@ -1,6 +1,8 @@
 #include "game/lobby/CareerScreensFixture.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/socketServersData/SocketServerDataListModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
 #include "platform/controls/Button.hpp"
@@ -186,6 +188,62 @@ TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
     states->setCurrentState(LobbyState::SETTINGS);
     driver->keyDown(keys::Escape);
     EXPECT_EQ(sent.names.size(), 2u) << "a hidden menu hears no keys";
+}
+
+// Every server list refills the game server picker, shown or not, and its first entry goes out once: the lobby's
+// one road to a connection. Hidden pickers list only enabled servers; a list with none to show sends nothing.
+TEST_F(MainMenuView, EachServerListRefillsThePickerAndSendsItsFirstEntry) {
+    auto zone = [](int id, bool enabled, int version = 3) {
+        return Json{{"id", id}, {"name", "z"}, {"ip", "10.0.0.1"}, {"enabled", enabled}, {"version", version}};
+    };
+    struct Case {
+        bool showServers;
+        Json zones;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {false, Json::array({zone(7, false), zone(8, true), zone(9, true)}), {8, 8}},
+        {true, Json::array({zone(7, false), zone(8, true)}), {8, 8}},
+        {true, Json::array({zone(7, false)}), {7, 7}},
+        {false, Json::array({zone(7, false)}), {}},
+        {false, Json::array({zone(8, true, 2)}), {}},
+        {false, Json::array(), {}},
+    };
+    for (const Case& c : cases) {
+        factory.mapToValue(typeKey<bool>(), c.showServers, "mainScreenShowServers");
+        auto servers = factory.get<SocketServerDataListModel>();
+        factory.mapObject<const SocketServerDataListModel>(servers);
+        auto view = mediator<MainScreenView>();
+        std::vector<int> sent;
+        view->addMessageListener(MainScreenViewMessage::SELECTED_SOCKET_SERVER_CHANGED,
+                                 [&](IMessage& m) { sent.push_back(m.data().asJson()["id"].get<int>()); });
+        // The same list twice: a refill is heard even when it selects the same entry again.
+        for (int i = 0; i < 2; ++i)
+            servers->setData(SocketServerDataListVo(Json{{"zones", c.zones}}));
+        EXPECT_EQ(sent, c.sent) << "shown " << c.showServers << " " << c.zones.dump();
+        view->dispose();
+        servers->dispose();
+    }
+}
+
+// The first launch's tutorial starts from the menu and covers the lobby: the menu hides with its layer and asks
+// nothing while the round runs; it is back, keys and all, when the lobby is.
+TEST_F(MainMenuView, ARoundOverTheLobbyHidesTheMenuAndItsExitKeys) {
+    auto layer = factory.get<ContextViewContainer>();
+    driver->stage().addChild(layer->canvasPtr());
+    factory.mapObject<ContextViewContainer>(layer, "lobbyViewContainer");
+    auto view = open(false);
+    ASSERT_TRUE(view->isShown()) << "offline, the menu stays";
+    layer->hide();
+    EXPECT_FALSE(view->isShown());
+    driver->keyDown(keys::Escape);
+    driver->keyDown(keys::Back);
+    EXPECT_TRUE(sent.names.empty()) << "no exit prompt over a round";
+    layer->show();
+    EXPECT_TRUE(view->isShown());
+    driver->keyDown(keys::Escape);
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"EXIT_CLICKED"}));
+    layer->dispose();
 }
 
 } // namespace

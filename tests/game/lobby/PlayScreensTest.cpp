@@ -1,5 +1,6 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/lobby/CareerScreensFixture.hpp"
 #include "game/lobby/LobbyScreenFixture.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
@@ -122,6 +123,72 @@ TEST_F(PlayScreensLarge, PicturesAtFullHd) {
     auto maps = open<MapSelectionScreenUI>();
     maps->update();
     picture("lobby_map_selection_de_1920");
+}
+
+// The level locks of the game-type and map cards, with a current profile of each level.
+class CareerPlayScreens : public test::CareerScreensFixture {
+protected:
+    void SetUp() override {
+        CareerScreensFixture::SetUp();
+        const auto maps = parseJson(test::readWholeFile(test::builtAssets() / "maps.json"));
+        if (maps && maps->contains("multiPlayerMaps"))
+            catalogue->populateMultiPlayerMapsMap((*maps)["multiPlayerMaps"]);
+    }
+    void level(int value) {
+        Json record = testing_player::parse(testing_player::profileRecord);
+        record["level"] = value;
+        setProfile(std::move(record));
+    }
+    AbstractLockedItemLayoutGroup& card(const std::string& name) {
+        DisplayObject* button = driver->find("playScreen." + name);
+        EXPECT_NE(button, nullptr) << name;
+        return *dynamic_cast<AbstractLockedItemLayoutGroup*>(button->parent());
+    }
+};
+
+TEST_F(CareerPlayScreens, CardsBelowTheirLevelAreLockedAndIgnoreTapsOutsidePractice) {
+    auto play = factory.get<PlayScreenUI>();
+    driver->stage().addChild(play->canvasPtr());
+    play->show();
+    auto maps = factory.get<MapSelectionScreenUI>();
+    struct Case {
+        const Mod* mod;
+        int level;
+        bool tdm, elm, ctf;
+    };
+    const Case cases[] = {
+        {&Mod::CAREER, 4, true, true, true},    {&Mod::CAREER, 5, false, true, true},
+        {&Mod::CAREER, 9, false, true, true},   {&Mod::CAREER, 10, false, false, true},
+        {&Mod::CAREER, 11, false, false, true}, {&Mod::CAREER, 12, false, false, false},
+        {&Mod::ARENA_MP, 4, true, true, true},  {&Mod::ARENA_SP, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        app->setSelectedMod(c.mod);
+        level(c.level);
+        play->update();
+        maps->update();
+        const std::string at = std::string(c.mod->name()) + " level " + std::to_string(c.level);
+        EXPECT_EQ(card("teamDeathmatch").isLocked(), c.tdm) << at;
+        EXPECT_EQ(card("elimination").isLocked(), c.elm) << at;
+        EXPECT_EQ(card("captureTheFlag").isLocked(), c.ctf) << at;
+        EXPECT_FALSE(card("deathmatch").isLocked()) << at;
+        ASSERT_FALSE(maps->mapItemList().empty());
+        for (const auto& map : maps->mapItemList())
+            EXPECT_EQ(map->isLocked(), c.mod != &Mod::ARENA_SP && c.level < map->minLevel())
+                << at << " map " << map->id();
+    }
+
+    app->setSelectedMod(&Mod::CAREER);
+    level(4);
+    play->update();
+    int selected = 0;
+    play->addMessageListener(PlayScreenUIMessage::GAME_TYPE_SELECTED, [&](IMessage&) { ++selected; });
+    driver->frames(1);
+    driver->tap(play->tdmBtn());
+    EXPECT_EQ(selected, 0) << "a locked card ignores the tap";
+    ASSERT_TRUE(driver->tap(play->dmBtn()));
+    EXPECT_EQ(selected, 1);
+    maps->dispose();
 }
 
 } // namespace

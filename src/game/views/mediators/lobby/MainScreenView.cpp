@@ -58,11 +58,16 @@ void MainScreenView::setUp() {
     appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                  &MainScreenView::socketLoginChanged);
+    if (lobbyViewContainer)
+        layerHidden_ = lobbyViewContainer->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) {
+            if (isShown()) hide();
+        });
     menu.updateAPIServerList();
 }
 
 void MainScreenView::dispose() {
     keys_.reset();
+    layerHidden_.reset();
     appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                     &MainScreenView::socketLoginChanged);

@@ -59,6 +59,8 @@ private:
     bool careerAttemptPending_ = false;
     // The exit prompt's keys, heard while the menu is shown outside presentation mode.
     Listener keys_;
+    // A round over the lobby (the first launch's tutorial starts from here) hides the menu and its keys.
+    Listener layerHidden_;
 };
 
 using IMainScreenView = MainScreenView;
