@@ -4,11 +4,15 @@
 
 #include "game/models/communicators/socket/SocketFrameReader.hpp"
 #include "platform/data/Json.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The reader logs every frame it skips: a ten-minute run would write a gigabyte of them.
+    static const bool quiet = (mrv::setLogSink([](std::string_view, std::string_view) {}), true);
+    (void)quiet;
     mrv::SocketFrameReader reader;
     for (std::size_t i = 0; i < size; ++i) {
         if (!reader.push(data[i])) continue;

@@ -9,9 +9,37 @@ const Json& nullJson() {
     static const Json value;
     return value;
 }
+
+/// The deepest nesting of arrays and objects read; the files the game ships nest fewer than ten levels.
+constexpr int kMaxJsonDepth = 128;
+
+/// Whether arrays and objects nest deeper than `kMaxJsonDepth` outside strings. Copying, comparing and writing a
+/// value recurse once a level, so a text of brackets alone would run the stack out long after it parsed.
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 } // namespace
 
+// A text nested too deep is refused as a whole, as if it did not parse.
 std::optional<Json> parseJson(std::string_view text) {
+    if (nestsTooDeep(text)) return std::nullopt;
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
