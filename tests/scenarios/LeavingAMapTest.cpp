@@ -1,6 +1,7 @@
 // Leaving a practice map in the real application at any moment of it: while its level still loads, as soon as
-// the round runs, while the player lies dead, in a cinematic and once the round has finished. Each way out lands
-// on the main menu, and the lobby still works: the next practice round starts, runs with its bots and is left.
+// the round runs, while the player lies dead, in a cinematic, with the round's panel open and once the round has
+// finished. Each way out lands on the main menu, and the lobby still works: the next practice round starts, runs
+// with its bots and is left.
 #include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -53,6 +54,12 @@ public:
         }
         return player()->isDead();
     }
+    /// Opens the round's panel with the back key; true once its exit button shows.
+    bool openPanel() {
+        theDriver().press(keys::Escape);
+        theDriver().advance(0.8);
+        return road->shown("inGame.exitBtn");
+    }
     GameContext* context() { return game(); }
     test::GameDriver& theDriver() { return *driver; }
 
@@ -83,6 +90,8 @@ const Moment kMoments[] = {
          return t.context()->cinematicModelImmutable().isPlaying();
      },
      false},
+    // The panel opened already (the back key would close it again).
+    {"withThePanelOpen", [](LeavingAMap& t) { return t.wait([&] { return t.running(); }, 60) && t.openPanel(); }, true},
 };
 
 TEST_P(LeavingAMap, ReturnsToAWorkingLobby) {

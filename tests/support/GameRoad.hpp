@@ -248,8 +248,11 @@ public:
     bool leaveRound() {
         const InGameUIView* view = game() ? game()->inGameUIView() : nullptr;
         if (!view) return false;
-        driver_.press(27);
-        driver_.advance(0.8);
+        // The back key opens the panel, and closes it when it is open already.
+        if (!shown("inGame.exitBtn")) {
+            driver_.press(27);
+            driver_.advance(0.8);
+        }
         driver_.tap(view->inGameUI().exitBtn());
         // The warning's confirmation, whatever the locale calls it.
         tapWhenShown("alert.okBtn", 3);
