@@ -14,6 +14,7 @@
 #include "support/Pump.hpp"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -177,7 +178,7 @@ TEST_F(SocketsFixture, RemoteConnectionSpeaksTcp) {
         socket->connection().readResponseJson();
         ADD_FAILURE() << "a remote connection has no JSON answer of its own";
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "not implemented");
+        EXPECT_THAT(e.what(), testing::HasSubstr("no JSON answers"));
     }
     int value = 0;
     socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,

@@ -54,7 +54,9 @@ std::size_t RemoteSocketConnectionModel::bytesAvailable() const { return socket_
 
 std::uint8_t RemoteSocketConnectionModel::readByte() { return socket_->readByte(); }
 
-const Json& RemoteSocketConnectionModel::readResponseJson() { throw std::logic_error("not implemented"); }
+const Json& RemoteSocketConnectionModel::readResponseJson() {
+    throw std::logic_error("a remote connection has no JSON answers: its server sends JSON inside byte frames");
+}
 
 RemoteSocketConnectionModel& RemoteSocketConnectionModel::writeInt(std::int32_t value) {
     socket_->writeInt32(value);

@@ -22,8 +22,8 @@ public:
     RemoteSocketConnectionModel& close() override;
     std::size_t bytesAvailable() const override;
     std::uint8_t readByte() override;
-    /// A remote server sends its JSON inside byte frames, never as a separate answer: asking for one is a
-    /// programming error (std::logic_error "not implemented").
+    /// A remote server sends its JSON inside byte frames, never as a separate answer, so this connection
+    /// never announces JSON_DATA_RECEIVED: asking it for one is a caller's mistake and throws std::logic_error.
     const Json& readResponseJson() override;
     RemoteSocketConnectionModel& writeInt(std::int32_t value) override;
     RemoteSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;
