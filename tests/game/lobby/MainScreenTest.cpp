@@ -179,6 +179,23 @@ TEST_F(MainMenuView, EachTappedButtonSendsItsLobbyMessageWithItsData) {
     }
 }
 
+// The lobby screens' base refreshes a shown screen when the network comes and goes; the menu's career button
+// and practice button follow it without the menu being shown again.
+TEST_F(MainMenuView, AShownMenuFollowsTheNetworkComingAndGoing) {
+    auto view = open(false);
+    ASSERT_TRUE(view->isShown());
+    MainScreenUI& menu = view->screen();
+    ASSERT_FALSE(menu.careerButton().isEnabled());
+    network->setForceStatusChange(true);
+    EXPECT_TRUE(menu.careerButton().isEnabled());
+    EXPECT_FALSE(menu.practiceButton().visible());
+    EXPECT_FALSE(menu.noNetPanel().visible());
+    network->setForceStatusChange(false);
+    EXPECT_FALSE(menu.careerButton().isEnabled());
+    EXPECT_TRUE(menu.practiceButton().visible());
+    EXPECT_TRUE(menu.noNetPanel().visible());
+}
+
 TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
     auto view = open(false);
     ASSERT_TRUE(view->isShown()) << "offline, the menu stays";

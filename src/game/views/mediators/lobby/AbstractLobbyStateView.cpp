@@ -1,5 +1,6 @@
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 
+#include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/views/AbstractAppView.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/main/FadeViews.hpp"
@@ -39,6 +40,12 @@ void AbstractLobbyStateView::addedToHierarchy() {
         fadeView->addMessageListener(FadeViewMessage::FADE_IN_COMPLETE, this, &AbstractLobbyStateView::checkState);
     appModel->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                  &AbstractLobbyStateView::selectedModChanged);
+    if (networkMonitorModel) {
+        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::ONLINE, this,
+                                                &AbstractLobbyStateView::networkChanged);
+        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                                &AbstractLobbyStateView::networkChanged);
+    }
     if (chatModel && dynamic_cast<AbstractLobbyScreenUIComponent*>(ui_.get()))
         chatModel->addMessageListener(ChatModelMessage::HAS_DIRECT_MESSAGES_CHANGED, this,
                                       &AbstractLobbyStateView::checkDirectMessages);
@@ -71,6 +78,12 @@ void AbstractLobbyStateView::dispose() {
                                             &AbstractLobbyStateView::checkState);
         appModel->removeMessageListener(AppModelMessage::SELECTED_MOD_CHANGED, this,
                                         &AbstractLobbyStateView::selectedModChanged);
+        if (networkMonitorModel) {
+            networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::ONLINE, this,
+                                                       &AbstractLobbyStateView::networkChanged);
+            networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
+                                                       &AbstractLobbyStateView::networkChanged);
+        }
         if (chatModel)
             chatModel->removeMessageListener(ChatModelMessage::HAS_DIRECT_MESSAGES_CHANGED, this,
                                              &AbstractLobbyStateView::checkDirectMessages);

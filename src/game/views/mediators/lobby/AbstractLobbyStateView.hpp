@@ -1,7 +1,7 @@
 #pragma once
 // The base of every lobby screen's mediator. It places its screen component in the lobby layer, shows it while
 // the lobby state is its own and hides it otherwise, turns the frame's buttons and the back key into lobby
-// messages, and refreshes the screen when the player's data, money or the selected mode change.
+// messages, and refreshes the screen when the player's data, money, the selected mode or the network change.
 
 #include "core/mvc/view/View.hpp"
 #include "game/models/app/AppModel.hpp"
@@ -54,6 +54,8 @@ protected:
     virtual void setUp() {}
     virtual void personalDataUpdated() { refreshIfShown(); }
     virtual void selectedModChanged() { refreshIfShown(); }
+    /// The network came or went.
+    virtual void networkChanged() { refreshIfShown(); }
     /// Coins or cash changed: a shown screen refreshes, a hidden one keeps its frame's amounts current.
     virtual void moneyChanged();
     /// The back key or the frame's back button.
@@ -74,6 +76,7 @@ protected:
     /// The lobby chat, whose messages to the player light the frame's chat dot.
     Autowired<IChatModelImmutable> chatModel{this, orElse()};
     Autowired<LobbyFadeView> fadeView{this, orElse()};
+    Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
 
 private:
     void stateChanged();

@@ -49,12 +49,6 @@ void MainScreenView::setUp() {
     if (socketServerDataListModel)
         socketServerDataListModel->addMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                       &MainScreenView::serverListPopulated);
-    if (networkMonitorModel) {
-        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::ONLINE, this,
-                                                &MainScreenView::networkChanged);
-        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
-                                                &MainScreenView::networkChanged);
-    }
     appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                  &MainScreenView::socketLoginChanged);
@@ -74,12 +68,6 @@ void MainScreenView::dispose() {
     if (socketServerDataListModel)
         socketServerDataListModel->removeMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                          &MainScreenView::serverListPopulated);
-    if (networkMonitorModel) {
-        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::ONLINE, this,
-                                                   &MainScreenView::networkChanged);
-        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
-                                                   &MainScreenView::networkChanged);
-    }
     AbstractLobbyStateView::dispose();
 }
 
@@ -131,8 +119,6 @@ void MainScreenView::sendMode(const MessageType& message, std::string_view state
     data["modId"] = modId;
     notify(message, data);
 }
-
-void MainScreenView::networkChanged() { refreshIfShown(); }
 
 void MainScreenView::serverListPopulated() { screen().updateSocketServerList(); }
 

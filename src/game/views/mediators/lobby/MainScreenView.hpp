@@ -8,7 +8,6 @@
 namespace mrv {
 
 class MainScreenUI;
-class NetworkMonitorModel;
 class SettingsModel;
 class SocketServerDataListModel;
 
@@ -44,14 +43,12 @@ protected:
 
 private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
-    void networkChanged();
     void serverListPopulated();
     void lockChanged();
     void socketLoginChanged();
     void keyPressed(KeyboardEvent& key);
 
     Autowired<const SettingsModel> settingsModel{this};
-    Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
     Autowired<const SocketServerDataListModel> socketServerDataListModel{this, orElse()};
     Autowired<bool> showServers{this, "mainScreenShowServers", orElse(false)};
     // Set once the menu has started career by itself and no login has followed: the road ended without a

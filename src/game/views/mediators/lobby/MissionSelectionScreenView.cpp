@@ -1,6 +1,5 @@
 #include "game/views/mediators/lobby/MissionSelectionScreenView.hpp"
 
-#include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/views/ui/lobby/MissionSelectionScreenUI.hpp"
 #include "game/views/ui/popups/MissionInfoPopupUI.hpp"
@@ -25,21 +24,9 @@ void MissionSelectionScreenView::setUp() {
                                &MissionSelectionScreenView::popupStartClicked);
     screen().addMessageListener(MissionSelectionScreenUIMessage::MISSION_SELECTED, this,
                                 &MissionSelectionScreenView::missionSelected);
-    if (networkMonitorModel) {
-        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::ONLINE, this,
-                                                &MissionSelectionScreenView::networkChanged);
-        networkMonitorModel->addMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
-                                                &MissionSelectionScreenView::networkChanged);
-    }
 }
 
 void MissionSelectionScreenView::dispose() {
-    if (networkMonitorModel) {
-        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::ONLINE, this,
-                                                   &MissionSelectionScreenView::networkChanged);
-        networkMonitorModel->removeMessageListener(NetworkMonitorModelMessage::OFFLINE, this,
-                                                   &MissionSelectionScreenView::networkChanged);
-    }
     if (popup_) {
         popup_->removeMessageListener(MissionInfoPopupUIMessage::START_MISSION, this,
                                       &MissionSelectionScreenView::popupStartClicked);

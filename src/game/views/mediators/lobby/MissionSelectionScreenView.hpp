@@ -11,7 +11,6 @@ namespace mrv {
 class MissionInfoPopupUI;
 
 class MissionSelectionScreenUI;
-class NetworkMonitorModel;
 
 struct MissionSelectionViewMessage {
     static constexpr MessageType PLAY_CLICKED{"PLAY_CLICKED"};
@@ -37,9 +36,7 @@ private:
     void popupStartClicked();
     /// The player asked to start the selected mission.
     void startMission();
-    void networkChanged() { refreshIfShown(); }
 
-    Autowired<const NetworkMonitorModel> networkMonitorModel{this, orElse()};
     std::shared_ptr<MissionInfoPopupUI> popup_;
 };
 
