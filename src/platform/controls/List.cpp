@@ -264,8 +264,8 @@ Point List::virtualItemSize() {
     auto* linear = static_cast<LinearLayout*>(layout_.get());
     bool vertical = linear->direction == LinearLayout::Direction::Vertical;
     if (linear->crossAlign == Align::Justify) {
-        if (vertical && explicitWidth())
-            probe.control->setExplicitWidth(*explicitWidth() - linear->padding.left - linear->padding.right);
+        if (vertical && contentViewWidth())
+            probe.control->setExplicitWidth(*contentViewWidth() - linear->padding.left - linear->padding.right);
         if (!vertical && explicitHeight())
             probe.control->setExplicitHeight(*explicitHeight() - linear->padding.top - linear->padding.bottom);
     }
@@ -290,7 +290,7 @@ Point List::measureContent() {
         // The layout sees the renderers in item order.
         for (int i = 0; i < n; ++i)
             viewPort().setChildIndex(active_[static_cast<std::size_t>(i)].control.get(), i);
-        viewPort().setExplicitWidth(horizontalScrollPolicy() == ScrollPolicy::Off ? explicitWidth() : std::nullopt);
+        viewPort().setExplicitWidth(horizontalScrollPolicy() == ScrollPolicy::Off ? contentViewWidth() : std::nullopt);
         viewPort().validate();
         return {viewPort().actualWidth(), viewPort().actualHeight()};
     }
@@ -303,7 +303,7 @@ Point List::measureContent() {
     const double along = n > 0 ? step * n - linear->gap : 0;
     double w, h;
     if (vertical) {
-        w = explicitWidth() ? *explicitWidth() : item.x + linear->padding.left + linear->padding.right;
+        w = contentViewWidth() ? *contentViewWidth() : item.x + linear->padding.left + linear->padding.right;
         h = linear->padding.top + along + linear->padding.bottom;
     } else {
         w = linear->padding.left + along + linear->padding.right;

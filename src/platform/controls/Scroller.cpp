@@ -134,18 +134,22 @@ void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
     invalidate(InvalidSkin);
 }
 
-void Scroller::setFixedScrollBar(std::shared_ptr<DisplayObject> track, std::shared_ptr<DisplayObject> thumb,
-                                 double width) {
-    if (barTrack_) DisplayObjectContainer::removeChild(barTrack_.get());
-    if (barThumb_) DisplayObjectContainer::removeChild(barThumb_.get());
-    barTrack_ = std::move(track);
-    barThumb_ = std::move(thumb);
-    barWidth_ = width;
-    for (auto* part : {barTrack_.get(), barThumb_.get()})
+void Scroller::setFixedScrollBar(ScrollBarLook look) {
+    if (bar_.track) DisplayObjectContainer::removeChild(bar_.track.get());
+    if (bar_.thumb) DisplayObjectContainer::removeChild(bar_.thumb.get());
+    bar_ = std::move(look);
+    for (auto* part : {bar_.track.get(), bar_.thumb.get()})
         if (part) part->setTouchable(false);
-    if (barTrack_) DisplayObjectContainer::addChild(barTrack_);
-    if (barThumb_) DisplayObjectContainer::addChild(barThumb_);
+    if (bar_.track) DisplayObjectContainer::addChild(bar_.track);
+    if (bar_.thumb) DisplayObjectContainer::addChild(bar_.thumb);
     invalidate(InvalidSkin);
+}
+
+double Scroller::barRoom() const { return bar_.besideContent && (bar_.track || bar_.thumb) ? bar_.width : 0; }
+
+std::optional<double> Scroller::contentViewWidth() const {
+    if (!explicitWidth()) return std::nullopt;
+    return std::max(0.0, *explicitWidth() - barRoom());
 }
 
 void Scroller::setHorizontalScrollPosition(double x) {
@@ -324,22 +328,23 @@ void Scroller::refreshMask() {
 }
 
 void Scroller::refreshBar() {
-    if (!barTrack_ && !barThumb_) return;
-    const bool show = maxY_ > 0;
-    const double x = actualWidth() - barWidth_;
-    if (barTrack_) {
-        barTrack_->setVisible(show);
-        resizeObject(*barTrack_, barWidth_, actualHeight());
-        barTrack_->setPosition(x, 0);
+    if (!bar_.track && !bar_.thumb) return;
+    const bool show = bar_.alwaysShown || maxY_ > 0;
+    const double x = actualWidth() - bar_.width;
+    if (bar_.track) {
+        bar_.track->setVisible(show);
+        resizeObject(*bar_.track, bar_.width, actualHeight());
+        bar_.track->setPosition(x, 0);
     }
-    if (barThumb_) {
-        barThumb_->setVisible(show);
+    if (bar_.thumb) {
+        bar_.thumb->setVisible(show);
         if (!show) return;
-        double total = contentH_ > 0 ? contentH_ : 1;
-        double len = std::max(barWidth_ * 2, actualHeight() * actualHeight() / total);
-        double travel = actualHeight() - len;
-        resizeObject(*barThumb_, barWidth_, len);
-        barThumb_->setPosition(x, maxY_ > 0 ? travel * scrollY_ / maxY_ : 0);
+        // Content that fits gives the thumb the whole bar.
+        const double total = contentH_ > actualHeight() ? contentH_ : actualHeight();
+        const double len = total > 0 ? std::max(bar_.width * 2, actualHeight() * actualHeight() / total) : 0;
+        const double travel = actualHeight() - len;
+        resizeObject(*bar_.thumb, bar_.width, len);
+        bar_.thumb->setPosition(x, maxY_ > 0 ? travel * scrollY_ / maxY_ : 0);
     }
 }
 
@@ -347,9 +352,9 @@ void Scroller::draw() {
     // An axis that does not scroll gives the content the viewport's room on it.
     const bool fixW = hPolicy_ == ScrollPolicy::Off;
     const bool fixH = vPolicy_ == ScrollPolicy::Off;
-    viewPort_->setExplicitWidth(fixW ? explicitWidth() : std::nullopt);
+    viewPort_->setExplicitWidth(fixW ? contentViewWidth() : std::nullopt);
     viewPort_->setExplicitHeight(fixH ? explicitHeight() : std::nullopt);
-    viewPort_->setViewSize(explicitWidth(), explicitHeight());
+    viewPort_->setViewSize(contentViewWidth(), explicitHeight());
     Point content = measureContent();
     contentW_ = content.x;
     contentH_ = content.y;
@@ -361,8 +366,9 @@ void Scroller::draw() {
         h = std::max(h, bg.y);
     }
     saveMeasurements(w, h);
-    if (!fixW && !explicitWidth()) viewPort_->setViewSize(actualWidth(), actualHeight());
-    maxX_ = std::max(0.0, contentW_ - actualWidth());
+    const double viewWidth = std::max(0.0, actualWidth() - barRoom());
+    if (!fixW && !explicitWidth()) viewPort_->setViewSize(viewWidth, actualHeight());
+    maxX_ = std::max(0.0, contentW_ - viewWidth);
     maxY_ = std::max(0.0, contentH_ - actualHeight());
     if (hPolicy_ == ScrollPolicy::Off) maxX_ = 0;
     if (vPolicy_ == ScrollPolicy::Off) maxY_ = 0;

@@ -50,9 +50,21 @@ public:
     /// Content smaller than the viewport sits in its middle.
     void setCenterShortContent(bool on);
     void setClipContent(bool on);
-    /// A vertical bar with a thumb at the right edge, always shown while the content scrolls.
-    void setFixedScrollBar(std::shared_ptr<DisplayObject> track, std::shared_ptr<DisplayObject> thumb,
-                           double width = 4);
+    /// A vertical bar at the right edge, which follows the scroll position but takes no touches.
+    struct ScrollBarLook {
+        /// Lies behind the whole height of the bar; none leaves the bar's ground bare.
+        std::shared_ptr<DisplayObject> track;
+        std::shared_ptr<DisplayObject> thumb;
+        double width = 4;
+        /// Shown also while the content fits, the thumb then filling the bar; otherwise only while it scrolls.
+        bool alwaysShown = false;
+        /// The content's room ends where the bar begins; otherwise the bar lies over the content.
+        bool besideContent = false;
+    };
+    void setFixedScrollBar(ScrollBarLook look);
+    /// The width the content is laid out in when it does not scroll sideways: the scroller's own, less a bar
+    /// that stands beside the content. None while the scroller's width is not fixed.
+    std::optional<double> contentViewWidth() const;
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     /// Points a wheel line scrolls.
     void setWheelStep(double points) { wheelStep_ = points; }
@@ -83,12 +95,13 @@ private:
     void finishDrag(double vx, double vy);
     bool canScrollX() const;
     bool canScrollY() const;
+    /// The room a bar beside the content takes from it.
+    double barRoom() const;
 
     std::shared_ptr<LayoutGroup> viewPort_;
     std::shared_ptr<DisplayObject> background_;
     std::shared_ptr<Quad> clip_;
-    std::shared_ptr<DisplayObject> barTrack_, barThumb_;
-    double barWidth_ = 4;
+    ScrollBarLook bar_;
     ScrollPolicy hPolicy_ = ScrollPolicy::Auto, vPolicy_ = ScrollPolicy::Auto;
     double scrollX_ = 0, scrollY_ = 0, maxX_ = 0, maxY_ = 0;
     double contentW_ = 0, contentH_ = 0;

@@ -201,6 +201,39 @@ TEST_F(Controls, ListRecyclesRenderersAndSelects) {
     EXPECT_EQ(changes, 2);
 }
 
+// A fixed bar follows the scroll position. One beside the content takes its width from the rows; one always
+// shown stays while the rows fit, its thumb then filling it; the plain one lies over the rows while they scroll.
+TEST_F(Controls, AFixedScrollBarStandsBesideOrOverTheRowsAndShowsWhenAsked) {
+    struct Case {
+        bool alwaysShown, besideContent;
+        double rowWidth;
+        bool shownWhileFitting;
+    };
+    for (const Case c : {Case{true, true, 192, true}, Case{false, false, 200, false}}) {
+        SCOPED_TRACE(c.besideContent ? "beside, always shown" : "over, while scrolling");
+        auto list = add(makeList(3));
+        list->setHorizontalScrollPolicy(ScrollPolicy::Off);
+        auto thumb = std::make_shared<Quad>(8, 8, 0xFFFFFF);
+        list->setFixedScrollBar(
+            {.thumb = thumb, .width = 8, .alwaysShown = c.alwaysShown, .besideContent = c.besideContent});
+        frames(1);
+        EXPECT_DOUBLE_EQ(list->rendererFor(0)->control().width(), c.rowWidth);
+        EXPECT_EQ(thumb->visible(), c.shownWhileFitting);
+        if (c.shownWhileFitting) {
+            EXPECT_DOUBLE_EQ(thumb->height(), 100) << "rows that fit give the thumb the whole bar";
+        }
+        list->setDataProvider(names(20)); // 400 high in 100
+        frames(1);
+        EXPECT_TRUE(thumb->visible());
+        EXPECT_DOUBLE_EQ(thumb->x(), 192);
+        EXPECT_DOUBLE_EQ(thumb->height(), 25);
+        list->setVerticalScrollPosition(list->maxVerticalScrollPosition());
+        EXPECT_DOUBLE_EQ(thumb->y(), 75);
+        EXPECT_DOUBLE_EQ(list->rendererFor(19)->control().width(), c.rowWidth);
+        list->removeFromParent();
+    }
+}
+
 TEST_F(Controls, ListFollowsItsCollection) {
     auto list = add(makeList(5));
     frames(1);

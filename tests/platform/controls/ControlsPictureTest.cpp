@@ -379,7 +379,7 @@ TEST_F(ControlsPicture, Controls) {
     list->setLayout(vl);
     list->setSize(188, 118);
     list->setSelectedIndex(1);
-    list->setFixedScrollBar(panel(0x0B2A5B, 2), panel(0xFFFFFF, 2), 4);
+    list->setFixedScrollBar({.track = panel(0x0B2A5B, 2), .thumb = panel(0xFFFFFF, 2), .width = 4});
     list->setPosition(6, 18);
     lists->addChild(list);
     driver->frames(1);

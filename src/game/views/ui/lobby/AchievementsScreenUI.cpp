@@ -71,11 +71,12 @@ public:
         progress_->setLayoutData(at(6, kRewardSide, {}, {}));
         addChild(progress_);
         bar_ = std::make_shared<ProgressBar>();
-        bar_->setLayoutData(at(28, {}, {}, kTextLeft));
+        // The text column stretches between the icon and the reward side.
+        bar_->setLayoutData(at(28, kRewardSide, {}, kTextLeft));
         bar_->setExplicitHeight(8);
         addChild(bar_);
         desc_ = label(LabelStyleName::ACH_DESC);
-        desc_->setLayoutData(at(40, {}, {}, kTextLeft));
+        desc_->setLayoutData(at(40, kRewardSide, {}, kTextLeft));
         desc_->setWordWrap(false);
         desc_->setEllipsis(true);
         addChild(desc_);
@@ -133,21 +134,10 @@ protected:
         if (!*held || !(*held)->model) return;
         forget();
         record_ = *held;
-        fitToList();
         show(*record_);
     }
 
 private:
-    /// The row spans the list; the text column takes what the icon and the reward side leave.
-    void fitToList() {
-        const double width = owner() ? owner()->width() - 14 : 0;
-        if (width <= 0) return;
-        setExplicitWidth(width);
-        const double text = std::max(60.0, width - kTextLeft - kRewardSide);
-        desc_->setExplicitWidth(text);
-        bar_->setExplicitWidth(text);
-    }
-
     /// A record this row no longer shows loses its row.
     void forget() {
         if (!record_) return;
@@ -247,26 +237,15 @@ AchievementsScreenUI::~AchievementsScreenUI() = default;
 
 void AchievementsScreenUI::init() {
     AbstractLobbyScreenUIComponent::init();
-    auto panel = std::make_shared<LayoutGroup>();
-    panel->setStyleName("Achievements/white-bg-scroll-12-12-2x2.png");
-    panel->setLayout(std::make_shared<AnchorLayout>());
-    panel->setLayoutData(anchored(8, 10, 8, 10));
-    content().addChild(panel);
-
-    // The white scroll panel of the theme's list look, under this frame's top bar rather than over it.
+    // The theme's list look places the white list under the top bar and gives it its scroll bar; it goes just
+    // above the content area, so the top bar still draws over everything of the screen.
     list_ = std::make_shared<List>();
     list_->setSelectionMode(SelectionMode::None);
-    list_->setVerticalScrollPolicy(ScrollPolicy::On);
     list_->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    auto column = std::make_shared<VerticalLayout>();
-    column->crossAlign = Align::Justify;
-    column->gap = 6;
-    column->padding = Padding::all(4);
-    list_->setLayout(column);
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<AchievementsListItemUI>(textures); });
-    list_->setLayoutData(anchored(6, 6, 6, 6));
-    panel->addChild(list_);
+    list_->setStyleName(std::string(ListStyleName::ACHIEVEMENTS));
+    layoutGroup().addChildAt(list_, layoutGroup().childIndex(&content()) + 1);
     // The list hears its rows' claims and keeps them to itself.
     listeners_.push_back(list_->on(AchievementsListItemUI::EVENT_GET_REWARD, [this](Event& e) {
         e.stopPropagation();

@@ -127,6 +127,8 @@ void StylesList::initStyleProviders() {
         auto layout = std::make_shared<VerticalLayout>();
         layout->gap = 20;
         layout->padding = Padding::all(10);
+        // The rows span the list.
+        layout->crossAlign = Align::Justify;
         list.setLayout(std::move(layout));
         auto data = std::make_shared<AnchorLayoutData>();
         data->top = 50;
@@ -134,6 +136,10 @@ void StylesList::initStyleProviders() {
         list.setLayoutData(std::move(data));
         list.setBackgroundSkin(ift.imageFromTexture("Achievements/white-bg-scroll-12-12-2x2.png"));
         list.setVerticalScrollPolicy(ScrollPolicy::On);
+        // The bar stands beside the rows, shown also while they all fit; only its thumb is drawn.
+        auto thumb = ift.imageFromTexture("Achievements/scroll-slider-0-12-32x2.png");
+        const double width = naturalSize(*thumb).x;
+        list.setFixedScrollBar({.thumb = std::move(thumb), .width = width, .alwaysShown = true, .besideContent = true});
     });
     set(pickerListListStyleName, [](Control& c) {
         auto& list = static_cast<List&>(c);
