@@ -8,8 +8,10 @@
 namespace mrv {
 
 PickerList::PickerList()
-    : button_(std::make_shared<Button>())
+    : button_(std::make_shared<ToggleButton>())
     , list_(std::make_shared<List>()) {
+    // The list's opening and closing select it, not the tap itself.
+    button_->setToggle(false);
     button_->setStyleName(std::string(buttonStyleName));
     addChild(button_);
 }
@@ -75,6 +77,7 @@ void PickerList::openList() {
     auto& popups = PopUpManager::shared();
     if (!popups.root()) return;
     open_ = true;
+    button_->setSelected(true);
     validate();
     list_->setExplicitWidth(std::max(actualWidth(), list_->explicitWidth().value_or(0)));
     // A tap beside the drop-down closes it, choosing nothing.
@@ -96,6 +99,7 @@ void PickerList::openList() {
 void PickerList::closeList() {
     if (!open_) return;
     open_ = false;
+    button_->setSelected(false);
     PopUpManager::shared().removePopUp(list_.get());
 }
 

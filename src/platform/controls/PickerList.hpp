@@ -1,12 +1,12 @@
 #pragma once
-// A button that shows the selected item and opens a drop-down list of all items in the pop-up
-// layer. Its selection is a model of its own: it sends `change` whenever the selection is set,
-// whether the drop-down is open or not, and after every refill of its items (even when the index
+// A toggle button that shows the selected item and opens a drop-down list of all items in the pop-up
+// layer; the button is selected while the list is open. Its selection is a model of its own: it sends `change` whenever
+// the selection is set, whether the drop-down is open or not, and after every refill of its items (even when the index
 // stays the same), so that whoever waits for a choice always hears about the items in it.
 
-#include "platform/controls/Button.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/ListCollection.hpp"
+#include "platform/controls/ToggleButton.hpp"
 
 namespace mrv {
 
@@ -28,7 +28,7 @@ public:
     void setPrompt(std::string text);
     std::function<std::string(const std::any&)> labelFunction;
 
-    Button& button() { return *button_; }
+    ToggleButton& button() { return *button_; }
     List& list() { return *list_; }
     bool isOpen() const { return open_; }
     void openList();
@@ -44,7 +44,7 @@ protected:
 private:
     void refreshLabel();
 
-    std::shared_ptr<Button> button_;
+    std::shared_ptr<ToggleButton> button_;
     std::shared_ptr<List> list_;
     std::shared_ptr<ListCollection> data_;
     std::string prompt_;

@@ -145,8 +145,15 @@ TEST_F(ThemeLooks, APickerListDropsDownAtMostFiveRowsAndScrollsTheRest) {
         for (int i = 0; i < c.items; ++i)
             items.emplace_back(std::string("Server ") + std::to_string(i));
         picker->setDataProvider(std::make_shared<ListCollection>(std::move(items)));
+        // The button takes the picker's own look, and is selected while its list is open.
+        picker->validate();
+        const auto* skin = dynamic_cast<const Quad*>(picker->button().currentSkin());
+        ASSERT_NE(skin, nullptr) << "the picker button's look is a black rectangle";
+        EXPECT_EQ(skin->color(), 0x000000u);
+        EXPECT_FALSE(picker->button().isSelected());
         picker->openList();
         ASSERT_TRUE(picker->isOpen());
+        EXPECT_TRUE(picker->button().isSelected());
         List& list = picker->list();
         list.validate();
         ASSERT_NE(list.rendererFor(0), nullptr);
@@ -155,6 +162,7 @@ TEST_F(ThemeLooks, APickerListDropsDownAtMostFiveRowsAndScrollsTheRest) {
         EXPECT_NEAR(list.actualHeight(), row * c.rowsShown + 5 * (c.rowsShown - 1), 0.01) << c.items;
         EXPECT_EQ(list.maxVerticalScrollPosition() > 0, c.items > 5) << c.items;
         picker->closeList();
+        EXPECT_FALSE(picker->button().isSelected());
         picker->removeFromParent(true);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
-#include "platform/controls/PickerList.hpp"
 
 #include <optional>
 
@@ -29,8 +28,6 @@ struct ButtonLook {
     std::string_view pressedSkin;
     std::string_view disabledSkin;
     bool disabledHalfSkin = false; ///< disabled: the skin again at half opacity
-    std::uint32_t solidSkin = 0;   ///< with `solid`: a plain rectangle as skin
-    bool solid = false;
     std::string_view icon;
     bool iconOrNone = false; ///< an action look: without an icon of its own it takes away an earlier one
     std::optional<IconPosition> iconPosition;
@@ -231,7 +228,6 @@ const ButtonLook buttonLooks[] = {
     {.name = B::CHAT_PRIVATE_TO, .skin = "CHAT_CHAT_USERLIST_BG_SELECTED_36_0_2X72", .padding = all(5), .font = {F::futuraPTMedium, 34, 0x666666}},
     {.name = B::SKIP, .pressScale = false, .skin = "TUTORIAL_SKIP_BTN_2_0_2X72", .padding = trbl(10, 30, 10, 10), .font = {F::rodchenkoCTT, 36}},
     {.name = B::TOGGLE_SWITCH_STYLE, .pressScale = false, .pressedScale = 1},
-    {.name = PickerList::buttonStyleName, .pressScale = false, .solidSkin = 0x000000, .solid = true, .font = {F::futuraPTMedium, 32}},
 
     // Score-grid nick buttons:  name                                     plate                                       colour    opacity
     scoreList(B::SCORE_LIST_DEFAULT_NICKNAME,          "INGAME_SCOREBOARD_DM_BAR_2_2_2X2",          0xFFFFFF, 0.8),
@@ -253,7 +249,6 @@ void applyLook(const ButtonLook& look, Button& b, const UIFonts& fonts, const Im
     if (look.pressedScale) b.setScaleWhenDown(*look.pressedScale);
     if (look.enabled) b.setEnabled(*look.enabled);
     if (!look.skin.empty()) b.setSkin(ift.imageFromKey(look.skin));
-    if (look.solid) b.setSkin(ImageFromTexture::solid(look.solidSkin, 1, 2, 40));
     if (!look.upSkin.empty()) b.setSkin(ift.imageFromKey(look.upSkin), ButtonState::Up);
     if (!look.pressedSkin.empty()) b.setSkin(ift.imageFromKey(look.pressedSkin), ButtonState::Down);
     if (!look.disabledSkin.empty()) b.setSkin(ift.imageFromKey(look.disabledSkin), ButtonState::Disabled);
