@@ -256,8 +256,10 @@ void RoundInfoView::subRoundStateChanged() {
     } else if (state == &RoundState::FINISHED) {
         updateScoreData(true);
         if (!room.lastSubRound()) {
+            // The band asks the player to get ready for the next sub-round: the finish has already raised the
+            // number it will start with (a draw leaves it, and the same sub-round is played again).
             const Team* winner = room.subRoundModelImmutable().winnerTeam();
-            subRoundInfoUI_->roundFinished(room.subRoundNumber(), winner ? *winner : Team::NOT_SPECIFIED);
+            subRoundInfoUI_->roundFinished(room.startSubRoundNumber(), winner ? *winner : Team::NOT_SPECIFIED);
         }
     }
 }
