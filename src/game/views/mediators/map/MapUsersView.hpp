@@ -10,7 +10,6 @@
 #include "platform/data/Json.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,7 +19,6 @@ class AimUI;
 class PlayerBodyModel;
 class PlayerBodyUI;
 class SettingsModel;
-class TimelineClip;
 class UserBodyModel;
 class UserBodyUI;
 class UserModel;
