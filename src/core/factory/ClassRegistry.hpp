@@ -21,6 +21,8 @@ struct ClassEntry {
     TypeKey type = nullptr;
     /// Creates the class with constructor arguments; null when it has only its default constructor.
     std::function<std::shared_ptr<Injectable>(const ConstructorArgs&)> createWithArgs;
+    /// For a class that pools hold: its busy getter, which reads whether an instance is in use; else null.
+    std::function<bool(const Injectable&)> isBusy;
 };
 
 class ClassRegistry {

@@ -268,8 +268,6 @@ void MainContext::mainResourcesModelSecondInjection() {
         // The loading maps the loader as an owned object; replacing that mapping by a reference would free it.
         if (!models.hasValueMappingForType(key, "particleSystem"))
             models.mapToValue(key, Value::ref(*particles), "particleSystem");
-        // The effects layer builds its blood sprays and smoke trails from it when it first shows.
-        uiFactory->mapToValue(key, models.getInstance(key, {}, "particleSystem"), "particleSystem");
     }
     models.injectDependencies(*poolManager_);
     executeCommand(classKey<AddParticlesToPoolCommand>());

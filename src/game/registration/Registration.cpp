@@ -41,6 +41,7 @@
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
 #include "game/views/ui/video/VideoUI.hpp"
+#include "game/views/world/WorldUIClasses.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <stdexcept>
@@ -155,6 +156,7 @@ void registerClasses(ClassRegistry& registry) {
     registerServerClasses(registry);
     registerControlClasses(registry);
     registerMainUIClasses(registry);
+    registerWorldUIClasses(registry);
     registerMainContextClasses(registry);
     registerMediatorClasses(registry);
     registerMatchClasses(registry);

@@ -1,6 +1,7 @@
 // The game context's life on a map: entering builds the world from the level file and the room, the world steps,
 // leaving clears the table at once and the world when the context is removed; the faults of a broken entry
 // (no ground, a second room-data answer, a seventh user) lose nothing and return to the lobby where they must.
+#include "../view/UIPoolsFixture.hpp"
 #include "MatchFixture.hpp"
 
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -331,6 +332,8 @@ TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {
     ASSERT_EQ(loaded, 1);
     views->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(dynamic_cast<TimelineClipBundle&>(*bundle)),
                       "interObjectsSkinsBundle");
+    // The fighters' views and skins come from the UI factory's pools, filled from the bundle.
+    auto pools = test::fillUIPools(*ui, &dynamic_cast<TimelineClipBundle&>(*bundle));
     // The fighters' layer was made with the context, before the clips were in.
     for (const auto& view : context->viewList())
         if (auto* users = dynamic_cast<MapUsersView*>(view.get())) views->injectDependencies(*users);

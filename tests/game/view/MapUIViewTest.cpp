@@ -1,5 +1,6 @@
 #include "../room/RoomFixture.hpp"
 #include "../world/WorldFixture.hpp"
+#include "UIPoolsFixture.hpp"
 
 #include "core/mvc/context/AbstractContext.hpp"
 #include "game/enums/Team.hpp"
@@ -60,6 +61,7 @@ protected:
             users.push_back(roomUser(id, id % 2 ? 1 : 2));
         room->setData(WorldRoomVo(Json{{"id", 1}, {"mapId", 1}, {"gameType", gameTypeId()}, {"roomUsers", users}}), me);
         factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
+        pools = fillUIPools(*factory, nullptr);
         factory->mapObject<ContextViewContainer>(layer, "gameViewContainer");
         factory->mapObject<DisplayObjectContainer>(objects, "mapObjectsContainer");
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "effectsContainer");
@@ -114,6 +116,7 @@ protected:
     std::shared_ptr<AppFactory> contexts = std::make_shared<AppFactory>();
     std::shared_ptr<LabelsTestContext> context;
     std::shared_ptr<MapUIView> view;
+    std::shared_ptr<PoolManagerModel> pools;
 };
 
 TEST_F(MapUIViewTest, EveryFighterGetsATagUpToSixAndLosesItWhenItLeaves) {

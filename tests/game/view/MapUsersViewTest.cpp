@@ -1,4 +1,5 @@
 #include "RagdollFixture.hpp"
+#include "UIPoolsFixture.hpp"
 
 #include "core/mvc/context/AbstractContext.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
@@ -59,6 +60,7 @@ protected:
         factory->mapObject<DisplayObjectContainer>(effects, "effectsContainer");
         factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), "mapItemsContainer");
         factory->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
+        pools = fillUIPools(*factory, bundle.get());
         factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
         user->setId(7);
         factory->mapToValue(typeKey<const UserModel>(), Value::ref(std::as_const(*user)));
@@ -95,6 +97,7 @@ protected:
     std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<DisplayObjectContainer> objects = std::make_shared<DisplayObjectContainer>();
     std::shared_ptr<TimelineClipBundle> bundle;
+    std::shared_ptr<PoolManagerModel> pools;
     std::shared_ptr<AppFactory> contexts = std::make_shared<AppFactory>();
     std::shared_ptr<UsersTestContext> context;
     std::shared_ptr<MapUsersView> view;
@@ -230,7 +233,7 @@ TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {
 TEST_F(MapUsersViewTest, ASeventhFighterOfAKindGetsNoViewAndTheNextRoundReusesThem) {
     for (int id = 1; id <= 7; ++id)
         fighter(id, Team::BLUE, 50.0 * id, 250);
-    EXPECT_EQ(view->userUIList().size(), std::size_t(MapUsersView::viewsOfAKind));
+    EXPECT_EQ(view->userUIList().size(), std::size_t(PoolManagerModel::FIGHTERS));
     const UserBodyUI* first = view->userUIList().front().get();
     layer->hide();
     EXPECT_TRUE(view->userUIList().empty());
@@ -283,7 +286,7 @@ TEST_F(MapUsersViewTest, AShotDrawsATracerPerBulletAndOneMuzzleFlash) {
     for (int i = 0; i < 11; ++i)
         shooter->attackable().pushAttack(700, 240, 0);
     shooter->attackable().implementAttack();
-    EXPECT_EQ(effectsView->bulletUIList().size(), std::size_t(MapEffectsView::tracerCount));
+    EXPECT_EQ(effectsView->bulletUIList().size(), std::size_t(PoolManagerModel::BULLETS));
 
     layer->hide();
     EXPECT_TRUE(effectsView->bulletUIList().empty());

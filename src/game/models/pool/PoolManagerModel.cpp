@@ -1,5 +1,7 @@
 #include "game/models/pool/PoolManagerModel.hpp"
 
+#include "core/factory/ClassRegistry.hpp"
+#include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/chat/ChatModel.hpp"
@@ -12,12 +14,15 @@
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/compound/ragdoll/RagdollCompound.hpp"
 #include "game/models/world/container/PhysicsContainerDataVo.hpp"
+#include "game/particles/emitters/SimLoaderShort.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/particles/Emitter.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace mrv {
 
@@ -39,6 +44,42 @@ const Json* findTemplate(const Json& templates, const char* list, const char* id
 const Json& requireTemplate(const Json& templates, const char* list, const char* id) {
     if (const Json* t = findTemplate(templates, list, id)) return *t;
     throw std::runtime_error(std::string("Body '") + id + "' missing in 'interObjectsPhysJson'!");
+}
+
+// The display components that the UI factory pools, by the names they are registered under.
+constexpr const char* kExplosiveUI = "com.tarvo.mrv.views.world.effects.IExplosiveUI";
+constexpr const char* kImpactBloodEffectUI = "com.tarvo.mrv.views.world.effects.IImpactBloodEffectUI";
+constexpr const char* kExplosionSmokeEffectUI = "com.tarvo.mrv.views.world.effects.IExplosionSmokeEffectUI";
+constexpr const char* kBulletUI = "com.tarvo.mrv.views.world.effects.IBulletUI";
+constexpr const char* kExplosionClipEffectUI = "com.tarvo.mrv.views.world.effects.IExplosionClipEffectUI";
+constexpr const char* kMuzzleClipEffect = "com.tarvo.mrv.views.world.effects.IMuzzleClipEffect";
+constexpr const char* kRagdollUI = "com.tarvo.mrv.views.world.body.IRagdollUI";
+constexpr const char* kUserIDUI = "com.tarvo.mrv.views.world.labels.IUserIDUI";
+constexpr const char* kJumpingTextUI = "com.tarvo.mrv.views.world.labels.IJumpingTextUI";
+constexpr const char* kFlyingLabelUI = "com.tarvo.mrv.views.world.labels.IFlyingLabelUI";
+constexpr const char* kChatCloudUI = "com.tarvo.mrv.views.world.labels.IChatCloudUI";
+constexpr const char* kUserSkinMovieUI = "com.tarvo.mrv.views.world.body.IUserSkinMovieUI";
+constexpr const char* kUserBodyUI = "com.tarvo.mrv.views.world.body.IUserBodyUI";
+constexpr const char* kPlayerBodyUI = "com.tarvo.mrv.views.world.body.IPlayerBodyUI";
+
+TypeKey uiType(const char* name) { return ClassRegistry::instance().byName(name); }
+
+/// The registered busy getter of a pooled component.
+BusyGetter busyGetterOf(TypeKey type) {
+    if (!type->entry || !type->entry->isBusy) throw std::logic_error(type->displayName() + " has no busy getter");
+    return type->entry->isBusy;
+}
+
+/// Asks the factory `count` times for `name`, each time with a new clip of `symbol`.
+void fillWithClips(AppFactory& factory, const TimelineClipBundle& bundle, const char* name, int count,
+                   const char* symbol) {
+    const TypeKey type = uiType(name);
+    try {
+        for (int i = 0; i < count; ++i)
+            factory.getInstance(type, {Value::of<TimelineClip>(bundle.getNewClip(symbol))});
+    } catch (const std::exception& e) {
+        log("PoolManagerModel", "No '{}' clips for the pool: {}", symbol, e.what());
+    }
 }
 
 /// Pooled bodies and ragdolls are busy while they are attached to a parent.
@@ -76,16 +117,80 @@ PoolManagerModel& PoolManagerModel::createModels(AppFactory& factory) {
 }
 
 PoolManagerModel& PoolManagerModel::createVo(AppFactory&) {
+    // Nothing to pool: the shot and explosion-hit records are plain values that the request records keep in
+    // their own lists, and a chat record lives only while its model copies it. A factory pool would add shared
+    // ownership and, without a busy test, hand out records still in use.
     notify(PoolManagerModelMessage::VO_CREATED);
     return *this;
 }
 
-PoolManagerModel& PoolManagerModel::createUI(AppFactory&) {
+PoolManagerModel& PoolManagerModel::createUI(AppFactory& factory) {
+    const TimelineClipBundle* bundle = interObjectsSkinsBundle ? interObjectsSkinsBundle.get() : nullptr;
+    factory.registerPool(uiType(kExplosiveUI), EXPLOSIVE_BODIES, true);
+    factory.registerPool(uiType(kImpactBloodEffectUI), BLOOD_IMPACTS);
+    factory.registerPool(uiType(kExplosionSmokeEffectUI), EXPLOSIVE_BODIES);
+    factory.registerPool(uiType(kBulletUI), BULLETS);
+    factory.registerPool(uiType(kExplosionClipEffectUI), EXPLOSION_CLIPS);
+    factory.registerPool(uiType(kMuzzleClipEffect), FIGHTERS);
+    // A ragdoll view is built from the prop bundle's part clips; without the bundle the pool stays empty.
+    const TypeKey ragdoll = uiType(kRagdollUI);
+    if (bundle)
+        factory.registerPool(ragdoll, FIGHTERS, true, {Value::ref(std::as_const(*bundle))}, busyGetterOf(ragdoll));
+    else
+        factory.registerPool(ragdoll, FIGHTERS, false, {}, busyGetterOf(ragdoll));
+    struct Row {
+        const char* name;
+        int capacity;
+        bool busyTest;
+    };
+    for (const Row& row : {Row{kUserIDUI, FIGHTERS, true}, Row{kJumpingTextUI, JUMPING_TEXTS, false},
+                           Row{kFlyingLabelUI, FLYING_LABELS, false}, Row{kChatCloudUI, CHAT_CLOUDS, false}}) {
+        const TypeKey type = uiType(row.name);
+        factory.registerPool(type, unsigned(row.capacity), true, {}, row.busyTest ? busyGetterOf(type) : BusyGetter());
+    }
+    const TypeKey skins = uiType(kUserSkinMovieUI);
+    factory.registerPool(skins, FIGHTERS, false, {}, busyGetterOf(skins));
+    const TypeKey users = uiType(kUserBodyUI), players = uiType(kPlayerBodyUI);
+    factory.registerPool(users, FIGHTERS, true, {}, busyGetterOf(users));
+    factory.registerPool(players, FIGHTERS, true, {}, busyGetterOf(players));
+
+    if (bundle) {
+        fillWithClips(factory, *bundle, kBulletUI, BULLETS, "bullet_skin");
+        fillWithClips(factory, *bundle, kExplosionClipEffectUI, EXPLOSION_CLIPS, "explosion");
+        fillWithClips(factory, *bundle, kMuzzleClipEffect, FIGHTERS, "muzzle_flash");
+    } else {
+        log("PoolManagerModel", "No prop bundle: the effect clip and ragdoll pools stay empty");
+    }
     notify(PoolManagerModelMessage::UI_CREATED);
     return *this;
 }
 
-PoolManagerModel& PoolManagerModel::createParticles(AppFactory&) { return *this; }
+PoolManagerModel& PoolManagerModel::createParticles(AppFactory& factory) {
+    if (!particleSystem || !particleSystem->projectLoaded()) {
+        log("PoolManagerModel", "The particle project is not loaded: no blood or smoke");
+        return *this;
+    }
+    // Every emitter first, so that a project without one of them fills neither pool.
+    std::vector<std::shared_ptr<Emitter>> smoke, blood;
+    try {
+        for (int i = 0; i < EXPLOSIVE_BODIES; ++i)
+            smoke.push_back(particleSystem->getNewEmitter(1));
+        for (int i = 0; i < BLOOD_IMPACTS; ++i)
+            blood.push_back(particleSystem->getNewEmitter(0));
+    } catch (const std::exception& e) {
+        log("PoolManagerModel", "The particle project lacks the blood or smoke emitter: {}", e.what());
+        return *this;
+    }
+    try {
+        for (auto& emitter : smoke)
+            factory.getInstance(uiType(kExplosionSmokeEffectUI), {Value::of<Emitter>(std::move(emitter))});
+        for (auto& emitter : blood)
+            factory.getInstance(uiType(kImpactBloodEffectUI), {Value::of<Emitter>(std::move(emitter))});
+    } catch (const std::exception& e) {
+        log("PoolManagerModel", "The blood or smoke effect cannot use its emitter: {}", e.what());
+    }
+    return *this;
+}
 
 PoolManagerModel& PoolManagerModel::createUserSkinsUI(AppFactory& factory) {
     if (totalUserSkinsCreated_ >= FIGHTERS) {
@@ -104,10 +209,11 @@ PoolManagerModel& PoolManagerModel::createUserSkinsUI(AppFactory& factory) {
     return *this;
 }
 
-void PoolManagerModel::createNextUserSkin(AppFactory&) {
+void PoolManagerModel::createNextUserSkin(AppFactory& factory) {
     if (interObjectsSkinsBundle) {
         try {
-            userSkins_.push_back(interObjectsSkinsBundle->getNewClip("char"));
+            factory.getInstance(uiType(kUserSkinMovieUI),
+                                {Value::of<TimelineClip>(interObjectsSkinsBundle->getNewClip("char"))});
         } catch (const std::exception& e) {
             log("PoolManagerModel", "No fighter skin clip: {}", e.what());
         }

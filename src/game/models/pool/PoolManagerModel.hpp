@@ -1,8 +1,10 @@
 #pragma once
 // Registers and fills the pools that a round draws from again and again (the world, fighters' bodies and
-// ragdolls, explosive props), loads the in-game sound packs into the main asset manager, and reports each
-// stage by message. A pool belongs to the factory it is registered in: once registered, every request of that
-// type through the factory takes an item of the pool.
+// ragdolls, explosive props in the model factory; the display components of fighters, labels and effects in the
+// UI factory), loads the in-game sound packs into the main asset manager, and reports each stage by message. A
+// pool belongs to the factory it is registered in: once registered, every request of that type through the
+// factory takes an item of the pool. The display components are known here by their registered names only, so
+// that this model includes no view.
 
 #include "core/factory/AppFactory.hpp"
 #include "core/mvc/model/Model.hpp"
@@ -40,14 +42,24 @@ public:
     static constexpr int CHAT_UNITS = 40;
     static constexpr int SHORT_USERS = 100;
     static constexpr int SOUND_PACKS = 3;
+    static constexpr int JUMPING_TEXTS = 5;
+    static constexpr int FLYING_LABELS = 5;
+    static constexpr int CHAT_CLOUDS = 5;
+    static constexpr int BULLETS = 10;
+    static constexpr int BLOOD_IMPACTS = 5;
+    static constexpr int EXPLOSION_CLIPS = 3;
 
     PoolManagerModel();
     ~PoolManagerModel() override;
 
     PoolManagerModel& createModels(AppFactory& factory);
+    /// Only reports: the request records are plain values (see the definition).
     PoolManagerModel& createVo(AppFactory& factory);
+    /// Registers the UI factory's pools and fills the clip pools from the prop bundle.
     PoolManagerModel& createUI(AppFactory& factory);
+    /// Fills the skin pool with six fighter clips, one a frame.
     PoolManagerModel& createUserSkinsUI(AppFactory& factory);
+    /// Fills the smoke and blood pools from the particle project.
     PoolManagerModel& createParticles(AppFactory& factory);
     /// Loads the three sound folders into the injected main asset manager (the argument is not used).
     PoolManagerModel& createInGameSounds(AssetManager* ignored = nullptr);
@@ -72,8 +84,6 @@ private:
     int loadedBundleCount_ = 0;
     AssetManager::Load soundLoad_;
     Listener skinFrames_;
-    /// The fighters' skin clips, made once per run.
-    std::vector<std::shared_ptr<TimelineClip>> userSkins_;
 };
 
 using IPoolManagerModel = PoolManagerModel;

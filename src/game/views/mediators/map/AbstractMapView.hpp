@@ -30,6 +30,21 @@ protected:
     /// Takes down everything the layer made for the round; may run twice in a row.
     virtual void clear() {}
 
+    /// The next item of the UI factory's pool of T, in turn, passing over busy ones; null when the pool has none
+    /// to give: not registered, not filled (no prop bundle or no particles) or every item in use. The caller
+    /// resets what it takes: the item comes as its last user left it.
+    template <typename T>
+    std::shared_ptr<T> takeFromPool() const {
+        const TypeKey type = classKey<T>();
+        const AppFactory& ui = *uiFactory;
+        if (!ui.hasPoolForType(type)) return nullptr;
+        const int count = ui.getPoolInstanceCount(type);
+        if (count == 0 || ui.getPoolBusyInstanceCount(type) >= count) return nullptr;
+        // A pool still filling must not make an item from the arguments of another item.
+        const Value item = count < ui.getPoolCapacity(type) ? ui.getInstanceFromPool(type) : ui.getInstance(type);
+        return item.template get<T>();
+    }
+
     Autowired<ContextViewContainer> gameViewContainer{this, "gameViewContainer"};
     Autowired<const AppFactory> uiFactory{this, "uiFactory"};
     Autowired<DisplayObjectContainer> mapObjectsContainer{this, "mapObjectsContainer"};

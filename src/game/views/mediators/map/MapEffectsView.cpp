@@ -15,13 +15,11 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
-#include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
 #include "game/views/world/effects/ParticleEffects.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/particles/Emitter.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
@@ -52,40 +50,13 @@ void MapEffectsView::init() {
     addMessageListener(WorldPhysicsModelMessage::USER_REMOVED, this, &MapEffectsView::onFighterRemoved);
 }
 
-void MapEffectsView::fillParticles() {
-    if (particlesTried_) return;
-    const TypeKey key = typeKey<SimLoaderShort>();
-    if (!uiFactory->hasValueMappingForType(key, "particleSystem")) return;
-    particlesTried_ = true;
-    auto particles = uiFactory->getInstance(key, {}, "particleSystem").get<SimLoaderShort>();
-    if (!particles || !particles->projectLoaded()) {
-        log("MapEffectsView", "The particle package is not loaded: no blood or smoke");
-        return;
-    }
-    try {
-        for (int i = 0; i < smokeTrailCount; ++i)
-            trails_.push_back(std::make_unique<ExplosionSmokeEffectUI>(particles->getNewEmitter(1)));
-        for (int i = 0; i < bloodSprayCount; ++i)
-            sprays_.push_back(std::make_unique<ImpactBloodEffectUI>(particles->getNewEmitter(0)));
-    } catch (const std::exception& e) {
-        log("MapEffectsView", "The particle package lacks the blood or smoke emitter: {}", e.what());
-        for (auto& t : trails_)
-            t->dispose();
-        for (auto& b : sprays_)
-            b->dispose();
-        trails_.clear();
-        sprays_.clear();
-    }
-}
-
 ImpactBloodEffectUI* MapEffectsView::bloodFor(std::int32_t userId) {
-    fillParticles();
-    ImpactBloodEffectUI* spray = next(sprays_, nextSpray_);
+    auto spray = takeFromPool<ImpactBloodEffectUI>();
     if (!spray) return nullptr;
     spray->setContainer(*effectsContainer);
     spray->setUserId(userId);
-    appendOnce(bulletImpactBloodUIList_, spray);
-    return spray;
+    appendOnce(bulletImpactBloodUIList_, spray.get());
+    return spray.get();
 }
 
 void MapEffectsView::onDamaged(IMessage& message) {
@@ -108,50 +79,28 @@ void MapEffectsView::onFighterRemoved() {
         if (spray->userId() == body->userId()) spray->reset();
 }
 
-bool MapEffectsView::fill() {
-    if (!tracers_.empty()) return true;
-    if (!interObjectsSkinsBundle) {
-        log("MapEffectsView", "No effect clips to draw with");
-        return false;
-    }
-    const TimelineClipBundle& bundle = *interObjectsSkinsBundle;
-    for (int i = 0; i < tracerCount; ++i)
-        tracers_.push_back(std::make_unique<BulletUI>(bundle.getNewClip("bullet_skin")));
-    for (int i = 0; i < muzzleFlashCount; ++i) {
-        flashes_.push_back(std::make_unique<MuzzleClipEffect>(bundle.getNewClip("muzzle_flash")));
-        flashes_.back()->init();
-    }
-    for (int i = 0; i < explosionCount; ++i) {
-        explosions_.push_back(std::make_unique<ExplosionClipEffectUI>(bundle.getNewClip("explosion")));
-        explosions_.back()->init();
-    }
-    for (int i = 0; i < explosiveViewCount; ++i)
-        explosives_.push_back(std::make_unique<ExplosiveUI>());
-    return true;
-}
-
-template <typename T>
-T* MapEffectsView::next(std::vector<std::unique_ptr<T>>& ring, std::size_t& cursor) {
-    if (ring.empty()) return nullptr;
-    T* item = ring[cursor % ring.size()].get();
-    cursor = (cursor + 1) % ring.size();
-    return item;
+bool MapEffectsView::hasClips() const {
+    if (interObjectsSkinsBundle && uiFactory->hasPoolForType(classKey<BulletUI>()) &&
+        uiFactory->getPoolInstanceCount(classKey<BulletUI>()) > 0)
+        return true;
+    log("MapEffectsView", "No effect clips to draw with");
+    return false;
 }
 
 void MapEffectsView::onContextViewContainerShown() {
-    if (!fill()) return;
-    fillParticles();
+    if (!hasClips()) return;
     for (const auto& body : worldPhysicsModel->explosiveBodyObjectListImmutable()) {
-        ExplosiveUI* view = next(explosives_, nextExplosive_);
+        auto view = takeFromPool<ExplosiveUI>();
         if (!view) break;
+        // A projectile view makes its clip on its first use and keeps it.
         if (!view->skin()) view->setSkin(interObjectsSkinsBundle->getNewClip("explosive"));
         view->setBodyModel(body.get());
         mapObjectsContainer->addChildAt(view->skin()->canvasPtr(), 0);
-        appendOnce(explosiveUIList_, view);
-        if (ExplosionSmokeEffectUI* trail = next(trails_, nextTrail_)) {
+        appendOnce(explosiveUIList_, view.get());
+        if (auto trail = takeFromPool<ExplosionSmokeEffectUI>()) {
             trail->setContainer(*effectsContainer);
             trail->setModel(body.get());
-            appendOnce(smokeEffectUIList_, trail);
+            appendOnce(smokeEffectUIList_, trail.get());
         }
     }
 }
@@ -159,7 +108,7 @@ void MapEffectsView::onContextViewContainerShown() {
 void MapEffectsView::onAttack(IMessage& message) {
     const auto* attacking = dynamic_cast<const Attacking*>(message.target());
     const UserBodyModel* attacker = attacking ? attacking->userObjectImmutable() : nullptr;
-    if (!attacker || !fill()) return;
+    if (!attacker || !hasClips()) return;
     const auto& xs = attacking->attackPointsX();
     const auto& ys = attacking->attackPointsY();
     const auto& angles = attacking->attackPointsAngle();
@@ -173,17 +122,19 @@ void MapEffectsView::onAttack(IMessage& message) {
             if (ImpactBloodEffectUI* spray = bloodFor(attacker->userId()))
                 spray->setPosition(xs[i], ys[i], attacker->rotatableImmutable().isRotatedLeft()).play();
         }
-        BulletUI* tracer = next(tracers_, nextTracer_);
+        auto tracer = takeFromPool<BulletUI>();
+        if (!tracer) break;
         tracer->setInitX(aiming.rayOriginX()).setInitY(aiming.rayOriginY()).setHitX(xs[i]).setHitY(ys[i]);
         tracer->setAngle(angles[i]).setCritical(critical);
         if (!tracer->skinMovie().canvas().parent()) {
             effectsContainer->addChild(tracer->skinMovie().canvasPtr());
-            appendOnce(bulletUIList_, tracer);
+            appendOnce(bulletUIList_, tracer.get());
         }
         tracer->animate();
         if (i == 0) {
-            MuzzleClipEffect* flash = next(flashes_, nextFlash_);
-            appendOnce(muzzleEffectUIList_, flash);
+            auto flash = takeFromPool<MuzzleClipEffect>();
+            if (!flash) continue;
+            appendOnce(muzzleEffectUIList_, flash.get());
             flash->setPosition(aiming.rayOriginX(), aiming.rayOriginY());
             flash->setAngle(angles[0]);
             flash->show();
@@ -204,9 +155,10 @@ void MapEffectsView::onPropExplode(IMessage& message) {
 }
 
 void MapEffectsView::explosionAt(const BodyModel* body, const std::string& variant) {
-    if (!body || !fill()) return;
-    ExplosionClipEffectUI* explosion = next(explosions_, nextExplosion_);
-    appendOnce(explosionEffectUIList_, explosion);
+    if (!body) return;
+    auto explosion = takeFromPool<ExplosionClipEffectUI>();
+    if (!explosion) return;
+    appendOnce(explosionEffectUIList_, explosion.get());
     explosion->setPosition(body->positionX(), body->positionY());
     explosion->play(variant);
     if (!explosion->canvas().parent()) effectsContainer->addChild(explosion->canvas().shared_from_this());
@@ -244,28 +196,6 @@ void MapEffectsView::clear() {
     explosionEffectUIList_.clear();
     explosiveUIList_.clear();
     AbstractMapView::clear();
-}
-
-void MapEffectsView::dispose() {
-    AbstractMapView::dispose();
-    for (auto& t : tracers_)
-        t->dispose();
-    for (auto& f : flashes_)
-        f->dispose();
-    for (auto& e : explosions_)
-        e->dispose();
-    for (auto& x : explosives_)
-        x->dispose();
-    for (auto& b : sprays_)
-        b->dispose();
-    for (auto& t : trails_)
-        t->dispose();
-    sprays_.clear();
-    trails_.clear();
-    tracers_.clear();
-    flashes_.clear();
-    explosions_.clear();
-    explosives_.clear();
 }
 
 } // namespace mrv

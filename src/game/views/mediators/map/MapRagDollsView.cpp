@@ -1,6 +1,5 @@
 #include "game/views/mediators/map/MapRagDollsView.hpp"
 
-#include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -31,14 +30,6 @@ void MapRagDollsView::init() {
     addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &MapRagDollsView::onUpdateWorld);
 }
 
-RagdollUI* MapRagDollsView::freeView() {
-    for (auto& view : pool_)
-        if (!view->isBusy()) return view.get();
-    if (int(pool_.size()) >= poolSize || !interObjectsSkinsBundle) return nullptr;
-    pool_.push_back(std::make_unique<RagdollUI>(*interObjectsSkinsBundle));
-    return pool_.back().get();
-}
-
 void MapRagDollsView::place(RagdollUI& view) {
     for (const auto& skin : view.bodyPartSkinList())
         mapObjectsContainer->addChildAt(skin, 0);
@@ -52,7 +43,8 @@ void MapRagDollsView::onAdded(const UserBodyModel* body) {
         log("MapRagDollsView", "User {} has no ragdoll", body->userId());
         return;
     }
-    RagdollUI* view = freeView();
+    // A ragdoll view is free while its parts are on no layer.
+    RagdollUI* view = takeFromPool<RagdollUI>().get();
     if (!view) {
         log("MapRagDollsView", "No free ragdoll view for user {}", body->userId());
         return;
@@ -90,13 +82,6 @@ void MapRagDollsView::clear() {
             skin->removeFromParent();
     list_.clear();
     AbstractMapView::clear();
-}
-
-void MapRagDollsView::dispose() {
-    AbstractMapView::dispose();
-    for (auto& view : pool_)
-        view->dispose();
-    pool_.clear();
 }
 
 } // namespace mrv

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the ragdolls of the round's fighters on the map objects layer: a ragdoll view for each fighter body
-// the world adds, moved on every world update, taken away with the body. Six views are made once and reused.
+// the world adds, moved on every world update, taken away with the body. The views come from the UI factory's
+// pool, which makes six once for the run.
 
 #include "game/views/mediators/map/AbstractMapView.hpp"
 
@@ -15,8 +16,6 @@ class UserBodyModel;
 
 class MapRagDollsView : public AbstractMapView {
 public:
-    static constexpr int poolSize = 6;
-
     MapRagDollsView();
     ~MapRagDollsView() override;
 
@@ -24,7 +23,6 @@ public:
     /// Puts every ragdoll below the other objects of the layer, the newest lowest.
     void toBottomLayer();
     const std::vector<RagdollUI*>& ragdollUIList() const { return list_; }
-    void dispose() override;
 
 protected:
     void clear() override;
@@ -34,9 +32,7 @@ private:
     void onRemoved(const UserBodyModel* body);
     void onUpdateWorld();
     void place(RagdollUI& view);
-    RagdollUI* freeView();
 
-    std::vector<std::unique_ptr<RagdollUI>> pool_;
     std::vector<RagdollUI*> list_;
 };
 

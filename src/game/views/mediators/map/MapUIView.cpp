@@ -22,7 +22,6 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
-#include "platform/runtime/Random.hpp"
 
 #include <algorithm>
 
@@ -42,14 +41,6 @@ int intData(IMessage& message) {
 const RoomUserModel* recordOf(IMessage& message) {
     const auto* condition = dynamic_cast<const ConditionModel*>(message.target());
     return condition ? dynamic_cast<const RoomUserModel*>(condition->parent()) : nullptr;
-}
-
-template <typename T>
-T* nextOf(std::vector<std::unique_ptr<T>>& ring, std::size_t& cursor) {
-    if (ring.empty()) return nullptr;
-    T* item = ring[cursor % ring.size()].get();
-    cursor = (cursor + 1) % ring.size();
-    return item;
 }
 
 } // namespace
@@ -79,22 +70,6 @@ void MapUIView::init() {
     addMessageListener(ReloadingMessage::RELOAD, this, &MapUIView::onReload);
     addMessageListener(PlayerArmedMessage::WEAPON_CHANGED, this, &MapUIView::onWeaponChanged);
     readTexts();
-    makeLabels();
-}
-
-void MapUIView::makeLabels() {
-    // Made once with the layer, so that no label is made during a round.
-    Random* random = random_ ? random_.get() : nullptr;
-    for (int i = 0; i < NUMBER_COUNT; ++i)
-        numbers_.push_back(std::make_unique<JumpingTextUI>(random));
-    for (int i = 0; i < FLYING_LABEL_COUNT; ++i)
-        flyingLabels_.push_back(std::make_unique<FlyingLabelUI>(random));
-    for (int i = 0; i < CHAT_CLOUD_COUNT; ++i)
-        clouds_.push_back(std::make_unique<ChatCloudUI>());
-    const TypeKey tagKey = classKey<UserIDUI>();
-    if (!uiFactory->hasPoolForType(tagKey))
-        for (int i = 0; i < TAG_COUNT; ++i)
-            tags_.push_back(std::make_shared<UserIDUI>());
 }
 
 void MapUIView::readTexts() {
@@ -102,23 +77,13 @@ void MapUIView::readTexts() {
     powerUpText_ = localeModel_ ? localeModel_->get("collector_has_power_up") : std::string();
 }
 
-UserIDUI* MapUIView::freeTag() {
-    const TypeKey key = classKey<UserIDUI>();
-    if (uiFactory->hasPoolForType(key)) {
-        auto tag = uiFactory->getInstanceFromPool(key).get<UserIDUI>();
-        return tag && !tag->isBusy() ? tag.get() : nullptr;
-    }
-    for (const auto& tag : tags_)
-        if (!tag->isBusy()) return tag.get();
-    return nullptr;
-}
-
 void MapUIView::onFighterAdded() {
     const auto body = worldPhysicsModel->latestUserAdded();
     if (!body) return;
     const RoomUserModel* record = worldRoomModel ? worldRoomModel->getUserByIdImmutable(body->userId()) : nullptr;
     if (!record) return;
-    UserIDUI* tag = freeTag();
+    // A tag is free while it is on no layer.
+    UserIDUI* tag = takeFromPool<UserIDUI>().get();
     if (!tag) {
         // Six tags serve six fighters; a seventh body shows no tag.
         log("MapUIView", "No free name tag for user {}", body->userId());
@@ -176,11 +141,12 @@ void MapUIView::showUserFlyingLabel(const FlyingLabelUIType& type, const UserBod
         x = torso->positionX();
         y = torso->positionY();
     }
-    FlyingLabelUI* label = nextOf(flyingLabels_, nextFlyingLabel_);
+    auto label = takeFromPool<FlyingLabelUI>();
+    if (!label) return;
     label->show(type, x + offsetX, y + offsetY, value, &type != &FlyingLabelUIType::COINS, text);
     if (!label->assets().parent()) {
         mapObjectsContainer->addChild(label->assets().shared_from_this());
-        flyingLabelList_.push_back(label);
+        flyingLabelList_.push_back(label.get());
     }
 }
 
@@ -227,12 +193,13 @@ void MapUIView::showDiffLabel(int value, const ConditionModel& condition) {
             }
         }
     }
-    JumpingTextUI* number = nextOf(numbers_, nextNumber_);
+    auto number = takeFromPool<JumpingTextUI>();
+    if (!number) return;
     number->show(value, toInt32(startX), toInt32(startY), std::nullopt, condition.latestHitIsCritical(), speedX,
                  speedY);
     if (!number->assets().parent()) {
         mapObjectsContainer->addChild(number->assets().shared_from_this());
-        numberList_.push_back(number);
+        numberList_.push_back(number.get());
     }
 }
 
@@ -307,10 +274,11 @@ void MapUIView::onChat(IMessage& message) {
     }
     for (ChatCloudUI* cloud : cloudList_)
         if (cloud->userId() == userId) cloud->hide();
-    ChatCloudUI* cloud = nextOf(clouds_, nextCloud_);
+    auto cloud = takeFromPool<ChatCloudUI>();
+    if (!cloud) return;
     cloud->show(std::move(anchor), chatting->message(), userId, clearance);
     if (!cloud->assets().parent()) {
-        cloudList_.push_back(cloud);
+        cloudList_.push_back(cloud.get());
         mapObjectsContainer->addChild(cloud->assets().shared_from_this());
     }
 }
@@ -359,18 +327,6 @@ void MapUIView::dispose() {
         localeModel_->removeMessageListener(LocaleModelMessage::LOCALE_CHANGED, this, &MapUIView::readTexts);
     listensToLocale_ = false;
     AbstractMapView::dispose();
-    for (auto& n : numbers_)
-        n->dispose();
-    for (auto& l : flyingLabels_)
-        l->dispose();
-    for (auto& c : clouds_)
-        c->dispose();
-    for (auto& t : tags_)
-        t->dispose();
-    numbers_.clear();
-    flyingLabels_.clear();
-    clouds_.clear();
-    tags_.clear();
 }
 
 } // namespace mrv

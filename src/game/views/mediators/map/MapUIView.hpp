@@ -2,7 +2,7 @@
 // The world labels layer: puts the labels that float over fighters into the map objects layer, so that they
 // move with the camera like the fighters: a name tag for every fighter body, damage and heal numbers, reward
 // and pick-up notices, and chat clouds. It decides for each world, condition, weapon and locale message whether
-// a label shows, which one, where and with what value. Every label comes from a fixed set made once.
+// a label shows, which one, where and with what value. Every label comes from its pool in the UI factory.
 
 #include "game/views/mediators/map/AbstractMapView.hpp"
 #include "platform/display/Geometry.hpp"
@@ -21,18 +21,12 @@ class FlyingLabelUI;
 class FlyingLabelUIType;
 class JumpingTextUI;
 class LocaleModel;
-class Random;
 class UserBodyModel;
 class UserIDUI;
 class UserModel;
 
 class MapUIView : public AbstractMapView {
 public:
-    static constexpr int TAG_COUNT = 6;
-    static constexpr int NUMBER_COUNT = 5;
-    static constexpr int FLYING_LABEL_COUNT = 5;
-    static constexpr int CHAT_CLOUD_COUNT = 5;
-
     MapUIView();
     ~MapUIView() override;
 
@@ -48,7 +42,6 @@ protected:
     void clear() override;
 
 private:
-    void makeLabels();
     void readTexts();
     void onFighterAdded();
     void onFighterRemoved();
@@ -64,7 +57,6 @@ private:
     /// The local user's fighter that sent a component message, or null.
     const UserBodyModel* localFighterOf(IMessage& message) const;
     UserIDUI* tagOf(std::int32_t userId) const;
-    UserIDUI* freeTag();
     void showUserFlyingLabel(const FlyingLabelUIType& type, const UserBodyModel& body, int value,
                              const std::optional<std::string>& text = std::nullopt, double offsetX = 0,
                              double offsetY = 0);
@@ -72,15 +64,9 @@ private:
 
     Autowired<const UserModel> userModel_{this, orElse()};
     Autowired<const LocaleModel> localeModel_{this, orElse()};
-    Autowired<Random> random_{this, orElse()};
 
     std::string fullText_;
     std::string powerUpText_;
-    std::vector<std::shared_ptr<UserIDUI>> tags_;
-    std::vector<std::unique_ptr<JumpingTextUI>> numbers_;
-    std::vector<std::unique_ptr<FlyingLabelUI>> flyingLabels_;
-    std::vector<std::unique_ptr<ChatCloudUI>> clouds_;
-    std::size_t nextNumber_ = 0, nextFlyingLabel_ = 0, nextCloud_ = 0;
     std::vector<UserIDUI*> tagList_;
     std::vector<JumpingTextUI*> numberList_;
     std::vector<FlyingLabelUI*> flyingLabelList_;

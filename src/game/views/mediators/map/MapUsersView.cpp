@@ -93,34 +93,19 @@ std::shared_ptr<UserBodyUI> MapUsersView::getUserUI(const UserBodyModel& body, b
     if (worldRoomModel)
         record = player ? worldRoomModel->getPlayerByIdImmutable(body.userId())
                         : worldRoomModel->getUserByIdImmutable(body.userId());
-    std::shared_ptr<View> view;
-    if (uiFactory->hasPoolForType(classKey<View>())) {
-        view = uiFactory->getInstance(classKey<View>()).template get<View>();
-    } else {
-        // Without the UI factory's pool the layer keeps its own six of each kind.
-        auto& made = player ? madePlayers_ : madeUsers_;
-        for (const auto& m : made)
-            if (!m->isBusy()) {
-                view = std::dynamic_pointer_cast<View>(m);
-                break;
-            }
-        if (!view && int(made.size()) < viewsOfAKind) {
-            view = uiFactory->getInstance(classKey<View>()).template get<View>();
-            if (view) made.push_back(view);
-        }
-    }
-    if (!view || view->isBusy()) {
+    // A fighter view is free while it holds no skin clip, a skin clip while it is on no layer.
+    std::shared_ptr<View> view = takeFromPool<View>();
+    if (!view) {
         // Every view of the pool shows a fighter already.
         log("MapUsersView", "No free fighter view for user {}", body.userId());
         return nullptr;
     }
-    if (!interObjectsSkinsBundle) {
+    std::shared_ptr<UserSkinMovieUI> skin = interObjectsSkinsBundle ? takeFromPool<UserSkinMovieUI>() : nullptr;
+    if (!skin) {
         log("MapUsersView", "No fighter clips to show user {}", body.userId());
         return nullptr;
     }
-    // A view keeps its own skin clip between fighters, so no clip is made during play after the first round.
-    auto& clip = skinClips_[view.get()];
-    if (!clip) clip = interObjectsSkinsBundle->getNewClip("char");
+    const std::shared_ptr<TimelineClip>& clip = skin->clip();
     view->setInterObjectsSkinsBundle(interObjectsSkinsBundle.get());
     view->setSkinMovie(clip);
     view->setSkinModel(record ? &record->skinModelImmutable() : nullptr);

@@ -10,7 +10,6 @@
 #include "platform/data/Json.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,7 +19,6 @@ class AimUI;
 class PlayerBodyModel;
 class PlayerBodyUI;
 class SettingsModel;
-class TimelineClip;
 class UserBodyModel;
 class UserBodyUI;
 class UserModel;
@@ -34,8 +32,6 @@ class MapUsersView : public AbstractMapView {
 public:
     /// Smoothing of a player view's position and aim, in seconds.
     static constexpr double playerTweenDuration = 0.05;
-    /// Fighters of one kind (players, or others) shown at once.
-    static constexpr int viewsOfAKind = 6;
 
     MapUsersView();
     ~MapUsersView() override;
@@ -81,8 +77,6 @@ private:
     std::vector<std::shared_ptr<UserBodyUI>> playerUIList_;
     std::vector<std::shared_ptr<UserBodyUI>> userUIList_;
     Json commandData_ = Json::object();
-    std::map<const UserBodyUI*, std::shared_ptr<TimelineClip>> skinClips_;
-    std::vector<std::shared_ptr<UserBodyUI>> madeUsers_, madePlayers_;
 };
 
 using IMapUsersView = MapUsersView;

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -785,5 +786,14 @@ void UserBodyUI::clear() {
     skinMovie_.reset();
     BodyUI::clear();
 }
+
+UserSkinMovieUI::UserSkinMovieUI(std::shared_ptr<TimelineClip> clip)
+    : clip_(std::move(clip)) {
+    if (!clip_) throw std::invalid_argument("A fighter skin holder is made with its clip");
+}
+
+UserSkinMovieUI::~UserSkinMovieUI() = default;
+
+bool UserSkinMovieUI::isBusy() const { return clip_->canvas().parent() != nullptr; }
 
 } // namespace mrv

@@ -4,6 +4,7 @@
 // the weapon and the head toward the aim, dresses every part in the fighter's skins, plays the weapon's
 // attack and reload, the punch and the hit kick, and finds the fire point where shots and tracers start.
 
+#include "core/common/Disposable.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/views/world/body/BodyUI.hpp"
 #include "platform/display/Geometry.hpp"
@@ -272,5 +273,21 @@ private:
 };
 
 using IUserBodyUI = UserBodyUI;
+
+/// One fighter skin clip ("char") of the run's pool of skins: a skin clip is costly to build, so six are made
+/// before the first round and the fighter views take them in turn. In use while the clip is on a layer.
+class UserSkinMovieUI final : public AbstractDisposable {
+public:
+    explicit UserSkinMovieUI(std::shared_ptr<TimelineClip> clip);
+    ~UserSkinMovieUI() override;
+
+    const std::shared_ptr<TimelineClip>& clip() const { return clip_; }
+    bool isBusy() const;
+
+private:
+    std::shared_ptr<TimelineClip> clip_;
+};
+
+using IUserSkinMovieUI = UserSkinMovieUI;
 
 } // namespace mrv

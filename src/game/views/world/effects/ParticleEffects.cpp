@@ -35,7 +35,7 @@ Shape* firstZone(const Emitter& emitter) {
 
 } // namespace
 
-AbstractParticleEffectUI::AbstractParticleEffectUI(std::unique_ptr<Emitter> emitter)
+AbstractParticleEffectUI::AbstractParticleEffectUI(std::shared_ptr<Emitter> emitter)
     : emitter_(std::move(emitter)) {
     if (!emitter_) throw std::invalid_argument("A particle effect needs an emitter");
 }
@@ -75,7 +75,7 @@ void AbstractParticleEffectUI::dispose() {
     AbstractDisposable::dispose();
 }
 
-ImpactBloodEffectUI::ImpactBloodEffectUI(std::unique_ptr<Emitter> emitter, Random* random, FrameClock* clock)
+ImpactBloodEffectUI::ImpactBloodEffectUI(std::shared_ptr<Emitter> emitter, Random* random, FrameClock* clock)
     : AbstractParticleEffectUI(std::move(emitter))
     , random_(random ? random : &ownRandom_)
     , clock_(clock) {
@@ -124,7 +124,7 @@ void ImpactBloodEffectUI::dispose() {
     AbstractParticleEffectUI::dispose();
 }
 
-ExplosionSmokeEffectUI::ExplosionSmokeEffectUI(std::unique_ptr<Emitter> emitter)
+ExplosionSmokeEffectUI::ExplosionSmokeEffectUI(std::shared_ptr<Emitter> emitter)
     : AbstractParticleEffectUI(std::move(emitter)) {
     emitterPos_ = firstZone<PositionInitializer, CircleZone>(*emitter_);
     if (!emitterPos_) throw std::runtime_error("The smoke emitter needs a circle zone for its position");

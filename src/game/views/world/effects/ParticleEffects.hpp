@@ -21,7 +21,7 @@ class LineZone;
 
 class AbstractParticleEffectUI : public AbstractDisposable {
 public:
-    explicit AbstractParticleEffectUI(std::unique_ptr<Emitter> emitter);
+    explicit AbstractParticleEffectUI(std::shared_ptr<Emitter> emitter);
     ~AbstractParticleEffectUI() override;
 
     /// Steps the emitter by `seconds` while it is active.
@@ -38,7 +38,7 @@ protected:
     /// Turns emission on or off; turned off, every particle goes and the clock restarts.
     virtual void setActive(bool value);
 
-    std::unique_ptr<Emitter> emitter_;
+    std::shared_ptr<Emitter> emitter_;
 };
 
 class ImpactBloodEffectUI final : public AbstractParticleEffectUI {
@@ -48,7 +48,7 @@ public:
 
     /// Needs an animated position and a velocity initialiser, each over a line zone. The stop runs on `clock`,
     /// or on the display framework's shared clock when none is given.
-    ImpactBloodEffectUI(std::unique_ptr<Emitter> emitter, Random* random = nullptr, FrameClock* clock = nullptr);
+    ImpactBloodEffectUI(std::shared_ptr<Emitter> emitter, Random* random = nullptr, FrameClock* clock = nullptr);
     ~ImpactBloodEffectUI() override;
 
     ImpactBloodEffectUI& setUserId(std::int32_t id) {
@@ -78,7 +78,7 @@ private:
 class ExplosionSmokeEffectUI final : public AbstractParticleEffectUI {
 public:
     /// Needs an animated position initialiser over a circle zone.
-    explicit ExplosionSmokeEffectUI(std::unique_ptr<Emitter> emitter);
+    explicit ExplosionSmokeEffectUI(std::shared_ptr<Emitter> emitter);
     ~ExplosionSmokeEffectUI() override;
 
     ExplosionSmokeEffectUI& setModel(const ExplosiveBodyModel* model) {

@@ -1,0 +1,178 @@
+#include "../view/UIPoolsFixture.hpp"
+
+#include "devkit/assets/bundles/TimelineClip.hpp"
+#include "game/views/world/body/PlayerBodyUI.hpp"
+#include "game/views/world/body/RagdollUI.hpp"
+#include "game/views/world/body/UserBodyUI.hpp"
+#include "game/views/world/effects/ClipEffects.hpp"
+#include "game/views/world/effects/ParticleEffects.hpp"
+#include "game/views/world/labels/FloatingLabels.hpp"
+#include "game/views/world/labels/UserIDUI.hpp"
+#include "platform/controls/Control.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/FrameClock.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+namespace mrv::test {
+namespace {
+
+std::vector<std::uint8_t> builtAsset(const char* path) {
+    std::ifstream in(std::filesystem::path(MRV_BINARY_DIR) / "assets" / path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PoolManagerUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto clips = builtAsset("interObjects/hd/fla.zip");
+        const auto project = builtAsset("particles/sde/project.sde");
+        if (clips.empty() || project.empty()) GTEST_SKIP() << "assets not built";
+        setUiClock(&clock);
+        int loaded = 0;
+        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
+        bundle->loadBundle(clips);
+        for (int i = 0; i < 100 && !loaded; ++i)
+            clock.advanceTime(0.01);
+        ASSERT_EQ(loaded, 1);
+        particles.loadSim(project);
+        ASSERT_TRUE(particles.projectLoaded());
+        ui.setSafePool(false); // as on the root factories
+    }
+    void TearDown() override {
+        ui.clear();
+        setUiClock(nullptr);
+    }
+    template <typename T>
+    std::shared_ptr<T> take() {
+        return ui.getInstance(classKey<T>()).template get<T>();
+    }
+    template <typename T>
+    std::pair<int, int> filled() const {
+        return {ui.getPoolInstanceCount(classKey<T>()), ui.getPoolCapacity(classKey<T>())};
+    }
+
+    FrameClock clock;
+    std::shared_ptr<TimelineClipBundle> bundle = std::make_shared<TimelineClipBundle>();
+    SimLoaderShort particles;
+    AppFactory ui;
+};
+
+TEST_F(PoolManagerUITest, TheUIPoolsAreFilledAsTheRoundNeedsThem) {
+    AppFactory models;
+    auto preloader = std::make_shared<PreloaderModel>();
+    registerWorldUIClasses(ClassRegistry::instance());
+    models.mapObject<const AppModel>(std::make_shared<AppModel>());
+    models.mapObject<PreloaderModel>(preloader);
+    models.mapToValue(typeKey<TimelineClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
+    models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(particles), "particleSystem");
+    models.mapToValue(typeKey<FrameClock>(), Value::ref(clock));
+    auto pools = models.get<PoolManagerModel>();
+    std::vector<std::string> sent;
+    pools->addMessageListener(PoolManagerModelMessage::UI_CREATED, [&](IMessage&) { sent.push_back("ui"); });
+    pools->addMessageListener(PoolManagerModelMessage::ALL_USER_SKINS_CREATED,
+                              [&](IMessage&) { sent.push_back("skins"); });
+
+    pools->createUI(ui);
+    using P = std::pair<int, int>;
+    EXPECT_EQ(filled<BulletUI>(), P(10, 10));
+    EXPECT_EQ(filled<ExplosionClipEffectUI>(), P(3, 3));
+    EXPECT_EQ(filled<MuzzleClipEffect>(), P(6, 6));
+    EXPECT_EQ(filled<ExplosiveUI>(), P(6, 6));
+    EXPECT_EQ(filled<RagdollUI>(), P(6, 6));
+    EXPECT_EQ(filled<UserIDUI>(), P(6, 6));
+    EXPECT_EQ(filled<JumpingTextUI>(), P(5, 5));
+    EXPECT_EQ(filled<FlyingLabelUI>(), P(5, 5));
+    EXPECT_EQ(filled<ChatCloudUI>(), P(5, 5));
+    EXPECT_EQ(filled<UserBodyUI>(), P(6, 6));
+    EXPECT_EQ(filled<PlayerBodyUI>(), P(6, 6));
+    EXPECT_EQ(filled<ImpactBloodEffectUI>(), P(0, 5)) << "the particles come before the first round";
+    EXPECT_EQ(filled<ExplosionSmokeEffectUI>(), P(0, 6));
+    EXPECT_EQ(filled<UserSkinMovieUI>(), P(0, 6));
+    EXPECT_EQ(sent, std::vector<std::string>{"ui"});
+
+    pools->createParticles(ui);
+    EXPECT_EQ(filled<ImpactBloodEffectUI>(), P(5, 5));
+    EXPECT_EQ(filled<ExplosionSmokeEffectUI>(), P(6, 6));
+    std::set<const Emitter*> emitters;
+    for (int i = 0; i < 5; ++i)
+        emitters.insert(&take<ImpactBloodEffectUI>()->emitter());
+    EXPECT_EQ(emitters.size(), 5u) << "each spray has an emitter of its own";
+
+    // One skin a frame; the sixth sets the preloader's progress to 1 and reports.
+    preloader->setProgress(0.75);
+    pools->createUserSkinsUI(ui);
+    for (int frame = 1; frame <= 6; ++frame) {
+        EXPECT_EQ(filled<UserSkinMovieUI>().first, frame - 1);
+        clock.advanceTime(0.025);
+    }
+    EXPECT_EQ(filled<UserSkinMovieUI>(), P(6, 6));
+    EXPECT_EQ(preloader->progress(), 1);
+    clock.advanceTime(0.025);
+    EXPECT_EQ(pools->totalUserSkinsCreated(), 6);
+    pools->createUserSkinsUI(ui);
+    EXPECT_EQ(sent, (std::vector<std::string>{"ui", "skins", "skins"})) << "the second entry reports at once";
+    EXPECT_EQ(filled<UserSkinMovieUI>(), P(6, 6));
+}
+
+TEST_F(PoolManagerUITest, PooledItemsComeInTurnPassingOverBusyOnes) {
+    auto pools = fillUIPools(ui, bundle.get(), &particles);
+    // Without a busy test: ten distinct tracers, then the first again.
+    std::vector<BulletUI*> tracers;
+    for (int i = 0; i < 10; ++i)
+        tracers.push_back(take<BulletUI>().get());
+    EXPECT_EQ(std::set<BulletUI*>(tracers.begin(), tracers.end()).size(), 10u);
+    EXPECT_EQ(take<BulletUI>().get(), tracers[0]) << "a full turn comes back to the first";
+    EXPECT_NE(&tracers[0]->skinMovie(), &tracers[1]->skinMovie()) << "each with a clip of its own";
+
+    // With a busy test: a tag on a layer is passed over until it leaves it.
+    DisplayObjectContainer layer;
+    std::vector<std::shared_ptr<UserIDUI>> tags;
+    for (int i = 0; i < 6; ++i)
+        tags.push_back(take<UserIDUI>());
+    layer.addChild(tags[1]->assets().shared_from_this());
+    EXPECT_EQ(take<UserIDUI>(), tags[0]);
+    EXPECT_EQ(take<UserIDUI>(), tags[2]) << "the busy tag is skipped";
+    EXPECT_EQ(ui.getPoolBusyInstanceCount(classKey<UserIDUI>()), 1);
+    tags[1]->assets().removeFromParent();
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(take<UserIDUI>(), tags[size_t(i)]);
+    EXPECT_EQ(take<UserIDUI>(), tags[0]);
+    EXPECT_EQ(take<UserIDUI>(), tags[1]) << "free again once off the layer";
+
+    // Skins, ragdolls and fighter views are busy while they are shown or hold a skin.
+    auto skin = take<UserSkinMovieUI>();
+    layer.addChild(skin->clip()->canvasPtr());
+    EXPECT_TRUE(skin->isBusy());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(take<UserSkinMovieUI>(), skin);
+    auto fighterView = take<PlayerBodyUI>();
+    fighterView->setSkinMovie(skin->clip());
+    EXPECT_EQ(ui.getPoolBusyInstanceCount(classKey<PlayerBodyUI>()), 1);
+    auto ragdoll = take<RagdollUI>();
+    EXPECT_EQ(ragdoll->bodyPartSkinList().size(), 17u);
+    for (const auto& part : ragdoll->bodyPartSkinList())
+        layer.addChild(part);
+    EXPECT_EQ(ui.getPoolBusyInstanceCount(classKey<RagdollUI>()), 1);
+}
+
+TEST(PoolManagerUIHeadless, WithoutBundleOrParticlesThePoolsExistButGiveNothingToDraw) {
+    AppFactory ui;
+    auto pools = fillUIPools(ui, nullptr);
+    for (TypeKey type :
+         {classKey<BulletUI>(), classKey<ExplosionClipEffectUI>(), classKey<MuzzleClipEffect>(), classKey<RagdollUI>(),
+          classKey<UserSkinMovieUI>(), classKey<ImpactBloodEffectUI>(), classKey<ExplosionSmokeEffectUI>()}) {
+        EXPECT_TRUE(ui.hasPoolForType(type)) << type->displayName();
+        EXPECT_EQ(ui.getPoolInstanceCount(type), 0) << type->displayName();
+    }
+    EXPECT_EQ(ui.getPoolInstanceCount(classKey<UserIDUI>()), 6) << "the labels need no clips";
+    EXPECT_EQ(pools->totalUserSkinsCreated(), 6) << "the round still starts";
+    ui.clear();
+}
+
+} // namespace
+} // namespace mrv::test
