@@ -4,6 +4,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/timeline/TimelineMovie.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -29,11 +30,7 @@ struct BundleFixture : testing::Test {
         setUiClock(&clock);
         AppFactory factory;
         bundle = factory.get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(readFile(file));
-        for (int i = 0; i < 100 && !loaded; ++i)
-            clock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, readFile(file), [&] { clock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
     }
     void TearDown() override { setUiClock(nullptr); }

@@ -15,6 +15,7 @@
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "support/BundleLoading.hpp"
 
 namespace mrv::test {
 
@@ -66,12 +67,9 @@ protected:
         const auto file = builtAssets() / "interObjects" / "hd" / "fla.zip";
         if (!std::filesystem::exists(file)) return;
         bundle = factory.get<IClipBundle>();
-        bool loaded = false;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
         const std::string bytes = readWholeFile(file);
-        bundle->loadBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-        for (int i = 0; i < 500 && !loaded; ++i)
-            driver->frames(1);
+        const int loaded = test::loadBundleStepping(
+            *bundle, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), [&] { driver->frames(1); }, 500);
         if (loaded) factory.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
     }
     /// Gives the pictures that load from files (decoded off the event thread) time to arrive, then draws.

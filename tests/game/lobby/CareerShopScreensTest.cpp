@@ -25,6 +25,7 @@
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,9 @@ protected:
         const auto clips = test::builtAssets() / "interObjects/hd/fla.zip";
         if (std::filesystem::exists(clips)) {
             bundle = factory.get<IClipBundle>();
-            int loaded = 0;
-            bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
             const std::string bytes = test::readWholeFile(clips);
-            bundle->loadBundle(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-            for (int i = 0; i < 200 && !loaded; ++i)
-                driver->advance(0.01);
+            const int loaded = test::loadBundleStepping(
+                *bundle, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), [&] { driver->advance(0.01); }, 200);
             if (loaded) factory.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle), "interObjectsSkinsBundle");
         }
     }

@@ -23,6 +23,7 @@
 #include "game/views/mediators/map/MapUsersView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -324,11 +325,7 @@ TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto bundle = factory->get<IClipBundle>();
-    int loaded = 0;
-    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-    bundle->loadBundle(bytes);
-    for (int i = 0; i < 100 && !loaded; ++i)
-        driver.frames(1);
+    const int loaded = test::loadBundleStepping(*bundle, bytes, [&] { driver.frames(1); });
     ASSERT_EQ(loaded, 1);
     views->mapToValue(typeKey<TimelineClipBundle>(), Value::ref(dynamic_cast<TimelineClipBundle&>(*bundle)),
                       "interObjectsSkinsBundle");

@@ -11,6 +11,7 @@
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -33,11 +34,7 @@ protected:
         const auto project = builtAsset("particles/sde/project.sde");
         if (clips.empty() || project.empty()) GTEST_SKIP() << "assets not built";
         setUiClock(&clock);
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(clips);
-        for (int i = 0; i < 100 && !loaded; ++i)
-            clock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, clips, [&] { clock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
         particles.loadSim(project);
         ASSERT_TRUE(particles.projectLoaded());

@@ -5,6 +5,7 @@
 #include "platform/controls/Control.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,7 @@ struct ClipEffectsTest : ::testing::Test {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         bundle = factory.get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(bytes);
-        for (int i = 0; i < 100 && !loaded; ++i)
-            clock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, bytes, [&] { clock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
     }
     void TearDown() override { setUiClock(nullptr); }

@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/BundleLoading.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <filesystem>
@@ -43,11 +44,8 @@ protected:
         driver = std::make_unique<PlatformDriver>(options);
         setUiClock(&driver->clock());
         bundle = factory->get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(readFile(file));
-        for (int i = 0; i < 100 && !loaded; ++i)
-            driver->clock().advanceTime(0.01);
+        const int loaded =
+            test::loadBundleStepping(*bundle, readFile(file), [&] { driver->clock().advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
         world_ = std::make_shared<DisplayObjectContainer>();
         driver->stage().addChild(world_);

@@ -17,6 +17,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "support/BundleLoading.hpp"
 #include "support/PlatformDriver.hpp"
 
 #include <filesystem>
@@ -101,11 +102,8 @@ protected:
 
     std::shared_ptr<TimelineClipBundle> loadBundle(const fs::path& file) {
         auto bundle = factory->get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(readBytes(file));
-        for (int i = 0; i < 200 && !loaded; ++i)
-            driver->clock().advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(
+            *bundle, readBytes(file), [&] { driver->clock().advanceTime(0.01); }, 200);
         EXPECT_EQ(loaded, 1);
         return bundle;
     }

@@ -7,6 +7,7 @@
 #include "game/models/gameItemsSpec/map/MapRecords.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "platform/controls/Control.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -24,11 +25,7 @@ struct MapItemViewsTest : RoomFixture {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         bundle = factory->get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(bytes);
-        for (int i = 0; i < 100 && !loaded; ++i)
-            frameClock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, bytes, [&] { frameClock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
     }
     void TearDown() override {

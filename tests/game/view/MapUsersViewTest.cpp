@@ -24,6 +24,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -44,11 +45,7 @@ protected:
         std::ifstream in(file, std::ios::binary);
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         bundle = factory->get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(bytes);
-        for (int i = 0; i < 100 && !loaded; ++i)
-            clock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, bytes, [&] { clock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
 
         stage->addChild(layer->canvasPtr());

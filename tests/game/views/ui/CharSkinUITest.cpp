@@ -5,6 +5,7 @@
 #include "game/enums/Skin.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/BundleLoading.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -33,11 +34,7 @@ struct CharSkinUITest : testing::Test {
         setUiClock(&clock);
         AppFactory factory;
         bundle = factory.get<IClipBundle>();
-        int loaded = 0;
-        bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { ++loaded; });
-        bundle->loadBundle(readFile(file));
-        for (int i = 0; i < 100 && !loaded; ++i)
-            clock.advanceTime(0.01);
+        const int loaded = test::loadBundleStepping(*bundle, readFile(file), [&] { clock.advanceTime(0.01); });
         ASSERT_EQ(loaded, 1);
     }
     void TearDown() override { setUiClock(nullptr); }

@@ -9,6 +9,7 @@
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/video/VideoPlayer.hpp"
+#include "support/BundleLoading.hpp"
 #include "support/UIFixture.hpp"
 
 #include <cmath>
@@ -79,11 +80,7 @@ TEST_F(Overlays, BusyOverlayShowsItsLoopingAnimationLast) {
     const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (zip.empty()) GTEST_SKIP() << "the asset build made no interface bundle";
     auto bundle = factory.get<IClipBundle>();
-    bool loaded = false;
-    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
-    bundle->loadBundle(zip);
-    for (int i = 0; i < 100 && !loaded; ++i)
-        driver->frames(1);
+    const int loaded = test::loadBundleStepping(*bundle, zip, [&] { driver->frames(1); });
     ASSERT_TRUE(loaded);
     factory.mapObject<IClipBundle>(bundle, "uiBundle");
     auto layer = std::make_shared<Sprite>();

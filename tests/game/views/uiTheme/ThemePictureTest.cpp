@@ -11,6 +11,7 @@
 #include "platform/text/GameFaces.hpp"
 #include "platform/text/TextEngine.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/BundleLoading.hpp"
 #include "support/UIFixture.hpp"
 
 #include <fstream>
@@ -122,11 +123,7 @@ TEST_F(ThemePicture, BusyOverlayAndRestartBarOverTheMainLayer) {
     const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (zip.empty()) GTEST_SKIP() << "the asset build made no interface bundle";
     auto bundle = factory.get<IClipBundle>();
-    bool loaded = false;
-    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [&](IMessage&) { loaded = true; });
-    bundle->loadBundle(zip);
-    for (int i = 0; i < 100 && !loaded; ++i)
-        driver->frames(1);
+    const int loaded = test::loadBundleStepping(*bundle, zip, [&] { driver->frames(1); });
     ASSERT_TRUE(loaded);
     factory.mapObject<IClipBundle>(bundle, "uiBundle");
 
