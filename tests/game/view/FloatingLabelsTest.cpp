@@ -69,6 +69,24 @@ TEST_F(FloatingLabelsTest, FlyingLabelsShowTheirTextIconAndGlowAndVanishAfterTwo
     EXPECT_FALSE(label.assets().visible()) << "hidden two seconds after the show";
 }
 
+// Labels that a pool makes without a random source still differ from each other, and take the round's source
+// when one is given: two such labels shown alike would otherwise lie on top of each other.
+TEST_F(FloatingLabelsTest, LabelsMadeWithoutASourceDifferAndFollowTheOneTheyAreGiven) {
+    FlyingLabelUI a, b;
+    EXPECT_NE(a.assets().scaleX(), b.assets().scaleX());
+    JumpingTextUI first, second;
+    auto landing = [&](JumpingTextUI& number) {
+        number.show(-18, 100, 100, std::nullopt, false);
+        frames(10);
+        return number.assets().x();
+    };
+    EXPECT_NE(landing(first), landing(second));
+    Random one{5}, other{5};
+    first.setRandom(&one);
+    second.setRandom(&other);
+    EXPECT_EQ(landing(first), landing(second)) << "the same source, the same path";
+}
+
 TEST_F(FloatingLabelsTest, DamageFallsInAnArcWhileCriticalHitsAndHealsRiseAndFadeIn) {
     JumpingTextUI number(&random, &clock);
     number.show(-12, 100, 100);

@@ -22,6 +22,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Random.hpp"
 
 #include <algorithm>
 
@@ -143,6 +144,7 @@ void MapUIView::showUserFlyingLabel(const FlyingLabelUIType& type, const UserBod
     }
     auto label = takeFromPool<FlyingLabelUI>();
     if (!label) return;
+    label->setRandom(random_ ? random_.get() : nullptr);
     label->show(type, x + offsetX, y + offsetY, value, &type != &FlyingLabelUIType::COINS, text);
     if (!label->assets().parent()) {
         mapObjectsContainer->addChild(label->assets().shared_from_this());
@@ -195,6 +197,7 @@ void MapUIView::showDiffLabel(int value, const ConditionModel& condition) {
     }
     auto number = takeFromPool<JumpingTextUI>();
     if (!number) return;
+    number->setRandom(random_ ? random_.get() : nullptr);
     number->show(value, toInt32(startX), toInt32(startY), std::nullopt, condition.latestHitIsCritical(), speedX,
                  speedY);
     if (!number->assets().parent()) {

@@ -15,6 +15,8 @@
 
 namespace mrv {
 
+class Random;
+
 class ChatCloudUI;
 class ConditionModel;
 class FlyingLabelUI;
@@ -64,6 +66,8 @@ private:
 
     Autowired<const UserModel> userModel_{this, orElse()};
     Autowired<const LocaleModel> localeModel_{this, orElse()};
+    /// The round's random source: pooled labels draw their motion from it while this layer shows them.
+    Autowired<Random> random_{this, orElse()};
 
     std::string fullText_;
     std::string powerUpText_;

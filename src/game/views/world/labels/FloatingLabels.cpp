@@ -31,8 +31,16 @@ void setStyleIfChanged(Control& control, std::string_view style) {
 
 } // namespace
 
+namespace {
+std::uint64_t nextOwnSeed() {
+    static std::uint64_t seed = 11;
+    return seed++;
+}
+} // namespace
+
 FloatingLabelBase::FloatingLabelBase(Random* random, FrameClock* clock)
     : random_(random ? random : &ownRandom_)
+    , ownRandom_(nextOwnSeed())
     , clock_(clock) {}
 
 FrameClock& FloatingLabelBase::animationClock() const {

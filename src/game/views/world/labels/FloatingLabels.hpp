@@ -49,6 +49,10 @@ inline constexpr FlyingLabelUIType FlyingLabelUIType::WEAPON_UPGRADE{"WEAPON_UPG
 
 /// What the three labels share: the clock they run on and the random source of their motion.
 class FloatingLabelBase : public AbstractDisposable {
+public:
+    /// The random source its motion draws from; none: a source of its own.
+    void setRandom(Random* random) { random_ = random ? random : &ownRandom_; }
+
 protected:
     FloatingLabelBase(Random* random, FrameClock* clock);
     FrameClock& animationClock() const;
@@ -58,7 +62,8 @@ protected:
 
 private:
     Random* random_;
-    Random ownRandom_{11};
+    /// Seeded apart for each label, so that labels made without a source still move and size differently.
+    Random ownRandom_;
     FrameClock* clock_;
 };
 
