@@ -364,6 +364,7 @@ void StandInServer::run() {
         c.outbox.clear();
         c.waiting.clear();
         connected_ = false;
+        c.server->dropQueuedRequests();
         c.server->disconnect();
     };
 
