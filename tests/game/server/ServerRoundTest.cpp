@@ -147,6 +147,13 @@ TEST_F(ServerRoundTest, AKillAllMissionCompletesOnItsLastBotWithStarsForTheLives
     punched.i32(47).i32(a).movement().i8(1).i32(1).i32(113).i32(36).i32(0).i8(0);
     EXPECT_EQ(hit[0].bytes, punched.framed().v);
 
+    // "mission_complete" needs its stars: without them it finishes nothing.
+    const std::size_t asked = answers.size();
+    EXPECT_ANY_THROW(server->executeCommand(ClassRegistry::instance().byAlias("mission_complete"),
+                                            Json{{"progress", 1}, {"time", 3}}));
+    EXPECT_EQ(answers.size(), asked);
+    EXPECT_EQ(roundState(), &RoundState::STARTED);
+
     request(SocketAction::ATTACK_FINISH, blast(1, {a}));
     EXPECT_EQ(server->room()->totalBots(), 1);
     // Half the bot interval later the dead bot leaves.
