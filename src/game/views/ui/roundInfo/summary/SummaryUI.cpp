@@ -78,7 +78,10 @@ void SummaryUI::init() {
 
 void SummaryUI::createPlaceGroup() {
     placeGroup_ = fullWidthRow(10);
-    placeGroup_->addChild(picture("Ingame/Summary/summary-cup.png"));
+    // The cup and the level icon are drawn for larger panels; at half size the five rows fit the 185 px.
+    auto cup = picture("Ingame/Summary/summary-cup.png");
+    cup->setScale(0.5);
+    placeGroup_->addChild(cup);
     placeLabel_ = label(LabelStyleName::SUMMARY_PLACE);
     placeGroup_->addChild(placeLabel_);
     layoutGroup().addChild(placeGroup_);
@@ -118,6 +121,7 @@ void SummaryUI::createLevelGroup() {
     rest->percentHeight = 100;
     levelGroup_->setLayoutData(rest);
     levelIcon_ = std::make_shared<LayoutGroup>();
+    levelIcon_->setScale(0.5);
     levelGroup_->addChild(levelIcon_);
 
     auto bars = std::make_shared<LayoutGroup>();
