@@ -285,13 +285,20 @@ TEST_P(Fight, EveryLaunchGoesOffOnTheFighterItIsAimedAt) {
             const double angle = -0.5 * std::asin(g * dx / (speed * speed));
             ready = 0;
             wentOffOn = nullptr;
-            launch(*c.weapon, angle, ++attackId, FirePoint{foe->positionX() - dx, targetY});
-            for (int step = 0; step < 40 && ready == 0; ++step)
+            const ExplosiveBodyModel& shell =
+                launch(*c.weapon, angle, ++attackId, FirePoint{foe->positionX() - dx, targetY});
+            // At its first meeting with the fighter: never beyond the far side of the hit area.
+            const double farSide = foe->positionX() + 2.75 + 5 + 1;
+            bool beyond = false;
+            for (int step = 0; step < 40 && ready == 0; ++step) {
                 frame(GetParam());
-            if (ready == 1 && wentOffOn == foe.get())
+                beyond = beyond || (shell.isInSpace() && shell.positionX() > farSide);
+            }
+            if (ready == 1 && wentOffOn == foe.get() && !beyond)
                 ++onTheFighter;
             else
-                missed << " " << dx << " (" << (wentOffOn ? wentOffOn->id() : "nothing") << ")";
+                missed << " " << dx << " (" << (beyond ? "through, then " : "")
+                       << (wentOffOn ? wentOffOn->id() : "nothing") << ")";
             // The next one finds the fighter where it stood.
             for (auto& body : world->explosiveBodyObjectList())
                 if (body->isInSpace()) world->removeExplosiveBodyObjectFromSpace(*body);
