@@ -227,7 +227,8 @@ TEST_F(KeyRules, KeysTypedIntoTheChatReachNoRuleButTheCarouselsSteps) {
     // A run held from before the chat opened stops when its key is let go in the chat.
     driver->keyDown(keys::A);
     driver->frames(2);
-    // The chat button takes the tap once nothing of the round's opening lies over it any more.
+    // The chat button takes the tap once it is the topmost object at its centre: for the first seconds of the round
+    // another layer's picture lies over it.
     const Rect button = hud.chatBtn().bounds(&driver->stage());
     ASSERT_TRUE(waitFor(
         [&] {
