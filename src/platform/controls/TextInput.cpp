@@ -34,9 +34,6 @@ void platformTextInput(bool on) {
         SDL_StopTextInput();
 }
 
-/// A stage key listener above every other (the game's highest is 700).
-constexpr int focusedKeyPriority = 1'000'000;
-
 } // namespace
 
 TextInput::TextInput()
@@ -136,12 +133,15 @@ void TextInput::setFocus(bool on) {
         focused_ = true;
         focusedInput = this;
         if (Stage* s = stage()) {
-            focusListeners_ += s->onKeyDown([this](KeyboardEvent& e) { onKey(e); }, focusedKeyPriority);
+            focusListeners_ += s->onKeyDown([this](KeyboardEvent& e) { onKey(e); }, FOCUSED_KEY_PRIORITY);
             focusListeners_ += s->onKeyUp(
-                [](KeyboardEvent& e) {
-                    if (typesText(e.keyCode())) e.stopImmediatePropagation();
+                [this](KeyboardEvent& e) {
+                    const auto it = std::find(taken_.begin(), taken_.end(), e.keyCode());
+                    if (it == taken_.end()) return;
+                    taken_.erase(it);
+                    e.stopImmediatePropagation();
                 },
-                focusedKeyPriority);
+                FOCUSED_KEY_PRIORITY);
             focusListeners_ +=
                 s->on<TextInputEvent>(events::TextInput, [this](TextInputEvent& e) { insert(e.text()); });
             // A touch anywhere else takes the focus away.
@@ -161,6 +161,7 @@ void TextInput::setFocus(bool on) {
             platformTextInput(false);
         }
         focusListeners_.clear();
+        taken_.clear();
         invalidate(InvalidState);
         dispatch(events::FocusOut);
     }
@@ -186,6 +187,7 @@ void TextInput::insert(std::string_view utf8) {
 void TextInput::onKey(KeyboardEvent& e) {
     if (!focused_ || !typesText(e.keyCode())) return;
     e.stopImmediatePropagation();
+    if (std::find(taken_.begin(), taken_.end(), e.keyCode()) == taken_.end()) taken_.push_back(e.keyCode());
     std::u32string all = decodeUtf8(text_);
     const std::size_t at = std::min(caret_index_, all.size());
     switch (e.keyCode()) {

@@ -3,11 +3,15 @@
 // empty, a limit in characters (120 by default), a caret that the arrow, Home and End keys move,
 // focus events and `enter`.
 // While it has focus it takes the keys it types (letters, digits, space, editing keys, Enter)
-// before anyone else on the stage hears them; other keys (Escape, function keys) pass.
+// before anyone else on the stage hears them, and the releases of the presses it took; other keys
+// (Escape, function keys) pass, and so does the release of a key pressed before it had the focus.
+// A listener that must hear keys whatever has the focus listens above `FOCUSED_KEY_PRIORITY`.
 
 #include "platform/controls/Control.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+
+#include <vector>
 
 namespace mrv {
 
@@ -17,6 +21,9 @@ class KeyboardEvent;
 
 class TextInput : public Control {
 public:
+    /// The priority of a focused input's stage key listeners, above every other.
+    static constexpr int FOCUSED_KEY_PRIORITY = 1'000'000;
+
     TextInput();
     ~TextInput() override;
 
@@ -69,6 +76,8 @@ private:
     std::shared_ptr<Quad> caret_;
     std::size_t caret_index_ = 0;
     bool focused_ = false;
+    // The key codes whose presses it took while focused, until their releases.
+    std::vector<int> taken_;
     Listeners listeners_;
     Listeners focusListeners_;
 };

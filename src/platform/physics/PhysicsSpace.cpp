@@ -86,6 +86,8 @@ public:
         if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
         noteTouch(contact->GetFixtureA()->GetBody());
         noteTouch(contact->GetFixtureB()->GetBody());
+        if (contact->GetFixtureA()->GetBody()->IsBullet() || contact->GetFixtureB()->GetBody()->IsBullet())
+            owner_.brief_.emplace_back(contact, unitNormal(*contact));
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
@@ -371,15 +373,14 @@ double PhysicsSpace::step(double seconds) {
 
 void PhysicsSpace::collectContacts() {
     touches_.clear();
-    for (b2Contact* contact = engine_->world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
+    auto touch = [this](b2Contact* contact, std::optional<PhysicsVec> normal) {
         PhysicsShape* sa = shapeOf(contact->GetFixtureA());
         PhysicsShape* sb = shapeOf(contact->GetFixtureB());
         PhysicsBody* ba = bodyOf(contact->GetFixtureA()->GetBody());
         PhysicsBody* bb = bodyOf(contact->GetFixtureB()->GetBody());
         const bool sensor = sa->isSensor() || sb->isSensor();
         const ContactKind kind = sensor ? ContactKind::sensor : ContactKind::collision;
-        const PhysicsVec n = sensor ? PhysicsVec{} : unitNormal(*contact);
+        const PhysicsVec n = sensor ? PhysicsVec{} : normal.value_or(unitNormal(*contact));
         if (ba->reportsContacts_ && sb->reportsContacts_) {
             touches_.push_back({ba->serial_, bb->serial_, sb->serial_, kind, ba, bb, sb, n});
         }
@@ -393,7 +394,16 @@ void PhysicsSpace::collectContacts() {
                 touches_.push_back({bb->serial_, ba->serial_, 0, kind, bb, ba, nullptr, -n});
             }
         }
+    };
+    for (b2Contact* contact = engine_->world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        if (contact->IsTouching()) touch(contact, std::nullopt);
     }
+    // The step destroys no contact after it began one, so these are still the engine's. One that a pre-solve
+    // answer refused (a shell leaving through its thrower) stays unreported.
+    for (const auto& [contact, normal] : brief_) {
+        if (!contact->IsTouching() && contact->IsEnabled()) touch(contact, normal);
+    }
+    brief_.clear();
     std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key() < b.key(); });
 
     current_.clear();

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class b2Contact;
 class b2World;
 
 namespace mrv {
@@ -109,6 +110,9 @@ private:
     std::vector<PhysicsShape*> reportedShapes_;
     ContactListener* listener_ = nullptr;
     std::vector<Touch> touches_;
+    // Contacts of a bullet that began during the step, with their normal then: one that the continuous
+    // solver ended again within the step (a shell bounced off a fighter onto the floor) is still reported.
+    std::vector<std::pair<b2Contact*, PhysicsVec>> brief_;
     std::vector<Merged> previous_;
     std::vector<Merged> current_;
     std::vector<Queued> queue_;

@@ -115,6 +115,18 @@ TEST_F(InputViews, ALockForgetsHeldKeysAndDropsEverySend) {
     stage->keyDown(keys::W);
     update();
     EXPECT_EQ(take(), (Seen{"UP", "LIGHTLY_UP"}));
+    // Held through a lock: nothing more while held, not even by the system's repeat, and its release rules when
+    // let go after the unlock.
+    app->setLocked(true);
+    app->setLocked(false);
+    stage->keyDown(keys::W, false, false, false, true);
+    update();
+    EXPECT_TRUE(take().empty()) << "a repeat is no press";
+    stage->keyUp(keys::W);
+    EXPECT_EQ(take(), (Seen{"MOVEMENT_VERTICAL_BUTTON_RELEASED"}));
+    // The release of a press it never heard (one a text field took) sends nothing.
+    stage->keyUp(keys::R);
+    EXPECT_TRUE(take().empty());
 }
 
 TEST_F(InputViews, TheMouseAimsFromTheFighterEveryUpdateAndFiresWhileHeld) {

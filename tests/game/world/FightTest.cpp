@@ -20,6 +20,8 @@
 #include "platform/physics/PhysicsShape.hpp"
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace mrv::test {
 namespace {
@@ -78,6 +80,7 @@ protected:
             ++ready;
             auto body = world->explosiveBodyModelByAttackId(toInt32(m.data().asJson().value("attackId", 0.0)));
             if (!body) return;
+            wentOffOn = body->latestInteractionData().otherBody().get();
             body->setVelocityXY(0, 0).setAngularVelocity(0).setRotation(0);
             world->removeExplosiveBodyObjectFromSpace(*body);
             stoppedAt = {body->positionX(), body->positionY()};
@@ -130,11 +133,14 @@ protected:
         }
     }
 
-    /// The launch as the attack-start answer runs it for this client's own projectile.
-    ExplosiveBodyModel& launch(const Weapon& weapon, double angle, std::int32_t attackId) {
+    /// The launch as the attack-start answer runs it for this client's own projectile, from the hero's muzzle
+    /// or from a point of the test's.
+    ExplosiveBodyModel& launch(const Weapon& weapon, double angle, std::int32_t attackId,
+                               std::optional<FirePoint> from = std::nullopt) {
         auto body = world->idleExplosiveBodyModel();
         const AttackType& type = *weapon.attackType();
-        body->setPositionXY(hero->positionX() + 15, hero->positionY() - 25);
+        const FirePoint at = from.value_or(FirePoint{hero->positionX() + 15, hero->positionY() - 25});
+        body->setPositionXY(at.x, at.y);
         body->setImpulse(0, 0, angle, type.flySpeed());
         body->setAttackId(attackId).setWeapon(&weapon);
         body->setExplosiveComponentImplementation(ExplosiveBodyModel::ComponentKind::PlayerExplosive);
@@ -169,6 +175,7 @@ protected:
     int ready = 0;
     int reported = 0;
     FirePoint stoppedAt;
+    const BodyModel* wentOffOn = nullptr;
 };
 
 TEST_P(Fight, FightersShootThrowDieIntoRagdollsAndRespawn) {
@@ -245,6 +252,62 @@ TEST_P(Fight, FightersShootThrowDieIntoRagdollsAndRespawn) {
     ASSERT_EQ(ready, 1);
     EXPECT_LT(stoppedAt.x, wallLeft) << "the rocket did not pass the wall";
     EXPECT_GT(stoppedAt.x, wallLeft - 6 - 1910 * GetParam());
+}
+
+// Every kind of launch, at a standing and at a crouching fighter, from 100 distances that put the meeting at every
+// point of a step: each one goes off on the fighter's thin hit area, none passes through it.
+TEST_P(Fight, EveryLaunchGoesOffOnTheFighterItIsAimedAt) {
+    const Weapon launcher("m79", 103, category, &AttackType::LAUNCHER_GRENADE(), nullptr);
+    const Weapon snow("snowBlaster", 104, category, &AttackType::SNOW_BLASTER_GRENADE(), nullptr);
+    struct Case {
+        const Weapon* weapon;
+        bool crouched;
+    };
+    const Case cases[] = {{rocket.get(), false}, {rocket.get(), true}, {grenade.get(), false}, {grenade.get(), true},
+                          {&launcher, false},    {&launcher, true},    {&snow, false},         {&snow, true}};
+    // A launch's speed: its impulse on the 5 px ball of density 1.
+    const double mass = pi * 25 / 1000;
+    const double g = 980;
+    std::int32_t attackId = 100;
+    for (const Case& c : cases) {
+        if (c.crouched)
+            foe->crouching().start();
+        else
+            foe->crouching().stop();
+        // The middle of the torso's hit area in either posture.
+        const double targetY = foe->positionY() - (c.crouched ? 22.4 : 26);
+        const double speed = c.weapon->attackType()->flySpeed() / mass;
+        int onTheFighter = 0;
+        std::ostringstream missed;
+        for (int i = 0; i < 100; ++i) {
+            const double dx = 30 + 2 * i;
+            // The low arc through the target, level with the launch.
+            const double angle = -0.5 * std::asin(g * dx / (speed * speed));
+            ready = 0;
+            wentOffOn = nullptr;
+            const ExplosiveBodyModel& shell =
+                launch(*c.weapon, angle, ++attackId, FirePoint{foe->positionX() - dx, targetY});
+            // At its first meeting with the fighter: never beyond the far side of the hit area.
+            const double farSide = foe->positionX() + 2.75 + 5 + 1;
+            bool beyond = false;
+            for (int step = 0; step < 40 && ready == 0; ++step) {
+                frame(GetParam());
+                beyond = beyond || (shell.isInSpace() && shell.positionX() > farSide);
+            }
+            if (ready == 1 && wentOffOn == foe.get() && !beyond)
+                ++onTheFighter;
+            else
+                missed << " " << dx << " (" << (beyond ? "through, then " : "")
+                       << (wentOffOn ? wentOffOn->id() : "nothing") << ")";
+            // The next one finds the fighter where it stood.
+            for (auto& body : world->explosiveBodyObjectList())
+                if (body->isInSpace()) world->removeExplosiveBodyObjectFromSpace(*body);
+            foe->setPositionXY(600, floorTop - 10).setVelocityXY(0, 0);
+            frame(GetParam());
+        }
+        EXPECT_EQ(onTheFighter, 100) << c.weapon->name() << (c.crouched ? " at a crouching" : " at a standing")
+                                     << " fighter; from these distances it went off elsewhere:" << missed.str();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Fight, ::testing::Values(0.025, 0.1));

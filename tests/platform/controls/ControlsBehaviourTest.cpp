@@ -392,6 +392,31 @@ TEST_F(Controls, FocusedTextInputTakesTheKeysItTypes) {
     EXPECT_EQ(heard.back(), keys::D);
 }
 
+TEST_F(Controls, AFocusedTextInputKeepsTheReleasesOfThePressesItTook) {
+    auto input = add(std::make_shared<TextInput>());
+    input->setSize(200, 30);
+    frames(1);
+    std::vector<int> released;
+    auto game = stage->onKeyUp([&](KeyboardEvent& e) { released.push_back(e.keyCode()); }, 700);
+    auto always = stage->onKeyUp([&](KeyboardEvent& e) { released.push_back(-e.keyCode()); },
+                                 TextInput::FOCUSED_KEY_PRIORITY + 1);
+    stage->keyDown(keys::D); // held before the focus
+    tap({10, 10});
+    ASSERT_TRUE(input->hasFocus());
+    stage->keyDown(keys::A);
+    stage->keyUp(keys::A);
+    stage->keyUp(keys::D);
+    stage->keyDown(keys::W);
+    auto other = add(std::make_shared<Quad>(50, 50));
+    other->setPosition(300, 300);
+    tap({310, 310}); // the focus goes while W is down
+    ASSERT_FALSE(input->hasFocus());
+    stage->keyUp(keys::W);
+    EXPECT_EQ(released, (std::vector<int>{-keys::A, -keys::D, keys::D, -keys::W, keys::W}))
+        << "above the focus every release; below it only those of presses the input did not take, and all once it "
+           "has lost the focus";
+}
+
 TEST_F(Controls, ModalPopUpsBlockTouchesAndStack) {
     auto root = std::make_shared<Sprite>();
     auto below = plainButton(640, 360);

@@ -44,6 +44,7 @@ void KeyboardView::onContextViewContainerHidden() {
 void KeyboardView::detach() {
     down_.reset();
     up_.reset();
+    pressed_.clear();
 }
 
 void KeyboardView::dispose() {
@@ -55,9 +56,11 @@ void KeyboardView::dispose() {
 bool KeyboardView::isHeld(unsigned key) const { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
 
 void KeyboardView::onKeyDown(KeyboardEvent& event) {
-    if (event.keyCode() < 0) return;
+    // Auto-repeat is no press: a key held through a lock acts again only when pressed again.
+    if (event.keyCode() < 0 || event.isRepeat()) return;
     const auto key = static_cast<unsigned>(event.keyCode());
-    // Auto-repeat and a second press of a held key add nothing.
+    if (std::find(pressed_.begin(), pressed_.end(), key) == pressed_.end()) pressed_.push_back(key);
+    // A second press of a held key adds nothing.
     if (isHeld(key)) return;
     held_.push_back(key);
     unseen_.push_back(key);
@@ -66,7 +69,12 @@ void KeyboardView::onKeyDown(KeyboardEvent& event) {
 void KeyboardView::onKeyUp(KeyboardEvent& event) {
     if (event.keyCode() < 0) return;
     const auto key = static_cast<unsigned>(event.keyCode());
-    if (!isHeld(key)) return;
+    // Only the release of a press this view heard: not that of a key typed into a text field, which took its
+    // press, nor of one pressed before the round. A lock forgets the held keys, not their presses, so a key
+    // held through it sends its release rules when let go after the unlock.
+    const auto press = std::find(pressed_.begin(), pressed_.end(), key);
+    if (press == pressed_.end()) return;
+    pressed_.erase(press);
     if (auto it = std::find(unseen_.begin(), unseen_.end(), key); it != unseen_.end()) {
         unseen_.erase(it);
         pass(key, true);

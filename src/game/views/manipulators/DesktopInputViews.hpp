@@ -49,6 +49,8 @@ private:
     std::vector<unsigned> held_;
     // Keys pressed since the last world update: a tap shorter than a frame still acts once.
     std::vector<unsigned> unseen_;
+    // Keys whose press this view heard and whose release has not come yet; a lock leaves them.
+    std::vector<unsigned> pressed_;
     Listener down_, up_;
 
     Autowired<KeysToActionTable> keysToAction{this};

@@ -7,6 +7,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/PageIndicator.hpp"
+#include "platform/controls/TextInput.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
@@ -136,7 +137,9 @@ InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::Tex
     listeners_ += left_->on(events::Triggered, [this](Event&) { step(false); });
     listeners_ += right_->on(events::Triggered, [this](Event&) { step(true); });
     listeners_ += list_->on(events::Change, [this](Event&) { selectionFollowUp(); });
-    if (stage) keys_ = stage->onKeyUp([this](KeyboardEvent& e) { onKeyUp(e.keyCode()); });
+    // Whatever has the focus: Z and X typed into the chat step the carousel too.
+    if (stage)
+        keys_ = stage->onKeyUp([this](KeyboardEvent& e) { onKeyUp(e.keyCode()); }, TextInput::FOCUSED_KEY_PRIORITY + 1);
 
     entries_ = std::make_shared<ListCollection>();
     list_->setDataProvider(entries_);

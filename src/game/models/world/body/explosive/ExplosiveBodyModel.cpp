@@ -3,6 +3,7 @@
 #include "game/enums/Team.hpp"
 #include "game/models/world/body/explosive/ExplosiveComponents.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
+#include "platform/physics/PhysicsBody.hpp"
 
 namespace mrv {
 
@@ -10,6 +11,9 @@ ExplosiveBodyModel::~ExplosiveBodyModel() = default;
 
 void ExplosiveBodyModel::init() {
     ControllableBodyModel::init();
+    // Continuous against every body it meets: a shell covers a fighter's width in one step and would
+    // otherwise pass through it (and through thin walls and ragdoll limbs).
+    body().setBullet(true);
     explosive_ = std::make_shared<Explosive>(*this);
     playerExplosive_ = std::make_shared<PlayerExplosive>(*this, frameClock());
     setControllableComponents({explosive_});

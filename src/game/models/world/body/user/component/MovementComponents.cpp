@@ -118,6 +118,7 @@ Jumping::Jumping(UserBodyModel& owner, double jumpSpeed)
     , jumpSpeed_(jumpSpeed) {}
 
 void Jumping::update() {
+    takingOff_ = false;
     // A fall counts as a jump.
     const UserBodyModel& body = user();
     if (!jumping_ && !body.isOnLegs() && !body.zeroGravity() && std::abs(body.velocityY()) > jumpSpeed_ / 2) {
@@ -129,6 +130,7 @@ void Jumping::jump() {
     if (!user().isCollidedWithHead()) user().setVelocityY(-jumpSpeed_);
     dispatchMessage(JumpingMessage::JUMP, {}, true);
     enterJump();
+    takingOff_ = true;
 }
 
 void Jumping::enterJump() {
@@ -137,6 +139,9 @@ void Jumping::enterJump() {
 }
 
 void Jumping::land() {
+    // The contacts of the step that follows a take-off were found before the fighter moved: they are the
+    // ground it jumps from, and a landing on them would let a held key jump again in mid-air.
+    if (takingOff_) return;
     // A wall or ceiling touched in the air does not end the jump.
     if (jumping_ && !user().isOnLegs()) return;
     jumping_ = false;
@@ -145,6 +150,7 @@ void Jumping::land() {
 void Jumping::removedFromHierarchy() {
     AbstractUserControllable::removedFromHierarchy();
     jumping_ = false;
+    takingOff_ = false;
 }
 
 // --- Climbing ---

@@ -90,6 +90,8 @@ private:
 
     double jumpSpeed_;
     bool jumping_ = false;
+    // Set by a jump until the next update: the step after a take-off still reports the ground left behind.
+    bool takingOff_ = false;
 };
 
 class Climbing : public AbstractUserControllable {
