@@ -21,6 +21,8 @@ public:
     Autowired<std::string> word{this, "word", orElse(std::string("-"))};
     Autowired<int> count{this, "count", orElse(0)};
     Autowired<double> ratio{this, "count", orElse(0.0)};
+    Autowired<unsigned> unsignedCount{this, "count", orElse(0u)};
+    Autowired<WholeOrReal> either{this, "count", orElse(0.0)};
     void execute() override { journal().push_back("record " + *word + " " + std::to_string(*count)); }
 };
 
@@ -112,6 +114,13 @@ TEST_F(ContextFixture, SecondUnguardedRowOfTheSameCommandIsDropped) {
     Message m(Msg::GO, {}, false, context.get());
     context->tryToExecuteCommand(m);
     EXPECT_EQ(journal(), (std::vector<std::string>{"second", "record - 0"}));
+
+    // A dropped row is not kept: its data goes once the next one is dropped.
+    auto first = std::make_shared<Listener>();
+    std::weak_ptr<Listener> firstData = first;
+    context->map(Msg::GO, classKey<RecordCommand>(), Value::of(std::move(first)));
+    context->map(Msg::GO, classKey<RecordCommand>(), Json{{"word", "again"}});
+    EXPECT_TRUE(firstData.expired());
 }
 
 TEST_F(ContextFixture, RefusedCommandIsNeitherMadeNorInjected) {
@@ -128,11 +137,25 @@ TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {
     Message m(Msg::GO, Json{{"word", "kept?"}, {"count", 2.5}}, false, context.get());
     EXPECT_THROW(context->tryToExecuteCommand(m), std::runtime_error);
     EXPECT_FALSE(factory->hasValueMappingForType(typeKey<std::string>(), "word"));
-    // One number reaches an integer and a real field of the same name.
-    context->executeCommand(classKey<RecordCommand>(), Json{{"count", 2.5}});
-    auto record = factory->singleton<RecordCommand>();
-    EXPECT_EQ(*record->count, 2);
-    EXPECT_DOUBLE_EQ(*record->ratio, 2.5);
+}
+
+TEST_F(ContextFixture, ADatumReachesOnlyTheNumberFieldOfItsKind) {
+    struct Case {
+        Json count;
+        int whole;
+        double real;
+    };
+    // Whole numbers in the signed 32-bit range are integers, 2^31 to 2^32 - 1 unsigned, anything else real.
+    for (const Case& c : {Case{3, 3, 0.0}, Case{-3, -3, 0.0}, Case{3.0, 3, 0.0}, Case{2.5, 0, 2.5},
+                          Case{2147483653.0, 0, 0.0}, Case{-2147483649.0, 0, -2147483649.0}}) {
+        context->executeCommand(classKey<RecordCommand>(), Json{{"count", c.count}});
+        auto record = factory->singleton<RecordCommand>();
+        EXPECT_EQ(*record->count, c.whole) << c.count.dump();
+        EXPECT_DOUBLE_EQ(*record->ratio, c.real) << c.count.dump();
+        EXPECT_EQ(*record->unsignedCount, c.count == 2147483653.0 ? 2147483653u : 0u) << c.count.dump();
+        // A field declared both ways takes whole and fractional data, but not an unsigned one.
+        EXPECT_DOUBLE_EQ(*record->either, c.count == 2147483653.0 ? 0.0 : c.count.get<double>()) << c.count.dump();
+    }
 }
 
 TEST_F(ContextFixture, MergeWritesRowKeysIntoTheMessageData) {

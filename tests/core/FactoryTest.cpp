@@ -36,12 +36,26 @@ TEST(AppFactory, NamedValuesMatchTypeAndName) {
     EXPECT_FALSE(f.hasValueMappingForType(typeKey<std::string>(), "other"));
     // An unmapped plain type reads as its empty value.
     EXPECT_EQ(f.getInstance(typeKey<std::string>()).asString(), "");
-    EXPECT_EQ(f.getInstance(typeKey<NumberKind>()).asNumber(), 0);
+    EXPECT_EQ(f.getInstance(typeKey<IntKind>()).asNumber(), 0);
+}
+
+TEST(AppFactory, SettingsReachOnlyFieldsOfTheTypeTheirKeyNames) {
+    struct Case {
+        const char* config;
+        int start;
+    };
+    // An integer field reads "int$start"; the same number under another type name does not reach it.
+    for (const Case& c : {Case{R"({"int$start": {"value": 3.9}})", 3}, Case{R"({"Number$start": {"value": 3}})", 7},
+                          Case{R"({"uint$start": {"value": 3}})", 7}, Case{R"({"String$start": {"value": "3"}})", 7}}) {
+        AppFactory f;
+        f.appendMappingConfig(Json::parse(c.config));
+        EXPECT_EQ(*f.get<Counter>()->start, c.start) << c.config;
+    }
 }
 
 TEST(AppFactory, CreationInjectsThenInitialisesAndOptionalFieldsFallBack) {
     AppFactory f;
-    f.mapToValue(typeKey<NumberKind>(), Value(3.9), "start");
+    f.mapToValue(typeKey<IntKind>(), Value(3.9), "start");
     auto c = f.get<Counter>();
     ASSERT_TRUE(c);
     EXPECT_EQ(*c->start, 3); // a number stored into an integer field loses its fraction
@@ -49,7 +63,7 @@ TEST(AppFactory, CreationInjectsThenInitialisesAndOptionalFieldsFallBack) {
     EXPECT_EQ(c->initCalls, 1);
     EXPECT_EQ(c->injections, 1);
 
-    f.unmapValue(typeKey<NumberKind>(), "start");
+    f.unmapValue(typeKey<IntKind>(), "start");
     f.injectDependencies(*c);
     EXPECT_EQ(*c->start, 7) << "an optional field whose mapping went returns to its fallback";
     EXPECT_EQ(c->initCalls, 1);
@@ -94,12 +108,21 @@ TEST(AppFactory, PoolHandsOutItemsInCyclicOrderSkippingBusyOnes) {
     EXPECT_EQ(f.get<Pooled>(), a);
     EXPECT_EQ(f.getPoolBusyInstanceCount(classKey<Pooled>()), 1);
     a->busy = c->busy = true;
-    // A pool that may not grow fails after one pass instead of searching for ever.
-    EXPECT_THROW(f.get<Pooled>(), std::runtime_error);
-    f.setSafePool(true);
+    // With every item in use, even a pool that may not grow makes one more rather than hand out an item in use
+    // or fail; so does a request for the items it has.
     auto d = f.get<Pooled>();
     EXPECT_EQ(f.getPoolCapacity(classKey<Pooled>()), 4);
-    EXPECT_NE(d, a);
+    EXPECT_TRUE(d && d != a && d != b && d != c);
+    d->busy = true;
+    auto e = f.getInstanceFromPool(classKey<Pooled>()).get<Pooled>();
+    EXPECT_EQ(f.getPoolInstanceCount(classKey<Pooled>()), 5);
+    EXPECT_TRUE(e && e != d);
+    e->busy = false;
+    EXPECT_EQ(f.getInstanceFromPool(classKey<Pooled>()).get<Pooled>(), e) << "a free item again: no growth";
+    EXPECT_EQ(f.getPoolInstanceCount(classKey<Pooled>()), 5);
+    f.setSafePool(true);
+    b->busy = false;
+    EXPECT_EQ(f.get<Pooled>(), b);
 }
 
 TEST(AppFactory, PoolErrors) {

@@ -285,8 +285,28 @@ TEST_P(CareerLoginHttpFailure, AFailedCallEndsOnTheMainMenuUnlocked) {
     EXPECT_EQ(countOf(1), 0) << "no socket login follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachHttpStep, CareerLoginHttpFailure,
-                         ::testing::Values("/service/android/register", "/service/zones"));
+INSTANTIATE_TEST_SUITE_P(EachHttpStep, CareerLoginHttpFailure, ::testing::Values("/service/zones"));
+
+TEST_F(CareerRoad, AFailedRegistrationIsQuiet) {
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    const std::string path = HTTPService::REGISTER.url();
+    standIn->failHttp(path);
+    ASSERT_TRUE(startCareerLogin(*app, *user));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto paths = standIn->httpPaths();
+            return std::find(paths.begin(), paths.end(), path) != paths.end();
+        },
+        30))
+        << "the login reaches the registration";
+    // The registration service raises no alert when it fails: nothing is told and nothing is torn down.
+    driver->advance(3);
+    EXPECT_FALSE(shown("alert.okBtn")) << "no alert";
+    EXPECT_FALSE(app->locked()) << "the failed answer's row unlocks the app";
+    EXPECT_EQ(countOf(1), 0) << "no socket login follows";
+}
 
 /// A newcomer: the account the registration made has no profile yet.
 class CareerNewcomer : public CareerRoad {

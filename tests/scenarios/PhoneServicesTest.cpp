@@ -8,6 +8,7 @@
 #include "game/engine/Engine.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/AppFixture.hpp"
 #include "support/FakePhoneServices.hpp"
@@ -64,6 +65,15 @@ TEST_F(PhoneRun, APhoneRunSetsItsModelsUpOnTheServicesTheApplicationHolds) {
     ads->closed(AdKind::Rewarded);
     driver->frames(2);
     EXPECT_FALSE(adsModel->isShowingVideo());
+}
+
+TEST_F(PhoneRun, ThePhonesBackKeyNeverLeavesTheApp) {
+    if (!assetsBuilt("ui/textures.txt")) GTEST_SKIP() << "the asset build is off";
+    startWithFakes(PlatformKind::Android);
+    if (HasFatalFailure()) return;
+    driver->press(keys::Back);
+    driver->frames(2);
+    EXPECT_FALSE(driver->runtime().isQuitting()) << "the main context keeps the phone from leaving";
 }
 
 TEST_F(PhoneRun, ADesktopRunLeavesThemAlone) {

@@ -29,7 +29,7 @@ struct FakeCommunicators {
                           const std::function<void(AppModel&)>& prepareApp = {}) {
         factory.mapObject<IAppFactory>(std::move(voFactory), "communicatorVoPoolFactory");
         factory.mapToValue(typeKey<HttpClient>(), Value::ref(client));
-        factory.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory.mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory.mapToValue(typeKey<bool>(), false, flag);
         app = factory.get<AppModel>();

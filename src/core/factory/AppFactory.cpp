@@ -25,9 +25,11 @@ std::string poolNotRegistered(TypeKey type) {
     return "Pool " + type->displayName() + "is not registered! Call registerPool.";
 }
 
-bool isPlainKey(TypeKey type) {
-    return type == typeKey<bool>() || type == typeKey<NumberKind>() || type == typeKey<std::string>();
+bool isNumberKey(TypeKey type) {
+    return type == typeKey<IntKind>() || type == typeKey<UintKind>() || type == typeKey<NumberKind>();
 }
+
+bool isPlainKey(TypeKey type) { return type == typeKey<bool>() || isNumberKey(type) || type == typeKey<std::string>(); }
 
 } // namespace
 
@@ -58,7 +60,7 @@ Value AppFactory::getInstance(TypeKey type, const ConstructorArgs& args, Name na
     if (const Value* v = findValue(type, name)) return *v;
     if (isPlainKey(type)) {
         if (type == typeKey<bool>()) return false;
-        if (type == typeKey<NumberKind>()) return 0;
+        if (isNumberKey(type)) return 0;
         return std::string();
     }
     if (!ignorePool && hasPoolForType(type)) return pooledRequest(type, args, true);
@@ -83,6 +85,11 @@ AppFactory::Created AppFactory::createNew(TypeKey type, const ConstructorArgs& a
     else
         throw std::invalid_argument("Class " + cls->displayName() + " takes no constructor arguments");
 
+    if (!instance && cls == type && args.empty()) {
+        // A plain record (a request record of a pool): nothing to inject or initialise.
+        if (std::shared_ptr<void> record = cls->createRecord())
+            return Created{Value::object(std::move(record), type), {}};
+    }
     if (!instance) {
         // An interface: derive its default implementation by dropping the leading "I" of the simple name.
         const ClassEntry* entry = cls->entry;
@@ -145,7 +152,7 @@ Value AppFactory::pooledRequest(TypeKey type, const ConstructorArgs& args, bool 
         return pool.list.back().value;
     }
     if (pool.list.empty()) throw std::logic_error("There are no objects in pool for " + type->displayName() + "!");
-    // One pass in cyclic order; a pool that cannot grow and has no free item is an error, not a hang.
+    // One pass in cyclic order.
     const int count = int(pool.list.size());
     for (int tried = 0; tried < count; ++tried) {
         if (pool.currentIndex >= count || pool.currentIndex >= pool.capacity) pool.currentIndex = 0;
@@ -153,7 +160,14 @@ Value AppFactory::pooledRequest(TypeKey type, const ConstructorArgs& args, bool 
         ++pool.currentIndex;
         if (!pool.busy(item)) return item.value;
     }
-    throw std::runtime_error("All pool items are busy for class '" + type->displayName() + "'");
+    // Every item is in use, and the pool may not grow by the safe-pool rule or is asked only for the items it has.
+    // Handing out an item in use would put one body or view in two places at once, and an error would end the
+    // frame that asked (a seventh fighter in a room of six): the pool grows anyway.
+    log("AppFactory", "All pool items are busy for class '{}'. Extending pool...", type->displayName());
+    ++pool.capacity;
+    log("AppFactory", "Pool capacity for '{}' increased!", type->displayName());
+    pool.list.push_back(createNew(type, pool.args, true));
+    return pool.list.back().value;
 }
 
 Value AppFactory::getSingleton(TypeKey type) const {

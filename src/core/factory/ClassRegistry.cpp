@@ -15,12 +15,12 @@ ClassRegistry& ClassRegistry::instance() {
 }
 
 ClassRegistry::ClassRegistry() {
-    // The names configuration keys use for plain values. Every number shares one key.
+    // The names configuration keys use for plain values.
     addType(typeKey<std::string>(), "String");
     addType(typeKey<bool>(), "Boolean");
+    addType(typeKey<IntKind>(), "int");
+    addType(typeKey<UintKind>(), "uint");
     addType(typeKey<NumberKind>(), "Number");
-    byName_["int"] = std::make_unique<ClassEntry>(ClassEntry{"int", "int", typeKey<NumberKind>(), {}});
-    byName_["uint"] = std::make_unique<ClassEntry>(ClassEntry{"uint", "uint", typeKey<NumberKind>(), {}});
     addType(typeKey<JsonKind>(), "Object");
     byName_["Array"] = std::make_unique<ClassEntry>(ClassEntry{"Array", "Array", typeKey<JsonKind>(), {}});
 }

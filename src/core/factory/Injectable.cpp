@@ -4,6 +4,18 @@
 
 #include <limits>
 
+namespace mrv {
+
+bool Autowired<WholeOrReal, false>::Part::assign(const Value& v) {
+    if (!v.isNumber()) return false;
+    // The integer half stores as an integer field does, losing a fraction a setting may carry.
+    value = type() == typeKey<IntKind>() ? double(toInt32(v.asNumber())) : v.asNumber();
+    set = true;
+    return true;
+}
+
+} // namespace mrv
+
 namespace mrv::detail {
 
 bool storeNumber(const Value& v, double& out) {

@@ -90,8 +90,12 @@ template <typename T>
 TypeKey fieldKey() {
     if constexpr (std::is_same_v<T, bool>)
         return typeKey<bool>();
-    else if constexpr (std::is_arithmetic_v<T>)
+    else if constexpr (std::is_floating_point_v<T>)
         return typeKey<NumberKind>();
+    else if constexpr (std::is_unsigned_v<T>)
+        return typeKey<UintKind>();
+    else if constexpr (std::is_arithmetic_v<T>)
+        return typeKey<IntKind>();
     else if constexpr (std::is_same_v<T, std::string>)
         return typeKey<std::string>();
     else if constexpr (std::is_same_v<T, Json>)
@@ -175,6 +179,41 @@ public:
 
 private:
     T* object_ = nullptr;
+};
+
+/// The declared type of a datum that may come as a whole or as a fractional number.
+struct WholeOrReal {};
+
+/// A number field declared twice under one name, once as integer and once as real, both optional: a datum
+/// reaches the one whose kind it has, and the field reads whichever of the two received it at the latest
+/// injection, else its fallback.
+template <>
+class Autowired<WholeOrReal, false> final {
+public:
+    Autowired(Injectable* owner, Name name, Fallback<double> fallback)
+        : whole_(owner, typeKey<IntKind>(), name)
+        , real_(owner, typeKey<NumberKind>(), name)
+        , fallback_(fallback.value) {}
+
+    double get() const { return whole_.set ? whole_.value : real_.set ? real_.value : fallback_; }
+    double operator*() const { return get(); }
+    operator double() const { return get(); }
+
+private:
+    class Part final : public InjectedField {
+    public:
+        Part(Injectable* owner, TypeKey type, Name name)
+            : InjectedField(owner, type, name, true) {}
+        bool assign(const Value& v) override;
+        void reset() override { set = false; }
+
+        double value = 0;
+        bool set = false;
+    };
+
+    Part whole_;
+    Part real_;
+    double fallback_;
 };
 
 } // namespace mrv

@@ -40,6 +40,8 @@ struct TypeInfo {
     bool complete;
     /// Creates an instance of the type itself, or null when it cannot be created without help.
     std::shared_ptr<Injectable> (*create)();
+    /// Creates a plain record: a default-constructible class that is not injectable (null for any other type).
+    std::shared_ptr<void> (*createRecord)();
     /// Converts an injectable object to this type (null when it is not one).
     std::shared_ptr<void> (*fromInjectable)(const std::shared_ptr<Injectable>&);
     /// The injectable base of an object of this type (null for types that are not injectable).
@@ -74,6 +76,16 @@ std::shared_ptr<Injectable> createDefault() {
 }
 
 template <typename T>
+std::shared_ptr<void> createRecord() {
+    using U = std::remove_const_t<T>;
+    if constexpr (!std::is_base_of_v<Injectable, U> && std::is_class_v<U> && !std::is_empty_v<U> &&
+                  std::is_default_constructible_v<U> && !std::is_abstract_v<U>)
+        return std::make_shared<U>();
+    else
+        return nullptr;
+}
+
+template <typename T>
 std::shared_ptr<void> castFromInjectable(const std::shared_ptr<Injectable>& object) {
     using U = std::remove_const_t<T>;
     if constexpr (std::is_base_of_v<Injectable, U> && std::is_polymorphic_v<U>)
@@ -99,7 +111,8 @@ void describeRecord(const void* object, PropertyVisitor& visitor) {
 }
 
 template <typename T>
-constinit inline TypeInfo typeInfoOf = {compilerTypeName<T>(), false, nullptr, nullptr, nullptr, nullptr, nullptr};
+constinit inline TypeInfo typeInfoOf = {
+    compilerTypeName<T>(), false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 } // namespace detail
 
@@ -116,6 +129,7 @@ TypeKey classKey() {
     TypeInfo& info = detail::typeInfoOf<T>;
     if (!info.complete) {
         info.create = &detail::createDefault<T>;
+        info.createRecord = &detail::createRecord<T>;
         info.fromInjectable = &detail::castFromInjectable<T>;
         info.toInjectable = &detail::asInjectable<T>;
         info.describe =
@@ -125,8 +139,12 @@ TypeKey classKey() {
     return &info;
 }
 
-/// The one key under which every number is mapped: a setting "int$port" and a datum 3.0 both reach an integer
-/// and a real field of that name, converted on storing.
+/// The three keys numbers are mapped under ("int", "uint" and "Number" in configuration keys). A setting is
+/// mapped under the kind its key names; a datum of a run under the kind of its value (see `Value::kind`). A
+/// signed integer field reads `IntKind`, an unsigned one `UintKind` and a real one `NumberKind`, so a datum
+/// reaches a field only when its kind is the field's: 3 reaches an int field, 3.5 only a real one.
+struct IntKind {};
+struct UintKind {};
 struct NumberKind {};
 /// Structured JSON values ("Array" and "Object" settings, nested data).
 struct JsonKind {};

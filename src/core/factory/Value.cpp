@@ -35,7 +35,11 @@ TypeKey Value::kind() const {
     struct {
         TypeKey operator()(std::monostate) const { return nullptr; }
         TypeKey operator()(bool) const { return typeKey<bool>(); }
-        TypeKey operator()(double) const { return typeKey<NumberKind>(); }
+        TypeKey operator()(double d) const {
+            if (d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0) return typeKey<IntKind>();
+            if (d == std::floor(d) && d >= 2147483648.0 && d <= 4294967295.0) return typeKey<UintKind>();
+            return typeKey<NumberKind>();
+        }
         TypeKey operator()(const std::string&) const { return typeKey<std::string>(); }
         TypeKey operator()(const Json&) const { return typeKey<JsonKind>(); }
         TypeKey operator()(const Object& o) const { return o.type; }

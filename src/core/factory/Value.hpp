@@ -72,7 +72,8 @@ public:
     bool isJson() const { return std::holds_alternative<Json>(v_); }
     bool isObject() const { return std::holds_alternative<Object>(v_); }
 
-    /// The key the value is mapped under when it is named data.
+    /// The key the value is mapped under when it is named data: a whole number in the signed 32-bit range is an
+    /// `IntKind`, a whole number from 2^31 to 2^32 - 1 a `UintKind`, any other number a `NumberKind`.
     TypeKey kind() const;
 
     bool asBool() const { return std::get<bool>(v_); }

@@ -1,11 +1,13 @@
 #include "devkit/ads/AdsModel.hpp"
 
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "platform/text/TextField.hpp"
 
 namespace mrv {
 
@@ -63,7 +65,15 @@ void NativeAdmobAdsModel::init() {
     platform().setReports(std::move(reports));
     platform().initialize(*admobAppId_);
     if (*bannerEnabled_) {
-        placeholder_ = std::make_shared<Quad>(stageWidth(), DEFAULT_BANNER_HEIGHT, 0x000000);
+        placeholder_ = std::make_shared<Sprite>();
+        placeholderBar_ = std::make_shared<Quad>(stageWidth(), DEFAULT_BANNER_HEIGHT, 0x000000);
+        placeholder_->addChild(placeholderBar_);
+        TextFormat format;
+        format.size = 24;
+        format.color = 0xFFFFFF;
+        placeholderLabel_ = std::make_shared<TextField>("Banner Ad", format);
+        placeholderLabel_->setX(20);
+        placeholder_->addChild(placeholderLabel_);
         placeholder_->setVisible(false);
         if (stage_) stage_->stage().addChild(placeholder_);
         platform().initBanner(*bannerId_, BANNER_SIZE_CODE);
@@ -148,8 +158,9 @@ void NativeAdmobAdsModel::position(double width, double height) {
     placement_.barHeight = height;
     placement_.visible = bannerIsShown_;
     if (placeholder_) {
-        placeholder_->setWidth(stageW);
-        placeholder_->setHeight(height);
+        placeholderBar_->setWidth(stageW);
+        placeholderBar_->setHeight(height);
+        placeholderLabel_->setY((height - placeholderLabel_->textHeight()) / 2);
         placeholder_->setY(placement_.y);
         placeholder_->setVisible(bannerIsShown_);
     }

@@ -13,6 +13,8 @@ namespace mrv {
 
 class Runtime;
 class Quad;
+class Sprite;
+class TextField;
 class NetworkMonitorModel;
 
 struct AdsModelMessage {
@@ -115,7 +117,10 @@ private:
 
     const NetworkMonitorModel* listenedMonitor_ = nullptr;
     std::weak_ptr<const Injectable> monitorAlive_;
-    std::shared_ptr<Quad> placeholder_;
+    // The banner's placeholder on the native stage: a black bar with the label "Banner Ad".
+    std::shared_ptr<Sprite> placeholder_;
+    std::shared_ptr<Quad> placeholderBar_;
+    std::shared_ptr<TextField> placeholderLabel_;
     BannerPlacement placement_;
     bool interLoaded_ = false;
     int reward_ = 0;

@@ -51,6 +51,13 @@ std::optional<std::string> DesktopGameServicesModel::nickname() const {
 }
 
 DesktopGameServicesModel& DesktopGameServicesModel::signIn() {
+    // One delayed answer per call, on the runtime's timers where they are mapped; each is dropped with the model.
+    if (timers_) {
+        pendingTimers_.push_back(timers_->after(std::int64_t(SIGN_IN_DELAY_SECONDS * 1000), [this] {
+            if (!isDisposed()) notify(GameServicesModelMessage::SIGN_IN_SUCCESS);
+        }));
+        return *this;
+    }
     FrameClock* frames = clock();
     if (!frames) {
         log("DesktopGameServicesModel", "No frame clock: signing in at once.");
@@ -66,6 +73,7 @@ DesktopGameServicesModel& DesktopGameServicesModel::signIn() {
 
 void DesktopGameServicesModel::dispose() {
     pending_.clear();
+    pendingTimers_.clear();
     GameServicesModel::dispose();
 }
 

@@ -7,6 +7,7 @@
 #include "core/factory/Injectable.hpp"
 #include "core/mvc/model/Model.hpp"
 #include "platform/phone/GameServices.hpp"
+#include "platform/runtime/WallTimers.hpp"
 
 #include <memory>
 #include <optional>
@@ -96,9 +97,12 @@ private:
     std::int64_t randomBelow(std::int64_t bound) const;
 
     Autowired<FrameClock> frameClock_{this, orElse()};
+    /// The runtime's own timers, which the answer waits on where they are mapped.
+    Autowired<WallTimers> timers_{this, orElse()};
     Autowired<Random> random_{this, orElse()};
     Autowired<Runtime> stage_{this, "nativeStage", orElse()};
     std::vector<std::unique_ptr<DelayedCall>> pending_;
+    std::vector<WallTimers::Handle> pendingTimers_;
 };
 
 class NativeGameServicesModel final : public GameServicesModel {

@@ -20,8 +20,9 @@ bool GlobalTimer::contains(const void* owner) const {
 void GlobalTimer::advance(double elapsedMs) {
     if (!(elapsedMs > 0)) return;
     pendingMs_ += elapsedMs;
-    while (pendingMs_ >= INTERVAL_MS) {
-        pendingMs_ -= INTERVAL_MS;
+    // As every frame-clock timer: at most one tick a frame, and the next second counts from this tick.
+    if (pendingMs_ >= INTERVAL_MS) {
+        pendingMs_ = 0;
         tick();
     }
 }

@@ -20,7 +20,8 @@ public:
     /// Nothing when the owner is not registered.
     void remove(const void* owner);
     bool contains(const void* owner) const;
-    /// Adds elapsed time and ticks once per whole second that has passed.
+    /// Adds elapsed time and ticks once when a second has passed since the last tick; a long frame gives one tick
+    /// and the time it overshot is not carried over.
     void advance(double elapsedMs);
     void advanceTime(double seconds) override { advance(seconds * 1000); }
     /// One period has ended: runs every registered callback once. Callbacks may add and remove owners.

@@ -2,7 +2,6 @@
 
 #include "devkit/timer/Timer.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
-#include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <fmt/ranges.h>
@@ -10,7 +9,7 @@
 namespace mrv {
 
 namespace {
-constexpr double kRemoteTimeoutSeconds = 3.0;
+constexpr std::int64_t kRemoteTimeoutMs = 3000;
 // A configuration is a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
 
@@ -34,9 +33,9 @@ StartUpArguments StartUpArguments::parse(const std::vector<std::string>& argumen
     return a;
 }
 
-AbstractGame::AbstractGame(HttpClient& http, FrameClock& clock)
+AbstractGame::AbstractGame(HttpClient& http, WallTimers& timers)
     : http_(http)
-    , clock_(clock) {
+    , timers_(timers) {
     for (auto* f : {&engineFactory_, &uiFactory_, &viewFactory_, &modelFactory_, &contextFactory_}) {
         *f = std::make_shared<AppFactory>();
         (*f)->setSafePool(false);
@@ -44,7 +43,7 @@ AbstractGame::AbstractGame(HttpClient& http, FrameClock& clock)
 }
 
 AbstractGame::~AbstractGame() {
-    clock_.cancel(this);
+    timeout_.reset();
     Timer::setGlobalClock(nullptr);
 }
 
@@ -99,7 +98,7 @@ void AbstractGame::loadRemote() {
     log("AbstractGame", "Config URL: {}", url);
     log("AbstractGame", "Trying to load latest config from server...");
     waitingForRemote_ = true;
-    clock_.delayCall(this, kRemoteTimeoutSeconds, [this] { remoteFailed(); });
+    timeout_ = timers_.after(kRemoteTimeoutMs, [this] { remoteFailed(); });
     HttpRequest request;
     request.url = std::move(url);
     request.maxBytes = kMaxConfigBytes;
@@ -115,11 +114,14 @@ void AbstractGame::onRemote(HttpResponse& response) {
         log("AbstractGame", "Factories config loading Error!");
         return remoteFailed();
     }
-    // A copy that is no JSON object counts as no copy: the local one is used at once.
+    // A copy that is no JSON object ends its handler; the time-out, still running, then falls back to the local one.
     auto parsed = parseJson(response.text());
-    if (!parsed || !parsed->is_object()) return remoteFailed();
+    if (!parsed || !parsed->is_object()) {
+        log("AbstractGame", "Remote factoriesConfig is not valid JSON");
+        return;
+    }
     waitingForRemote_ = false;
-    clock_.cancel(this);
+    timeout_.reset();
     log("AbstractGame", "Remote factoriesConfig successfully loaded!");
     apply(*parsed);
     if (!failed_) platformStep();
@@ -128,7 +130,7 @@ void AbstractGame::onRemote(HttpResponse& response) {
 void AbstractGame::remoteFailed() {
     if (!waitingForRemote_) return;
     waitingForRemote_ = false;
-    clock_.cancel(this);
+    timeout_.reset();
     request_.cancel(); // a late answer is not read
     log("AbstractGame", "Failed to load remote factoriesConfig...using local...");
     useLocal();
@@ -164,15 +166,14 @@ void AbstractGame::appendConfig(const Json& config) {
         modelFactory_->mapToValue(typeKey<bool>(), *arguments_.presentation == "true", "isPresentationMode");
     if (arguments_.debug) modelFactory_->mapToValue(typeKey<bool>(), *arguments_.debug == "true", "isDebugMode");
     if (arguments_.mapId != 0)
-        modelFactory_->mapToValue(typeKey<NumberKind>(), arguments_.mapId, "mapIdFromStartUpArguments");
-    if (arguments_.dpi != 0)
-        engineFactory_->mapToValue(typeKey<NumberKind>(), arguments_.dpi, "dpiFromStartUpArguments");
+        modelFactory_->mapToValue(typeKey<IntKind>(), arguments_.mapId, "mapIdFromStartUpArguments");
+    if (arguments_.dpi != 0) engineFactory_->mapToValue(typeKey<IntKind>(), arguments_.dpi, "dpiFromStartUpArguments");
 }
 
 void AbstractGame::platformStep() {
     if (platformRequested_) {
         log("AbstractGame", "Launching app...");
-        clock_.cancel(this);
+        timeout_.reset();
         request_.cancel();
         launched_ = true;
         try {

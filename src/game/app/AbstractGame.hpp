@@ -6,6 +6,7 @@
 
 #include "core/factory/AppFactory.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/runtime/WallTimers.hpp"
 
 #include <memory>
 #include <optional>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace mrv {
-
-class FrameClock;
 
 /// The start-up arguments: presentation mode, debug mode, a map id to open, a screen density.
 struct StartUpArguments {
@@ -28,13 +27,15 @@ struct StartUpArguments {
 
 class AbstractGame {
 public:
-    /// The HTTP client and the clock are the runtime's; both outlive the game.
-    AbstractGame(HttpClient& http, FrameClock& clock);
+    /// The HTTP client and the timers are the runtime's; both outlive the game. The 3 s wait for a remote copy
+    /// runs on the runtime's timers, not on the frame clock, so a slow first frame does not stretch it.
+    AbstractGame(HttpClient& http, WallTimers& timers);
     virtual ~AbstractGame();
 
     /// Starts loading the configuration with these arguments (the runtime's invoke event).
     void start(const std::vector<std::string>& arguments);
-    /// Set when the start-up stopped (a missing or invalid local configuration file): the program exits non-zero.
+    /// Set when the start-up stopped (a missing or invalid local configuration file): nothing further happens and
+    /// the window stays empty.
     bool failed() const { return failed_; }
     bool launched() const { return launched_; }
 
@@ -62,7 +63,8 @@ private:
     std::string configName() const { return "factoriesConfig" + suffix_ + ".json"; }
 
     HttpClient& http_;
-    FrameClock& clock_;
+    WallTimers& timers_;
+    WallTimers::Handle timeout_;
     std::shared_ptr<AppFactory> engineFactory_, uiFactory_, viewFactory_, modelFactory_, contextFactory_;
     StartUpArguments arguments_;
     HttpHandle request_;

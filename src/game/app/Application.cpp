@@ -1,6 +1,7 @@
 #include "game/app/Application.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/StartUp.hpp"
 #include "game/registration/Registration.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
@@ -38,11 +39,11 @@ Application::Application(Runtime& runtime, AudioOptions audio, std::filesystem::
         http_.poll();
         tcp_.poll();
         audio_->poll();
-        if (game_->failed() && !runtime_.isQuitting()) runtime_.quit(1);
     });
 }
 
 Application::~Application() {
+    runtime_.frameClock().cancel(this);
     listeners_.clear();
     game_.reset();
     if (!captureFile_.empty() && !audio_->writeCaptureWav(captureFile_))
@@ -50,7 +51,18 @@ Application::~Application() {
 }
 
 void Application::start(const std::vector<std::string>& arguments) {
-    runtime_.guarded([&] { game_->start(arguments); });
+    runtime_.guarded([&] {
+        startUp_ = std::make_unique<StartUp>(runtime_, [this, arguments] { preInit(arguments); });
+        // A native program's code is all in once it runs: one report of the whole, and the completion with the
+        // next frame, so that the bar is drawn.
+        startUp_->progress(1, 1);
+        runtime_.frameClock().delayCall(this, 0, [this] { startUp_->complete(); });
+    });
+}
+
+void Application::preInit(const std::vector<std::string>& arguments) {
+    game_->startAttribution();
+    game_->start(arguments);
 }
 
 } // namespace mrv

@@ -19,6 +19,7 @@
 namespace mrv {
 
 class Runtime;
+class StartUp;
 
 class Application {
 public:
@@ -28,7 +29,7 @@ public:
                          std::filesystem::path appFolder = {});
     ~Application();
 
-    /// Starts the road; a start-up that stops makes the runtime quit with exit code 1.
+    /// Starts the road; a start-up that stops leaves the window empty (its reason is logged).
     void start(const std::vector<std::string>& arguments);
 
     MRVGame& game() { return *game_; }
@@ -39,8 +40,13 @@ public:
 
     /// The mixer's options: capture when MRV_AUDIO_CAPTURE names a file.
     static AudioOptions audioOptionsFromEnvironment();
+    /// The entry stage while the start-up runs.
+    const StartUp* startUp() const { return startUp_.get(); }
 
 private:
+    /// The step after the entry stage: the attribution service on Android, then the game's own start-up.
+    void preInit(const std::vector<std::string>& arguments);
+
     Runtime& runtime_;
     HttpClient http_;
     /// The game socket's I/O; it outlives every socket the game makes.
@@ -50,6 +56,7 @@ private:
     PhoneServices phone_;
     std::string captureFile_;
     std::unique_ptr<MRVGame> game_;
+    std::unique_ptr<StartUp> startUp_;
     Listeners listeners_;
 };
 

@@ -1,11 +1,14 @@
 #include "game/app/MRVGame.hpp"
 
+#include "devkit/utils/PlatformUtils.hpp"
 #include "game/engine/Engine.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/phone/PhoneServices.hpp"
 #include "platform/runtime/Runtime.hpp"
-#include "platform/text/GameFaces.hpp"
-#include "platform/text/TextEngine.hpp"
+
+#ifndef MRV_ATTRIBUTION_APP_TOKEN
+#define MRV_ATTRIBUTION_APP_TOKEN ""
+#endif
 
 namespace mrv {
 
@@ -31,13 +34,17 @@ void mapPhoneServices(AppFactory& factory, PhoneServices& phone) {
 } // namespace
 
 MRVGame::MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio, PhoneServices& phone)
-    : AbstractGame(http, runtime.frameClock())
+    : AbstractGame(http, runtime.timers())
     , runtime_(runtime)
     , http_(http)
     , audio_(audio)
-    , phone_(phone) {
-    // The six faces the game's texts name, registered before anything is laid out.
-    registerGameFaces(TextEngine::shared().fonts());
+    , phone_(phone) {}
+
+void MRVGame::startAttribution() {
+    if (!PlatformUtils::isAndroid() || !phone_.attribution) return;
+    AttributionStart settings;
+    settings.appToken = MRV_ATTRIBUTION_APP_TOKEN;
+    phone_.attribution->start(settings);
 }
 
 MRVGame::~MRVGame() = default;

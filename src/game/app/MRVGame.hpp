@@ -17,6 +17,9 @@ public:
     ~MRVGame() override;
 
     const std::shared_ptr<Engine>& engine() const { return engine_; }
+    /// On Android, before the rest of the start-up: starts the attribution service with the app token of the
+    /// build (MRV_ATTRIBUTION_APP_TOKEN), in production, logging at info and sending in the background.
+    void startAttribution();
 
 protected:
     void launch() override;

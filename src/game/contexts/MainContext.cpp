@@ -64,6 +64,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/TcpSocket.hpp"
@@ -223,6 +224,10 @@ void MainContext::init() {
         stage->events().on(events::Activate, [this](Event&) { executeCommand(classKey<ActivateCommand>()); }));
     runtimeListeners_.push_back(
         stage->events().on(events::Deactivate, [this](Event&) { executeCommand(classKey<DeactivateCommand>()); }));
+    // The phone's back key steps back through the views that bind it; it never leaves the app by itself.
+    runtimeListeners_.push_back(stage->events().on(events::KeyDown, [](Event& e) {
+        if (auto* key = dynamic_cast<KeyboardEvent*>(&e); key && key->keyCode() == keys::Back) e.preventDefault();
+    }));
     log(kOwner, "First stage done: waiting for the preloader's pictures");
 }
 

@@ -70,7 +70,7 @@ void MainContextMessagesToCommandsMapping::mapMessagesToCommands() {
     map<DisconnectFromSocketServerCommand>(Socket::RESPONSE)
         .addGuards<UnknownSocketActionResponseGuards, ConnectedToSocketGuards>();
     // Money the server sends unasked, in the lobby and during rounds.
-    map<HandleGetMoneyResponseCommand>(Socket::RESPONSE, {}, false).addGuards<GetMoneyResponseGuards>();
+    map<HandleGetMoneyResponseCommand>(Socket::RESPONSE).addGuards<GetMoneyResponseGuards>();
     map<AddSilverForRewardedVideoCommand>(AdsModelMessage::REWARDED_COMPLETE);
 
     map<LockAppCommand>(Socket::PRE_CONNECT);

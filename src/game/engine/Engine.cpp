@@ -45,6 +45,8 @@ void Engine::applyDensity() {
         density_ = kDesktopDensity;
     else
         density_ = nativeStage_->density();
+    // The stage's scale follows the new size and density.
+    nativeStage_->setUiDensity(density_);
 }
 
 void Engine::ready() {
@@ -83,15 +85,15 @@ void Engine::ready() {
     view.mapObject<IContextViewContainer>(mainLayer_, "mainViewContainer");
     view.mapObject<IContextViewContainer>(lobbyLayer_, "lobbyViewContainer");
     view.mapObject<IContextViewContainer>(gameLayer_, "gameViewContainer");
-    view.mapToValue(typeKey<NumberKind>(), *clientWidth_, "clientWidth");
-    view.mapToValue(typeKey<NumberKind>(), *clientHeight_, "clientHeight");
+    view.mapToValue(typeKey<IntKind>(), *clientWidth_, "clientWidth");
+    view.mapToValue(typeKey<IntKind>(), *clientHeight_, "clientHeight");
     view.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(view)), "viewFactory");
 
     ui.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(ui)), "uiFactory");
     ui.mapObject<const Rect>(std::make_shared<const Rect>(Rect{0, 0, double(*clientWidth_), double(*clientHeight_)}),
                              "constantSize");
-    ui.mapToValue(typeKey<NumberKind>(), *clientWidth_, "clientWidth");
-    ui.mapToValue(typeKey<NumberKind>(), *clientHeight_, "clientHeight");
+    ui.mapToValue(typeKey<IntKind>(), *clientWidth_, "clientWidth");
+    ui.mapToValue(typeKey<IntKind>(), *clientHeight_, "clientHeight");
     ui.mapToValue(typeKey<std::string>(), *baseAssetsPath_, "baseAssetsPath");
     ui.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage_), "nativeStage");
 

@@ -55,6 +55,9 @@ public:
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
     bool isStopped() const { return stopped_; }
     bool isStoppedNow() const { return stoppedNow_; }
+    /// Keeps the sender from taking its own action for the event once the listeners have run.
+    void preventDefault() { defaultPrevented_ = true; }
+    bool isDefaultPrevented() const { return defaultPrevented_; }
 
 private:
     friend class EventDispatcher;
@@ -63,6 +66,7 @@ private:
     bool bubbles_ = false;
     bool stopped_ = false;
     bool stoppedNow_ = false;
+    bool defaultPrevented_ = false;
     const EventDispatcher* target_ = nullptr;
     const EventDispatcher* currentTarget_ = nullptr;
 };

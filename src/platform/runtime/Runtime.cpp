@@ -10,6 +10,7 @@
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/FrameLimiter.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/runtime/TaskQueue.hpp"
@@ -138,6 +139,8 @@ Runtime::Runtime(RuntimeOptions o)
     m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {
         if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // The back key reaches the application, which decides whether it leaves (see keyDown).
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         GlContext::Options go;
         go.width = o.windowWidth;
         go.height = o.windowHeight;
@@ -194,11 +197,29 @@ void Runtime::setFrameRate(int fps) {
 
 int Runtime::frameRate() const { return impl_->limiter->frameRate(); }
 
+namespace {
+/// The scale of a density's step: 120, 160, 240, 320, 480 or 640 dpi over 160, a density taking the nearer step.
+double densityStepScale(double dpi) {
+    constexpr double steps[] = {120, 160, 240, 320, 480, 640};
+    if (!(dpi > steps[0])) return steps[0] / 160;
+    for (size_t i = 1; i < std::size(steps); ++i)
+        if (dpi <= steps[i]) return (dpi < (steps[i] + steps[i - 1]) / 2 ? steps[i - 1] : steps[i]) / 160;
+    return steps[std::size(steps) - 1] / 160;
+}
+} // namespace
+
+void Runtime::setUiDensity(double dpi) {
+    if (!(dpi > 0) || dpi == uiDensity_) return;
+    uiDensity_ = dpi;
+    applyWindowSize(impl_->pixelW, impl_->pixelH);
+}
+
 void Runtime::applyWindowSize(int pixelWidth, int pixelHeight) {
     auto& m = *impl_;
     m.pixelW = std::max(1, pixelWidth);
     m.pixelH = std::max(1, pixelHeight);
-    const double scale = std::min(m.pixelW / DesignWidth, m.pixelH / DesignHeight);
+    const double scale = std::min(m.pixelW / DesignWidth, m.pixelH / DesignHeight) * densityStepScale(uiDensity_) /
+                         densityStepScale(density());
     m.stage->resize(m.pixelW / scale, m.pixelH / scale, scale);
     ResizeEvent e(m.stage->stageWidth(), m.stage->stageHeight());
     events_.dispatch(e);
@@ -275,6 +296,14 @@ void Runtime::injectResize(int pixelWidth, int pixelHeight) {
     impl_->injected.push_back(Injected{Injected::Kind::Resize, pixelWidth, pixelHeight});
 }
 
+void Runtime::keyDown(int keyCode, bool shift, bool ctrl, bool alt, bool repeat) {
+    KeyboardEvent e(events::KeyDown, keyCode, shift, ctrl, alt, repeat);
+    events_.dispatch(e);
+    impl_->stage->keyDown(keyCode, shift, ctrl, alt, repeat);
+    // The phone's own action for its back key is to leave the application.
+    if (keyCode == keys::Back && currentPlatform() != PlatformKind::Desktop && !e.isDefaultPrevented()) quit(0);
+}
+
 void Runtime::pollInput() {
     auto& m = *impl_;
     Stage& stage = *m.stage;
@@ -285,7 +314,7 @@ void Runtime::pollInput() {
                 switch (i.kind) {
                 case Injected::Kind::Key:
                     if (i.b)
-                        stage.keyDown(i.a);
+                        keyDown(i.a);
                     else
                         stage.keyUp(i.a);
                     break;
@@ -340,7 +369,7 @@ void Runtime::pollInput() {
                 const Uint16 mod = e.key.keysym.mod;
                 const bool shift = mod & KMOD_SHIFT, ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
                 if (e.type == SDL_KEYDOWN)
-                    stage.keyDown(code, shift, ctrl, alt, e.key.repeat != 0);
+                    keyDown(code, shift, ctrl, alt, e.key.repeat != 0);
                 else
                     stage.keyUp(code, shift, ctrl, alt);
                 break;

@@ -79,8 +79,13 @@ public:
     PlatformKind platform() const { return currentPlatform(); }
     bool mouseIsTouch() const { return currentPlatform() == PlatformKind::Android; }
     const std::vector<std::string>& arguments() const { return arguments_; }
-    /// Screen density in dots per inch: 214 on desktop.
+    /// The device's screen density in dots per inch: 214 on desktop.
     double density() const { return 214.0; }
+    /// The density the UI is scaled for (the device's until set). The stage's scale follows the window as the
+    /// design size fits it, times the density's step over the device's: 160 dpi on a 214 dpi screen draws the UI
+    /// at two thirds of its size, with the spare room extending the stage.
+    void setUiDensity(double dpi);
+    double uiDensity() const { return uiDensity_; }
 
     /// 60, 40 or 30 frames a second.
     void setFrameRate(int fps);
@@ -99,7 +104,8 @@ public:
     /// Draws the stage now and returns its pixels (empty without GL).
     PixelImage screenshot();
 
-    /// Activate / Deactivate (window focus) and Resize events.
+    /// Activate / Deactivate (window focus), Resize and key-down events. A phone's back key leaves the
+    /// application unless a key-down listener here prevents that default.
     const EventDispatcher& events() const { return events_; }
 
     /// Input as the window would deliver it, queued for the next frame. Positions are stage points.
@@ -128,12 +134,14 @@ public:
 private:
     struct Impl;
     void pollInput();
+    void keyDown(int keyCode, bool shift = false, bool ctrl = false, bool alt = false, bool repeat = false);
     void applyWindowSize(int pixelWidth, int pixelHeight);
     void render();
     std::unique_ptr<Impl> impl_;
     std::vector<std::string> arguments_;
     bool quitting_ = false;
     int exitCode_ = 0;
+    double uiDensity_ = 214.0;
     EventDispatcher events_;
 };
 

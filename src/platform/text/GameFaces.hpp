@@ -27,16 +27,16 @@ inline constexpr std::string_view rcBoldItalic = "Roboto Condensed:style=Bold It
 // clang-format off
 inline constexpr GameFace gameFaces[] = {
     // name                        regular    bold    italic          bold italic
-    {"Futura PT Book",             rcRegular, rcBold, rcItalic,       rcBoldItalic},
-    {"Futura PT Medium",           rcMedium,  rcBold, rcMediumItalic, rcBoldItalic},
     {"Futura PT Bold",             rcBold,    rcBold, rcBoldItalic,   rcBoldItalic},
+    {"Futura PT Book",             rcRegular, rcBold, rcItalic,       rcBoldItalic},
     {"Futura PT Cond Medium",      rcMedium,  rcBold, rcMediumItalic, rcBoldItalic},
+    {"Futura PT Medium",           rcMedium,  rcBold, rcMediumItalic, rcBoldItalic},
     {"Futura PT Cond Extra Bold",  rcBold,    rcBold, rcBoldItalic,   rcBoldItalic},
     {"Futura PT Book Italic",      rcItalic,  rcBoldItalic, rcItalic, rcBoldItalic},
 };
 // clang-format on
 
-/// Registers every face of the table; returns how many were found installed.
+/// Registers every face of the table, in its order; returns how many were found installed.
 int registerGameFaces(FontLibrary& fonts);
 
 } // namespace mrv

@@ -4,8 +4,10 @@
 #include "devkit/social/SocialModel.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/WallTimers.hpp"
 #include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,29 @@ TEST(DesktopGameServicesModel, EachSignInAnswersTwoSecondsLaterWithAFreshAccount
     EXPECT_EQ(successes, 2);
     EXPECT_NE(model->userId(), model->userId());
     EXPECT_EQ(model->nickname()->rfind("Fighter_", 0), 0u);
+    model->dispose();
+}
+
+TEST(DesktopGameServicesModel, TheAnswerWaitsOnTheRuntimesTimersNotOnFrames) {
+    FrameClock frames;
+    ManualClock time;
+    WallTimers timers(time);
+    AppFactory factory;
+    factory.mapToValue(typeKey<FrameClock>(), Value::ref(frames));
+    factory.mapToValue(typeKey<WallTimers>(), Value::ref(timers));
+    auto model = factory.get<DesktopGameServicesModel>();
+    int successes = 0;
+    model->addMessageListener(GameServicesModelMessage::SIGN_IN_SUCCESS, [&](IMessage&) { ++successes; });
+    model->signIn();
+    frames.advanceTime(5.0);
+    timers.poll();
+    EXPECT_EQ(successes, 0) << "frames alone do not count";
+    time.advanceMs(1999);
+    timers.poll();
+    EXPECT_EQ(successes, 0);
+    time.advanceMs(1);
+    timers.poll();
+    EXPECT_EQ(successes, 1);
     model->dispose();
 }
 

@@ -1,10 +1,13 @@
 #include "core/factory/AppFactory.hpp"
 #include "devkit/ads/AdsModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/text/TextField.hpp"
 #include "support/FakePhoneServices.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
@@ -148,6 +151,38 @@ TEST_F(AdsFixture, BannerPlacementAndLateArrival) {
     EXPECT_EQ(platform.calls.back(), "showBanner");
     platform.bannerSize(320, 50);
     EXPECT_DOUBLE_EQ(ads->bannerPlacement().x, (Runtime::DesignWidth - 320) / 2);
+}
+
+TEST_F(AdsFixture, TheBannerPlaceholderIsABlackBarLabelledBannerAd) {
+    RuntimeOptions options;
+    options.headless = true;
+    Runtime runtime(options);
+    factory.mapToValue(typeKey<Runtime>(), Value::ref(runtime), "nativeStage");
+    auto ads = make();
+    const DisplayObjectContainer* placeholder = nullptr;
+    const TextField* label = nullptr;
+    for (const auto& child : runtime.stage().children())
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+            for (const auto& inner : c->children())
+                if (auto* t = dynamic_cast<const TextField*>(inner.get()); t && t->text() == "Banner Ad") {
+                    placeholder = c;
+                    label = t;
+                }
+    ASSERT_TRUE(placeholder && label) << "the placeholder on top of the native stage";
+    EXPECT_FALSE(placeholder->visible()) << "hidden at start";
+    EXPECT_EQ(label->format().color, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(label->format().size, 24);
+    EXPECT_EQ(label->format().horizontalAlign, HAlign::Left);
+    EXPECT_DOUBLE_EQ(label->x(), 20);
+
+    ads->showBanner();
+    platform.bannerSize(320, 50);
+    EXPECT_TRUE(placeholder->visible());
+    EXPECT_DOUBLE_EQ(placeholder->y(), Runtime::DesignHeight - 50);
+    EXPECT_DOUBLE_EQ(label->y(), (50 - label->textHeight()) / 2) << "centred in the bar";
+    ads->hideBanner();
+    EXPECT_FALSE(placeholder->visible());
+    ads->dispose();
 }
 
 TEST(DesktopAdsModel, DoesNothing) {

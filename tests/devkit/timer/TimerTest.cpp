@@ -182,11 +182,19 @@ TEST_F(GlobalTimerTest, TicksEverySecondForEachOwner) {
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 3);
 
+    // A long frame gives one tick, and the next second counts from it.
+    frames(1, 2.75);
+    EXPECT_EQ(second, 4);
+    frames(3, 0.25);
+    EXPECT_EQ(second, 4);
+    frames(1, 0.25);
+    EXPECT_EQ(second, 5);
+
     // Dropping the clock drops the shared timer.
     Timer::setGlobalClock(nullptr);
     EXPECT_THROW(Timer::global(), std::logic_error);
     frames(8, 0.25);
-    EXPECT_EQ(second, 3);
+    EXPECT_EQ(second, 5) << "no tick once the clock is gone";
 }
 
 } // namespace

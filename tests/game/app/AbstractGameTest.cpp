@@ -1,6 +1,7 @@
 #include "game/app/AbstractGame.hpp"
-#include "platform/display/FrameClock.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Platform.hpp"
+#include "platform/runtime/WallTimers.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
@@ -25,7 +26,8 @@ protected:
 struct AbstractGameFixture : testing::Test {
     fs::path folder = fs::temp_directory_path() / ("mrv-startup-" + std::to_string(::getpid()));
     HttpClient http{UrlPolicy{folder}};
-    FrameClock clock;
+    ManualClock time;
+    WallTimers clock{time};
 
     void SetUp() override {
         setCurrentPlatform(PlatformKind::Desktop);
@@ -47,7 +49,8 @@ struct AbstractGameFixture : testing::Test {
         test::pumpUntil([&] { return game.launched() || game.failed(); },
                         [&] {
                             http.poll();
-                            clock.advanceTime(0.05);
+                            time.advanceMs(50);
+                            clock.poll();
                         });
     }
     static std::string text(const AppFactory& f, const char* name) {
@@ -65,9 +68,9 @@ TEST_F(AbstractGameFixture, LocalFilesAndArgumentsReachTheFactories) {
     EXPECT_FALSE(game.modelFactory().getInstance(typeKey<bool>(), {}, "isPresentationMode").asBool())
         << "an argument other than \"true\" wins over the configuration as false";
     EXPECT_TRUE(game.modelFactory().getInstance(typeKey<bool>(), {}, "isDebugMode").asBool());
-    EXPECT_EQ(game.modelFactory().getInstance(typeKey<NumberKind>(), {}, "mapIdFromStartUpArguments").asNumber(), 12);
-    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "dpiFromStartUpArguments").asNumber(), 160);
-    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
+    EXPECT_EQ(game.modelFactory().getInstance(typeKey<IntKind>(), {}, "mapIdFromStartUpArguments").asNumber(), 12);
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<IntKind>(), {}, "dpiFromStartUpArguments").asNumber(), 160);
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<IntKind>(), {}, "clientWidth").asNumber(), 800);
     EXPECT_TRUE(game.engineFactory().hasValueMappingForType(classKey<AppFactory>(), "modelFactory"));
 }
 
@@ -82,7 +85,26 @@ TEST_F(AbstractGameFixture, NewerRemoteCopyReplacesTheLocalFileWhole) {
     EXPECT_EQ(text(game.modelFactory(), "fresh"), "remote");
     EXPECT_FALSE(game.modelFactory().hasValueMappingForType(typeKey<std::string>(), "origin"));
     // The platform file's remote copy is JSON but no object: the local platform file is used.
-    EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800);
+    EXPECT_EQ(game.engineFactory().getInstance(typeKey<IntKind>(), {}, "clientWidth").asNumber(), 800);
+}
+
+TEST_F(AbstractGameFixture, ARemoteCopyThatIsNoJsonFallsBackWhenTheWaitEnds) {
+    write("static/config/" MRV_VERSION "/factoriesConfig.json", "{ not json");
+    TestGame game(http, clock);
+    game.start({});
+    // The broken copy has been read, but the local file is taken only when the 3 s wait ends.
+    test::pumpFor(300, [&] { http.poll(); });
+    EXPECT_FALSE(game.launched());
+    EXPECT_FALSE(game.failed());
+    time.advanceMs(2900);
+    clock.poll();
+    test::pumpFor(100, [&] { http.poll(); });
+    EXPECT_FALSE(game.launched()) << "2.9 s: still waiting";
+    time.advanceMs(100);
+    clock.poll();
+    run(game);
+    ASSERT_TRUE(game.launched());
+    EXPECT_EQ(text(game.modelFactory(), "origin"), "local main");
 }
 
 TEST_F(AbstractGameFixture, ANewerCopyServedOverHttpIsTakenAndAFailedOneLeavesTheLocalFile) {
@@ -113,7 +135,7 @@ TEST_F(AbstractGameFixture, ANewerCopyServedOverHttpIsTakenAndAFailedOneLeavesTh
         } else {
             EXPECT_EQ(text(game.modelFactory(), "origin"), "local main") << "a failed fetch keeps the local file";
         }
-        EXPECT_EQ(game.engineFactory().getInstance(typeKey<NumberKind>(), {}, "clientWidth").asNumber(), 800)
+        EXPECT_EQ(game.engineFactory().getInstance(typeKey<IntKind>(), {}, "clientWidth").asNumber(), 800)
             << "the platform file, not served, stays local";
     }
     EXPECT_GE(server.requests().size(), 4u) << "the main and the platform file are asked for on each start";

@@ -31,7 +31,7 @@ struct AppLockFixture : testing::Test {
 
     void SetUp() override {
         factory->mapObject<IAppFactory>(factory);
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         app = factory->get<AppModel>();
@@ -73,7 +73,7 @@ TEST_F(AppLockFixture, GuardKeepsALockedAppFromLockingAgain) {
 
 TEST(AppModel, MapIdBotCountsAndFilePaths) {
     AppFactory f;
-    f.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+    f.mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
     for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
         f.mapToValue(typeKey<bool>(), true, flag);
     f.mapToValue(typeKey<std::string>(), std::string("/app"), "applicationFolder");

@@ -33,7 +33,7 @@ protected:
         factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
         factory->mapObject<GlobalTimer>(timer);
         factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled", "socialEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         factory->mapToValue(typeKey<std::string>(), std::string(), "socialStoreLink");

@@ -147,7 +147,7 @@ TEST_F(RoundEvents, LevelUpOfAnotherClientsUserChangesTheRoomUserOnlyAndPublishe
     EXPECT_EQ(condition.silver(), 900);
     EXPECT_EQ(condition.gold(), 3);
     EXPECT_EQ(me->currentProfileImmutable()->level(), level);
-    EXPECT_EQ(factory->getInstance(typeKey<NumberKind>(), {}, "userId").asNumber(), 4);
+    EXPECT_EQ(factory->getInstance(typeKey<IntKind>(), {}, "userId").asNumber(), 4);
 }
 
 TEST_F(RoundEvents, TeamAnswerSetsTheTeamAndPublishesTheUserButABadTeamIsIgnored) {
@@ -155,11 +155,11 @@ TEST_F(RoundEvents, TeamAnswerSetsTheTeamAndPublishesTheUserButABadTeamIsIgnored
     answer(51, R"({"result": "OK", "userId": 4, "team": 2})");
     run<HandleSelectTeamResponseCommand>();
     EXPECT_EQ(worldRoom->getUserByIdImmutable(4)->identityModelImmutable().team(), &Team::RED);
-    EXPECT_EQ(factory->getInstance(typeKey<NumberKind>(), {}, "userId").asNumber(), 4);
+    EXPECT_EQ(factory->getInstance(typeKey<IntKind>(), {}, "userId").asNumber(), 4);
 
     answer(51, R"({"result": "OK", "userId": 1, "team": 5})");
     run<HandleSelectTeamResponseCommand>();
-    EXPECT_EQ(factory->getInstance(typeKey<NumberKind>(), {}, "userId").asNumber(), 4);
+    EXPECT_EQ(factory->getInstance(typeKey<IntKind>(), {}, "userId").asNumber(), 4);
     EXPECT_NE(worldRoom->getUserByIdImmutable(1)->identityModelImmutable().team(), nullptr);
 }
 

@@ -37,7 +37,7 @@ struct AppStateGuards : GuardsFixture {
 
     void SetUp() override {
         GuardsFixture::SetUp();
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         app = factory->get<AppModel>();

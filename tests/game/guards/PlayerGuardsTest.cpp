@@ -64,9 +64,9 @@ struct PlayerGuards : testing_room::RoomFixture {
     bool forUser(int id, std::initializer_list<std::pair<const char*, Value>> more = {}) {
         for (const auto& [name, value] : more)
             factory->mapToValue(value.kind(), value, name);
-        factory->mapToValue(typeKey<NumberKind>(), id, "userId");
+        factory->mapToValue(typeKey<IntKind>(), id, "userId");
         const bool answer = factory->get<G>()->allows();
-        factory->unmapValue(typeKey<NumberKind>(), "userId");
+        factory->unmapValue(typeKey<IntKind>(), "userId");
         for (const auto& [name, value] : more)
             factory->unmapValue(value.kind(), name);
         return answer;
@@ -173,9 +173,9 @@ TEST_F(PlayerGuards, FlagRulesOfCaptureTheFlag) {
 TEST_F(PlayerGuards, LevelScriptCountsCompareExactly) {
     worldRoom->getUserById(2)->conditionModel().setIsDead(true);
     const auto check = [&](auto guard, const char* name, int value) {
-        factory->mapToValue(typeKey<NumberKind>(), value, name);
+        factory->mapToValue(typeKey<IntKind>(), value, name);
         const bool answer = factory->get<decltype(guard)>()->allows();
-        factory->unmapValue(typeKey<NumberKind>(), name);
+        factory->unmapValue(typeKey<IntKind>(), name);
         return answer;
     };
     EXPECT_TRUE(check(CheckTotalUserCountGuards{}, "totalUserCount", 3));

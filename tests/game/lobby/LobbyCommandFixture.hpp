@@ -78,7 +78,7 @@ struct LobbyCommandFixture : ::testing::Test {
         factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
         factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
         factory->mapToValue(typeKey<Storage>(), Value::ref(*storage));
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         app = factory->get<AppModel>();

@@ -94,7 +94,7 @@ protected:
 
         factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)),
                            "modelFactory");
-        factory.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory.mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory.mapToValue(typeKey<bool>(), false, flag);
         app = factory.get<AppModel>();

@@ -10,6 +10,7 @@
 #include "platform/controls/List.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Platform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,20 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     states->setCurrentState(LobbyState::SKILLS);
     view->checkState();
     EXPECT_FALSE(card.visible());
+}
+
+TEST_F(ProfileScreen, OnAPhoneTheBackKeyClosesTheCard) {
+    auto view = open();
+    ProfileCardUI& card = view->screen().profileCard();
+    setCurrentPlatform(PlatformKind::Android);
+    view->screen().cardButton().button().trigger();
+    ASSERT_TRUE(card.visible());
+    pressEscape();
+    EXPECT_TRUE(card.visible()) << "Esc is not a phone's back key";
+    KeyboardEvent back(events::KeyDown, keys::Back);
+    driver->stage().dispatch(back);
+    EXPECT_FALSE(card.visible()) << "the runtime's code of the phone's back key";
+    setCurrentPlatform(PlatformKind::Desktop);
 }
 
 TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup) {

@@ -91,7 +91,7 @@ protected:
         factory->mapToValue(typeKey<FrameClock>(), Value::ref(driver.clock()));
         factory->mapToValue(typeKey<TaskQueue>(), Value::ref(driver.runtime().tasks()));
         factory->mapToValue(typeKey<IAppFactory>(), Value::ref(*factory), "modelFactory");
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         factory->mapToValue(typeKey<std::string>(), std::string(MRV_BINARY_DIR), "applicationFolder");

@@ -70,7 +70,7 @@ protected:
 };
 
 void mapAppModel(AppFactory& f, std::shared_ptr<AppModel>& app) {
-    f.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+    f.mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
     for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
         f.mapToValue(typeKey<bool>(), false, flag);
     app = f.get<AppModel>();

@@ -80,7 +80,8 @@ TEST_F(User, SetDataReplacesTheProfileAndUpdatesAchievements) {
                                          {"id": 4, "achievementId": 17}])")));
     const ProfileWeaponModel* beretta = user->currentProfileImmutable()->getWeaponByIdImmutable(21);
     EXPECT_TRUE(timer->contains(beretta));
-    timer->advance(3000);
+    for (int second = 0; second < 3; ++second)
+        timer->advance(1000);
     EXPECT_DOUBLE_EQ(beretta->currentDiscountTimeLeft(), 52000);
     EXPECT_EQ(user->statsModelImmutable(), stats) << "the same statistics model";
     ASSERT_EQ(user->achievementListImmutable().size(), 1u) << "an achievement the first record lacked does not appear";

@@ -262,7 +262,7 @@ namespace {
 TEST_F(ServerLobbyTest, TheLobbyLogsInOfflineThroughTheInProcessConnection) {
     for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
         factory->mapToValue(typeKey<bool>(), false, flag);
-    factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+    factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
     factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
     auto app = factory->get<AppModel>();
     factory->mapObject<IAppModel>(app);

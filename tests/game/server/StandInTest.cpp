@@ -29,7 +29,7 @@ protected:
         client->mapObject<IAppFactoryImmutable>(client, "modelFactory");
         client->mapToValue(typeKey<TcpService>(), Value::ref(tcp));
         client->mapToValue(typeKey<WallTimers>(), Value::ref(timers));
-        client->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        client->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             client->mapToValue(typeKey<bool>(), false, flag);
         app = client->get<AppModel>();

@@ -97,7 +97,7 @@ struct CommandFixture : testing::Test {
     void SetUp() override {
         factory->mapObject<IAppFactory>(factory);
         factory->mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(*factory)), "modelFactory");
-        factory->mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        factory->mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             factory->mapToValue(typeKey<bool>(), false, flag);
         app = factory->get<AppModel>();
@@ -249,7 +249,7 @@ TEST_F(CommandFixture, UnknownSocketActionShowsThePlainWarningAlert) {
     EXPECT_FALSE(vo.hideCloseButton());
 }
 
-TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnectionClearsIt) {
+TEST_F(CommandFixture, UserInfoCopiesTheWholeUserAndDisconnectionClearsTheAccountId) {
     RuntimeOptions options;
     options.headless = true;
     options.storageFolder = std::filesystem::temp_directory_path() / ("mrv_userinfo_" + std::to_string(::getpid()));
@@ -265,12 +265,13 @@ TEST_F(CommandFixture, UserInfoLeavesTheAccountIdOffTheClipboardAndDisconnection
     run(classKey<ShowCurrentUserInfoCommand>());
     EXPECT_EQ(runtime.clipboard(), "keep") << "no user yet: the clipboard is left alone";
 
-    user->setId(7).setAccountId("secret-account");
+    user->setId(7).setAccountId("guest-account");
     run(classKey<ShowCurrentUserInfoCommand>());
     std::optional<Json> copied = parseJson(runtime.clipboard());
     ASSERT_TRUE(copied && copied->is_object());
-    EXPECT_FALSE(copied->contains("accountId"));
-    EXPECT_EQ(runtime.clipboard().find("secret-account"), std::string::npos);
+    EXPECT_EQ(*copied, user->json()) << "the user's json object as it stands";
+    EXPECT_EQ(copied->value("accountId", ""), "guest-account");
+    EXPECT_EQ(runtime.clipboard(), user->json().dump(2));
 
     int specified = 0;
     auto token = user->addMessageListener(UserModelMessage::ACCOUNT_ID_SPECIFIED, [&](IMessage&) { ++specified; });

@@ -54,7 +54,7 @@ struct Start {
         f.mapObject<IAppFactory>(factory);
         f.mapToValue(typeKey<AppFactory>(), Value::ref(f), "modelFactory");
         f.mapToValue(typeKey<const AppFactory>(), Value::ref(std::as_const(f)), "modelFactory");
-        f.mapToValue(typeKey<NumberKind>(), 0, "idleTimeoutSeconds");
+        f.mapToValue(typeKey<IntKind>(), 0, "idleTimeoutSeconds");
         for (const char* flag : {"forceUpdate", "wizardEnabled", "gdprEnabled"})
             f.mapToValue(typeKey<bool>(), false, flag);
         f.mapToValue(typeKey<std::string>(), appFolder.string(), "applicationFolder");

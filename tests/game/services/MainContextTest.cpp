@@ -15,6 +15,7 @@
 #include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
+#include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/pool/PoolManagerModel.hpp"
@@ -262,6 +263,24 @@ TEST_F(MainContextFixture, WithReportingOnTheFirstErrorGoesToTheSupportServiceWh
     EXPECT_EQ(report->value("mod", 0), Mod::CAREER.id());
     EXPECT_FALSE(report->value("description", "").empty()) << "the stack trace";
     EXPECT_EQ(report->value("bugType", 0), 5);
+}
+
+TEST_F(MainContextFixture, TheRecordAndChatPoolsAreFilledAtStart) {
+    startToTheLobby();
+    struct Case {
+        TypeKey type;
+        int count;
+    };
+    for (const Case& c : {Case{classKey<ExplosionHitVo>(), 20}, Case{classKey<ShotVo>(), 50},
+                          Case{classKey<ChatUnitVo>(), 40}, Case{classKey<ShortUserVo>(), 100},
+                          Case{classKey<IChatUnitModel>(), 40}, Case{classKey<IShortUserModel>(), 100}}) {
+        ASSERT_TRUE(models->hasPoolForType(c.type)) << c.type->displayName();
+        EXPECT_EQ(models->getPoolCapacity(c.type), c.count) << c.type->displayName();
+        EXPECT_EQ(models->getPoolInstanceCount(c.type), c.count) << c.type->displayName() << " filled";
+    }
+    auto shot = models->get<ShotVo>();
+    ASSERT_TRUE(shot) << "a shot record from its pool";
+    EXPECT_EQ(models->getPoolInstanceCount(classKey<ShotVo>()), 50);
 }
 
 TEST_F(MainContextFixture, ALostConnectionSignsOutAndAbandonsTheWaitingRequest) {

@@ -1,9 +1,11 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "platform/runtime/WallTimers.hpp"
@@ -130,6 +132,29 @@ TEST(Runtime, AndroidModeMakesTheMouseATouch) {
     d.pointer(TouchPhase::Hover, 10, 10);
     EXPECT_EQ(hovers, 0);
     setCurrentPlatform(PlatformKind::Desktop);
+}
+
+TEST(Runtime, APhonesBackKeyLeavesTheAppUnlessAListenerPreventsIt) {
+    struct Case {
+        PlatformKind platform;
+        bool prevent;
+        bool leaves;
+    };
+    for (const Case& c : {Case{PlatformKind::Android, false, true}, Case{PlatformKind::Android, true, false},
+                          Case{PlatformKind::Desktop, false, false}}) {
+        setCurrentPlatform(c.platform);
+        test::PlatformDriver d;
+        int heard = 0;
+        Listener app = d.runtime().events().on(events::KeyDown, [&](Event& e) {
+            if (c.prevent) e.preventDefault();
+        });
+        auto onStage = d.stage().onKeyDown([&](KeyboardEvent& e) { heard += e.keyCode() == keys::Back; });
+        d.runtime().injectKey(keys::Back, true);
+        d.frames(1);
+        EXPECT_EQ(heard, 1) << "the stage's views hear it either way";
+        EXPECT_EQ(d.runtime().isQuitting(), c.leaves) << int(c.platform) << " prevented " << c.prevent;
+        setCurrentPlatform(PlatformKind::Desktop);
+    }
 }
 
 TEST(Runtime, OnlyWebAddressesOpen) {

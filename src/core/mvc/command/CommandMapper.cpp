@@ -99,17 +99,16 @@ CommandMapper::Rows& CommandMapper::mutableRows(const MessageType& type) {
 }
 
 MappingConfig& CommandMapper::map(const MessageType& type, TypeKey command, Value data, bool once, bool stop) {
-    auto config = std::make_shared<MappingConfig>(command, std::move(data), once, stop);
     auto it = commandMap_.find(&type);
     if (it != commandMap_.end()) {
         const Rows& rows = *it->second;
         auto same = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r->commandClass == command; });
-        // A second row for the same command is taken only when the first one is guarded.
-        if (same != rows.end() && (*same)->guardList.empty()) {
-            orphans_.push_back(config);
-            return *config;
-        }
+        // A second row for the same command is taken only when the first one is guarded. The caller may still
+        // chain guards onto the row it gets back, to no effect; the next refused row takes its place.
+        if (same != rows.end() && (*same)->guardList.empty())
+            return refused_.emplace(command, std::move(data), once, stop);
     }
+    auto config = std::make_shared<MappingConfig>(command, std::move(data), once, stop);
     mutableRows(type).push_back(config);
     return *config;
 }

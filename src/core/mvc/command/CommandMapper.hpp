@@ -12,6 +12,7 @@
 #include "core/factory/Value.hpp"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -163,8 +164,8 @@ private:
     std::vector<std::pair<TypeKey, const std::string*>> keep_;
     // Named values of the runs in progress (nested runs stack), unmapped when each run ends.
     std::vector<std::pair<TypeKey, Name>> mapped_;
-    // Rows that were not taken still belong to their caller, who may chain guards onto them.
-    std::vector<Row> orphans_;
+    // The latest row that was not taken: its caller may chain guards onto it.
+    std::optional<MappingConfig> refused_;
 };
 
 } // namespace mrv

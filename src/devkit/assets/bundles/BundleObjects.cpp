@@ -1,5 +1,6 @@
 #include "devkit/assets/bundles/BundleObjects.hpp"
 
+#include "devkit/utils/FontUtils.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FragmentFilter.hpp"
@@ -54,8 +55,8 @@ void BundleTextField::setText(const std::string& text) {
     TextFormat format = field_->format();
     format.font = configuredFont_;
     text_ = text;
-    FontLibrary& fonts = TextEngine::shared().fonts();
-    if (fonts.isRegistered(configuredFont_) && !fonts.hasGlyphs(configuredFont_, text))
+    // An embedded font that lacks a glyph of the text gives way to the system's.
+    if (FontUtils::getFontByName(configuredFont_) && !TextEngine::shared().fonts().hasGlyphs(configuredFont_, text))
         format.font = PlatformUtils::systemFontName();
     field_->setFormat(format);
     field_->setText(text);

@@ -31,8 +31,7 @@ void HandleAPIServerErrorCommand::execute() {
     ICommandMapper* mapper = commandMapper.get();
     const LocaleModel* locale = localeModel.get();
     const HTTPService& service = HTTPService::fromURL(httpModel->url());
-    // A registration's failed answer is quiet, but the login cannot go on without it: a lost one is told.
-    if (!service.throwErrorOnFail() && &service != &HTTPService::REGISTER) return;
+    if (!service.throwErrorOnFail()) return;
     log("HandleAPIServerErrorCommand", "The request {} failed", httpModel->url());
     appModel->setIsLoggedInToAPI(false);
     disconnect(false);

@@ -41,7 +41,10 @@ void LoadSpecialOffersSnapshotCommand::execute() {
 }
 
 void SaveSpecialOffersSnapshotCommand::execute() {
-    if (!specialOfferListModel || !localSaveModel || !userModel) return;
+    if (!localSaveModel) return logcmd("SaveSpecialOffersSnapshotCommand", "ISaveModel is null. Cannot save...");
+    if (!specialOfferListModel)
+        return logcmd("SaveSpecialOffersSnapshotCommand", "ISpecialOfferListModel is null. Cannot save...");
+    if (!userModel) return;
     const std::optional<int> owner = specialOfferListModel->restoredForUser();
     if (!owner || *owner != userModel->id()) {
         logd("SaveSpecialOffersSnapshotCommand", "The offers hold no restored progress of this player; not saved");

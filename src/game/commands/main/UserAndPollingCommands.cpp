@@ -18,11 +18,9 @@ void ShowCurrentUserInfoCommand::execute() {
         logcmd("ShowCurrentUserInfoCommand", "* Profile ID: {}", profile->id());
     else
         logcmd("ShowCurrentUserInfoCommand", "* Profile not specified.");
-    Json data = user.json();
-    if (data.is_object()) data.erase("accountId");
     if (stage) {
         stage->setClipboard("");
-        stage->setClipboard(data.dump(2));
+        stage->setClipboard(user.json().dump(2));
     }
     logcmd("ShowCurrentUserInfoCommand", "Full user json is copied to clipboard!");
 }

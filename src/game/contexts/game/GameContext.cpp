@@ -443,7 +443,7 @@ void GameContext::playerAdded() {
         identity.addMessageListener(IdentityModelMessage::TEAM_SPECIFIED, this, &GameContext::botTeamSpecified);
     }
     // The side is asked for with the id the team request reads.
-    ownFactory().mapToValue(typeKey<NumberKind>(), body->userId(), "userId");
+    ownFactory().mapToValue(typeKey<IntKind>(), body->userId(), "userId");
     executeCommand(classKey<SelectTeamCommand>());
 }
 

@@ -5,6 +5,7 @@
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/chat/ChatModel.hpp"
+#include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/world/WorldPhysicsDataVo.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -109,17 +110,18 @@ PoolManagerModel& PoolManagerModel::createModels(AppFactory& factory) {
     factory.registerPool(classKey<IUserBodyModel>(), FIGHTERS, true, {Value::of<const BodyDataVo>(fighter)}, attached);
     factory.registerPool(classKey<IRagdollCompound>(), FIGHTERS, true,
                          {Value::of<const PhysicsContainerDataVo>(ragdoll)}, attached);
-    // The chat's entries are made by its answers as they come; these pools give the chat its caps.
-    factory.registerPool(classKey<IChatUnitModel>(), CHAT_UNITS);
-    factory.registerPool(classKey<IShortUserModel>(), SHORT_USERS);
+    // These pools also give the chat its caps.
+    factory.registerPool(classKey<IChatUnitModel>(), CHAT_UNITS, true);
+    factory.registerPool(classKey<IShortUserModel>(), SHORT_USERS, true);
     notify(PoolManagerModelMessage::MODELS_CREATED);
     return *this;
 }
 
-PoolManagerModel& PoolManagerModel::createVo(AppFactory&) {
-    // Nothing to pool: the shot and explosion-hit records are plain values that the request records keep in
-    // their own lists, and a chat record lives only while its model copies it. A factory pool would add shared
-    // ownership and, without a busy test, hand out records still in use.
+PoolManagerModel& PoolManagerModel::createVo(AppFactory& factory) {
+    factory.registerPool(classKey<ExplosionHitVo>(), EXPLOSION_HITS, true);
+    factory.registerPool(classKey<ShotVo>(), SHOTS, true);
+    factory.registerPool(classKey<ChatUnitVo>(), CHAT_UNITS, true);
+    factory.registerPool(classKey<ShortUserVo>(), SHORT_USERS, true);
     notify(PoolManagerModelMessage::VO_CREATED);
     return *this;
 }

@@ -38,6 +38,9 @@ class PoolManagerModel final : public AbstractModel {
 public:
     static constexpr int FIGHTERS = 6;
     static constexpr int EXPLOSIVE_BODIES = 6;
+    /// Request records of a round: explosion hits and shots.
+    static constexpr int EXPLOSION_HITS = 20;
+    static constexpr int SHOTS = 50;
     /// The lobby chat's messages and users; the chat keeps at most this many of each.
     static constexpr int CHAT_UNITS = 40;
     static constexpr int SHORT_USERS = 100;

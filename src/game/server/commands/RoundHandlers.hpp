@@ -36,7 +36,7 @@ protected:
 
 private:
     Autowired<int> stars{this, "stars"};
-    Autowired<double> progress{this, "progress", orElse(1.0)};
+    Autowired<WholeOrReal> progress{this, "progress", orElse(1.0)};
     Autowired<int> time{this, "time", orElse(0)};
 };
 

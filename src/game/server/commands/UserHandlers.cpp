@@ -36,7 +36,7 @@ bool acceptsBot(const WorldRoomModel& room) {
     return room.botCount() < room.maxBotCount() && room.userCount() + 1 <= room.maxUserCount();
 }
 
-void mapUserId(AppFactory& factory, int id) { factory.mapToValue(typeKey<NumberKind>(), Value(id), "userId"); }
+void mapUserId(AppFactory& factory, int id) { factory.mapToValue(typeKey<IntKind>(), Value(id), "userId"); }
 
 } // namespace
 

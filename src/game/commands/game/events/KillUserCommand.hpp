@@ -47,9 +47,9 @@ private:
     Autowired<int> deadUserId{this, "deadUserId"};
     Autowired<int> killerUserId{this, "killerUserId"};
     Autowired<int> bodyPartId{this, "bodyPartId"};
-    Autowired<double> attackX{this, "attackX", orElse(0.0)};
-    Autowired<double> attackY{this, "attackY", orElse(0.0)};
-    Autowired<double> attackAngle{this, "attackAngle", orElse(0.0)};
+    Autowired<WholeOrReal> attackX{this, "attackX", orElse(0.0)};
+    Autowired<WholeOrReal> attackY{this, "attackY", orElse(0.0)};
+    Autowired<WholeOrReal> attackAngle{this, "attackAngle", orElse(0.0)};
     Autowired<const Weapon> weapon{this, "weapon", orElse()};
     Autowired<bool> isCritical{this, "isCritical", orElse(false)};
 

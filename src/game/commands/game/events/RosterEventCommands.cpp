@@ -143,7 +143,7 @@ void HandleSelectTeamResponseCommand::handleSuccessResult() {
     const std::int32_t userId = data.int32("userId");
     if (auto user = worldRoomModel->getUserById(userId)) user->identityModel().setTeam(team);
     if (auto body = worldPhysicsModel->userBodyObjectByUserId(userId)) body->setTeam(team);
-    factory->mapToValue(typeKey<NumberKind>(), userId, "userId");
+    factory->mapToValue(typeKey<IntKind>(), userId, "userId");
 }
 
 } // namespace mrv

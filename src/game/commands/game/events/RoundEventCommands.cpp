@@ -269,7 +269,7 @@ void HandleLevelUpResponseCommand::execute() {
     }
     UserModel* user = userListModel->get(userId);
     if (user && user->currentProfile()) user->currentProfile()->setLevel(level);
-    factory->mapToValue(typeKey<NumberKind>(), userId, "userId");
+    factory->mapToValue(typeKey<IntKind>(), userId, "userId");
     if (user)
         socialModel->logEventFacebook("level_up",
                                       Json{{"userId_level", std::to_string(userId) + "_" + std::to_string(level)}});

@@ -172,7 +172,7 @@ public:
     void execute() override;
 
 private:
-    Autowired<double> angle{this, "angle", orElse(0.0)};
+    Autowired<WholeOrReal> angle{this, "angle", orElse(0.0)};
 };
 
 /// Aims at the angle and brings the fire point and aim ray up to date at once; sends nothing.
@@ -181,7 +181,7 @@ public:
     void execute() override;
 
 private:
-    Autowired<double> angle{this, "angle", orElse(0.0)};
+    Autowired<WholeOrReal> angle{this, "angle", orElse(0.0)};
 };
 
 /// Stops aiming; the aim angle stays.

@@ -1,10 +1,10 @@
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
-#include "devkit/utils/PlatformUtils.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/charSkin/CharSkinUI.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
@@ -31,8 +31,6 @@ namespace mrv {
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kPhoneBack = 16777238;
 /// The card picture is drawn at 1.25 pixels a point.
 constexpr double kCardScale = 1.25;
 constexpr double kSlotWidth = 100;
@@ -239,8 +237,7 @@ void ProfileCardUI::dispose() {
 void ProfileCardUI::onKey(Event& event) {
     auto* key = dynamic_cast<KeyboardEvent*>(&event);
     if (!key || !visible()) return;
-    const int backKey = PlatformUtils::isMobile() ? kPhoneBack : kEscape;
-    if (key->keyCode() != backKey) return;
+    if (key->keyCode() != AbstractAppView::backKeyCode()) return;
     hide();
     event.stopImmediatePropagation();
 }
