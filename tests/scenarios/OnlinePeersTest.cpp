@@ -3,6 +3,7 @@
 // flag, drops it, takes it again and delivers it; an elimination round runs its sub-rounds to the end of the
 // match. The stand-in's round server plays the room, and the other player's frames are the remote server's own,
 // pushed by the stand-in. With offscreen GL each case is also saved as a picture under <build>/pictures.
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
@@ -34,6 +35,7 @@
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -75,9 +77,10 @@ protected:
 
     /// Logs in and enters the mode's round on the Warehouse without bots, then waits for the player's fighter in the
     /// space.
-    void enter(const std::string& mode) {
-        // The round is the player's and the other player's alone: bots are switched off in the settings.
-        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(false);
+    void enter(const std::string& mode, bool bots = false) {
+        // Unless the case is about bots, the round is the player's and the other player's alone: bots are switched
+        // off in the settings.
+        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(bots);
         ASSERT_TRUE(road->loginToCareer(60)) << "the career login";
         ASSERT_TRUE(waitFor([&] { return road->lobbyState() == &LobbyState::PROFILE && !road->app()->locked(); }, 30))
             << "the login reaches the profile";
@@ -127,6 +130,45 @@ protected:
         standIn->pushBytes(standin::movementFrame(action.id(), kPeer, m));
         waitFor([&] { return std::abs(peerBody()->positionX() - m.x) < 5; }, 5);
         driver->advance(0.3);
+    }
+
+    /// A bot that this client drives, alive in the world; 0 when there is none.
+    int localBot() {
+        for (const auto& user : room().playerListImmutable()) {
+            const int id = user->identityModelImmutable().id();
+            const auto body = world().userBodyObjectByUserId(id);
+            if (id != kPlayer && body && body->isInSpace() && !body->isDead()) return id;
+        }
+        return 0;
+    }
+
+    /// The pellets on `victim` of every shot that `shooter` sent to the server, as the requests carry them: stamp,
+    /// shooter, movement block, fire point, pellet count, then per pellet hit point, angle, hit user and body part.
+    std::vector<standin::Pellet> pelletsOn(int shooter, int victim) {
+        auto float32 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+            const std::uint32_t bits = std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                       std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]);
+            return double(std::bit_cast<float>(bits));
+        };
+        auto int32 = [&](const std::vector<std::uint8_t>& b, std::size_t at) {
+            return std::int32_t(std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]));
+        };
+        std::vector<standin::Pellet> pellets;
+        for (const auto& frame : standIn->receivedRequests(SocketAction::BULLET_SHOT.id())) {
+            if (frame.size() < 48 || int32(frame, 12) != shooter) continue;
+            for (std::size_t at = 48; at + 17 <= frame.size(); at += 17) {
+                if (int32(frame, at + 12) != victim) continue;
+                standin::Pellet p;
+                p.hitX = float32(frame, at);
+                p.hitY = float32(frame, at + 4);
+                p.angle = float32(frame, at + 8);
+                p.hitUserId = victim;
+                p.bodyPart = std::int8_t(frame[at + 16]);
+                pellets.push_back(p);
+            }
+        }
+        return pellets;
     }
 
     /// Whether a row of the kill feed reads `left` and `right`.
@@ -216,6 +258,73 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     ASSERT_TRUE(waitFor([&] { return !peer() && !peerBody(); }, 5)) << "the leave frame removes the player";
     EXPECT_TRUE(feedHas(kPeerNick)) << "the feed tells the leave";
     EXPECT_TRUE(game()->running());
+}
+
+TEST_F(OnlinePeers, ThisClientsBotShootsAndHitsTheOtherPlayersFighterAlsoUnderProtectionWithAPowerUp) {
+    enter("deathmatch", true);
+    if (HasFatalFailure()) return;
+    int bot = 0;
+    ASSERT_TRUE(waitFor([&] { return (bot = localBot()) != 0; }, 30)) << "the round server adds a bot for this client";
+    ASSERT_TRUE(peerJoins(0));
+    // The other player stands right beside the bot, nearer to it than anyone: the bot takes it for its victim,
+    // aims and fires, and its shots report the hits to the server. A fighter that has just joined is under spawn
+    // protection for a moment and is not hit at first.
+    auto besideBot = [&] {
+        const auto body = world().userBodyObjectByUserId(bot);
+        Motion m;
+        m.x = body->positionX() + 50;
+        m.y = body->positionY();
+        m.faceLeft = true;
+        m.aimAngle = M_PI;
+        return m;
+    };
+    int frame = 0;
+    ASSERT_TRUE(road->playUntil(
+        [&] {
+            if (frame++ % 10 == 0)
+                standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, besideBot()));
+            return !pelletsOn(bot, kPeer).empty();
+        },
+        30))
+        << "the bot never hit the other player's fighter";
+    picture("online-bot-shoots-peer");
+
+    // The server's answer to the shot kills the other player's fighter.
+    const ConditionModel& condition = peer()->conditionModelImmutable();
+    standin::Pellet hit = pelletsOn(bot, kPeer).front();
+    hit.health = 0;
+    hit.deaths = 1;
+    const auto botBody = world().userBodyObjectByUserId(bot);
+    Motion shooter;
+    shooter.x = botBody->positionX();
+    shooter.y = botBody->positionY();
+    standIn->pushBytes(standin::bulletShotFrame(
+        bot, shooter, room().getUserByIdImmutable(bot)->conditionModelImmutable().currentWeaponId(), {hit},
+        standin::KillSummary{}));
+    ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "health " << condition.health();
+    EXPECT_EQ(room().getUserByIdImmutable(bot)->statsModelImmutable().frags(), 1);
+
+    // It comes back beside the bot with a power-up: under spawn protection, it can be hit all the same.
+    const std::size_t before = pelletsOn(bot, kPeer).size();
+    standIn->pushBytes(standin::respawnFrame(kPeer, 1));
+    standIn->pushBytes(standin::mapItemPickedFrame(kPeer, 0, std::int8_t(MapItemType::POWER_UP_DAMAGE.id()), 20000));
+    standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, besideBot()));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return condition.hasActivePowerUpItem() && peerBody()->dyingImmutable().recentlyRespawned() &&
+                   std::abs(peerBody()->positionX() - besideBot().x) < 5;
+        },
+        5))
+        << "the respawn and the power-up";
+    bool protectedHit = false;
+    road->playUntil(
+        [&] {
+            if (!peerBody()->dyingImmutable().recentlyRespawned()) return true;
+            protectedHit = pelletsOn(bot, kPeer).size() > before;
+            return protectedHit;
+        },
+        5);
+    EXPECT_TRUE(protectedHit) << "a protected fighter with a power-up is hit";
 }
 
 TEST_F(OnlinePeers, AFlagIsTakenDroppedTakenAgainAndDelivered) {

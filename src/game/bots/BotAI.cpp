@@ -174,7 +174,7 @@ void AbstractBotAI::aim(double angle, bool rotate) {
 void AbstractBotAI::aimToVictim(int error, bool rotate) {
     if (!victimBodyModel_) return;
     if (const auto* victimUser = dynamic_cast<const UserBodyModel*>(victimBodyModel_.get())) {
-        const RoomUserModel* user = room_->getPlayerByIdImmutable(victimUser->userId());
+        const RoomUserModel* user = room_->getUserByIdImmutable(victimUser->userId());
         if (user && user->conditionModelImmutable().activeItemType() == &MapItemType::POWER_UP_INVISIBILITY) error *= 2;
     }
     aim(getAngleToVictim(error), rotate);
@@ -337,8 +337,9 @@ void AbstractBotAI::startRandomWalk() {
 void AbstractBotAI::dropVictimThatLeft() {
     const auto* user = dynamic_cast<const UserBodyModel*>(victimBodyModel_.get());
     if (user == nullptr) return;
-    // A victim whose user left the room has no fighter to aim at any more.
-    if (!room_->getPlayerByIdImmutable(user->userId()) || world_->userBodyObjectByUserId(user->userId()).get() != user)
+    // A victim whose user left the room has no fighter to aim at any more; a victim that only died keeps its place.
+    // Other clients' fighters are room users too, not players of this client.
+    if (!room_->getUserByIdImmutable(user->userId()) || world_->userBodyObjectByUserId(user->userId()).get() != user)
         victimBodyModel_.reset();
 }
 
