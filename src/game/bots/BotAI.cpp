@@ -417,14 +417,7 @@ void AbstractBotAI::updateFrequent() {
     }
     if (crouchWhenAttackDelayedCall_) crouchWhenAttackDelayedCall_->stop();
     if (isMovingToRandomDirectionTimer_ && isMovingToRandomDirectionTimer_->running()) return;
-    // A bot that respawns or gives up a point at a ladder's foot has no way point yet: it takes one before it
-    // picks a climb direction, or a coin toss sends it up the ladder only to climb back down to its point.
-    if (onLadder && route_ && !isMovingToNearestRoutePoint_ && !isClimbingUp_ && !isClimbingDown_) followRoute();
-    // A way point level with the fighter (within its height) lies neither up nor down the ladder: climbing for it
-    // would take the bot to the ladder's far end and back, so it runs over to it instead.
-    const PhysicsRect& box = fighter.bounds();
-    const bool levelPoint = routePoint_ && routePoint_->y() >= box.y && routePoint_->y() <= box.y + box.height;
-    if (onLadder && !isClimbingUp_ && !isClimbingDown_ && !levelPoint) {
+    if (onLadder && !isClimbingUp_ && !isClimbingDown_) {
         if (routePoint_) {
             if (routePoint_->y() < fighter.positionY())
                 climbUp();
@@ -436,7 +429,6 @@ void AbstractBotAI::updateFrequent() {
             climbDown();
         }
     } else if (route_) {
-        if (onLadder && levelPoint && !isClimbingUp_ && !isClimbingDown_) moveToRoutePoint();
         followRoute();
     }
 }
