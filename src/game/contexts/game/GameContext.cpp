@@ -1,5 +1,6 @@
 #include "game/contexts/game/GameContext.hpp"
 #include "game/models/locale/LocaleModel.hpp"
+#include "game/views/manipulators/DesktopInputViews.hpp"
 #include "game/views/manipulators/JoystickViews.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
@@ -14,6 +15,7 @@
 #include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/commands/main/LifecycleCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
 #include "game/enums/GameType.hpp"
@@ -93,7 +95,6 @@ void GameContext::init() {
         ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
     if (uiFactory)
         ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*uiFactory), "uiFactory");
-    ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
     if (own.hasValueMappingForType(typeKey<Clock>()))
         ext.mapToValue(typeKey<Clock>(), own.getInstance(typeKey<Clock>()));
     if (nativeStage)
@@ -161,8 +162,10 @@ void GameContext::createViews() {
     addView(worldView_);
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
-    addView(views.get<MapItemsView>());
-    addView(views.get<MapEffectsView>());
+    const auto mapItemsView = views.get<MapItemsView>();
+    addView(mapItemsView);
+    const auto mapEffectsView = views.get<MapEffectsView>();
+    addView(mapEffectsView);
     mapUsersView_ = views.get<MapUsersView>();
     addView(mapUsersView_);
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
@@ -185,8 +188,18 @@ void GameContext::createViews() {
         addView(audioView_);
         mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
     }
-    mapExtensionFactory_->mapObject<IWorldView>(worldView_);
-    mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
+    // What a level extension may be given of the views.
+    AppFactory& ext = *mapExtensionFactory_;
+    ext.mapObject<IWorldView>(worldView_);
+    ext.mapObject<IMapTerrainView>(mapTerrainView_);
+    ext.mapObject<IMapItemsView>(mapItemsView);
+    ext.mapObject<IMapEffectsView>(mapEffectsView);
+    ext.mapObject<IMapUsersView>(mapUsersView_);
+    ext.mapObject<IMapInteractiveBodiesView>(mapInteractiveBodiesView_);
+    ext.mapObject<IMapRagDollsView>(mapRagDollsView_);
+    ext.mapObject<IRoundInfoView>(roundInfoView_);
+    ext.mapObject<IInGameUIView>(inGameUIView_);
+    ext.mapObject<ICinematicView>(cinematicView_);
     // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
     for (TypeKey key : {typeKey<FrameClock>(), typeKey<Random>()}) {
         if (Value v = ownFactory().getInstance(key); v.isObject() && !views.hasValueMappingForType(key))
@@ -198,10 +211,17 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
-    for (const auto& view : playerControls_->inputViews())
-        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
-            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
-            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
+    // Each input view that exists, by its own type.
+    for (const auto& view : playerControls_->inputViews()) {
+        if (auto keyboard = std::dynamic_pointer_cast<KeyboardView>(view))
+            ext.mapObject<KeyboardView>(keyboard);
+        else if (auto mouse = std::dynamic_pointer_cast<MouseView>(view))
+            ext.mapObject<MouseView>(mouse);
+        else if (auto aim = std::dynamic_pointer_cast<AttackJoystickView>(view))
+            ext.mapObject<AttackJoystickView>(aim);
+        else if (auto move = std::dynamic_pointer_cast<JoystickView>(view))
+            ext.mapObject<JoystickView>(move);
+    }
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 
@@ -311,6 +331,8 @@ void GameContext::levelFilesIn() {
     ownFactory().mapToValue(typeKey<JsonKind>(), levelResourcesModel_->levelPhysJson(), "levelPhysJson");
     // A load that finishes after the map was left asks for nothing.
     if (appModel->currentMapId() == 0) return;
+    // What loading the level's files left behind goes back to the system before the world is built.
+    executeCommand(classKey<CallGarbageCollector>());
     requestRoomData();
 }
 
