@@ -26,6 +26,8 @@
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "support/AppFixture.hpp"
@@ -180,6 +182,15 @@ protected:
         return false;
     }
 
+    /// Where a point of the world is on the stage, through the camera.
+    Point onStage(double wx, double wy) {
+        auto container = driver->game()
+                             .viewFactory()
+                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
+                             .get<DisplayObjectContainer>();
+        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
+    }
+
     /// Whether the object is on the stage and nothing hides it.
     bool onStage(const DisplayObject& object) {
         if (object.stage() != &driver->stage()) return false;
@@ -260,15 +271,45 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     EXPECT_TRUE(game()->running());
 }
 
-TEST_F(OnlinePeers, ThisClientsBotShootsAndHitsTheOtherPlayersFighterAlsoUnderProtectionWithAPowerUp) {
+TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThisClientsBotShootsItDown) {
     enter("deathmatch", true);
     if (HasFatalFailure()) return;
     int bot = 0;
     ASSERT_TRUE(waitFor([&] { return (bot = localBot()) != 0; }, 30)) << "the round server adds a bot for this client";
+
+    // The other player joins, falls and comes back right in front of the player with a power-up; the player fires
+    // at it with the mouse. A fighter that has just come back is under spawn protection, but the power-up lifts it.
     ASSERT_TRUE(peerJoins(0));
-    // The other player stands right beside the bot, nearer to it than anyone: the bot takes it for its victim,
-    // aims and fires, and its shots report the hits to the server. A fighter that has just joined is under spawn
-    // protection for a moment and is not hit at first.
+    const ConditionModel& condition = peer()->conditionModelImmutable();
+    const Motion front = besidePlayer(70);
+    standin::Pellet fall{front.x, front.y - 30, 0.0, kPeer, 2, 0, 0, 1, false};
+    standIn->pushBytes(standin::bulletShotFrame(kPlayer, besidePlayer(0),
+                                                player()->conditionModelImmutable().currentWeaponId(), {fall},
+                                                standin::KillSummary{}));
+    ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "the other player's fighter falls";
+    standIn->pushBytes(standin::respawnFrame(kPeer, 1));
+    standIn->pushBytes(standin::mapItemPickedFrame(kPeer, 0, std::int8_t(MapItemType::POWER_UP_DAMAGE.id()), 20000));
+    standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, front));
+    ASSERT_TRUE(
+        waitFor([&] { return condition.hasActivePowerUpItem() && std::abs(peerBody()->positionX() - front.x) < 5; }, 5))
+        << "the power-up and the place";
+    ASSERT_TRUE(peerBody()->dyingImmutable().recentlyRespawned()) << "under protection";
+    bool protectedHit = false;
+    road->playUntil(
+        [&] {
+            if (!peerBody()->dyingImmutable().recentlyRespawned()) return true;
+            const Point target = onStage(peerBody()->positionX(), peerBody()->positionY() - 30);
+            driver->pointer(TouchPhase::Moved, target.x, target.y);
+            driver->pointer(TouchPhase::Began, target.x, target.y);
+            protectedHit = !pelletsOn(kPlayer, kPeer).empty();
+            return protectedHit;
+        },
+        5);
+    driver->pointer(TouchPhase::Ended, 0, 0);
+    EXPECT_TRUE(protectedHit) << "a protected fighter with a power-up is hit";
+
+    // Then it stands right beside the bot, nearer to it than anyone: the bot takes it for its victim, aims and
+    // fires, and its shots report the hits to the server.
     auto besideBot = [&] {
         const auto body = world().userBodyObjectByUserId(bot);
         Motion m;
@@ -290,7 +331,6 @@ TEST_F(OnlinePeers, ThisClientsBotShootsAndHitsTheOtherPlayersFighterAlsoUnderPr
     picture("online-bot-shoots-peer");
 
     // The server's answer to the shot kills the other player's fighter.
-    const ConditionModel& condition = peer()->conditionModelImmutable();
     standin::Pellet hit = pelletsOn(bot, kPeer).front();
     hit.health = 0;
     hit.deaths = 1;
@@ -303,28 +343,6 @@ TEST_F(OnlinePeers, ThisClientsBotShootsAndHitsTheOtherPlayersFighterAlsoUnderPr
         standin::KillSummary{}));
     ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "health " << condition.health();
     EXPECT_EQ(room().getUserByIdImmutable(bot)->statsModelImmutable().frags(), 1);
-
-    // It comes back beside the bot with a power-up: under spawn protection, it can be hit all the same.
-    const std::size_t before = pelletsOn(bot, kPeer).size();
-    standIn->pushBytes(standin::respawnFrame(kPeer, 1));
-    standIn->pushBytes(standin::mapItemPickedFrame(kPeer, 0, std::int8_t(MapItemType::POWER_UP_DAMAGE.id()), 20000));
-    standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, besideBot()));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return condition.hasActivePowerUpItem() && peerBody()->dyingImmutable().recentlyRespawned() &&
-                   std::abs(peerBody()->positionX() - besideBot().x) < 5;
-        },
-        5))
-        << "the respawn and the power-up";
-    bool protectedHit = false;
-    road->playUntil(
-        [&] {
-            if (!peerBody()->dyingImmutable().recentlyRespawned()) return true;
-            protectedHit = pelletsOn(bot, kPeer).size() > before;
-            return protectedHit;
-        },
-        5);
-    EXPECT_TRUE(protectedHit) << "a protected fighter with a power-up is hit";
 }
 
 TEST_F(OnlinePeers, AFlagIsTakenDroppedTakenAgainAndDelivered) {
