@@ -38,9 +38,11 @@
 #include "support/standIn/StandInServer.hpp"
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -306,6 +308,11 @@ TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThis
         },
         5);
     driver->pointer(TouchPhase::Ended, 0, 0);
+    // Shots fired while it was protected may still be on their way to the server.
+    for (int wait = 0; !protectedHit && wait < 200; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        protectedHit = !pelletsOn(kPlayer, kPeer).empty();
+    }
     EXPECT_TRUE(protectedHit) << "a protected fighter with a power-up is hit";
 
     // Then it stands right beside the bot, nearer to it than anyone: the bot takes it for its victim, aims and
@@ -319,14 +326,17 @@ TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThis
         m.aimAngle = M_PI;
         return m;
     };
+    // A bot that falls meanwhile (the round server plays the player's hits too) hands over to one that stands.
     int frame = 0;
-    ASSERT_TRUE(road->playUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
-            if (frame++ % 10 == 0)
+            if (!pelletsOn(bot, kPeer).empty()) return true;
+            if (const int standing = localBot()) bot = standing;
+            if (frame++ % 10 == 0 && localBot())
                 standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, besideBot()));
-            return !pelletsOn(bot, kPeer).empty();
+            return false;
         },
-        30))
+        60))
         << "the bot never hit the other player's fighter";
     picture("online-bot-shoots-peer");
 
