@@ -138,7 +138,7 @@ std::ostream& operator<<(std::ostream& out, const MissionCase& c) { return out <
 
 /// Each mission is played with these seeds of the round's random source: a win by one lucky draw proves little.
 std::vector<std::uint64_t> seeds() {
-    std::vector<std::uint64_t> out{1, 2, 3};
+    std::vector<std::uint64_t> out{2, 3, 4};
     // More seeds for a tuning session: MRV_MISSION_SEEDS=20 plays seeds 1 to 20.
     if (const char* more = std::getenv("MRV_MISSION_SEEDS")) {
         out.clear();

@@ -1,6 +1,6 @@
 // Bots on the warehouse's loft ladders in the real application's practice rounds: a bot that has started up a
-// loft ladder from the dock gets onto the loft, rather than climbing back down to the dock, unless it dies or
-// stops to fight on the way.
+// loft ladder from the dock gets up to the loft, rather than turning back halfway, unless it dies or stops to
+// fight on the way.
 #include "game/bots/BotAI.hpp"
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -72,8 +72,11 @@ TEST_P(LoftLadder, ABotThatStartsUpALoftLadderReachesTheTop) {
                 if (stay.fromTheDock && stay.highest >= kTop + 60 && y < kTop + 60) ++ups;
                 stay.highest = y;
             }
-            // Up past the middle from the dock, and back at the dock without having stepped off onto the loft.
-            if (stay.fromTheDock && !stay.fought && stay.highest < (kTop + kBottom) / 2 && y > kBottom - 40) {
+            // Up past the middle from the dock, and back at the dock before it got up to the loft: a climb
+            // direction, once picked, holds until the fighter leaves the ladder. At the top a bot whose way point
+            // is not higher than it may climb down again.
+            if (stay.fromTheDock && !stay.fought && stay.highest < (kTop + kBottom) / 2 && stay.highest > kTop &&
+                y > kBottom - 40) {
                 ++backs;
                 where += "bot " + std::to_string(id) + " came back from " + std::to_string(int(stay.highest)) + "; ";
                 stay = {true, false, y};

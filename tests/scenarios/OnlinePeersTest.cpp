@@ -3,6 +3,7 @@
 // flag, drops it, takes it again and delivers it; an elimination round runs its sub-rounds to the end of the
 // match. The stand-in's round server plays the room, and the other player's frames are the remote server's own,
 // pushed by the stand-in. With offscreen GL each case is also saved as a picture under <build>/pictures.
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
@@ -25,6 +26,8 @@
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "support/AppFixture.hpp"
@@ -34,9 +37,12 @@
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
 
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -75,9 +81,10 @@ protected:
 
     /// Logs in and enters the mode's round on the Warehouse without bots, then waits for the player's fighter in the
     /// space.
-    void enter(const std::string& mode) {
-        // The round is the player's and the other player's alone: bots are switched off in the settings.
-        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(false);
+    void enter(const std::string& mode, bool bots = false) {
+        // Unless the case is about bots, the round is the player's and the other player's alone: bots are switched
+        // off in the settings.
+        driver->game().contextFactory().get<ISettingsModel>()->setEnabledBots(bots);
         ASSERT_TRUE(road->loginToCareer(60)) << "the career login";
         ASSERT_TRUE(waitFor([&] { return road->lobbyState() == &LobbyState::PROFILE && !road->app()->locked(); }, 30))
             << "the login reaches the profile";
@@ -129,6 +136,45 @@ protected:
         driver->advance(0.3);
     }
 
+    /// A bot that this client drives, alive in the world; 0 when there is none.
+    int localBot() {
+        for (const auto& user : room().playerListImmutable()) {
+            const int id = user->identityModelImmutable().id();
+            const auto body = world().userBodyObjectByUserId(id);
+            if (id != kPlayer && body && body->isInSpace() && !body->isDead()) return id;
+        }
+        return 0;
+    }
+
+    /// The pellets on `victim` of every shot that `shooter` sent to the server, as the requests carry them: stamp,
+    /// shooter, movement block, fire point, pellet count, then per pellet hit point, angle, hit user and body part.
+    std::vector<standin::Pellet> pelletsOn(int shooter, int victim) {
+        auto float32 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+            const std::uint32_t bits = std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                       std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]);
+            return double(std::bit_cast<float>(bits));
+        };
+        auto int32 = [&](const std::vector<std::uint8_t>& b, std::size_t at) {
+            return std::int32_t(std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]));
+        };
+        std::vector<standin::Pellet> pellets;
+        for (const auto& frame : standIn->receivedRequests(SocketAction::BULLET_SHOT.id())) {
+            if (frame.size() < 48 || int32(frame, 12) != shooter) continue;
+            for (std::size_t at = 48; at + 17 <= frame.size(); at += 17) {
+                if (int32(frame, at + 12) != victim) continue;
+                standin::Pellet p;
+                p.hitX = float32(frame, at);
+                p.hitY = float32(frame, at + 4);
+                p.angle = float32(frame, at + 8);
+                p.hitUserId = victim;
+                p.bodyPart = std::int8_t(frame[at + 16]);
+                pellets.push_back(p);
+            }
+        }
+        return pellets;
+    }
+
     /// Whether a row of the kill feed reads `left` and `right`.
     bool feedHas(const std::string& left, const std::string& right = {}) {
         for (const LogItem* row : game()->inGameUIView()->logUI().rows())
@@ -136,6 +182,15 @@ protected:
                 (right.empty() || row->rightLabel().text().find(right) != std::string::npos))
                 return true;
         return false;
+    }
+
+    /// Where a point of the world is on the stage, through the camera.
+    Point onStage(double wx, double wy) {
+        auto container = driver->game()
+                             .viewFactory()
+                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
+                             .get<DisplayObjectContainer>();
+        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
     }
 
     /// Whether the object is on the stage and nothing hides it.
@@ -216,6 +271,88 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     ASSERT_TRUE(waitFor([&] { return !peer() && !peerBody(); }, 5)) << "the leave frame removes the player";
     EXPECT_TRUE(feedHas(kPeerNick)) << "the feed tells the leave";
     EXPECT_TRUE(game()->running());
+}
+
+TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThisClientsBotShootsItDown) {
+    enter("deathmatch", true);
+    if (HasFatalFailure()) return;
+    int bot = 0;
+    ASSERT_TRUE(waitFor([&] { return (bot = localBot()) != 0; }, 30)) << "the round server adds a bot for this client";
+
+    // The other player joins, falls and comes back right in front of the player with a power-up; the player fires
+    // at it with the mouse. A fighter that has just come back is under spawn protection, but the power-up lifts it.
+    ASSERT_TRUE(peerJoins(0));
+    const ConditionModel& condition = peer()->conditionModelImmutable();
+    const Motion front = besidePlayer(70);
+    standin::Pellet fall{front.x, front.y - 30, 0.0, kPeer, 2, 0, 0, 1, false};
+    standIn->pushBytes(standin::bulletShotFrame(kPlayer, besidePlayer(0),
+                                                player()->conditionModelImmutable().currentWeaponId(), {fall},
+                                                standin::KillSummary{}));
+    ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "the other player's fighter falls";
+    standIn->pushBytes(standin::respawnFrame(kPeer, 1));
+    standIn->pushBytes(standin::mapItemPickedFrame(kPeer, 0, std::int8_t(MapItemType::POWER_UP_DAMAGE.id()), 20000));
+    standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, front));
+    ASSERT_TRUE(
+        waitFor([&] { return condition.hasActivePowerUpItem() && std::abs(peerBody()->positionX() - front.x) < 5; }, 5))
+        << "the power-up and the place";
+    ASSERT_TRUE(peerBody()->dyingImmutable().recentlyRespawned()) << "under protection";
+    bool protectedHit = false;
+    road->playUntil(
+        [&] {
+            if (!peerBody()->dyingImmutable().recentlyRespawned()) return true;
+            const Point target = onStage(peerBody()->positionX(), peerBody()->positionY() - 30);
+            driver->pointer(TouchPhase::Moved, target.x, target.y);
+            driver->pointer(TouchPhase::Began, target.x, target.y);
+            protectedHit = !pelletsOn(kPlayer, kPeer).empty();
+            return protectedHit;
+        },
+        5);
+    driver->pointer(TouchPhase::Ended, 0, 0);
+    // Shots fired while it was protected may still be on their way to the server.
+    for (int wait = 0; !protectedHit && wait < 200; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        protectedHit = !pelletsOn(kPlayer, kPeer).empty();
+    }
+    EXPECT_TRUE(protectedHit) << "a protected fighter with a power-up is hit";
+
+    // Then it stands right beside the bot, nearer to it than anyone: the bot takes it for its victim, aims and
+    // fires, and its shots report the hits to the server.
+    auto besideBot = [&] {
+        const auto body = world().userBodyObjectByUserId(bot);
+        Motion m;
+        m.x = body->positionX() + 50;
+        m.y = body->positionY();
+        m.faceLeft = true;
+        m.aimAngle = M_PI;
+        return m;
+    };
+    // A bot that falls meanwhile (the round server plays the player's hits too) hands over to one that stands.
+    int frame = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!pelletsOn(bot, kPeer).empty()) return true;
+            if (const int standing = localBot()) bot = standing;
+            if (frame++ % 10 == 0 && localBot())
+                standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, besideBot()));
+            return false;
+        },
+        60))
+        << "the bot never hit the other player's fighter";
+    picture("online-bot-shoots-peer");
+
+    // The server's answer to the shot kills the other player's fighter.
+    standin::Pellet hit = pelletsOn(bot, kPeer).front();
+    hit.health = 0;
+    hit.deaths = 1;
+    const auto botBody = world().userBodyObjectByUserId(bot);
+    Motion shooter;
+    shooter.x = botBody->positionX();
+    shooter.y = botBody->positionY();
+    standIn->pushBytes(standin::bulletShotFrame(
+        bot, shooter, room().getUserByIdImmutable(bot)->conditionModelImmutable().currentWeaponId(), {hit},
+        standin::KillSummary{}));
+    ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "health " << condition.health();
+    EXPECT_EQ(room().getUserByIdImmutable(bot)->statsModelImmutable().frags(), 1);
 }
 
 TEST_F(OnlinePeers, AFlagIsTakenDroppedTakenAgainAndDelivered) {

@@ -8,6 +8,7 @@
 #include "game/levelExtensions/TutorialExtension.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/user/UserModel.hpp"
+#include "game/models/video/VideoModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
@@ -156,6 +157,25 @@ TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
     driver->advance(1);
     EXPECT_EQ(app().currentMapId(), 0);
     picture("lobby");
+}
+
+TEST_F(TutorialRoad, AVideoThatStopsStartsTheGuidanceOver) {
+    ASSERT_TRUE(waitFor([&] { return game() && game()->running() && guide(); }, 120)) << "no tutorial round";
+    ASSERT_TRUE(waitFor([&] { return player() && !player()->isDead() && x() > 100; }, 60)) << "no player";
+    hold(keys::Right);
+    ASSERT_TRUE(playUntil([&] { return phase() == "jump"; }, 10)) << "x " << x();
+    driver->keyUp(keys::Right);
+    driver->advance(1);
+    const std::int64_t before = guide()->statistics()["completionTime"].get<std::int64_t>();
+    EXPECT_GT(before, 0);
+
+    // A full-screen video, here one that cannot be played and stops at once.
+    driver->game().contextFactory().get<IVideoModel>()->playVideo("no_such_video");
+    EXPECT_FALSE(app().locked()) << "the stop unlocks the app";
+    EXPECT_EQ(phase(), "move_right") << "the guidance starts over";
+    EXPECT_EQ(guide()->hintKey(), "tutorial_move_right");
+    EXPECT_TRUE(guide()->isHintShown());
+    EXPECT_LT(guide()->statistics()["completionTime"].get<std::int64_t>(), before) << "with a new start time";
 }
 
 } // namespace

@@ -174,7 +174,7 @@ void AbstractBotAI::aim(double angle, bool rotate) {
 void AbstractBotAI::aimToVictim(int error, bool rotate) {
     if (!victimBodyModel_) return;
     if (const auto* victimUser = dynamic_cast<const UserBodyModel*>(victimBodyModel_.get())) {
-        const RoomUserModel* user = room_->getPlayerByIdImmutable(victimUser->userId());
+        const RoomUserModel* user = room_->getUserByIdImmutable(victimUser->userId());
         if (user && user->conditionModelImmutable().activeItemType() == &MapItemType::POWER_UP_INVISIBILITY) error *= 2;
     }
     aim(getAngleToVictim(error), rotate);
@@ -337,8 +337,9 @@ void AbstractBotAI::startRandomWalk() {
 void AbstractBotAI::dropVictimThatLeft() {
     const auto* user = dynamic_cast<const UserBodyModel*>(victimBodyModel_.get());
     if (user == nullptr) return;
-    // A victim whose user left the room has no fighter to aim at any more.
-    if (!room_->getPlayerByIdImmutable(user->userId()) || world_->userBodyObjectByUserId(user->userId()).get() != user)
+    // A victim whose user left the room has no fighter to aim at any more; a victim that only died keeps its place.
+    // Other clients' fighters are room users too, not players of this client.
+    if (!room_->getUserByIdImmutable(user->userId()) || world_->userBodyObjectByUserId(user->userId()).get() != user)
         victimBodyModel_.reset();
 }
 
@@ -416,14 +417,7 @@ void AbstractBotAI::updateFrequent() {
     }
     if (crouchWhenAttackDelayedCall_) crouchWhenAttackDelayedCall_->stop();
     if (isMovingToRandomDirectionTimer_ && isMovingToRandomDirectionTimer_->running()) return;
-    // A bot that respawns or gives up a point at a ladder's foot has no way point yet: it takes one before it
-    // picks a climb direction, or a coin toss sends it up the ladder only to climb back down to its point.
-    if (onLadder && route_ && !isMovingToNearestRoutePoint_ && !isClimbingUp_ && !isClimbingDown_) followRoute();
-    // A way point level with the fighter (within its height) lies neither up nor down the ladder: climbing for it
-    // would take the bot to the ladder's far end and back, so it runs over to it instead.
-    const PhysicsRect& box = fighter.bounds();
-    const bool levelPoint = routePoint_ && routePoint_->y() >= box.y && routePoint_->y() <= box.y + box.height;
-    if (onLadder && !isClimbingUp_ && !isClimbingDown_ && !levelPoint) {
+    if (onLadder && !isClimbingUp_ && !isClimbingDown_) {
         if (routePoint_) {
             if (routePoint_->y() < fighter.positionY())
                 climbUp();
@@ -435,7 +429,6 @@ void AbstractBotAI::updateFrequent() {
             climbDown();
         }
     } else if (route_) {
-        if (onLadder && levelPoint && !isClimbingUp_ && !isClimbingDown_) moveToRoutePoint();
         followRoute();
     }
 }

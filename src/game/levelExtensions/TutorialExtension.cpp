@@ -14,6 +14,7 @@
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/manipulators/JoystickViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/main/MainOverlayViews.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -37,6 +38,8 @@ void TutorialExtension::init() {
                        &TutorialExtension::onPropRemovedFromSpace);
     // The tutorial's bots are this client's own: their bodies are player bodies, announced with the room's bot.
     addMessageListener(WorldRoomModelMessage::BOT_ADDED, this, &TutorialExtension::onBotAdded);
+    // A full-screen video that stops, now or later, starts the guidance over.
+    addMessageListener(VideoViewMessage::STOPPED, this, &TutorialExtension::startGuidance);
     listenToPlayer(true);
     // Desktop and phones start at once; only a web build waits for its opening video.
     startGuidance();

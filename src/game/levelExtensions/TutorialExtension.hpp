@@ -63,7 +63,7 @@ private:
     Autowired<const SettingsModel> settingsModel{this, orElse()};
     Autowired<Clock> clock{this, orElse()};
     Autowired<DisplayObjectContainer> effectsContainer{this, "effectsContainer", orElse()};
-    Autowired<JoystickView> movementJoystickView{this, "movementJoystickView", orElse()};
+    Autowired<JoystickView> movementJoystickView{this, orElse()};
 
     std::shared_ptr<const PlayerBodyModel> player_;
     std::string phase_ = "video";

@@ -4,6 +4,7 @@
 
 #include "game/bots/BotAI.hpp"
 #include "game/bots/BotManipulatorView.hpp"
+#include "game/enums/ManipulatorAction.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
@@ -67,6 +68,36 @@ TEST_F(BotRoam, ABotOnATowerLoopClimbsTheLadder) {
     }
     EXPECT_GT(climbingFrames, 40);
     EXPECT_LT(minY, 700) << "up the tower";
+}
+
+TEST_F(BotRoam, ABotThatReachesALadderPicksItsClimbBeforeItTakesAWayPoint) {
+    // A floor at 400 and a ladder up from it at x 600; the route's only point lies on the floor, level with the
+    // ladder's foot.
+    Json ladder = test::slab("ladder", 590, 200, 610, 400);
+    ladder["isLadder"] = true;
+    ground(Json::array({test::slab("floor", 0, 400, 2000, 420), ladder}));
+    world->addRoute("floor", {std::make_shared<const RoutePointDataVo>(Json{{"x", 900}, {"y", 390}})});
+    auto body = player(2, Team::BLUE, 600, 390, false);
+    auto view = std::make_shared<BotManipulatorView>("ai_explorer");
+    factory->injectDependencies(*view);
+    context->addView(view);
+    view->connectPlayerById(2);
+    std::vector<const ManipulatorAction*> moves;
+    view->ai()->addMessageListener(BotAIMessage::AI_ACTION, [&](IMessage&) {
+        const ManipulatorAction* action = view->ai()->lastAction();
+        for (const ManipulatorAction* move : {&ManipulatorAction::RUN_LEFT, &ManipulatorAction::RUN_RIGHT,
+                                              &ManipulatorAction::CLIMB_UP, &ManipulatorAction::CLIMB_DOWN})
+            if (action == move) moves.push_back(action);
+    });
+    body->dying().setIsDead(false);
+    for (int i = 0; i < 40 && !body->climbableImmutable().isClimbing(); ++i)
+        frame();
+    ASSERT_TRUE(body->climbableImmutable().isClimbing()) << "the fighter takes hold of the ladder it stands in";
+    for (int i = 0; i < 10; ++i)
+        frame();
+    ASSERT_FALSE(moves.empty());
+    EXPECT_TRUE(moves.front() == &ManipulatorAction::CLIMB_UP || moves.front() == &ManipulatorAction::CLIMB_DOWN)
+        << "the first move on the ladder is " << moves.front()->name();
 }
 
 } // namespace

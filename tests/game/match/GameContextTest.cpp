@@ -13,6 +13,7 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
+#include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
@@ -20,7 +21,16 @@
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/mediators/inGameUI/RoundInfoView.hpp"
+#include "game/views/mediators/map/MapEffectsView.hpp"
+#include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
+#include "game/views/mediators/map/MapItemsView.hpp"
+#include "game/views/mediators/map/MapRagDollsView.hpp"
 #include "game/views/mediators/map/MapUsersView.hpp"
+#include "game/views/mediators/world/CinematicView.hpp"
+#include "game/views/mediators/world/MapTerrainView.hpp"
+#include "game/views/mediators/world/WorldView.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 #include "support/BundleLoading.hpp"
@@ -34,6 +44,21 @@ namespace mrv::testing_match {
 namespace {
 
 using testing_room::userRecord;
+
+/// An extension that asks for every view a level extension may be given.
+class ViewsProbeExtension final : public AbstractLevelExtension {
+public:
+    Autowired<WorldView> worldView{this};
+    Autowired<MapTerrainView> terrainView{this};
+    Autowired<MapItemsView> itemsView{this};
+    Autowired<MapEffectsView> effectsView{this};
+    Autowired<MapUsersView> usersView{this};
+    Autowired<MapInteractiveBodiesView> propsView{this};
+    Autowired<MapRagDollsView> ragdollsView{this};
+    Autowired<RoundInfoView> roundInfoView{this};
+    Autowired<InGameUIView> inGameUIView{this};
+    Autowired<CinematicView> cinematicView{this};
+};
 
 struct GameContextTest : MatchFixture {
     int readies = 0;
@@ -97,6 +122,26 @@ TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsI
     EXPECT_FALSE(w.groundBodyObject());
     EXPECT_EQ(room().userCount(), 0);
     EXPECT_FALSE(context->userListModelImmutable().contains(1));
+}
+
+TEST_F(GameContextTest, ALevelExtensionIsGivenTheContextsViews) {
+    ClassRegistry::instance().add<ViewsProbeExtension>("test.ViewsProbeExtension");
+    ClassRegistry::instance().alias<ViewsProbeExtension>("extension_views_probe");
+    Json maps = testing_room::parse(testing_room::singlePlayerMaps);
+    maps.push_back({{"id", 101}, {"name", "probe"}, {"extensionClassAlias", "extension_views_probe"}});
+    catalogue->populateSinglePlayerMapsMap(maps);
+    enter(Mod::SINGLE, 101);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    const auto* probe = dynamic_cast<const ViewsProbeExtension*>(context->mapExtension());
+    ASSERT_TRUE(probe) << "the extension is made with every view it asks for";
+    EXPECT_EQ(probe->roundInfoView.get(), context->roundInfoView());
+    EXPECT_EQ(probe->inGameUIView.get(), context->inGameUIView());
+    for (const void* view :
+         {static_cast<const void*>(probe->worldView.get()), static_cast<const void*>(probe->terrainView.get()),
+          static_cast<const void*>(probe->itemsView.get()), static_cast<const void*>(probe->effectsView.get()),
+          static_cast<const void*>(probe->usersView.get()), static_cast<const void*>(probe->propsView.get()),
+          static_cast<const void*>(probe->ragdollsView.get()), static_cast<const void*>(probe->cinematicView.get())})
+        EXPECT_NE(view, nullptr);
 }
 
 TEST_F(GameContextTest, SecondEntryBuildsAgainFromTheStart) {

@@ -69,6 +69,21 @@ TEST_F(StepAndExitTest, ExitAsksFirstAndCancelKeepsTheMap) {
     EXPECT_EQ(app->currentMapId(), 1);
 }
 
+TEST_F(StepAndExitTest, AnExitPromptAnsweredAfterTheMapWasLeftAnotherWayLeavesNothingMore) {
+    enter(Mod::CAREER, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    context->executeCommand(classKey<PromptToExitWorldCommand>());
+    ASSERT_TRUE(alerts->isShown());
+    // The map is left while the question is up, as a lost connection or a phone sent to the background leaves it.
+    context->executeCommand(classKey<GotoLobbyCommand>());
+    ASSERT_EQ(app->currentMapId(), 0);
+    int mapChanges = 0;
+    const auto token = app->addMessageListener(AppModelMessage::APP_MAP_CHANGED, [&](IMessage&) { ++mapChanges; });
+    alerts->ok();
+    app->removeMessageListener(token);
+    EXPECT_EQ(mapChanges, 0) << "the lobby is not left for the lobby again";
+}
+
 TEST_F(StepAndExitTest, AMissionIsLeftAtOnceWithoutAskingAndTheTutorialSetsTheCareerSwitch) {
     enter(Mod::SINGLE, 100);
     app->setSelectedGameType(&GameType::MISSION);

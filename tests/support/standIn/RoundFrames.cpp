@@ -1,6 +1,7 @@
 #include "support/standIn/RoundFrames.hpp"
 
 #include "devkit/primitives/ByteArrayEx.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 
 namespace mrv::standin {
@@ -90,6 +91,22 @@ Frame respawnFrame(std::int32_t userId, std::int8_t point) {
     ByteArrayEx body = head(SocketAction::RESPAWN);
     body.writeInt32(userId);
     body.writeInt8(point);
+    return framed(body);
+}
+
+Frame mapItemPickedFrame(std::int32_t userId, std::int8_t pointId, std::int8_t itemTypeId, std::int32_t powerUpMs) {
+    ByteArrayEx body = head(SocketAction::MAP_ITEM_PICKED);
+    body.writeInt32(userId);
+    body.writeInt8(pointId);
+    body.writeInt8(itemTypeId);
+    body.writeInt8(itemTypeId); // the same item comes back
+    body.writeInt32(0);         // grenades
+    body.writeInt32(0);         // health
+    body.writeInt32(-1);        // weapon
+    body.writeInt32(-1);        // its ammunition
+    for (const MapItemType* powerUp : {&MapItemType::POWER_UP_DAMAGE, &MapItemType::POWER_UP_DEFENCE,
+                                       &MapItemType::POWER_UP_INVISIBILITY, &MapItemType::POWER_UP_SPEED})
+        body.writeInt32(powerUp->id() == itemTypeId ? powerUpMs : 0);
     return framed(body);
 }
 

@@ -54,6 +54,9 @@ Frame movementFrame(int actionId, std::int32_t userId, const Motion& motion);
 Frame bulletShotFrame(std::int32_t userId, const Motion& motion, std::int32_t weaponId,
                       const std::vector<Pellet>& pellets, const std::optional<KillSummary>& kill);
 Frame respawnFrame(std::int32_t userId, std::int8_t point);
+/// The answer to a pick-up of that user: the item of that type at the point, and the power-up's time in
+/// milliseconds when the item is one (the four times in the order damage, defence, invisibility, speed).
+Frame mapItemPickedFrame(std::int32_t userId, std::int8_t pointId, std::int8_t itemTypeId, std::int32_t powerUpMs);
 
 Frame enemyFlagPickedFrame(std::int32_t userId, const Motion& motion);
 Frame enemyFlagDeliveredFrame(std::int32_t userId, std::int32_t exp, std::int32_t level, std::int32_t teamScore1,

@@ -262,6 +262,14 @@ std::vector<int> StandInServer::receivedActions() const {
     return received_;
 }
 
+std::vector<std::vector<std::uint8_t>> StandInServer::receivedRequests(int actionId) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (std::size_t i = 0; i < received_.size(); ++i)
+        if (received_[i] == actionId) frames.push_back(receivedFrames_[i]);
+    return frames;
+}
+
 void StandInServer::serveConfig(std::string text) {
     std::lock_guard lock(mutex_);
     config_ = std::move(text);
@@ -411,6 +419,7 @@ void StandInServer::run() {
         {
             std::lock_guard lock(mutex_);
             received_.push_back(id);
+            receivedFrames_.push_back(frame);
         }
         c.answering = id;
         if (auto it = c.refusals.find(id); it != c.refusals.end()) {

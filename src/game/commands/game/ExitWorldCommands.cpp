@@ -1,6 +1,7 @@
 #include "game/commands/game/ExitWorldCommands.hpp"
 
 #include "devkit/utils/PlatformUtils.hpp"
+#include "game/commands/lobby/LobbyLoginCommands.hpp"
 #include "game/commands/lobby/LobbyShareCommands.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 
@@ -13,7 +14,6 @@
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/app/AppModel.hpp"
-#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -68,14 +68,16 @@ void PromptToExitWorldCommand::execute() {
     const Mod* mod = app.selectedMod();
     const bool leaveDirectly = (mod && mod->isOnline()) || app.selectedGameType() == &GameType::MISSION;
     ICommandMapper& mapper = *commandMapper;
-    AbstractSocketCommunicatorModel* socket = socketCommunicatorModel.get();
-    auto leave = [&mapper, socket, leaveDirectly] {
-        if (leaveDirectly || !socket) {
+    const AppModel* appNow = &app;
+    const int promptedMapId = app.currentMapId();
+    auto leave = [&mapper, appNow, promptedMapId, leaveDirectly] {
+        // A prompt answered after its map was left another way (a lost connection) has nothing left to leave.
+        if (appNow->currentMapId() != promptedMapId) return;
+        if (leaveDirectly)
             mapper.execute<GotoLobbyCommand>();
-        } else {
+        else
             // Offline practice closes the in-process connection; the main table's disconnect rows go to the lobby.
-            socket->disconnect(false);
-        }
+            mapper.execute<DisconnectFromSocketServerCommand>();
     };
 
     const bool finished = room.roundModelImmutable().currentState() == &RoundState::FINISHED;
@@ -116,8 +118,6 @@ void GotoLobbyCommand::execute() {
     LobbyRoomModel* selectedRoom = selectedRoomModel.get();
     app.clearCurrentMap();
     if (selectedRoom) selectedRoom->setId(0);
-    const Mod* mod = app.selectedMod();
-    if (mod == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
     // The rating prompt, once per installation, on phones, from level 2 on; its chance is used up first.
     const ProfileModel* profile = userModel->currentProfileImmutable();
     if (PlatformUtils::isMobile() && settingsModel && profile && profile->level() >= 2 &&
@@ -125,6 +125,7 @@ void GotoLobbyCommand::execute() {
         settingsModel->setRateUsIsShown(true);
         mapper.execute<ShowRateUsCommand>();
     }
+    if (app.selectedMod() == &Mod::CAREER) mapper.execute<ShowAdsInterstitial>();
 }
 
 } // namespace mrv

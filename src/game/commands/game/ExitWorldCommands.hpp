@@ -12,7 +12,6 @@ class LobbyState;
 class SettingsModel;
 class UserModel;
 class WorldRoomModel;
-class AbstractSocketCommunicatorModel;
 class AlertModel;
 class LocaleModel;
 
@@ -29,7 +28,6 @@ private:
     Autowired<AppModel> appModel{this};
     Autowired<WorldRoomModel> worldRoomModel{this};
     Autowired<ICommandMapper> commandMapper{this};
-    Autowired<AbstractSocketCommunicatorModel> socketCommunicatorModel{this, orElse()};
     Autowired<AlertModel> alertModel{this, orElse()};
     Autowired<LocaleModel> localeModel{this, orElse()};
     Autowired<bool> dontAlert{this, "dontAlert", orElse(false)};

@@ -1,5 +1,6 @@
 #include "game/contexts/game/GameContext.hpp"
 #include "game/models/locale/LocaleModel.hpp"
+#include "game/views/manipulators/DesktopInputViews.hpp"
 #include "game/views/manipulators/JoystickViews.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
@@ -14,6 +15,7 @@
 #include "game/commands/game/interactive/HandleInteractiveObjectEventCommand.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
 #include "game/commands/game/player/RoomRequestCommands.hpp"
+#include "game/commands/main/LifecycleCommands.hpp"
 #include "game/contexts/game/GameContextMessagesToCommandsMapping.hpp"
 #include "game/enums/ClientTrustedAchievement.hpp"
 #include "game/enums/GameType.hpp"
@@ -94,7 +96,6 @@ void GameContext::init() {
         ext.mapToValue(typeKey<ISettingsModelImmutable>(), Value::ref<ISettingsModelImmutable>(*settingsModel));
     if (uiFactory)
         ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*uiFactory), "uiFactory");
-    ext.mapToValue(typeKey<IAppFactoryImmutable>(), Value::ref<IAppFactoryImmutable>(*modelFactory), "modelFactory");
     if (own.hasValueMappingForType(typeKey<Clock>()))
         ext.mapToValue(typeKey<Clock>(), own.getInstance(typeKey<Clock>()));
     if (nativeStage)
@@ -171,16 +172,25 @@ void GameContext::createViews() {
     playerControls_ = std::make_unique<PlayerControlViews>(
         views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
                                             *useAimingJoystickInput});
-    for (const auto& view : playerControls_->inputViews())
-        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
-            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
-            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
+    // Each input view that exists, by its own type, for the level extensions.
+    for (const auto& view : playerControls_->inputViews()) {
+        if (auto keyboard = std::dynamic_pointer_cast<KeyboardView>(view))
+            mapExtensionFactory_->mapObject<KeyboardView>(keyboard);
+        else if (auto mouse = std::dynamic_pointer_cast<MouseView>(view))
+            mapExtensionFactory_->mapObject<MouseView>(mouse);
+        else if (auto aim = std::dynamic_pointer_cast<AttackJoystickView>(view))
+            mapExtensionFactory_->mapObject<AttackJoystickView>(aim);
+        else if (auto move = std::dynamic_pointer_cast<JoystickView>(view))
+            mapExtensionFactory_->mapObject<JoystickView>(move);
+    }
     // The input views right after the world driver: they hear each frame's beat before the map layers.
     playerControls_->addTo(*this, settingsModel && settingsModel->alternativeControls());
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
-    addView(views.get<MapItemsView>());
-    addView(views.get<MapEffectsView>());
+    const auto mapItemsView = views.get<MapItemsView>();
+    addView(mapItemsView);
+    const auto mapEffectsView = views.get<MapEffectsView>();
+    addView(mapEffectsView);
     mapUsersView_ = views.get<MapUsersView>();
     addView(mapUsersView_);
     mapInteractiveBodiesView_ = views.get<MapInteractiveBodiesView>();
@@ -203,9 +213,18 @@ void GameContext::createViews() {
         addView(audioView_);
         mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
     }
-    mapExtensionFactory_->mapObject<IWorldView>(worldView_);
-    mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
-    mapExtensionFactory_->mapObject<MapUsersView>(mapUsersView_);
+    // What a level extension may be given of the views.
+    AppFactory& ext = *mapExtensionFactory_;
+    ext.mapObject<IWorldView>(worldView_);
+    ext.mapObject<IMapTerrainView>(mapTerrainView_);
+    ext.mapObject<IMapItemsView>(mapItemsView);
+    ext.mapObject<IMapEffectsView>(mapEffectsView);
+    ext.mapObject<IMapUsersView>(mapUsersView_);
+    ext.mapObject<IMapInteractiveBodiesView>(mapInteractiveBodiesView_);
+    ext.mapObject<IMapRagDollsView>(mapRagDollsView_);
+    ext.mapObject<IRoundInfoView>(roundInfoView_);
+    ext.mapObject<IInGameUIView>(inGameUIView_);
+    ext.mapObject<ICinematicView>(cinematicView_);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
 
@@ -317,6 +336,8 @@ void GameContext::levelFilesIn() {
     ownFactory().mapToValue(typeKey<JsonKind>(), levelResourcesModel_->levelPhysJson(), "levelPhysJson");
     // A load that finishes after the map was left asks for nothing.
     if (appModel->currentMapId() == 0) return;
+    // What loading the level's files left behind goes back to the system before the world is built.
+    executeCommand(classKey<CallGarbageCollector>());
     requestRoomData();
 }
 

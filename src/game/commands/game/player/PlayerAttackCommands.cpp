@@ -54,14 +54,15 @@ RayFilter rayFilterOf(const Team* team) {
 bool hitCounts(const WorldRoomModel& room, const UserBodyModel& target, std::int32_t attackerId) {
     if (target.userId() == attackerId) return false;
     if (!target.dyingImmutable().recentlyRespawned()) return true;
-    const RoomUserModel* user = room.getPlayerByIdImmutable(target.userId());
+    // Any fighter of the room, this client's or another's: its room user carries the power-up.
+    const RoomUserModel* user = room.getUserByIdImmutable(target.userId());
     return user != nullptr && user->conditionModelImmutable().hasActivePowerUpItem();
 }
 
 void collectExplosionHits(const WorldPhysicsModel& world, const WorldRoomModel& room, const BodyModel& explosive,
                           std::vector<ExplosionHitVo>& out) {
     out.clear();
-    ExplosionHelper::populateRequestList(world.userBodyModelMapImmutable(), room.playerMapImmutable(), explosive, out);
+    ExplosionHelper::populateRequestList(world.userBodyModelMapImmutable(), room.userMapImmutable(), explosive, out);
     // The hit records are a pool of 20.
     if (out.size() > maxExplosionHits) out.resize(maxExplosionHits);
 }
@@ -214,10 +215,18 @@ void PlayerThrowGrenadeCommand::execute() {
     mappingData["userId"] = *userId;
     mappingData["considerAutoAim"] = own && settingsModel->alternativeControls();
     // The weapon is an enumeration constant, which a data record cannot carry: it is published for the run.
+    // It is taken back however the run ends, so that a later projectile start reads its own weapon.
+    struct Published {
+        AppFactory& factory;
+        Json& data;
+        ~Published() {
+            factory.unmapValue(typeKey<const Weapon>(), "weapon");
+            data.erase("considerAutoAim");
+        }
+    };
     contextFactory->mapToValue(typeKey<const Weapon>(), Value::ref(Weapon::GRENADE()), "weapon");
+    const Published published{*contextFactory, mappingData};
     run<PlayerExplosiveAttackStartCommand>();
-    contextFactory->unmapValue(typeKey<const Weapon>(), "weapon");
-    mappingData.erase("considerAutoAim");
 }
 
 MovementVo& PlayerExplosiveAttackStartCommand::createVo() {
