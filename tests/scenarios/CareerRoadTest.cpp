@@ -26,6 +26,8 @@
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
+#include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -236,6 +238,65 @@ TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFr
         << "registrations " << countOf(SocketAction::GOOGLE_REGISTER.id()) - registrations;
     EXPECT_EQ(countOf(SocketAction::GOOGLE_REGISTER.id()), registrations + 1);
     EXPECT_EQ(user->accountId().rfind("fighter_", 0), 0u) << user->accountId();
+}
+
+// Thrown back to the main menu while online, the career starts again by itself with the menu hidden under its
+// login. A server that refuses the login again leaves the menu to the player instead of starting a third.
+TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
+    ASSERT_TRUE(closeDailyBonus());
+    const int login = SocketAction::LOGIN.id();
+    const int logins = countOf(login);
+    standIn->refuse(login, "BANNED");
+    standIn->disconnectNow();
+    bool menuSeen = false;
+    // Each road the menu starts opens the login form, which the player uses; each refusal told is closed.
+    const bool left = waitFor(
+        [&] {
+            if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
+            if (shown("register.loginBtn"))
+                driver->tap("register.loginBtn");
+            else if (shown("alert.okBtn") && !app->locked())
+                driver->tap("alert.okBtn");
+            driver->advance(0.2);
+            return countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() &&
+                   !shown("alert.okBtn");
+        },
+        60);
+    ASSERT_TRUE(left) << "logins " << countOf(login) - logins << ", locked " << app->locked() << ", lobby state "
+                      << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_FALSE(menuSeen) << "the menu stays hidden while the career it started runs";
+    driver->advance(3);
+    EXPECT_EQ(countOf(login), logins + 2) << "no third login";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
+    EXPECT_FALSE(app->isLoggedInToSocket());
+    EXPECT_TRUE(shown("mainScreen.careerBtn"));
+}
+
+// The artifacts of a skill: the card the player chose stays chosen when a tab is tapped, however often.
+TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
+    ASSERT_TRUE(closeDailyBonus());
+    road->showLobby(LobbyState::SKILLS);
+    ASSERT_TRUE(tapWhenShown("skillsScreen.artifactsTab"));
+    driver->advance(0.5);
+    SkillsScreenUI* screen = nullptr;
+    for (DisplayObject* at = driver->find("skillsScreen.artifactsTab"); at && !screen; at = at->parent())
+        screen = dynamic_cast<SkillsScreenUI*>(at);
+    ASSERT_NE(screen, nullptr);
+    std::vector<ArtifactItemUI*> cards;
+    for (const auto& c : screen->artifactCards())
+        if (c->visible()) cards.push_back(c.get());
+    ASSERT_GE(cards.size(), 2u) << "a skill's artifacts";
+    ArtifactItemUI* chosen = cards[1];
+    ASSERT_EQ(screen->selectedCard(), cards[0]);
+    // A tap on the card's left side, away from its price button.
+    const Rect r = chosen->bounds(&driver->stage());
+    driver->tap(r.x + r.width * 0.15, r.y + r.height * 0.5);
+    ASSERT_EQ(screen->selectedCard(), chosen);
+    for (const char* tab : {"skillsScreen.artifactsTab", "skillsScreen.skillsTab", "skillsScreen.artifactsTab"}) {
+        ASSERT_TRUE(tapWhenShown(tab)) << tab;
+        driver->advance(0.3);
+        EXPECT_EQ(screen->selectedCard(), chosen) << "after a tap on " << tab;
+    }
 }
 
 TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {

@@ -540,8 +540,19 @@ TEST_F(LobbyAccountLink, OnAPhoneTheGameServicesSignInLogsInToTheAPIWithItsPassw
                   test::pumpUntil([&] { return api.requests().size() > before; }, [&] { client.poll(); }),
               true);
     EXPECT_EQ(api.requests().back().path, "/service/google_play/authorize");
+    EXPECT_FALSE(user->password()) << "a new sign-in drops the password of the one before";
     test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
     EXPECT_FALSE(app->isLoggedInToAPI());
+    EXPECT_FALSE(user->password()) << "a refused sign-in gives none";
+
+    // An accepted sign-in without a password leaves none.
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"OK"})"); };
+    const std::size_t asked = api.requests().size();
+    user->setAccountId("g-4");
+    test::pumpUntil([&] { return api.requests().size() > asked && !http->isWaitingForResponse(); },
+                    [&] { client.poll(); });
+    EXPECT_TRUE(app->isLoggedInToAPI());
+    EXPECT_FALSE(user->password());
 }
 
 TEST_F(LobbyAccountLink, TheDebugRegistrationGoesToCareerWithoutTheForm) {

@@ -143,6 +143,25 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
     }
 }
 
+TEST_F(ProfileScreen, TheSelectedWeaponIsCutOutOfTheDarkStrip) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    driver->frames(1);
+    const auto records = screen.weaponRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(screen.weaponStripBackground().mask(), nullptr) << "nothing selected: the whole strip is dark";
+    auto item = records[0]->displayObject.lock();
+    ASSERT_TRUE(item && driver->tap(*item));
+    auto highlight = records[0]->backgroundSkin.lock();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(screen.weaponStripBackground().mask(), highlight) << "the tapped weapon's highlight cuts the strip";
+    EXPECT_TRUE(screen.weaponStripBackground().maskInverted());
+    picture("lobby_profile_selected_weapon");
+    // A refresh empties the list: the strip is whole again.
+    screen.update();
+    EXPECT_EQ(screen.weaponStripBackground().mask(), nullptr);
+}
+
 TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceived) {
     auto view = open();
     ProfileScreenUI& screen = view->screen();

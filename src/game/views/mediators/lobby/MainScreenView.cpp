@@ -6,6 +6,8 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
+#include "platform/controls/PopUpManager.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -49,7 +51,6 @@ void MainScreenView::setUp() {
     if (socketServerDataListModel)
         socketServerDataListModel->addMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                       &MainScreenView::serverListPopulated);
-    appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                  &MainScreenView::socketLoginChanged);
     if (lobbyViewContainer)
@@ -61,8 +62,8 @@ void MainScreenView::setUp() {
 
 void MainScreenView::dispose() {
     keys_.reset();
+    roadWatch_.reset();
     layerHidden_.reset();
-    appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                     &MainScreenView::socketLoginChanged);
     if (socketServerDataListModel)
@@ -80,24 +81,44 @@ void MainScreenView::show() {
             keys_ = nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { keyPressed(e); });
     }
     // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
-    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !careerAttemptPending_) {
+    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !menuKept_) {
         hide();
-        if (!settingsModel->initialLaunch()) {
-            careerAttemptPending_ = true;
-            sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
-        }
+        if (!settingsModel->initialLaunch()) startCareer();
     }
 }
 
-void MainScreenView::lockChanged() {
-    // The road to career ended unlocked on the main menu without a login: the menu comes back.
-    if (careerAttemptPending_ && !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
-        isOwnState(stateModel->currentState()))
-        show();
+void MainScreenView::startCareer() {
+    if (nativeStage) {
+        roadSettled_ = 0;
+        roadWatch_ = nativeStage->frameClock().onFrame([this](double seconds) { watchRoad(seconds); });
+    }
+    sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+}
+
+void MainScreenView::watchRoad(double seconds) {
+    // The road has left the menu (a login, practice offered by an alert): nothing more to watch.
+    if (!isOwnState(stateModel->currentState()) || appModel->isLoggedInToSocket()) {
+        roadWatch_.reset();
+        return;
+    }
+    // The road is over once nothing of it is left for a moment: the app is free, nothing lies over the lobby
+    // (no alert, no login form) and no login came. Its steps hand the lock on within one frame.
+    const bool over = !isShown() && !appModel->locked() && (!lobbyViewContainer || lobbyViewContainer->isShown()) &&
+                      !PopUpManager::shared().hasVisiblePopUp();
+    roadSettled_ = over ? roadSettled_ + seconds : 0;
+    if (roadSettled_ < kRoadSettleSeconds) return;
+    roadWatch_.reset();
+    // A failed road is a return to the menu, and career starts again by itself; when that one fails too, the
+    // server keeps refusing, and the menu stays for the player instead of a login loop without end.
+    if (++failedRoads_ > 1) menuKept_ = true;
+    show();
 }
 
 void MainScreenView::socketLoginChanged() {
-    if (appModel->isLoggedInToSocket()) careerAttemptPending_ = false;
+    if (!appModel->isLoggedInToSocket()) return;
+    roadWatch_.reset();
+    failedRoads_ = 0;
+    menuKept_ = false;
 }
 
 void MainScreenView::hide() {

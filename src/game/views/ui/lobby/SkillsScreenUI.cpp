@@ -225,8 +225,8 @@ void SkillsScreenUI::createTitleGroupItems() {
 }
 
 void SkillsScreenUI::titleBtnClicked(ToggleButton& tab) {
+    // The cards keep their selection: coming back to the tab shows the card chosen before.
     selectTab(tab);
-    if (&tab == artifactsTab_.get()) updateArtifactItems();
     updatePicture();
     dispatchMessage(SkillsScreenUIMessage::TITLE_BUTTON_CLICKED);
 }
