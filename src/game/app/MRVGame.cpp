@@ -3,7 +3,9 @@
 #include "game/engine/Engine.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/phone/PhoneServices.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 #include "platform/text/GameFaces.hpp"
 #include "platform/text/TextEngine.hpp"
 
@@ -53,6 +55,8 @@ void MRVGame::launch() {
     // failure, so a phone flow run here never waits for a platform that is not there.
     mapPhoneServices(modelFactory(), phone_);
     mapPhoneServices(contextFactory(), phone_);
+    if (currentPlatform() == PlatformKind::Desktop) saveFileDialog_ = makeSystemSaveFileDialog(runtime_.frameClock());
+    if (saveFileDialog_) contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog_));
     engine_ = engineFactory().get<IEngine>();
 }
 

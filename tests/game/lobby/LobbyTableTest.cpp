@@ -39,6 +39,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Platform.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
@@ -553,6 +554,27 @@ TEST_F(LobbyAccountLink, OnAPhoneTheGameServicesSignInLogsInToTheAPIWithItsPassw
                     [&] { client.poll(); });
     EXPECT_TRUE(app->isLoggedInToAPI());
     EXPECT_FALSE(user->password());
+}
+
+// The API server's top players fill the leaders' list, and their answer frees the app.
+TEST_F(LobbyAccountLink, TheLeadersAnswerFillsTheListAndUnlocksTheApp) {
+    auto leaders = factory->get<LeaderListModel>();
+    factory->mapObject<ILeaderListModel>(leaders);
+    int populated = 0;
+    leaders->addMessageListener(LeaderListModelMessage::POPULATED, [&](IMessage&) { ++populated; });
+    answer = [](const test::HttpTestRequest&) {
+        return std::string(R"({"result":"OK","statistics":[{"nickname":"Ada","userId":"u-7","value":420,"place":1},)"
+                           R"({"nickname":"Bo","userId":"u-9","value":300,"place":2}]})");
+    };
+    http->sendRequest(HTTPService::GET_LEADERS.url());
+    EXPECT_TRUE(app->locked()) << "the leaders' request locks the app";
+    ASSERT_TRUE(test::pumpUntil([&] { return populated > 0; }, [&] { client.poll(); }));
+    ASSERT_EQ(leaders->leaders().size(), 2u);
+    EXPECT_EQ(leaders->leaders()[0].nick, "Ada");
+    EXPECT_EQ(leaders->leaders()[0].userId, "u-7");
+    EXPECT_EQ(leaders->leaders()[0].totalFrags, 420);
+    EXPECT_EQ(leaders->leaders()[1].place, 2);
+    EXPECT_FALSE(app->locked());
 }
 
 TEST_F(LobbyAccountLink, TheDebugRegistrationGoesToCareerWithoutTheForm) {

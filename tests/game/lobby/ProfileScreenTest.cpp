@@ -6,12 +6,15 @@
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -199,6 +202,29 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     states->setCurrentState(LobbyState::SKILLS);
     view->checkState();
     EXPECT_FALSE(card.visible());
+}
+
+// A share made before the card's picture has arrived is empty; the shares after it hold the whole card.
+TEST_F(ProfileScreen, AShareBeforeTheCardsPictureArrivedLeavesLaterSharesWhole) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ProfileCardUI& card = screen.profileCard();
+    ASSERT_FALSE(card.background().isLoaded()) << "the picture is still on its way";
+    card.share();
+    ASSERT_NE(card.profileBitmapData(), nullptr);
+    for (int i = 0; i < 3000 && !card.background().isLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver->frames(1);
+    }
+    ASSERT_TRUE(card.background().isLoaded());
+    screen.cardButton().button().trigger();
+    driver->frames(2);
+    ASSERT_TRUE(driver->tap(card.shareBtn()));
+    const PixelImage* picture = card.profileBitmapData();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->width, 100);
+    EXPECT_GT(picture->height, 100);
+    EXPECT_EQ(picture->rgba.size(), std::size_t(picture->width) * picture->height * 4);
 }
 
 TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup) {

@@ -46,7 +46,9 @@ private:
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
 
     bool showSocketServers_ = false;
-    bool firstStartDone_ = false;
+    /// What the lobby's first uncovering starts; it runs once.
+    enum class FirstStart { Nothing, Tutorial, DebugMap };
+    FirstStart firstStart_ = FirstStart::Nothing;
     std::shared_ptr<StateModel> stateModel_;
     std::shared_ptr<SocketServerDataListModel> socketServerDataListModel_;
     std::shared_ptr<BusinessOperationModel> businessOperationModel_;
