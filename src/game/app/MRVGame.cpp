@@ -27,6 +27,7 @@ void mapPhoneServices(AppFactory& factory, PhoneServices& phone) {
     map(phone.attribution);
     map(phone.analytics);
     map(phone.push);
+    map(phone.softKeyboard);
 }
 
 } // namespace
@@ -50,13 +51,16 @@ void MRVGame::launch() {
     // The audio views stream music over the same client and play everything through the one mixer.
     viewFactory().mapToValue(typeKey<AudioEngine>(), Value::ref(audio_));
     viewFactory().mapToValue(typeKey<HttpClient>(), Value::ref(http_));
+    // The desktop's save dialog, where the profile card's picture is stored.
+    if (currentPlatform() == PlatformKind::Desktop) saveFileDialog_ = makeSystemSaveFileDialog(runtime_.frameClock());
+    if (saveFileDialog_) contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog_));
     // The ads, game services, sharing, notices, permissions and network state of the phone reach the models that
     // speak to them; on desktops these are the services' unavailable forms, which answer every request with a
     // failure, so a phone flow run here never waits for a platform that is not there.
     mapPhoneServices(modelFactory(), phone_);
     mapPhoneServices(contextFactory(), phone_);
-    if (currentPlatform() == PlatformKind::Desktop) saveFileDialog_ = makeSystemSaveFileDialog(runtime_.frameClock());
-    if (saveFileDialog_) contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog_));
+    // The HUD's chat field rises above the soft keyboard.
+    if (phone_.softKeyboard) uiFactory().mapToValue(typeKey<SoftKeyboardPlatform>(), Value::ref(*phone_.softKeyboard));
     engine_ = engineFactory().get<IEngine>();
 }
 
