@@ -27,9 +27,15 @@
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/ProfileCardUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenButtons.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/ImageLoader.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
@@ -270,6 +276,46 @@ TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
     EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
     EXPECT_FALSE(app->isLoggedInToSocket());
     EXPECT_TRUE(shown("mainScreen.careerBtn"));
+}
+
+/// The desktop's save dialog as the test answers it: the names it was opened on, and the answer it waits to give.
+class RecordingSaveDialog final : public SaveFileDialog {
+public:
+    bool choose(const std::string& name, Done done) override {
+        suggested.push_back(name);
+        pending = std::move(done);
+        return true;
+    }
+    std::vector<std::string> suggested;
+    Done pending;
+};
+
+// On a desktop the profile card's picture is offered in the save dialog as a JPEG, and the first share asks for the
+// share reward all the same.
+TEST_F(CareerShop, TheProfileCardGoesThroughTheSaveDialogAndItsShareIsRewarded) {
+    RecordingSaveDialog dialog;
+    driver->game().contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref<SaveFileDialog>(dialog));
+    ASSERT_TRUE(closeDailyBonus());
+    ProfileScreenUI* screen = nullptr;
+    for (DisplayObject* at = driver->find("profile.playBtn"); at && !screen; at = at->parent())
+        screen = dynamic_cast<ProfileScreenUI*>(at);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->tap(screen->cardButton().button()));
+    ProfileCardUI& card = screen->profileCard();
+    ASSERT_TRUE(waitFor([&] { return card.visible() && card.background().isLoaded(); }, 10));
+    driver->advance(0.5);
+    const int rewards = countOf(SocketAction::SHARE_REWARD.id());
+    ASSERT_TRUE(driver->tap(card.shareBtn()));
+    ASSERT_EQ(dialog.suggested, std::vector<std::string>{"profile.jpg"});
+    ASSERT_TRUE(dialog.pending);
+    const std::filesystem::path chosen = appFolder / "chosen-card.jpg";
+    dialog.pending(chosen);
+    std::ifstream in(chosen, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF")) << "a JPEG";
+    EXPECT_TRUE(waitFor([&] { return countOf(SocketAction::SHARE_REWARD.id()) > rewards; }, 10))
+        << "the share reward is asked for";
 }
 
 // The artifacts of a skill: the card the player chose stays chosen when a tab is tapped, however often.
