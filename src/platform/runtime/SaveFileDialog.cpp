@@ -2,6 +2,8 @@
 
 #include "platform/display/FrameClock.hpp"
 
+#include <utility>
+
 #ifdef MRV_HAVE_GTK
 #include <gtk/gtk.h>
 #endif

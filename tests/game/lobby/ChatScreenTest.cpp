@@ -5,7 +5,6 @@
 #include "game/models/chat/ChatModel.hpp"
 #include "game/player/PlayerFixture.hpp"
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
-#include "support/FakePhoneServices.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/Scroller.hpp"
@@ -13,6 +12,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/text/Markup.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 

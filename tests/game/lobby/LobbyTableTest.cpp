@@ -18,6 +18,7 @@
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
@@ -39,7 +40,6 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "game/models/leaders/LeaderListModel.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 

@@ -1,3 +1,4 @@
+#include "devkit/gameServices/GameServicesModel.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
@@ -7,7 +8,6 @@
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "platform/runtime/Platform.hpp"
-#include "devkit/gameServices/GameServicesModel.hpp"
 #include "support/FakeCommunicators.hpp"
 #include "support/FakePhoneServices.hpp"
 

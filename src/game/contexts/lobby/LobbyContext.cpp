@@ -1,7 +1,6 @@
 #include "game/contexts/lobby/LobbyContext.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
-#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/commands/businessOperation/BusinessOperationCommands.hpp"
 #include "game/commands/guards/AppGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
@@ -25,6 +24,7 @@
 #include "game/models/businessOperation/BusinessOperationModel.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
@@ -95,7 +95,7 @@ void LobbyContext::init() {
     Value servers = uiFactory->getInstance(typeKey<bool>(), {}, "mainScreenShowServers");
     showSocketServers_ = servers.isBool() && servers.asBool();
     // What the first uncovering of the lobby starts is fixed now, from the flags as they stand at this moment.
-    firstStart_ = appModel->isDebugMode()            ? FirstStart::DebugMap
+    firstStart_ = appModel->isDebugMode()          ? FirstStart::DebugMap
                   : settingsModel->initialLaunch() ? FirstStart::Tutorial
                                                    : FirstStart::Nothing;
     createModels();

@@ -9,8 +9,8 @@ LeaderListModel& LeaderListModel::setData(const Json& answer) {
         for (const Json& entry : reader.at("statistics")) {
             const JsonReader leader(entry);
             if (!leader.isObject()) continue;
-            leaders_.push_back({leader.str("nickname"), leader.str("userId"), leader.int32("value"),
-                                leader.int32("place")});
+            leaders_.push_back(
+                {leader.str("nickname"), leader.str("userId"), leader.int32("value"), leader.int32("place")});
         }
     dispatchMessage(LeaderListModelMessage::POPULATED, {}, true);
     return *this;

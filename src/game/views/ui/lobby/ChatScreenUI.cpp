@@ -1,5 +1,7 @@
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
 
+#include "devkit/timer/Timer.hpp"
+#include "devkit/utils/PlatformUtils.hpp"
 #include "game/controlkit/chat/UserListItemUI.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
@@ -9,8 +11,6 @@
 #include "game/models/room/RoomRecords.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
-#include "devkit/timer/Timer.hpp"
-#include "devkit/utils/PlatformUtils.hpp"
 #include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"

@@ -290,8 +290,8 @@ double MissionSelectionScreenUI::scrollTargetPosition() {
     const int target = scrollTarget_ >= 0 ? scrollTarget_ : CHAPTER_COUNT - 1;
     const Chapter& chapter = chapters_[target];
     // The top of the chapter's card list within the scrolled column, below the chapter's name.
-    const double y = chapter.block->visible() ? chapter.block->y() + chapter.cards->y()
-                                              : container_->maxVerticalScrollPosition();
+    const double y =
+        chapter.block->visible() ? chapter.block->y() + chapter.cards->y() : container_->maxVerticalScrollPosition();
     return std::clamp(y, 0.0, container_->maxVerticalScrollPosition());
 }
 
