@@ -126,7 +126,7 @@ TEST_F(ChatScreen, OnAPhoneTheInputAndTheListRiseWithTheSoftKeyboard) {
     phone->update();
     driver->advance(0.5);
     auto bottoms = [&] {
-        phone->canvas().validate();
+        driver->frames(1);
         return std::pair{phone->input().bounds(&driver->stage()).bottom(),
                          phone->messageList().bounds(&driver->stage()).bottom()};
     };

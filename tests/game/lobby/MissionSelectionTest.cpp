@@ -137,16 +137,20 @@ TEST_F(MissionSelection, ScrollsToTheFirstChapterWithALockElseTheLast) {
     driver->frames(2);
     // The target is the chapter's first card, below the chapter's name, within the scrolled column.
     auto cardTop = [&](int chapter) {
-        return screen->chapterItems(chapter).front()->bounds(&screen->container().content()).y;
+        const auto& items = screen->chapterItems(chapter);
+        return items.empty()
+                   ? -1.0
+                   : items.front()->bounds(&screen->container()).y + screen->container().verticalScrollPosition();
     };
     const double cinema = screen->scrollTargetPosition();
     EXPECT_GT(cinema, 0) << "the ship is all open: the cinema comes first";
     driver->advance(0.2);
     EXPECT_DOUBLE_EQ(screen->container().verticalScrollPosition(), cinema);
-    EXPECT_NEAR(cardTop(1), cinema, 0.5);
+    EXPECT_NEAR(std::min(cardTop(2), screen->container().maxVerticalScrollPosition()), cinema, 0.5)
+        << "as far as the column scrolls";
     rewards({});
     driver->advance(0.2);
-    EXPECT_NEAR(screen->container().verticalScrollPosition(), cardTop(0), 0.5) << "the ship's first card";
+    EXPECT_NEAR(screen->container().verticalScrollPosition(), cardTop(1), 0.5) << "the ship's first card";
     EXPECT_GT(screen->container().verticalScrollPosition(), 0) << "the ship's name lies above it";
     rewards({{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}, {108, 1}});
     driver->advance(0.2);

@@ -216,9 +216,10 @@ void LobbyContext::createViews() {
     auto dailyBonus = viewFactory->get<IDailyBonusView>();
     auto offers = viewFactory->get<ISpecialOfferView>();
     auto registerForm = viewFactory->get<IRegisterView>();
-    for (const std::shared_ptr<AbstractLobbyStateView>& screen :
-         {std::shared_ptr<AbstractLobbyStateView>(main), settings, play, contests, currency, maps, missions, profile,
-          clothes, weapons, skills, shop, achievements, chat})
+    const std::shared_ptr<AbstractLobbyStateView> screens[] = {main,   settings, play,         contests, currency,
+                                                               maps,   missions, profile,      clothes,  weapons,
+                                                               skills, shop,     achievements, chat};
+    for (const auto& screen : screens)
         addView(screen);
     // The tour's overlay, the offers and the login form above the screens; the fade over them, and the daily bonus
     // above every other lobby view.
