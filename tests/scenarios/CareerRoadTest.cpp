@@ -25,6 +25,7 @@
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
@@ -290,16 +291,20 @@ public:
     Done pending;
 };
 
+/// The same player, with the game drawn, so that the profile card's picture holds what it shows.
+class CareerShopDrawn : public CareerShop {
+protected:
+    CareerShopDrawn() { driverOptions.gl = true; }
+};
+
 // On a desktop the profile card's picture is offered in the save dialog as a JPEG, and the first share asks for the
 // share reward all the same.
-TEST_F(CareerShop, TheProfileCardGoesThroughTheSaveDialogAndItsShareIsRewarded) {
+TEST_F(CareerShopDrawn, TheProfileCardGoesThroughTheSaveDialogAndItsShareIsRewarded) {
     RecordingSaveDialog dialog;
-    driver->game().contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref<SaveFileDialog>(dialog));
+    driver->game().engine()->mainContext()->lobbyContext()->ownFactory().mapToValue(typeKey<SaveFileDialog>(),
+                                                                                    Value::ref<SaveFileDialog>(dialog));
     ASSERT_TRUE(closeDailyBonus());
-    ProfileScreenUI* screen = nullptr;
-    for (DisplayObject* at = driver->find("profile.playBtn"); at && !screen; at = at->parent())
-        screen = dynamic_cast<ProfileScreenUI*>(at);
-    ASSERT_NE(screen, nullptr);
+    ProfileScreenUI* screen = &mediator<IProfileScreenView>().screen();
     ASSERT_TRUE(driver->tap(screen->cardButton().button()));
     ProfileCardUI& card = screen->profileCard();
     ASSERT_TRUE(waitFor([&] { return card.visible() && card.background().isLoaded(); }, 10));
@@ -324,10 +329,7 @@ TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
     road->showLobby(LobbyState::SKILLS);
     ASSERT_TRUE(tapWhenShown("skillsScreen.artifactsTab"));
     driver->advance(0.5);
-    SkillsScreenUI* screen = nullptr;
-    for (DisplayObject* at = driver->find("skillsScreen.artifactsTab"); at && !screen; at = at->parent())
-        screen = dynamic_cast<SkillsScreenUI*>(at);
-    ASSERT_NE(screen, nullptr);
+    SkillsScreenUI* screen = &mediator<ISkillsScreenView>().screen();
     std::vector<ArtifactItemUI*> cards;
     for (const auto& c : screen->artifactCards())
         if (c->visible()) cards.push_back(c.get());
@@ -353,13 +355,14 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     standIn->disconnectAfter(step);
     ASSERT_TRUE(startCareerLogin(*app, *user));
     ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
-    // A lost connection may be told in an alert; once it is closed the player is on the main menu, free to act.
+    // A lost connection may be told in an alert. A career the menu started by itself starts once more; when the
+    // connection drops there again, the player is left on the main menu, free to act.
     ASSERT_TRUE(closeAlertsToTheMenu(*app))
         << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
         << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(app->isLoggedInToSocket());
     driver->advance(3);
-    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "the career is not started again by itself";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "no endless round of logins";
     EXPECT_FALSE(app->locked());
 }
 
@@ -455,9 +458,15 @@ TEST_P(CareerConfigFlag, ARaisedFlagStopsTheCareerAndItsAlertOffersPractice) {
         auto* monitor = contextObject<NetworkMonitorModel>();
         return monitor && monitor->online();
     }));
-    ASSERT_TRUE(waitFor([&] { return !app->locked() && shown("mainScreen.careerBtn"); }, 10));
-    driver->tap("mainScreen.careerBtn");
-    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 15)) << GetParam() << " is told";
+    // Online the menu starts the career by itself; where it is still on show, its button does.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!app->locked() && shown("mainScreen.careerBtn")) driver->tap("mainScreen.careerBtn");
+            driver->advance(0.2);
+            return shown("alert.okBtn");
+        },
+        15))
+        << GetParam() << " is told";
     driver->advance(1);
     EXPECT_FALSE(shown("register.loginBtn")) << "no login form";
     EXPECT_EQ(countOf(1), 0) << "no socket login";
@@ -489,9 +498,9 @@ TEST_F(CareerWithoutServers, AnEmptyServerListOffersTheUpdateAndLeavesTheMenuToU
     ASSERT_TRUE(alerts && alerts->alertVo());
     EXPECT_EQ(alerts->alertVo()->ok().command, classKey<OpenInMarketCommand>()) << "the update alert";
     EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 0) << "nothing to connect to";
-    // Closed, the alert leaves the main menu to be used, and career is not started again by itself.
-    alerts->hide();
-    ASSERT_TRUE(waitFor([&] { return shown("mainScreen.careerBtn") && !shown("alert.okBtn"); }, 10));
+    // Closed, the alert leaves the main menu to be used (after the one more try of a career the menu started by
+    // itself), and nothing starts again.
+    ASSERT_TRUE(closeAlertsToTheMenu(*app));
     driver->advance(3);
     EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
     EXPECT_FALSE(shown("alert.okBtn"));

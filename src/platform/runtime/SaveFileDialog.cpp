@@ -2,6 +2,7 @@
 
 #include "platform/display/FrameClock.hpp"
 
+#include <cstdlib>
 #include <utility>
 
 #ifdef MRV_HAVE_GTK
@@ -71,6 +72,8 @@ private:
 } // namespace
 
 std::unique_ptr<SaveFileDialog> makeSystemSaveFileDialog(FrameClock& frames) {
+    // A run without a desktop to show it on has no dialog.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
     return std::make_unique<GtkSaveFileDialog>(frames);
 }
 #else

@@ -23,7 +23,7 @@ public:
 };
 
 /// The system's dialog (GTK's native file chooser, which goes through the desktop portal where there is one);
-/// null where the build has none. GTK starts at the first dialog, not before.
+/// null where the build has none or the run has no desktop. GTK starts at the first dialog, not before.
 std::unique_ptr<SaveFileDialog> makeSystemSaveFileDialog(FrameClock& frames);
 
 } // namespace mrv

@@ -70,6 +70,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 
 #include <chrono>
 
@@ -142,6 +143,7 @@ void LobbyContext::mapValues() {
     own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));
     if (http) own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
     if (nativeStage) own.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage), "nativeStage");
+    if (saveFileDialog) own.mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog));
     // The read-only sides of the application's models, which lobby commands and guards ask for.
     mapImmutable(own, appModel.get());
     mapImmutable(own, userModel.get());
