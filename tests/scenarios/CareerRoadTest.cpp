@@ -248,9 +248,12 @@ TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFr
 }
 
 // Thrown back to the main menu while online, the career starts again by itself with the menu hidden under its
-// login. A server that refuses the login again leaves the menu to the player instead of starting a third.
+// login, and once more after that login is refused. A server that refuses it again leaves the menu to the player
+// instead of starting a third.
 TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
     ASSERT_TRUE(closeDailyBonus());
+    // A step of the player's own in the lobby, after which the career may start by itself twice in a row.
+    road->showLobby(LobbyState::SETTINGS);
     const int login = SocketAction::LOGIN.id();
     const int logins = countOf(login);
     standIn->refuse(login, "BANNED");

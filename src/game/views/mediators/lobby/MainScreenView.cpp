@@ -24,8 +24,11 @@ void MainScreenView::setUp() {
     MainScreenUI& menu = screen();
     using UI = MainScreenUIMessage;
     using V = MainScreenViewMessage;
-    menu.addMessageListener(UI::PLAY_CAREER_CLICKED,
-                            [this](IMessage&) { sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id()); });
+    menu.addMessageListener(UI::PLAY_CAREER_CLICKED, [this](IMessage&) {
+        autoStarts_ = 0;
+        menuKept_ = false;
+        sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+    });
     menu.addMessageListener(UI::PLAY_ARENA_SP_CLICKED,
                             [this](IMessage&) { sendMode(V::PLAY_ARENA_SP_CLICKED, "PLAY", Mod::ARENA_SP.id()); });
     menu.addMessageListener(UI::PLAY_MISSIONS_CLICKED, [this](IMessage&) {
@@ -53,6 +56,8 @@ void MainScreenView::setUp() {
                                                       &MainScreenView::serverListPopulated);
     appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                  &MainScreenView::socketLoginChanged);
+    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
+    lastState_ = stateModel->currentState();
     if (lobbyViewContainer)
         layerHidden_ = lobbyViewContainer->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) {
             if (isShown()) hide();
@@ -66,6 +71,7 @@ void MainScreenView::dispose() {
     layerHidden_.reset();
     appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                     &MainScreenView::socketLoginChanged);
+    stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
     if (socketServerDataListModel)
         socketServerDataListModel->removeMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                          &MainScreenView::serverListPopulated);
@@ -82,43 +88,66 @@ void MainScreenView::show() {
     }
     // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
     if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !menuKept_) {
+        // Every return to the menu starts the career again, except a third time in a row with no step of the
+        // player's own between: a server that keeps refusing or dropping the player then leaves the menu to the
+        // player instead of a round of logins without end.
+        if (!settingsModel->initialLaunch() && autoStarts_ >= kAutoStarts) {
+            menuKept_ = true;
+            return;
+        }
         hide();
-        if (!settingsModel->initialLaunch()) startCareer();
+        if (!settingsModel->initialLaunch()) {
+            ++autoStarts_;
+            startCareer();
+        }
     }
 }
 
 void MainScreenView::startCareer() {
-    if (nativeStage) {
-        roadSettled_ = 0;
-        roadWatch_ = nativeStage->frameClock().onFrame([this](double seconds) { watchRoad(seconds); });
-    }
+    watchRoad();
     sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
 }
 
-void MainScreenView::watchRoad(double seconds) {
-    // The road has left the menu (a login, practice offered by an alert): nothing more to watch.
-    if (!isOwnState(stateModel->currentState()) || appModel->isLoggedInToSocket()) {
+void MainScreenView::watchRoad() {
+    if (!nativeStage) return;
+    roadSettled_ = 0;
+    roadWatch_ = nativeStage->frameClock().onFrame([this](double seconds) { roadStep(seconds); });
+}
+
+void MainScreenView::roadStep(double seconds) {
+    // The road has left the menu: for a screen, or for practice offered by an alert.
+    if (!isOwnState(stateModel->currentState())) {
         roadWatch_.reset();
         return;
     }
     // The road is over once nothing of it is left for a moment: the app is free, nothing lies over the lobby
-    // (no alert, no login form) and no login came. Its steps hand the lock on within one frame.
-    const bool over = !isShown() && !appModel->locked() && (!lobbyViewContainer || lobbyViewContainer->isShown()) &&
+    // (no alert, no login form) and no login holds. Its steps hand the lock on within one frame.
+    const bool over = !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
+                      (!lobbyViewContainer || lobbyViewContainer->isShown()) &&
                       !PopUpManager::shared().hasVisiblePopUp();
     roadSettled_ = over ? roadSettled_ + seconds : 0;
     if (roadSettled_ < kRoadSettleSeconds) return;
     roadWatch_.reset();
-    // A failed road is a return to the menu, and career starts again by itself; when that one fails too, the
-    // server keeps refusing, and the menu stays for the player instead of a login loop without end.
-    if (++failedRoads_ > 1) menuKept_ = true;
+    // A failed road is a return to the menu.
     show();
 }
 
+void MainScreenView::lobbyStateChanged() {
+    // From one screen to another, outside the menu: the player's own step, after which the career may start by
+    // itself again.
+    const AbstractState* now = stateModel->currentState();
+    if (lastState_ && !isOwnState(lastState_) && now && !isOwnState(now)) {
+        autoStarts_ = 0;
+        menuKept_ = false;
+    }
+    lastState_ = now;
+}
+
 void MainScreenView::socketLoginChanged() {
-    if (!appModel->isLoggedInToSocket()) return;
-    roadWatch_.reset();
-    failedRoads_ = 0;
-    menuKept_ = false;
+    // A connection lost on the way to a screen leaves the lobby on the hidden menu, with no fade to show it: that
+    // road ends as a failed one too.
+    if (appModel->isLoggedInToSocket() || isShown() || roadWatch_.isActive()) return;
+    if (isOwnState(stateModel->currentState()) && (!lobbyViewContainer || lobbyViewContainer->isShown())) watchRoad();
 }
 
 void MainScreenView::hide() {

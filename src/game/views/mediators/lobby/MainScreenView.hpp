@@ -45,7 +45,9 @@ private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
     void serverListPopulated();
     void startCareer();
-    void watchRoad(double seconds);
+    void watchRoad();
+    void roadStep(double seconds);
+    void lobbyStateChanged();
     void socketLoginChanged();
     void keyPressed(KeyboardEvent& key);
 
@@ -57,10 +59,12 @@ private:
     // Heard each frame while a career road the menu started by itself runs.
     Listener roadWatch_;
     double roadSettled_ = 0;
-    // The roads started by the menu itself that ended without a login, since the last login.
-    int failedRoads_ = 0;
-    // Set after a second such road: the menu stays shown and starts nothing until a login.
+    // The careers the menu started by itself in a row, with no step of the player's own between.
+    static constexpr int kAutoStarts = 2;
+    int autoStarts_ = 0;
+    // Set when a third would follow: the menu stays shown and starts nothing until the player acts.
     bool menuKept_ = false;
+    const AbstractState* lastState_ = nullptr;
     // The exit prompt's keys, heard while the menu is shown outside presentation mode.
     Listener keys_;
     // A round over the lobby (the first launch's tutorial starts from here) hides the menu and its keys.
