@@ -95,10 +95,6 @@ void LobbyContext::init() {
     ILobbyContext::init();
     Value servers = uiFactory->getInstance(typeKey<bool>(), {}, "mainScreenShowServers");
     showSocketServers_ = servers.isBool() && servers.asBool();
-    // What the first uncovering of the lobby starts is fixed now, from the flags as they stand at this moment.
-    firstStart_ = appModel->isDebugMode()          ? FirstStart::DebugMap
-                  : settingsModel->initialLaunch() ? FirstStart::Tutorial
-                                                   : FirstStart::Nothing;
     createModels();
     mapValues();
     table_ = AbstractMessagesToCommandsMapping::build<LobbyContextMessagesToCommandsMapping>(
@@ -238,10 +234,11 @@ void LobbyContext::createViews() {
 }
 
 void LobbyContext::fadeOutComplete() {
-    const FirstStart start = std::exchange(firstStart_, FirstStart::Nothing);
-    if (start == FirstStart::DebugMap)
+    if (firstStartDone_) return;
+    firstStartDone_ = true;
+    if (appModel->isDebugMode())
         launchMapInDebugMode();
-    else if (start == FirstStart::Tutorial)
+    else if (settingsModel->initialLaunch())
         launchTutorial();
 }
 

@@ -49,9 +49,7 @@ private:
     Autowired<SaveFileDialog> saveFileDialog{this, orElse()};
 
     bool showSocketServers_ = false;
-    /// What the lobby's first uncovering starts; it runs once.
-    enum class FirstStart { Nothing, Tutorial, DebugMap };
-    FirstStart firstStart_ = FirstStart::Nothing;
+    bool firstStartDone_ = false;
     std::shared_ptr<StateModel> stateModel_;
     std::shared_ptr<SocketServerDataListModel> socketServerDataListModel_;
     std::shared_ptr<BusinessOperationModel> businessOperationModel_;
