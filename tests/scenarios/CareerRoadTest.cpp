@@ -25,9 +25,18 @@
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
+#include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/ProfileCardUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenButtons.hpp"
+#include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/ImageLoader.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
@@ -238,6 +247,109 @@ TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFr
     EXPECT_EQ(user->accountId().rfind("fighter_", 0), 0u) << user->accountId();
 }
 
+// Thrown back to the main menu while online, the career starts again by itself with the menu hidden under its
+// login, and once more after that login is refused. A server that refuses it again leaves the menu to the player
+// instead of starting a third.
+TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
+    ASSERT_TRUE(closeDailyBonus());
+    // A step of the player's own in the lobby, after which the career may start by itself twice in a row.
+    road->showLobby(LobbyState::SETTINGS);
+    const int login = SocketAction::LOGIN.id();
+    const int logins = countOf(login);
+    standIn->refuse(login, "BANNED");
+    standIn->disconnectNow();
+    bool menuSeen = false;
+    // Each road the menu starts opens the login form, which the player uses; each refusal told is closed.
+    const bool left = waitFor(
+        [&] {
+            if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
+            if (shown("register.loginBtn"))
+                driver->tap("register.loginBtn");
+            else if (shown("alert.okBtn") && !app->locked())
+                driver->tap("alert.okBtn");
+            driver->advance(0.2);
+            return countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() &&
+                   !shown("alert.okBtn");
+        },
+        60);
+    ASSERT_TRUE(left) << "logins " << countOf(login) - logins << ", locked " << app->locked() << ", lobby state "
+                      << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    EXPECT_FALSE(menuSeen) << "the menu stays hidden while the career it started runs";
+    driver->advance(3);
+    EXPECT_EQ(countOf(login), logins + 2) << "no third login";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
+    EXPECT_FALSE(app->isLoggedInToSocket());
+    EXPECT_TRUE(shown("mainScreen.careerBtn"));
+}
+
+/// The desktop's save dialog as the test answers it: the names it was opened on, and the answer it waits to give.
+class RecordingSaveDialog final : public SaveFileDialog {
+public:
+    bool choose(const std::string& name, Done done) override {
+        suggested.push_back(name);
+        pending = std::move(done);
+        return true;
+    }
+    std::vector<std::string> suggested;
+    Done pending;
+};
+
+/// The same player, with the game drawn, so that the profile card's picture holds what it shows.
+class CareerShopDrawn : public CareerShop {
+protected:
+    CareerShopDrawn() { driverOptions.gl = true; }
+};
+
+// On a desktop the profile card's picture is offered in the save dialog as a JPEG, and the first share asks for the
+// share reward all the same.
+TEST_F(CareerShopDrawn, TheProfileCardGoesThroughTheSaveDialogAndItsShareIsRewarded) {
+    RecordingSaveDialog dialog;
+    driver->game().engine()->mainContext()->lobbyContext()->ownFactory().mapToValue(typeKey<SaveFileDialog>(),
+                                                                                    Value::ref<SaveFileDialog>(dialog));
+    ASSERT_TRUE(closeDailyBonus());
+    ProfileScreenUI* screen = &mediator<IProfileScreenView>().screen();
+    ASSERT_TRUE(driver->tap(screen->cardButton().button()));
+    ProfileCardUI& card = screen->profileCard();
+    ASSERT_TRUE(waitFor([&] { return card.visible() && card.background().isLoaded(); }, 10));
+    driver->advance(0.5);
+    const int rewards = countOf(SocketAction::SHARE_REWARD.id());
+    ASSERT_TRUE(driver->tap(card.shareBtn()));
+    ASSERT_EQ(dialog.suggested, std::vector<std::string>{"profile.jpg"});
+    ASSERT_TRUE(dialog.pending);
+    const std::filesystem::path chosen = appFolder / "chosen-card.jpg";
+    dialog.pending(chosen);
+    std::ifstream in(chosen, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF")) << "a JPEG";
+    EXPECT_TRUE(waitFor([&] { return countOf(SocketAction::SHARE_REWARD.id()) > rewards; }, 10))
+        << "the share reward is asked for";
+}
+
+// The artifacts of a skill: the card the player chose stays chosen when a tab is tapped, however often.
+TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
+    ASSERT_TRUE(closeDailyBonus());
+    road->showLobby(LobbyState::SKILLS);
+    ASSERT_TRUE(tapWhenShown("skillsScreen.artifactsTab"));
+    driver->advance(0.5);
+    SkillsScreenUI* screen = &mediator<ISkillsScreenView>().screen();
+    std::vector<ArtifactItemUI*> cards;
+    for (const auto& c : screen->artifactCards())
+        if (c->visible()) cards.push_back(c.get());
+    ASSERT_GE(cards.size(), 2u) << "a skill's artifacts";
+    ArtifactItemUI* chosen = cards[1];
+    ASSERT_EQ(screen->selectedCard(), cards[0]);
+    // A tap on the card's left side, away from its price button.
+    const Rect r = chosen->bounds(&driver->stage());
+    driver->tap(r.x + r.width * 0.15, r.y + r.height * 0.5);
+    ASSERT_EQ(screen->selectedCard(), chosen);
+    for (const char* tab : {"skillsScreen.artifactsTab", "skillsScreen.skillsTab", "skillsScreen.artifactsTab"}) {
+        ASSERT_TRUE(tapWhenShown(tab)) << tab;
+        driver->advance(0.3);
+        EXPECT_EQ(screen->selectedCard(), chosen) << "after a tap on " << tab;
+    }
+}
+
 TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     const int step = GetParam();
     AppModel* app = contextObject<AppModel>();
@@ -246,13 +358,14 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     standIn->disconnectAfter(step);
     ASSERT_TRUE(startCareerLogin(*app, *user));
     ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
-    // A lost connection may be told in an alert; once it is closed the player is on the main menu, free to act.
+    // A lost connection may be told in an alert. A career the menu started by itself starts once more; when the
+    // connection drops there again, the player is left on the main menu, free to act.
     ASSERT_TRUE(closeAlertsToTheMenu(*app))
         << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
         << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(app->isLoggedInToSocket());
     driver->advance(3);
-    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "the career is not started again by itself";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "no endless round of logins";
     EXPECT_FALSE(app->locked());
 }
 
@@ -368,9 +481,15 @@ TEST_P(CareerConfigFlag, ARaisedFlagStopsTheCareerAndItsAlertOffersPractice) {
         auto* monitor = contextObject<NetworkMonitorModel>();
         return monitor && monitor->online();
     }));
-    ASSERT_TRUE(waitFor([&] { return !app->locked() && shown("mainScreen.careerBtn"); }, 10));
-    driver->tap("mainScreen.careerBtn");
-    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 15)) << GetParam() << " is told";
+    // Online the menu starts the career by itself; where it is still on show, its button does.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!app->locked() && shown("mainScreen.careerBtn")) driver->tap("mainScreen.careerBtn");
+            driver->advance(0.2);
+            return shown("alert.okBtn");
+        },
+        15))
+        << GetParam() << " is told";
     driver->advance(1);
     EXPECT_FALSE(shown("register.loginBtn")) << "no login form";
     EXPECT_EQ(countOf(1), 0) << "no socket login";
@@ -402,9 +521,9 @@ TEST_F(CareerWithoutServers, AnEmptyServerListOffersTheUpdateAndLeavesTheMenuToU
     ASSERT_TRUE(alerts && alerts->alertVo());
     EXPECT_EQ(alerts->alertVo()->ok().command, classKey<OpenInMarketCommand>()) << "the update alert";
     EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 0) << "nothing to connect to";
-    // Closed, the alert leaves the main menu to be used, and career is not started again by itself.
-    alerts->hide();
-    ASSERT_TRUE(waitFor([&] { return shown("mainScreen.careerBtn") && !shown("alert.okBtn"); }, 10));
+    // Closed, the alert leaves the main menu to be used (after the one more try of a career the menu started by
+    // itself), and nothing starts again.
+    ASSERT_TRUE(closeAlertsToTheMenu(*app));
     driver->advance(3);
     EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
     EXPECT_FALSE(shown("alert.okBtn"));

@@ -38,7 +38,7 @@ protected:
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
-        makeDriver({}, appFolder);
+        makeDriver(driverOptions, appFolder);
         if (!firstLaunch)
             driver->runtime().storage().write(std::string(SettingsModel::SLOT),
                                               Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
@@ -63,6 +63,12 @@ protected:
     const AbstractState* lobbyState() {
         Value v = driver->game().viewFactory().getInstance(typeKey<const StateModel>(), {}, "lobbyStateModel");
         return v.isObject() ? static_cast<const StateModel*>(v.asObject().pointer.get())->currentState() : nullptr;
+    }
+    /// The lobby's mediator mapped under that interface.
+    template <class T>
+    T& mediator() {
+        Value v = driver->game().viewFactory().getInstance(typeKey<T>());
+        return *static_cast<T*>(v.asObject().pointer.get());
     }
     int countOf(int action) {
         const auto actions = standIn->receivedActions();
@@ -90,12 +96,15 @@ protected:
             30);
     }
 
-    /// Closes the alerts as a player would until the main menu shows its career button with the app free to act;
-    /// false when it never does.
+    /// Closes the alerts as a player would, and uses the login form of a career that starts again by itself, until
+    /// the main menu shows its career button with the app free to act; false when it never does.
     bool closeAlertsToTheMenu(const AppModel& app, int seconds = 30) {
         return waitFor(
             [&] {
-                if (shown("alert.okBtn") && !app.locked()) driver->tap("alert.okBtn");
+                if (shown("alert.okBtn") && !app.locked())
+                    driver->tap("alert.okBtn");
+                else if (shown("register.loginBtn"))
+                    driver->tap("register.loginBtn");
                 return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app.locked() &&
                        !shown("alert.okBtn");
             },
@@ -110,6 +119,8 @@ protected:
     bool zoneListed = true;
     /// True: no settings are stored before the start, so the app takes it for its very first launch.
     bool firstLaunch = false;
+    /// How the game is run: drawn with GL for a test that reads what is drawn.
+    PlatformDriver::Options driverOptions;
     /// When set, the player kept on this machine (the offline rounds' record) before the start.
     Json storedUser;
     std::unique_ptr<standin::StandInServer> standIn;

@@ -159,7 +159,12 @@ public:
 class FakeNotifications final : public NotificationsPlatform, public CallLog {
 public:
     std::map<int, LocalNotification> scheduled;
+    std::vector<NotificationChannel> channels;
     bool supported() const override { return true; }
+    void registerChannel(const NotificationChannel& channel) override {
+        record("registerChannel " + channel.id);
+        channels.push_back(channel);
+    }
     bool schedule(const LocalNotification& n) override {
         record("schedule " + std::to_string(n.id));
         scheduled[n.id] = n;

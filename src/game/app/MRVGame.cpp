@@ -4,7 +4,11 @@
 #include "game/engine/Engine.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/phone/PhoneServices.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
+#include "platform/text/GameFaces.hpp"
+#include "platform/text/TextEngine.hpp"
 
 #ifndef MRV_ATTRIBUTION_APP_TOKEN
 #define MRV_ATTRIBUTION_APP_TOKEN ""
@@ -56,6 +60,9 @@ void MRVGame::launch() {
     // The audio views stream music over the same client and play everything through the one mixer.
     viewFactory().mapToValue(typeKey<AudioEngine>(), Value::ref(audio_));
     viewFactory().mapToValue(typeKey<HttpClient>(), Value::ref(http_));
+    // The desktop's save dialog, where the profile card's picture is stored.
+    if (currentPlatform() == PlatformKind::Desktop) saveFileDialog_ = makeSystemSaveFileDialog(runtime_.frameClock());
+    if (saveFileDialog_) contextFactory().mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog_));
     // The ads, game services, sharing, notices, permissions and network state of the phone reach the models that
     // speak to them; on desktops these are the services' unavailable forms, which answer every request with a
     // failure, so a phone flow run here never waits for a platform that is not there.

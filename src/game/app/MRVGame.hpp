@@ -8,6 +8,7 @@ namespace mrv {
 class AudioEngine;
 class Runtime;
 class Engine;
+class SaveFileDialog;
 struct PhoneServices;
 
 class MRVGame final : public AbstractGame {
@@ -29,6 +30,8 @@ private:
     HttpClient& http_;
     AudioEngine& audio_;
     PhoneServices& phone_;
+    /// The desktop's save dialog, for the profile card's picture; none on phones.
+    std::unique_ptr<SaveFileDialog> saveFileDialog_;
     std::shared_ptr<Engine> engine_;
 };
 

@@ -439,12 +439,14 @@ bool Runtime::isOpenableUrl(std::string_view url) {
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
         return out;
     };
-    const std::string head = lower(url.substr(0, 8));
+    const std::string head = lower(url.substr(0, 9));
     std::size_t rest = 0;
     if (head.starts_with("https://"))
         rest = 8;
     else if (head.starts_with("http://"))
         rest = 7;
+    else if (head.starts_with("market://"))
+        rest = 9; // the phone's store app
     else
         return false;
     if (url.size() <= rest || url.size() > 4096) return false;
@@ -455,7 +457,7 @@ bool Runtime::isOpenableUrl(std::string_view url) {
 
 bool Runtime::openUrl(std::string_view url) {
     if (!isOpenableUrl(url)) {
-        log("Runtime", "not opening '{}': only http and https addresses", url);
+        log("Runtime", "not opening '{}': only web and store addresses", url);
         return false;
     }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {

@@ -117,7 +117,8 @@ public:
 
     std::string clipboard() const;
     void setClipboard(const std::string& text);
-    /// Opens an http or https address in the browser (no shell is involved); false for anything else.
+    /// Opens an http, https or market (store app) address in the system's opener (no shell is involved); false for
+    /// anything else.
     bool openUrl(std::string_view url);
     /// Whether `url` is one openUrl accepts.
     static bool isOpenableUrl(std::string_view url);

@@ -9,7 +9,10 @@
 #include "platform/controls/List.hpp"
 #include "platform/controls/Scroller.hpp"
 #include "platform/controls/TextInput.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Platform.hpp"
 #include "platform/text/Markup.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,49 @@ protected:
     std::shared_ptr<ChatModel> chat;
     std::shared_ptr<ChatScreenUI> screen;
 };
+
+// On a phone the input line and the message list stand on the soft keyboard while the screen is shown, measured
+// every 400 ms; on a desktop nothing asks for the keyboard.
+TEST_F(ChatScreen, OnAPhoneTheInputAndTheListRiseWithTheSoftKeyboard) {
+    test::FakeSoftKeyboard keyboard;
+    factory.mapToValue(typeKey<SoftKeyboardPlatform>(), Value::ref<SoftKeyboardPlatform>(keyboard));
+    EXPECT_FALSE(screen->followsKeyboard()) << "a desktop";
+    setCurrentPlatform(PlatformKind::Android);
+    auto phone = factory.get<ChatScreenUI>();
+    setCurrentPlatform(PlatformKind::Desktop);
+    ASSERT_TRUE(phone->followsKeyboard());
+    EXPECT_EQ(keyboard.log.calls, std::vector<std::string>{"height 0"}) << "asked once when made";
+    screen->hide();
+    driver->stage().addChild(phone->canvasPtr());
+    phone->show();
+    phone->update();
+    driver->advance(0.5);
+    auto bottoms = [&] {
+        driver->frames(1);
+        return std::pair{phone->input().bounds(&driver->stage()).bottom(),
+                         phone->messageList().bounds(&driver->stage()).bottom()};
+    };
+    const auto closed = bottoms();
+    const std::size_t asked = keyboard.log.calls.size();
+    EXPECT_GE(asked, 2u) << "checked while shown";
+
+    keyboard.keyboardHeight = 300;
+    driver->advance(0.45);
+    const double scale = driver->stage().contentScale() > 0 ? driver->stage().contentScale() : 1;
+    const auto open = bottoms();
+    EXPECT_NEAR(closed.first - open.first, 300 / scale, 0.5) << "the input line stands on the keyboard";
+    EXPECT_NEAR(closed.second - open.second, 300 / scale, 0.5) << "and the list 40 above it";
+    EXPECT_NEAR(open.second - open.first, closed.second - closed.first, 0.5);
+
+    keyboard.keyboardHeight = 0;
+    driver->advance(0.45);
+    EXPECT_NEAR(bottoms().first, closed.first, 0.5) << "closed: back to the resting offsets";
+    phone->hide();
+    const std::size_t hidden = keyboard.log.calls.size();
+    driver->advance(1.5);
+    EXPECT_EQ(keyboard.log.calls.size(), hidden) << "no checks while hidden";
+    phone->dispose();
+}
 
 TEST_F(ChatScreen, RowsAreCappedAndAnnouncementsFollowLevelAndSetting) {
     for (int i = 0; i < 41; ++i)

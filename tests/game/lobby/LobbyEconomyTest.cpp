@@ -204,6 +204,25 @@ TEST_F(LobbyEconomy, ChatPushesAreTakenOnlyInTheLobbyAndWithoutAResult) {
     EXPECT_TRUE(chat->userList().empty());
 }
 
+// A successful history or user-list answer replaces its list, also with an empty one when it lists nothing; a failed
+// one changes nothing.
+TEST_F(LobbyEconomy, HistoryAndUserAnswersReplaceTheirLists) {
+    states->setCurrentState(LobbyState::CHAT);
+    const Json message{{"user", {{"userId", 3}, {"nickname", "x"}}}, {"message", "old"}};
+    reply(SocketAction::CHAT_HISTORY, {{"result", "OK"}, {"messages", Json::array({message, message})}});
+    reply(SocketAction::UI_ROOM_USERS, {{"result", "OK"}, {"users", Json::array({{{"id", 3}}, {{"id", 4}}})}});
+    ASSERT_EQ(chat->unitList().size(), 2u);
+    ASSERT_EQ(chat->userList().size(), 2u);
+    reply(SocketAction::CHAT_HISTORY, {{"result", "ERROR"}, {"reason", "x"}});
+    reply(SocketAction::UI_ROOM_USERS, {{"result", "ERROR"}, {"reason", "x"}});
+    EXPECT_EQ(chat->unitList().size(), 2u);
+    EXPECT_EQ(chat->userList().size(), 2u);
+    reply(SocketAction::CHAT_HISTORY, {{"result", "OK"}});
+    reply(SocketAction::UI_ROOM_USERS, {{"result", "OK"}});
+    EXPECT_TRUE(chat->unitList().empty());
+    EXPECT_TRUE(chat->userList().empty());
+}
+
 TEST_F(LobbyEconomy, TourOkWalksTheChainAndStoresEachCompletion) {
     std::ifstream in(std::string(MRV_SOURCE_DIR) + "/content/app/assets/wizard/wizard.json");
     auto tour = std::make_shared<WizardModel>(std::make_shared<const WizardVo>(Json::parse(in)));

@@ -18,6 +18,7 @@
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
@@ -540,8 +541,40 @@ TEST_F(LobbyAccountLink, OnAPhoneTheGameServicesSignInLogsInToTheAPIWithItsPassw
                   test::pumpUntil([&] { return api.requests().size() > before; }, [&] { client.poll(); }),
               true);
     EXPECT_EQ(api.requests().back().path, "/service/google_play/authorize");
+    EXPECT_FALSE(user->password()) << "a new sign-in drops the password of the one before";
     test::pumpUntil([&] { return !http->isWaitingForResponse(); }, [&] { client.poll(); });
     EXPECT_FALSE(app->isLoggedInToAPI());
+    EXPECT_FALSE(user->password()) << "a refused sign-in gives none";
+
+    // An accepted sign-in without a password leaves none.
+    answer = [](const test::HttpTestRequest&) { return std::string(R"({"result":"OK"})"); };
+    const std::size_t asked = api.requests().size();
+    user->setAccountId("g-4");
+    test::pumpUntil([&] { return api.requests().size() > asked && !http->isWaitingForResponse(); },
+                    [&] { client.poll(); });
+    EXPECT_TRUE(app->isLoggedInToAPI());
+    EXPECT_FALSE(user->password());
+}
+
+// The API server's top players fill the leaders' list, and their answer frees the app.
+TEST_F(LobbyAccountLink, TheLeadersAnswerFillsTheListAndUnlocksTheApp) {
+    auto leaders = factory->get<LeaderListModel>();
+    factory->mapObject<ILeaderListModel>(leaders);
+    int populated = 0;
+    leaders->addMessageListener(LeaderListModelMessage::POPULATED, [&](IMessage&) { ++populated; });
+    answer = [](const test::HttpTestRequest&) {
+        return std::string(R"({"result":"OK","statistics":[{"nickname":"Ada","userId":"u-7","value":420,"place":1},)"
+                           R"({"nickname":"Bo","userId":"u-9","value":300,"place":2}]})");
+    };
+    app->setLocked(true); // as the main table does for the request
+    http->sendRequest(HTTPService::GET_LEADERS.url());
+    ASSERT_TRUE(test::pumpUntil([&] { return populated > 0; }, [&] { client.poll(); }));
+    ASSERT_EQ(leaders->leaders().size(), 2u);
+    EXPECT_EQ(leaders->leaders()[0].nick, "Ada");
+    EXPECT_EQ(leaders->leaders()[0].userId, "u-7");
+    EXPECT_EQ(leaders->leaders()[0].totalFrags, 420);
+    EXPECT_EQ(leaders->leaders()[1].place, 2);
+    EXPECT_FALSE(app->locked());
 }
 
 TEST_F(LobbyAccountLink, TheDebugRegistrationGoesToCareerWithoutTheForm) {

@@ -135,12 +135,23 @@ TEST_F(MissionSelection, LocksFollowThePredecessorsRewardAcrossChapters) {
 TEST_F(MissionSelection, ScrollsToTheFirstChapterWithALockElseTheLast) {
     rewards({{101, 1}, {102, 1}, {103, 1}});
     driver->frames(2);
+    // The target is the chapter's first card, below the chapter's name, within the scrolled column.
+    auto cardTop = [&](int chapter) {
+        const auto& items = screen->chapterItems(chapter);
+        return items.empty()
+                   ? -1.0
+                   : items.front()->bounds(&screen->container()).y + screen->container().verticalScrollPosition();
+    };
     const double cinema = screen->scrollTargetPosition();
     EXPECT_GT(cinema, 0) << "the ship is all open: the cinema comes first";
+    driver->advance(0.2);
+    EXPECT_DOUBLE_EQ(screen->container().verticalScrollPosition(), cinema);
+    EXPECT_NEAR(std::min(cardTop(2), screen->container().maxVerticalScrollPosition()), cinema, 0.5)
+        << "as far as the column scrolls";
     rewards({});
-    driver->frames(2);
-    EXPECT_EQ(screen->scrollTargetPosition(), 0);
-    EXPECT_EQ(screen->container().verticalScrollPosition(), 0);
+    driver->advance(0.2);
+    EXPECT_NEAR(screen->container().verticalScrollPosition(), cardTop(1), 0.5) << "the ship's first card";
+    EXPECT_GT(screen->container().verticalScrollPosition(), 0) << "the ship's name lies above it";
     rewards({{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}, {108, 1}});
     driver->advance(0.2);
     EXPECT_EQ(screen->container().verticalScrollPosition(), screen->container().maxVerticalScrollPosition())

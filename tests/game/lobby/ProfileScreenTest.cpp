@@ -6,13 +6,16 @@
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Platform.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -144,6 +147,25 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
     }
 }
 
+TEST_F(ProfileScreen, TheSelectedWeaponIsCutOutOfTheDarkStrip) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    driver->frames(1);
+    const auto records = screen.weaponRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(screen.weaponStripBackground().mask(), nullptr) << "nothing selected: the whole strip is dark";
+    auto item = records[0]->displayObject.lock();
+    ASSERT_TRUE(item && driver->tap(*item));
+    auto highlight = records[0]->backgroundSkin.lock();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(screen.weaponStripBackground().mask(), highlight) << "the tapped weapon's highlight cuts the strip";
+    EXPECT_TRUE(screen.weaponStripBackground().maskInverted());
+    picture("lobby_profile_selected_weapon");
+    // A refresh empties the list: the strip is whole again.
+    screen.update();
+    EXPECT_EQ(screen.weaponStripBackground().mask(), nullptr);
+}
+
 TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceived) {
     auto view = open();
     ProfileScreenUI& screen = view->screen();
@@ -195,6 +217,29 @@ TEST_F(ProfileScreen, OnAPhoneTheBackKeyClosesTheCard) {
     driver->stage().dispatch(back);
     EXPECT_FALSE(card.visible()) << "the runtime's code of the phone's back key";
     setCurrentPlatform(PlatformKind::Desktop);
+}
+
+// A share made before the card's picture has arrived is empty; the shares after it hold the whole card.
+TEST_F(ProfileScreen, AShareBeforeTheCardsPictureArrivedLeavesLaterSharesWhole) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ProfileCardUI& card = screen.profileCard();
+    ASSERT_FALSE(card.background().isLoaded()) << "the picture is still on its way";
+    card.share();
+    ASSERT_NE(card.profileBitmapData(), nullptr);
+    for (int i = 0; i < 3000 && !card.background().isLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver->frames(1);
+    }
+    ASSERT_TRUE(card.background().isLoaded());
+    screen.cardButton().button().trigger();
+    driver->frames(2);
+    ASSERT_TRUE(driver->tap(card.shareBtn()));
+    const PixelImage* picture = card.profileBitmapData();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->width, 100);
+    EXPECT_GT(picture->height, 100);
+    EXPECT_EQ(picture->rgba.size(), std::size_t(picture->width) * picture->height * 4);
 }
 
 TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup) {

@@ -70,6 +70,11 @@ TEST_F(SkillsScreen, ThePanelShowsValuesStepsAndFootersOfTheSelectedSkill) {
     screen.update();
     EXPECT_TRUE(screen.expBar().visible());
     EXPECT_EQ(screen.expBar().maximum(), profile().nextLevelExp());
+    EXPECT_TRUE(screen.pointsValue().visible()) << "the points stay shown at 0, over the black bar";
+    EXPECT_EQ(screen.pointsValue().text(), "0");
+    driver->frames(1);
+    EXPECT_LE(screen.pointsValue().bounds(&driver->stage()).right(), screen.expBar().bounds(&driver->stage()).left())
+        << "the experience bar lies beside them";
 }
 
 TEST_F(SkillsScreen, IncreaseSendsTheSkillOrOpensItsArtifacts) {

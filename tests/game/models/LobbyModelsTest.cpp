@@ -5,6 +5,8 @@
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/wizard/WizardModel.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Platform.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -228,6 +230,33 @@ TEST_F(OfferFixture, RunRemindsAtHalfTimeAndEndsAtZero) {
     offer("pack_b").reset(true);
     EXPECT_TRUE(offer("pack_b").isAvailable());
     EXPECT_EQ(offer("pack_b").timeLeft(), 5);
+}
+
+// On Android an offer that asks for it is announced when three quarters of its run have passed, on its own
+// channel, with vibration.
+TEST_F(OfferFixture, ANotifyingOfferIsAnnouncedOnItsOwnChannelWithVibration) {
+    test::FakeNotifications notifications;
+    factory.mapToValue(typeKey<NotificationsPlatform>(), Value::ref<NotificationsPlatform>(notifications));
+    factory.mapToValue(typeKey<JsonKind>(), Json::parse(R"([
+        {"id": "pack_n", "enabled": true, "durationSec": 400, "pushNotification": true}])"),
+                       "specialOfferItemList");
+    setCurrentPlatform(PlatformKind::Android);
+    auto list = factory.get<SpecialOfferListModel>();
+    list->getItemById("pack_n")->activate();
+    setCurrentPlatform(PlatformKind::Desktop);
+    ASSERT_EQ(notifications.channels.size(), 1u);
+    EXPECT_EQ(notifications.channels[0].id, "pack_n");
+    EXPECT_EQ(notifications.channels[0].name, "pack_n");
+    EXPECT_EQ(notifications.channels[0].description, "pack_n");
+    ASSERT_EQ(notifications.scheduled.count(1), 1u);
+    const LocalNotification& n = notifications.scheduled.at(1);
+    EXPECT_EQ(n.channelId, "pack_n");
+    EXPECT_TRUE(n.vibrate);
+    EXPECT_EQ(n.title, "Hurry up!");
+    EXPECT_EQ(n.body, "Don't miss special offer!");
+    EXPECT_EQ(n.delayMs, 300 * 1000) << "three quarters of 400 s";
+    EXPECT_EQ(notifications.calls, (std::vector<std::string>{"registerChannel pack_n", "schedule 1"}));
+    list->dispose();
 }
 
 TEST(OfferTimer, ARunningOfferOutlivesASharedTimerAndLeavesALiveOneWhenItGoes) {

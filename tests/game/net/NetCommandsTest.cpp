@@ -1,3 +1,4 @@
+#include "devkit/gameServices/GameServicesModel.hpp"
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
@@ -8,6 +9,7 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/FakeCommunicators.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,58 @@ TEST_F(NetFixture, LoginSignsTheDeviceWithTheClientAddress) {
     connection->flushed.setPosition(4);
     EXPECT_EQ(JsonReader(*parseJson(connection->flushed.readUtf())).str("password"), "from-auth");
     directory->dispose();
+}
+
+// The socket login's password: on Android after a sign-in that did not fail, that sign-in's password, or null
+// when it gave none; elsewhere, and after a failed sign-in, the digest of the empty text.
+TEST_F(NetFixture, TheLoginPasswordFollowsThePlatformAndTheLastSignIn) {
+    test::FakeGameServices platform;
+    EventDispatcher appEvents;
+    setCurrentPlatform(PlatformKind::Android);
+    factory->mapToValue(typeKey<bool>(), true, "gameServicesModelEnabled");
+    factory->mapToValue(typeKey<GameServicesPlatform>(), Value::ref<GameServicesPlatform>(platform));
+    factory->mapToValue(typeKey<const EventDispatcher>(), Value::ref<const EventDispatcher>(appEvents), "appEvents");
+    auto services = factory->get<NativeGameServicesModel>();
+    factory->mapObject<IGameServicesModel>(services);
+    auto user = std::make_shared<UserModel>();
+    user->setAccountId("acc", true).setNickname("Nick");
+    factory->mapObject<IUserModelImmutable>(user);
+    app->setSelectedMod(&Mod::CAREER);
+    auto sentPassword = [&] {
+        connection->flushed.clear();
+        run<LoginToSocketServerCommand>();
+        connection->flushed.setPosition(4);
+        return parseJson(connection->flushed.readUtf()).value_or(Json::object()).value("password", Json("absent"));
+    };
+    const Json digest = "da39a3ee5e6b4b0d3255bfef95601890afd80709";
+    struct Case {
+        PlatformKind platform;
+        bool signInFailed;
+        std::optional<std::string> password;
+        Json expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {PlatformKind::Android, false, "from-auth", "from-auth", "the sign-in's password"},
+        {PlatformKind::Android, false, std::nullopt, Json(), "none received: null"},
+        {PlatformKind::Desktop, false, "from-auth", digest, "a desktop sends the digest"},
+        {PlatformKind::Android, true, "from-auth", digest, "a failed sign-in sends the digest"},
+        {PlatformKind::Android, true, std::nullopt, digest, "a failed sign-in without a password"},
+    };
+    for (const Case& c : cases) {
+        if (c.signInFailed && !services->signInFailed()) {
+            setCurrentPlatform(PlatformKind::Android);
+            services->signIn();
+            platform.finishSilent(std::nullopt, {"no account", 4});
+            platform.finishSignIn(std::nullopt, {"cancelled", 13});
+            ASSERT_TRUE(services->signInFailed());
+        }
+        user->setPassword(c.password);
+        setCurrentPlatform(c.platform);
+        EXPECT_EQ(sentPassword(), c.expected) << c.why;
+    }
+    setCurrentPlatform(PlatformKind::Desktop);
+    services->dispose();
 }
 
 TEST(SocketServerDirectory, KeepsZonesOfTheClientsVersion) {

@@ -157,11 +157,13 @@ TEST(Runtime, APhonesBackKeyLeavesTheAppUnlessAListenerPreventsIt) {
     }
 }
 
-TEST(Runtime, OnlyWebAddressesOpen) {
-    for (const char* ok : {"https://example.org/a?b=c", "http://example.org", "HTTPS://x.y/z"})
+TEST(Runtime, OnlyWebAndStoreAddressesOpen) {
+    for (const char* ok :
+         {"https://example.org/a?b=c", "http://example.org", "HTTPS://x.y/z", "market://details?id=example.mrvgame"})
         EXPECT_TRUE(Runtime::isOpenableUrl(ok)) << ok;
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "https://a b",
-                            "https://x\n--flag", "-https://x", "", "mailto:x@y"})
+    for (const char* bad :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "https://a b", "https://x\n--flag",
+          "-https://x", "", "mailto:x@y", "market://", "market://details?id=a b"})
         EXPECT_FALSE(Runtime::isOpenableUrl(bad)) << bad;
     EXPECT_EQ(Runtime::appFolder(), std::filesystem::path(MRV_BINARY_DIR));
 }

@@ -45,6 +45,8 @@ void SpecifyUserAccountIdManuallyCommand::execute() {
 }
 
 void RegisterPlayerCommand::execute() {
+    // A new sign-in: the password of an earlier one must never reach the socket login.
+    userModel->setPassword(std::nullopt);
     if (currentPlatform() == PlatformKind::Android && gameServicesModel && !gameServicesModel->signInFailed()) {
         HTTPCommunicatorModel::FormVariables fields{{"accountId", userModel->accountId()},
                                                     {"nickname", userModel->nickname()},
@@ -60,7 +62,10 @@ void RegisterPlayerCommand::execute() {
 
 void HandleRegisterGooglePlayerResponseCommand::handleSuccessResult() {
     appModel->setIsLoggedInToAPI(true);
-    userModel->setPassword(JsonReader(responseData()).str("password"));
+    const JsonReader answer(responseData());
+    userModel->setPassword(answer.has("password") && answer.at("password").is_string()
+                               ? std::optional<std::string>(answer.str("password"))
+                               : std::nullopt);
 }
 
 void GoogleRegisterCommand::execute() {
@@ -87,11 +92,13 @@ void DebugRegisterCommand::execute() {
 
 void SignOutSilentCommand::execute() {
     userModel->removeAchievements();
+    userModel->setPassword(std::nullopt);
     if (gameServicesModel) gameServicesModel->signOut(true);
 }
 
 void SignOutCommand::execute() {
     userModel->removeAchievements();
+    userModel->setPassword(std::nullopt);
     if (gameServicesModel) gameServicesModel->signOut(false);
     if (localSaveModel)
         for (const char* slot : {"lq_user", "lq_account", "lq_alt_reg"})

@@ -68,7 +68,7 @@ public:
     void execute() override;
 
 private:
-    Autowired<IUserModelImmutable> userModel{this};
+    Autowired<IUserModel> userModel{this};
     Autowired<IGameServicesModel> gameServicesModel{this, orElse()};
 };
 

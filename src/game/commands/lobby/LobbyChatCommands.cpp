@@ -41,22 +41,23 @@ void GetRoomUsersCommand::execute() {
 }
 
 void HandleChatHistoryResponseCommand::handleSuccessResult() {
+    // A successful answer replaces the history, with nothing when it lists no messages.
     const Json& messages = JsonReader(responseData()).at("messages");
-    if (!messages.is_array()) return;
     std::vector<ChatModel::UnitPtr> list;
-    for (const Json& record : messages)
-        if (record.is_object()) list.push_back(unitOf(record));
+    if (messages.is_array())
+        for (const Json& record : messages)
+            if (record.is_object()) list.push_back(unitOf(record));
     chatModel->clearUnitList();
     chatModel->setChatHistory(list);
 }
 
 void HandleRoomUsersResponseCommand::handleSuccessResult() {
     const Json& users = JsonReader(responseData()).at("users");
-    if (!users.is_array()) return;
     Random& r = random ? *random : own_;
     std::vector<ChatModel::UserPtr> list;
-    for (const Json& record : users)
-        if (record.is_object()) list.push_back(userOf(record, r));
+    if (users.is_array())
+        for (const Json& record : users)
+            if (record.is_object()) list.push_back(userOf(record, r));
     chatModel->clearUserList();
     chatModel->setUserList(list);
 }

@@ -6,6 +6,7 @@
 #include "platform/data/JpegEncoder.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 
 #include <fstream>
 
@@ -20,17 +21,24 @@ void ShareImageCommand::execute() {
     if (!PlatformUtils::isMobile()) {
         const std::size_t stride = std::size_t(picture.width) * 4;
         auto jpeg = encodeJpeg(JpegImage{picture.rgba, picture.width, picture.height, PixelLayout::Rgba, stride}, 90);
-        if (!jpeg || !stage) {
-            log("ShareImageCommand", "The profile card could not be written");
+        if (!jpeg) {
+            log("ShareImageCommand", "The profile card could not be encoded");
             return;
         }
-        const std::filesystem::path path = stage->storageFolder() / "profile.jpg";
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(jpeg->data()), std::streamsize(jpeg->size()));
-        if (out)
-            log("ShareImageCommand", "The profile card is saved as {}", path.string());
-        else
-            log("ShareImageCommand", "The profile card could not be written to {}", path.string());
+        auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(*jpeg));
+        auto write = [bytes](const std::filesystem::path& path) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+            if (out)
+                log("ShareImageCommand", "The profile card is saved as {}", path.string());
+            else
+                log("ShareImageCommand", "The profile card could not be written to {}", path.string());
+        };
+        const bool asked = saveFileDialog && saveFileDialog->choose("profile.jpg", [write](auto chosen) {
+            if (chosen) write(*chosen);
+        });
+        // Without a display to show the dialog on, the picture goes beside the app's other files.
+        if (!asked && stage) write(stage->storageFolder() / "profile.jpg");
         return;
     }
     if (!permissionCheckerModel || permissionCheckerModel->storagePermissionGranted()) {
@@ -88,7 +96,7 @@ void ShowRateUsCommand::execute() {
 void AbstractOpenPageCommand::execute() {
     const std::string url = address();
     if (!Runtime::isOpenableUrl(url)) {
-        log("OpenPageCommand", "Not an http(s) address, not opened: '{}'", url);
+        log("OpenPageCommand", "Not a web or store address, not opened: '{}'", url);
         return;
     }
     if (stage) stage->openUrl(url);
@@ -108,12 +116,17 @@ void UpdateLeaderBoardsCommand::execute() {
         .updateLeaderBoard(std::string(GLOBAL_RATING), stats->globalRating());
 }
 
+void HandleLeaderListResponseCommand::handleSuccessResult() { leaderListModel->setData(responseData()); }
+
 void ShowLeaderBoardsCommand::execute() {
     if (gameServicesModel && gameServicesModel->enabled()) gameServicesModel->showLeaders();
 }
 
 void ShowPlayerAccountCommand::execute() {
-    if (gameServicesModel && gameServicesModel->enabled()) gameServicesModel->showPlayerAccount();
+    if (gameServicesModel && gameServicesModel->enabled())
+        gameServicesModel->showPlayerAccount();
+    else
+        logcmd("ShowPlayerAccountCommand", "IGameServicesModel is disabled!");
 }
 
 } // namespace mrv

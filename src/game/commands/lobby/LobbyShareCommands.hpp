@@ -8,7 +8,9 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/AbstractAppCommand.hpp"
+#include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/models/config/ConfigModels.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "platform/phone/Sharing.hpp"
@@ -19,6 +21,7 @@
 namespace mrv {
 
 class Runtime;
+class SaveFileDialog;
 
 class ShareCommand final : public AbstractAppCommand {
 public:
@@ -29,7 +32,8 @@ private:
 };
 
 /// Shares the profile card `bitmapData`. On a phone it waits, when needed, for the storage permission; elsewhere
-/// the picture is written as "profile.jpg" into the app's storage folder.
+/// the picture is offered as "profile.jpg" in the desktop's save dialog, or, where no dialog can be shown, written
+/// under that name into the app's storage folder.
 class ShareImageCommand final : public AbstractAppCommand {
 public:
     void execute() override;
@@ -45,6 +49,7 @@ private:
     Autowired<SharedPicture> bitmapData{this, "bitmapData"};
     Autowired<ILocaleModel> localeModel{this, orElse()};
     Autowired<Runtime> stage{this, "nativeStage", orElse()};
+    Autowired<SaveFileDialog> saveFileDialog{this, orElse()};
     /// The picture waiting for the permission answer; the command instance outlives this run.
     std::shared_ptr<SharedPicture> pending_;
     IPermissionCheckerModel* listeningTo_ = nullptr;
@@ -123,6 +128,16 @@ public:
 private:
     Autowired<IUserModelImmutable> userModel{this};
     Autowired<IGameServicesModel> gameServicesModel{this, orElse()};
+};
+
+/// The API server's list of top players, taken into the leaders' list.
+class HandleLeaderListResponseCommand final : public AbstractHandleJSONResponseCommand {
+protected:
+    void handleSuccessResult() override;
+    void handleUnknownResult() override {}
+
+private:
+    Autowired<ILeaderListModel> leaderListModel{this};
 };
 
 class ShowLeaderBoardsCommand final : public AbstractAppCommand {

@@ -14,8 +14,12 @@ void LoginToSocketServerCommand::execute() {
     const std::string clientIP = socketServers ? socketServers->clientIP() : std::string();
     auto& vo = *communicatorVoPoolFactory->singleton<LoginVo>();
     vo.accountId = userModel->accountId();
-    const bool phonePassword = currentPlatform() == PlatformKind::Android && !userModel->password().empty();
-    vo.password = phonePassword ? userModel->password() : *socketLoginPassword;
+    // On Android after a sign-in that did not fail, that sign-in's password, JSON null when it gave none.
+    const bool signInFailed = gameServicesModel && gameServicesModel->signInFailed();
+    if (currentPlatform() == PlatformKind::Android && !signInFailed)
+        vo.password = userModel->password();
+    else
+        vo.password = *socketLoginPassword;
     vo.networkId = 1;
     vo.nickname = userModel->nickname();
     vo.mod = appModel->selectedMod() ? appModel->selectedMod() : &Mod::ARENA_SP;

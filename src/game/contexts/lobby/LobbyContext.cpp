@@ -24,6 +24,7 @@
 #include "game/models/businessOperation/BusinessOperationModel.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/room/lobby/LobbyRoomListModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
@@ -69,6 +70,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/SaveFileDialog.hpp"
 
 #include <chrono>
 
@@ -131,10 +133,13 @@ void LobbyContext::mapValues() {
     own.mapObject<IBusinessOperationModelImmutable>(businessOperationModel_);
     own.mapObject<ILobbyRoomListModelImmutable>(roomListModel_);
     own.mapObject<ILobbyRoomListModel>(roomListModel_);
+    // The leaders' list, which no lobby screen shows; the API server's answer fills it.
+    own.mapObject<ILeaderListModel>(modelFactory->get<ILeaderListModel>());
     own.mapToValue(typeKey<std::string>(), *engineStaticBaseURL, "engineStaticBaseURL");
     own.mapToValue(typeKey<ICommandMapper>(), Value::ref<ICommandMapper>(*this));
     if (http) own.mapToValue(typeKey<HttpClient>(), Value::ref(*http));
     if (nativeStage) own.mapToValue(typeKey<Runtime>(), Value::ref(*nativeStage), "nativeStage");
+    if (saveFileDialog) own.mapToValue(typeKey<SaveFileDialog>(), Value::ref(*saveFileDialog));
     // The read-only sides of the application's models, which lobby commands and guards ask for.
     mapImmutable(own, appModel.get());
     mapImmutable(own, userModel.get());
@@ -163,61 +168,67 @@ void LobbyContext::createViews() {
     } catch (const std::exception& e) {
         log("LobbyContext", "The lobby has no fade: {}", e.what());
     }
-    auto main = viewFactory->get<MainScreenView>();
-    auto play = viewFactory->get<PlayScreenView>();
-    auto maps = viewFactory->get<MapSelectionScreenView>();
-    auto profile = viewFactory->get<ProfileScreenView>();
-    // The guided tour finds the screens' mediators by their field names.
-    viewFactory->mapObject<IProfileScreenView>(profile, "profileScreenView");
-    auto skills = viewFactory->get<SkillsScreenView>();
-    viewFactory->mapObject<ISkillsScreenView>(skills, "skillsScreenView");
-    auto achievements = viewFactory->get<AchievementsScreenView>();
-    viewFactory->mapObject<IAchievementsScreenView>(achievements, "achievementsScreenView");
-    addView(main);
-    addView(play);
-    addView(maps);
-    addView(profile);
-    auto weapons = viewFactory->get<WeaponsScreenView>();
-    viewFactory->mapObject<IWeaponsScreenView>(weapons, "weaponsScreenView");
-    auto clothes = viewFactory->get<ClothesScreenView>();
-    viewFactory->mapObject<IClothesScreenView>(clothes, "clothesScreenView");
-    addView(clothes);
-    addView(weapons);
-    addView(skills);
-    auto missions = viewFactory->get<MissionSelectionScreenView>();
-    auto settings = viewFactory->get<SettingsScreenView>();
-    auto currency = viewFactory->get<ContestCurrencyScreenView>();
-    auto contests = viewFactory->get<ContestScreenView>();
-    auto shop = viewFactory->get<ShopScreenView>();
-    addView(missions);
-    addView(settings);
-    addView(currency);
-    addView(contests);
-    addView(achievements);
-    addView(shop);
-    addView(viewFactory->get<ChatScreenView>());
-    // The tour overlay above the screens, which it finds by their names.
+    // The screens, in their order.
+    auto main = viewFactory->get<IMainScreenView>();
+    auto settings = viewFactory->get<ISettingsScreenView>();
+    auto play = viewFactory->get<IPlayScreenView>();
+    auto contests = viewFactory->get<IContestScreenView>();
+    auto currency = viewFactory->get<IContestCurrencyScreenView>();
+    auto maps = viewFactory->get<IMapSelectionScreenView>();
+    auto missions = viewFactory->get<IMissionSelectionScreenView>();
+    auto profile = viewFactory->get<IProfileScreenView>();
+    auto clothes = viewFactory->get<IClothesScreenView>();
+    auto weapons = viewFactory->get<IWeaponsScreenView>();
+    auto skills = viewFactory->get<ISkillsScreenView>();
+    auto shop = viewFactory->get<IShopScreenView>();
+    auto achievements = viewFactory->get<IAchievementsScreenView>();
+    auto chat = viewFactory->get<IChatScreenView>();
+    // All but the chat by their interfaces, and those the guided tour points into by their names too, so that the
+    // tour's mediator, obtained next, has them injected.
+    viewFactory->mapObject<IMainScreenView>(main);
+    viewFactory->mapObject<ISettingsScreenView>(settings);
+    viewFactory->mapObject<IPlayScreenView>(play);
+    viewFactory->mapObject<IContestScreenView>(contests);
+    viewFactory->mapObject<IContestCurrencyScreenView>(currency);
+    viewFactory->mapObject<IMapSelectionScreenView>(maps);
+    viewFactory->mapObject<IMissionSelectionScreenView>(missions);
+    viewFactory->mapObject<IProfileScreenView>(profile);
+    viewFactory->mapObject<IClothesScreenView>(clothes);
+    viewFactory->mapObject<IWeaponsScreenView>(weapons);
+    viewFactory->mapObject<ISkillsScreenView>(skills);
+    viewFactory->mapObject<IShopScreenView>(shop);
+    viewFactory->mapObject<IAchievementsScreenView>(achievements);
     for (auto [name, view] : {std::pair{"mainScreenView", std::shared_ptr<AbstractLobbyStateView>(main)},
+                              {"settingsScreenView", settings},
                               {"playScreenView", play},
+                              {"contestScreenView", contests},
                               {"mapSelectionScreenView", maps},
                               {"profileScreenView", profile},
-                              {"skillsScreenView", skills},
                               {"clothesScreenView", clothes},
                               {"weaponsScreenView", weapons},
-                              {"settingsScreenView", settings},
-                              {"contestScreenView", contests},
-                              {"achievementsScreenView", achievements},
-                              {"shopScreenView", shop}})
+                              {"skillsScreenView", skills},
+                              {"shopScreenView", shop},
+                              {"achievementsScreenView", achievements}})
         viewFactory->mapObject<AbstractLobbyStateView>(view, name);
-    addView(viewFactory->get<IWizardView>());
-    addView(viewFactory->get<ISpecialOfferView>());
-    addView(viewFactory->get<IRegisterView>());
+    auto wizard = viewFactory->get<IWizardView>();
+    auto dailyBonus = viewFactory->get<IDailyBonusView>();
+    auto offers = viewFactory->get<ISpecialOfferView>();
+    auto registerForm = viewFactory->get<IRegisterView>();
+    const std::shared_ptr<AbstractLobbyStateView> screens[] = {main,   settings, play,         contests, currency,
+                                                               maps,   missions, profile,      clothes,  weapons,
+                                                               skills, shop,     achievements, chat};
+    for (const auto& screen : screens)
+        addView(screen);
+    // The tour's overlay, the offers and the login form above the screens; the fade over them, and the daily bonus
+    // above every other lobby view.
+    addView(wizard);
+    addView(offers);
+    addView(registerForm);
     if (fadeView_) {
         addView(fadeView_);
         fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
     }
-    // Above every other lobby view: the daily bonus covers the screens, the popups and the fade.
-    addView(viewFactory->get<IDailyBonusView>());
+    addView(dailyBonus);
     // In debug mode the application is silent.
     if (!appModel->isDebugMode()) addView(viewFactory->get<LobbyAudioView>());
 }

@@ -14,6 +14,7 @@ namespace mrv {
 class BusinessOperationModel;
 class HttpClient;
 class Runtime;
+class SaveFileDialog;
 class LobbyContextMessagesToCommandsMapping;
 class LobbyFadeView;
 class LobbyRoomListModel;
@@ -44,6 +45,8 @@ private:
     /// The game's client and runtime, for the lobby's commands that fetch or read the time.
     Autowired<HttpClient> http{this, orElse()};
     Autowired<Runtime> nativeStage{this, "nativeStage", orElse()};
+    /// The desktop's save dialog, for the profile card's picture.
+    Autowired<SaveFileDialog> saveFileDialog{this, orElse()};
 
     bool showSocketServers_ = false;
     bool firstStartDone_ = false;

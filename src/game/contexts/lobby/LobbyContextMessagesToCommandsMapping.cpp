@@ -11,7 +11,6 @@
 #include "game/commands/guards/mission/MissionGuards.hpp"
 #include "game/commands/guards/mod/ModGuards.hpp"
 #include "game/commands/guards/net/NetGuards.hpp"
-#include "game/commands/guards/offers/SpecialOfferGuards.hpp"
 #include "game/commands/guards/player/AccountGuards.hpp"
 #include "game/commands/guards/player/EconomyGuards.hpp"
 #include "game/commands/guards/response/ResponseGuards.hpp"
@@ -214,10 +213,7 @@ void LobbyContextMessagesToCommandsMapping::mapSocketMessages() {
     map<StartPollingCommand>(answer).addGuards<SelectedGameModIsOnlineGuards, LoginResponseGuards, LatestResponseSuccessGuards>();
     map<HandleGameItemsResponseCommand>(answer).addGuards<GameItemsResponseGuards>();
     map<HandlePersonalDataResponseCommand>(answer, {}, false).addGuards<PersonalDataResponseGuards>();
-    // Offers are chosen only for a player whose profile is known and whose stored offers have been restored.
-    map<UpdateSpecialOffersCommand>(answer)
-        .addGuards<PersonalDataResponseGuards, SelectedGameModIsCareerGuards, LatestResponseSuccessGuards,
-                   PlayerCurrentProfileIsSpecifiedGuards, SpecialOffersAreRestoredGuards>();
+    map<UpdateSpecialOffersCommand>(answer).addGuards<PersonalDataResponseGuards, SelectedGameModIsCareerGuards>();
     map<HandleChooseFirstProfileResponseCommand>(answer).addGuards<FirstProfileResponseGuards>();
     // Rooms: only an answer that holds a room opens a map; the achievements push shares an id with one of them.
     map<HandleJoinOrCreateRoomResponseCommand>(answer, {}, false).addGuards<JoinOrCreateRoomResponseGuards>();
@@ -274,6 +270,7 @@ void LobbyContextMessagesToCommandsMapping::mapHttpMessages() {
     map<HandleRegisterPlayerResponseCommand>(Http::RESPONSE).addGuards<RegisterPlayerResponseGuards>();
     map<HandleRegisterGooglePlayerResponseCommand>(Http::RESPONSE).addGuards<RegisterGooglePlayerResponseGuards>();
     map1<HandleSocketServerListResponseCommand, UnLockAppCommand>(Http::RESPONSE).addGuards<SocketServerListResponseGuards>();
+    map1<HandleLeaderListResponseCommand, UnLockAppCommand>(Http::RESPONSE).addGuards<LeaderListResponseGuards>();
     map<GetSocketServerListCommand>(Http::SELECTED_BASE_URL_CHANGED);
 }
 

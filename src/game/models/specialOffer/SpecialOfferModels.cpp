@@ -101,14 +101,19 @@ void SpecialOfferItemModel::scheduleNotification() {
         }
         return std::string(fallback);
     };
+    // The offer's own channel, named and described by its id.
+    const NotificationChannel channel{spec_.idText(), spec_.idText(), spec_.idText()};
     LocalNotification n;
     n.id = kNotificationId;
+    n.vibrate = true;
+    n.channelId = channel.id;
     n.title = localized(spec_.pushNotificationTitleKey, "Hurry up!");
     n.body = localized(spec_.pushNotificationTextKey, "Don't miss special offer!");
     // Due when three quarters of the run have passed, counted from the activation time.
     const double due = activationTime_ + 0.75 * double(spec_.durationSec) * 1000.0;
     n.delayMs = std::max<std::int64_t>(0, toInt64(due) - nowMs());
     try {
+        service->registerChannel(channel);
         if (service->schedule(n))
             alarmId_ = kNotificationId;
         else

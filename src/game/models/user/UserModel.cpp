@@ -163,8 +163,8 @@ UserModel& UserModel::setIsSpectator(bool value) {
     return *this;
 }
 
-UserModel& UserModel::setPassword(const std::string& value) {
-    password_ = value;
+UserModel& UserModel::setPassword(std::optional<std::string> value) {
+    password_ = std::move(value);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ public:
     const ProfileModel* currentProfileImmutable() const { return currentProfile_.get(); }
     bool personalDataPopulated() const { return personalDataPopulated_; }
     bool isSpectator() const { return isSpectator_; }
-    /// Held in memory only: never written to a record.
-    const std::string& password() const { return password_; }
+    /// The socket password of the last game-services sign-in; none when that answer gave none. Held in memory
+    /// only: never written to a record.
+    const std::optional<std::string>& password() const { return password_; }
     /// The user record: ids, name, money, the current profile's record (null without one), empty statistics,
     /// rating and achievements, and the payments flag.
     Json json() const;
@@ -118,7 +120,7 @@ public:
     UserModel& setCurrentProfileData(std::shared_ptr<const ProfileVo> data);
     ProfileModel* currentProfile() { return currentProfile_.get(); }
     UserModel& setIsSpectator(bool value);
-    UserModel& setPassword(const std::string& value);
+    UserModel& setPassword(std::optional<std::string> value);
     UserModel& setHasPayments(bool value);
     /// Replaces the achievement models: one per record whose catalogue entry exists and is enabled.
     UserModel& createAchievements(const std::vector<std::shared_ptr<const UserAchievementVo>>& records);
@@ -139,7 +141,7 @@ private:
     std::string accountId_, nickname_;
     int silver_ = 0, gold_ = 0;
     bool hasPayments_ = false, shareRewardReceived_ = false, isSpectator_ = false;
-    std::string password_;
+    std::optional<std::string> password_;
     bool personalDataPopulated_ = false;
     std::shared_ptr<UserStatsModel> stats_;
     std::shared_ptr<ProfileModel> currentProfile_;

@@ -9,6 +9,11 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Scroller.hpp"
 
+#include "platform/controls/ImageLoader.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "support/LoopbackHttpServer.hpp"
+
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,7 +129,7 @@ TEST_F(OfferPopup, CountsDownWhileOpenAndShowsTwiceThePriceStruckThrough) {
     EXPECT_FALSE(timer->contains(popup.get()));
 }
 
-TEST_F(OfferPopup, TheShippedPackWithoutAStorePriceReadsItsTextAndStrikesNothingThrough) {
+TEST_F(OfferPopup, TheShippedPackWithoutAStorePriceReadsItsTextAndAFullPriceOfNothing) {
     auto popup = make<GrizzlyPackUI>();
     auto shipped =
         pack(Json{{"id", "starter"}, {"offlinePrice", 0}, {"offlineCurrency", ""}, {"offlinePriceString", "-"}});
@@ -145,9 +150,39 @@ TEST_F(OfferPopup, TheShippedPackWithoutAStorePriceReadsItsTextAndStrikesNothing
     }
     showAndSettle(*popup);
     EXPECT_EQ(popup->buyButton().label(), "-") << "the configured text, as the shop shows it";
-    EXPECT_FALSE(popup->fullPriceGroup().visible()) << "no full price of a pack without a price";
+    EXPECT_TRUE(popup->fullPriceGroup().visible());
+    EXPECT_EQ(popup->fullPriceLabel().text(), " 0.00") << "an empty currency and twice nothing";
     EXPECT_EQ(popup->timerLabel().text(), "24:00:00");
     picture("popup_special_offer_grizzly_en");
+}
+
+// A banner given by its full address is fetched from there as it stands; a relative one is a file beside the app.
+TEST_F(OfferPopup, ABannerAtAFullAddressIsFetchedFromIt) {
+    const std::string file = std::string(MRV_BINARY_DIR) + "/specialOffers/grizzly-pack-bg-small.png";
+    std::ifstream in(file, std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(png.empty());
+    std::vector<std::string> asked;
+    test::LoopbackHttpServer server([&](const test::HttpTestRequest& r) {
+        asked.push_back(r.path);
+        if (r.path == "/static/offers/grizzly.png") return test::HttpTestResponse{200, {}, png};
+        return test::HttpTestResponse{404, {}, "missing"};
+    });
+    auto http = std::make_shared<HttpClient>(UrlPolicy{});
+    factory.mapObject<HttpClient>(http);
+    auto popup = make<GrizzlyPackUI>();
+    auto remote = std::make_shared<SpecialOfferItemModel>(SpecialOfferItemSpecVo(
+        Json{{"id", "starter"}, {"durationSec", 172800}, {"bannerURL", server.url("/static/offers/grizzly.png")}}));
+    factory.injectDependencies(*remote);
+    remote->init();
+    popup->set(*remote, pack(Json{{"id", "starter"}, {"offlinePriceString", "-"}}));
+    for (int i = 0; i < 3000 && !popup->banner().isLoaded(); ++i) {
+        http->poll();
+        driver->advance(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(popup->banner().isLoaded());
+    EXPECT_EQ(asked, std::vector<std::string>{"/static/offers/grizzly.png"});
 }
 
 } // namespace

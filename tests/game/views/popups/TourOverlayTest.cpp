@@ -77,7 +77,7 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
     EXPECT_EQ(screenBackKeys, 1) << "after OK the keys work again";
 }
 
-TEST_F(TourOverlay, AnOfferOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
+TEST_F(TourOverlay, AnOfferOpenedOverAStepClosesByItsButtonWhileTheTourKeepsTheBackKey) {
     // As the app stacks them: the lobby layer, with the tour, under the main layer that holds the popups.
     driver->stage().setChildIndex(host.get(), driver->stage().childIndex(layer.get()));
     ASSERT_LT(driver->stage().childIndex(host.get()), driver->stage().childIndex(layer.get()));
@@ -106,7 +106,12 @@ TEST_F(TourOverlay, AnOfferOpenedOverAStepTakesTheBackKeyOnceItHasAppeared) {
     ASSERT_TRUE(offer->isShown());
     picture("tour_step_under_an_offer");
     driver->press(keys::Escape);
-    EXPECT_EQ(closes, 1) << "the offer above the overlay closes on the back key";
+    EXPECT_EQ(closes, 0) << "the tour keeps the key, also from a popup shown over it";
+    EXPECT_EQ(screenBackKeys, 0);
+    ASSERT_TRUE(offer->isShown());
+    ASSERT_TRUE(driver->tap(offer->closeButton()));
+    EXPECT_EQ(closes, 1) << "the offer closes by its own button";
+    driver->advance(0.4);
     EXPECT_FALSE(offer->isShown());
     EXPECT_TRUE(overlay->isShown()) << "the tour step stays";
     driver->press(keys::Escape);

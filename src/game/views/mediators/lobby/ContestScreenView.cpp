@@ -55,13 +55,13 @@ void ContestScreenView::show() {
 void ContestScreenView::listPopulated() { screen().updateList(roomListModel->listImmutable()); }
 
 void ContestScreenView::joinClicked() {
-    notify(ContestScreenViewMessage::CONFIRM_CONTEST_POPUP);
     // The room's stake and bank are confirmed first; the confirmation joins.
     const ContestRoom* room = screen().selectedRoomModel();
     if (!popup_ || !room || !room->data) return;
     popup_->setContestData(room->data);
     popup_->update();
     popup_->show();
+    notify(ContestScreenViewMessage::CONFIRM_CONTEST_POPUP);
 }
 
 void ContestScreenView::confirmJoin() {

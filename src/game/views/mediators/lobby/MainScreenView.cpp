@@ -6,6 +6,8 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
+#include "platform/controls/PopUpManager.hpp"
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -22,8 +24,11 @@ void MainScreenView::setUp() {
     MainScreenUI& menu = screen();
     using UI = MainScreenUIMessage;
     using V = MainScreenViewMessage;
-    menu.addMessageListener(UI::PLAY_CAREER_CLICKED,
-                            [this](IMessage&) { sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id()); });
+    menu.addMessageListener(UI::PLAY_CAREER_CLICKED, [this](IMessage&) {
+        autoStarts_ = 0;
+        menuKept_ = false;
+        sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+    });
     menu.addMessageListener(UI::PLAY_ARENA_SP_CLICKED,
                             [this](IMessage&) { sendMode(V::PLAY_ARENA_SP_CLICKED, "PLAY", Mod::ARENA_SP.id()); });
     menu.addMessageListener(UI::PLAY_MISSIONS_CLICKED, [this](IMessage&) {
@@ -49,9 +54,10 @@ void MainScreenView::setUp() {
     if (socketServerDataListModel)
         socketServerDataListModel->addMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                       &MainScreenView::serverListPopulated);
-    appModel->addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                  &MainScreenView::socketLoginChanged);
+    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
+    lastState_ = stateModel->currentState();
     if (lobbyViewContainer)
         layerHidden_ = lobbyViewContainer->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) {
             if (isShown()) hide();
@@ -61,10 +67,11 @@ void MainScreenView::setUp() {
 
 void MainScreenView::dispose() {
     keys_.reset();
+    roadWatch_.reset();
     layerHidden_.reset();
-    appModel->removeMessageListener(AppModelMessage::APP_LOCKED_CHANGED, this, &MainScreenView::lockChanged);
     appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
                                     &MainScreenView::socketLoginChanged);
+    stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
     if (socketServerDataListModel)
         socketServerDataListModel->removeMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                          &MainScreenView::serverListPopulated);
@@ -80,24 +87,67 @@ void MainScreenView::show() {
             keys_ = nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { keyPressed(e); });
     }
     // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
-    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !careerAttemptPending_) {
+    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !menuKept_) {
+        // Every return to the menu starts the career again, except a third time in a row with no step of the
+        // player's own between: a server that keeps refusing or dropping the player then leaves the menu to the
+        // player instead of a round of logins without end.
+        if (!settingsModel->initialLaunch() && autoStarts_ >= kAutoStarts) {
+            menuKept_ = true;
+            return;
+        }
         hide();
         if (!settingsModel->initialLaunch()) {
-            careerAttemptPending_ = true;
-            sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+            ++autoStarts_;
+            startCareer();
         }
     }
 }
 
-void MainScreenView::lockChanged() {
-    // The road to career ended unlocked on the main menu without a login: the menu comes back.
-    if (careerAttemptPending_ && !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
-        isOwnState(stateModel->currentState()))
-        show();
+void MainScreenView::startCareer() {
+    watchRoad();
+    sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+}
+
+void MainScreenView::watchRoad() {
+    if (!nativeStage) return;
+    roadSettled_ = 0;
+    roadWatch_ = nativeStage->frameClock().onFrame([this](double seconds) { roadStep(seconds); });
+}
+
+void MainScreenView::roadStep(double seconds) {
+    // The road has left the menu: for a screen, or for practice offered by an alert.
+    if (!isOwnState(stateModel->currentState())) {
+        roadWatch_.reset();
+        return;
+    }
+    // The road is over once nothing of it is left for a moment: the app is free, nothing lies over the lobby
+    // (no alert, no login form) and no login holds. Its steps hand the lock on within one frame.
+    const bool over = !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
+                      (!lobbyViewContainer || lobbyViewContainer->isShown()) &&
+                      !PopUpManager::shared().hasVisiblePopUp();
+    roadSettled_ = over ? roadSettled_ + seconds : 0;
+    if (roadSettled_ < kRoadSettleSeconds) return;
+    roadWatch_.reset();
+    // A failed road is a return to the menu.
+    show();
+}
+
+void MainScreenView::lobbyStateChanged() {
+    // From one screen to another, outside the menu: the player's own step, after which the career may start by
+    // itself again.
+    const AbstractState* now = stateModel->currentState();
+    if (lastState_ && !isOwnState(lastState_) && now && !isOwnState(now)) {
+        autoStarts_ = 0;
+        menuKept_ = false;
+    }
+    lastState_ = now;
 }
 
 void MainScreenView::socketLoginChanged() {
-    if (appModel->isLoggedInToSocket()) careerAttemptPending_ = false;
+    // A connection lost on the way to a screen leaves the lobby on the hidden menu, with no fade to show it: that
+    // road ends as a failed one too.
+    if (appModel->isLoggedInToSocket() || isShown() || roadWatch_.isActive()) return;
+    if (isOwnState(stateModel->currentState()) && (!lobbyViewContainer || lobbyViewContainer->isShown())) watchRoad();
 }
 
 void MainScreenView::hide() {

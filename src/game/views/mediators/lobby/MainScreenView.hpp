@@ -44,16 +44,27 @@ protected:
 private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
     void serverListPopulated();
-    void lockChanged();
+    void startCareer();
+    void watchRoad();
+    void roadStep(double seconds);
+    void lobbyStateChanged();
     void socketLoginChanged();
     void keyPressed(KeyboardEvent& key);
 
     Autowired<const SettingsModel> settingsModel{this};
     Autowired<const SocketServerDataListModel> socketServerDataListModel{this, orElse()};
     Autowired<bool> showServers{this, "mainScreenShowServers", orElse(false)};
-    // Set once the menu has started career by itself and no login has followed: the road ended without a
-    // login (form closed, registration or connection failed, maintenance), so the menu stays to be used.
-    bool careerAttemptPending_ = false;
+    // How long a road to career must have stood still, free and with nothing over the lobby, to count as over.
+    static constexpr double kRoadSettleSeconds = 0.5;
+    // Heard each frame while a career road the menu started by itself runs.
+    Listener roadWatch_;
+    double roadSettled_ = 0;
+    // The careers the menu started by itself in a row, with no step of the player's own between.
+    static constexpr int kAutoStarts = 2;
+    int autoStarts_ = 0;
+    // Set when a third would follow: the menu stays shown and starts nothing until the player acts.
+    bool menuKept_ = false;
+    const AbstractState* lastState_ = nullptr;
     // The exit prompt's keys, heard while the menu is shown outside presentation mode.
     Listener keys_;
     // A round over the lobby (the first launch's tutorial starts from here) hides the menu and its keys.

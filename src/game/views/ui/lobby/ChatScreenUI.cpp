@@ -1,5 +1,7 @@
 #include "game/views/ui/lobby/ChatScreenUI.hpp"
 
+#include "devkit/timer/Timer.hpp"
+#include "devkit/utils/PlatformUtils.hpp"
 #include "game/controlkit/chat/UserListItemUI.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
@@ -21,6 +23,8 @@
 #include "platform/controls/Scroller.hpp"
 #include "platform/controls/TextInput.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/phone/SoftKeyboard.hpp"
 #include "platform/text/Markup.hpp"
 #include "platform/text/Utf8.hpp"
 
@@ -270,7 +274,8 @@ void ChatScreenUI::init() {
     auto background = std::make_shared<LayoutGroup>();
     background->setStyleName("Chat/chat-bg-12-12-2x2.png");
     background->setTouchable(false);
-    background->setLayoutData(leftOfPanel(at(6, {}, kListBottom - 4, 6), 6));
+    auto backgroundData = leftOfPanel(at(6, {}, kListBottom - 4, 6), 6);
+    background->setLayoutData(backgroundData);
     area.addChild(background);
     messages_ = std::make_shared<ScrollContainer>();
     messages_->setHorizontalScrollPolicy(ScrollPolicy::Off);
@@ -278,7 +283,9 @@ void ChatScreenUI::init() {
     auto stack = std::make_shared<VerticalLayout>();
     stack->gap = 2;
     messages_->setLayout(stack);
-    messages_->setLayoutData(leftOfPanel(at(10, {}, kListBottom, 10), 10));
+    auto messagesData = leftOfPanel(at(10, {}, kListBottom, 10), 10);
+    messages_->setLayoutData(messagesData);
+    listLine_ = {messagesData, backgroundData};
     area.addChild(messages_);
     listeners_.push_back(messages_->on(ChatGameEventItemUI::EVENT_JOIN_GAME, [this](Event& e) {
         e.stopPropagation();
@@ -294,7 +301,8 @@ void ChatScreenUI::init() {
 
     addressee_ = std::make_shared<Button>();
     addressee_->setStyleName(std::string(ButtonStyleName::CHAT_PRIVATE_TO));
-    addressee_->setLayoutData(at({}, {}, kInputBottom, 6));
+    auto addresseeData = at({}, {}, kInputBottom, 6);
+    addressee_->setLayoutData(addresseeData);
     addressee_->setVisible(false);
     addressee_->setIncludeInLayout(false);
     area.addChild(addressee_);
@@ -302,7 +310,8 @@ void ChatScreenUI::init() {
 
     send_ = std::make_shared<Button>();
     send_->setStyleName(std::string(ButtonStyleName::CHAT_ENTER_BUTTON));
-    send_->setLayoutData(leftOfPanel(at({}, {}, kInputBottom, {}), 6));
+    auto sendData = leftOfPanel(at({}, {}, kInputBottom, {}), 6);
+    send_->setLayoutData(sendData);
     send_->setAlpha(0.2);
     area.addChild(send_);
     listeners_.push_back(send_->on(events::Triggered, [this](Event&) { send(); }));
@@ -318,16 +327,54 @@ void ChatScreenUI::init() {
     inputData_->rightAnchor = send_.get();
     inputData_->leftAnchor = addressee_.get();
     input_->setLayoutData(inputData_);
+    inputLine_ = {inputData_, addresseeData, sendData};
     area.addChild(input_);
     listeners_.push_back(input_->on(events::Enter, [this](Event&) { send(); }));
     listeners_.push_back(input_->on(events::FocusIn, [this](Event&) { send_->setAlpha(0.9); }));
     listeners_.push_back(input_->on(events::FocusOut, [this](Event&) { send_->setAlpha(0.2); }));
 
     follow_ = std::make_unique<DelayedCall>(kFollowDelay, [this] { followNewest(); });
+    if (PlatformUtils::isMobile()) keyboardSetUp();
+}
+
+void ChatScreenUI::keyboardSetUp() {
+    // Asked once: a phone that cannot measure its keyboard leaves the screen where it is for good.
+    FrameClock* clock = uiClock();
+    if (!softKeyboard || !clock) return;
+    try {
+        if (!softKeyboard->supported()) return;
+        (void)softKeyboard->height();
+    } catch (const std::exception&) {
+        return;
+    }
+    keyboardTimer_ = std::make_unique<Timer>(*clock, KEYBOARD_CHECK_MS);
+    listeners_.push_back(keyboardTimer_->on(TimerEvent::TIMER, [this](Event&) { keyboardCheck(); }));
+}
+
+void ChatScreenUI::keyboardCheck() {
+    double height = 0;
+    try {
+        height = softKeyboard->height();
+    } catch (const std::exception&) {
+        height = 0;
+    }
+    // Device pixels to stage units: the stage's width over the native view-port's.
+    const double scale = stage().contentScale() > 0 ? stage().contentScale() : 1;
+    const double h = height / scale;
+    for (const auto& data : inputLine_) {
+        data->bottom = h + kInputBottom;
+        data->changed();
+    }
+    for (const auto& data : listLine_) {
+        data->bottom = h + kListBottom - (data == listLine_.back() ? 4 : 0);
+        data->changed();
+    }
+    followNewest();
 }
 
 void ChatScreenUI::dispose() {
     follow_.reset();
+    keyboardTimer_.reset();
     listeners_.clear();
     rows_.clear();
     AbstractLobbyScreenUIComponent::dispose();
@@ -336,7 +383,16 @@ void ChatScreenUI::dispose() {
 AbstractUIComponent& ChatScreenUI::show() {
     AbstractLobbyScreenUIComponent::show();
     users_->setSelectedIndex(-1);
+    if (keyboardTimer_) keyboardTimer_->start();
     return *this;
+}
+
+AbstractUIComponent& ChatScreenUI::hide() {
+    if (keyboardTimer_) {
+        keyboardTimer_->stop();
+        keyboardTimer_->reset();
+    }
+    return AbstractLobbyScreenUIComponent::hide();
 }
 
 AbstractLobbyScreenUIComponent& ChatScreenUI::update() {

@@ -22,6 +22,8 @@ class LobbyRoomVo;
 class ScrollContainer;
 class SettingsModel;
 class ShortUserModel;
+class SoftKeyboardPlatform;
+class Timer;
 class TextInput;
 class TexturesNames;
 
@@ -104,6 +106,7 @@ public:
     void dispose() override;
     AbstractLobbyScreenUIComponent& update() override;
     AbstractUIComponent& show() override;
+    AbstractUIComponent& hide() override;
 
     std::string messageInputText() const;
     void clearMessageInput();
@@ -124,6 +127,9 @@ public:
     ScrollContainer& messageList() const { return *messages_; }
     /// Runs the rule that keeps the newest row in view unless the player scrolled away.
     void followNewest();
+    /// Whether the screen follows the phone's soft keyboard (off on desktops, or when the phone cannot measure it).
+    bool followsKeyboard() const { return keyboardTimer_ != nullptr; }
+    static constexpr double KEYBOARD_CHECK_MS = 400;
 
 protected:
     void localize() override;
@@ -134,11 +140,14 @@ private:
     void selectionChanged();
     void scheduleFollow();
     void appendRow(std::shared_ptr<ChatMessageItemUI> row);
+    void keyboardSetUp();
+    void keyboardCheck();
 
     Autowired<const AppModel> appModel{this};
     Autowired<const ChatModel> chatModel{this, orElse()};
     Autowired<const SettingsModel> settingsModel{this};
     Autowired<const TexturesNames> texturesNames{this, orElse()};
+    Autowired<SoftKeyboardPlatform> softKeyboard{this, orElse()};
 
     std::shared_ptr<ScrollContainer> messages_;
     std::deque<std::shared_ptr<ChatMessageItemUI>> rows_;
@@ -149,6 +158,9 @@ private:
     std::shared_ptr<ListCollection> userCollection_;
     std::shared_ptr<const LobbyRoomVo> selectedRoom_;
     std::shared_ptr<AnchorLayoutData> inputData_;
+    // The bottom offsets that follow the soft keyboard: the input line's and the message list's.
+    std::vector<std::shared_ptr<AnchorLayoutData>> inputLine_, listLine_;
+    std::unique_ptr<Timer> keyboardTimer_;
     bool scrolledAway_ = false;
     std::unique_ptr<DelayedCall> follow_;
     std::vector<Listener> listeners_;

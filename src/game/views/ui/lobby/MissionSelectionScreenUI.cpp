@@ -289,8 +289,9 @@ double MissionSelectionScreenUI::scrollTargetPosition() {
     container_->validate();
     const int target = scrollTarget_ >= 0 ? scrollTarget_ : CHAPTER_COUNT - 1;
     const Chapter& chapter = chapters_[target];
-    // The chapter's top within the scrolled column, its name included.
-    const double y = chapter.block->visible() ? chapter.block->y() : container_->maxVerticalScrollPosition();
+    // The top of the chapter's card list within the scrolled column, below the chapter's name.
+    const double y =
+        chapter.block->visible() ? chapter.block->y() + chapter.cards->y() : container_->maxVerticalScrollPosition();
     return std::clamp(y, 0.0, container_->maxVerticalScrollPosition());
 }
 

@@ -328,8 +328,13 @@ void ProfileCardUI::share() {
     if (sources_.runtime) {
         Stage& stage = sources_.runtime->stage();
         const double scale = stage.contentScale() > 0 ? stage.contentScale() : 1;
-        // The card background's size in screen pixels, made once and drawn into again on later shares.
-        if (!target_) target_ = std::make_unique<RenderTexture>(cardBg_->width(), cardBg_->height(), scale);
+        // The card background's size in screen pixels, drawn into again on later shares, and made again when that size
+        // has changed: a share before the background arrived must not keep an empty picture for good.
+        const std::array<double, 3> size{cardBg_->width(), cardBg_->height(), scale};
+        if (!target_ || targetSize_ != size) {
+            target_ = std::make_unique<RenderTexture>(size[0], size[1], size[2]);
+            targetSize_ = size;
+        }
         Painter& painter = sources_.runtime->painter();
         painter.drawToTexture(*target_, *cardGroup_, Matrix{});
         PixelImage pixels = painter.readPixels(target_.get());

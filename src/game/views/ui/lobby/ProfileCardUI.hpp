@@ -61,6 +61,7 @@ public:
     // For tests.
     Button& shareBtn() const { return *shareBtn_; }
     Button& closeBtn() const { return *closeBtn_; }
+    const ImageLoader& background() const { return *cardBg_; }
     const Label& statValue(int index) const { return *statValues_.at(index); }
     const Label& skillValue(int index) const { return *skillValues_.at(index); }
     bool bonusShown() const;
@@ -84,6 +85,8 @@ private:
     std::array<std::shared_ptr<Label>, 6> skillLabels_, skillValues_;
     std::array<std::shared_ptr<LayoutGroup>, 3> slotIcons_;
     std::unique_ptr<RenderTexture> target_;
+    /// The width, height and scale `target_` was made for.
+    std::array<double, 3> targetSize_{};
     std::optional<PixelImage> bitmap_;
     std::vector<Listener> listeners_;
 };

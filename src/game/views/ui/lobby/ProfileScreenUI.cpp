@@ -358,8 +358,12 @@ void ProfileScreenUI::buildCorner(LayoutGroup& body) {
 }
 
 void ProfileScreenUI::buildWeaponStrip(LayoutGroup& area) {
+    // The dark strip lies behind the row on its own, so that the selected weapon can cut itself out of it.
+    stripBackground_ = picture("General/gui-overlay-dark-2-2-2x2.png");
+    stripBackground_->setLayoutData(anchored({}, 0, 0, 0));
+    stripBackground_->setExplicitHeight(kStripHeight);
+    area.addChild(stripBackground_);
     strip_ = std::make_shared<LayoutGroup>();
-    strip_->setStyleName("General/gui-overlay-dark-2-2-2x2.png");
     auto row = std::make_shared<HorizontalLayout>();
     row->crossAlign = Align::Justify;
     row->padding = {0, 8, 0, 8};
@@ -627,8 +631,12 @@ std::vector<std::shared_ptr<WeaponListItemVo>> ProfileScreenUI::weaponRecords() 
 void ProfileScreenUI::weaponSelectionChanged() {
     const auto records = weaponRecords();
     const int index = weaponList_->selectedIndex();
-    // An emptied list sends nothing; the selected item shows its own highlight over the dark strip.
-    if (index < 0 || index >= int(records.size())) return;
+    if (index < 0 || index >= int(records.size())) {
+        stripBackground_->setMask(nullptr);
+        return;
+    }
+    // The selected item's highlight, inverted, cuts it out of the dark strip: that weapon shows undimmed.
+    if (auto highlight = records[index]->backgroundSkin.lock()) stripBackground_->setMask(highlight, true);
     dispatchMessage(ProfileScreenUIMessage::EQUIPPED_WEAPON_CLICKED);
 }
 

@@ -111,6 +111,8 @@ public:
     MiscButton& cardButton() const;
     RewardedAdButton& rewardedAdButton() const;
     ProfileCardUI& profileCard() const { return *card_; }
+    /// The dark strip behind the weapons, cut out under the selected one.
+    const LayoutGroup& weaponStripBackground() const { return *stripBackground_; }
     /// The strip's records, in equip order.
     std::vector<std::shared_ptr<WeaponListItemVo>> weaponRecords() const;
     List& weaponList() const { return *weaponList_; }
@@ -172,6 +174,7 @@ private:
     std::vector<std::shared_ptr<SpecialOfferIconUI>> offerIcons_;
     std::shared_ptr<ImageLoader> pageImage_;
     std::shared_ptr<LayoutGroup> strip_;
+    std::shared_ptr<LayoutGroup> stripBackground_;
     std::shared_ptr<ListCollection> listDataProvider_;
     std::shared_ptr<List> weaponList_;
     std::shared_ptr<LayoutGroup> equipDivider_;

@@ -225,8 +225,8 @@ void SkillsScreenUI::createTitleGroupItems() {
 }
 
 void SkillsScreenUI::titleBtnClicked(ToggleButton& tab) {
+    // The cards keep their selection: coming back to the tab shows the card chosen before.
     selectTab(tab);
-    if (&tab == artifactsTab_.get()) updateArtifactItems();
     updatePicture();
     dispatchMessage(SkillsScreenUIMessage::TITLE_BUTTON_CLICKED);
 }
@@ -256,7 +256,9 @@ void SkillsScreenUI::buildPointsBar(LayoutGroup& area) {
     expBar_ = std::make_shared<ProgressBar>();
     expBar_->setStyleName(std::string(ProgressBarStyleName::SKILL_POINTS_BAR));
     expBar_->setMinimum(0);
+    // Beside the points, which stay shown over the black bar.
     auto expData = anchored({}, 44, {}, 10);
+    expData->leftAnchor = left.get();
     expData->verticalCenter = 0;
     expBar_->setLayoutData(expData);
     pointsBar_->addChild(expBar_);
@@ -426,10 +428,6 @@ AbstractTitleLobbyScreenUIComponent& SkillsScreenUI::update() {
     const bool pointsLeft = p->skillPoints() > 0;
     pointsBar_->setStyleName(pointsLeft ? "Weapons/weapon-level-bar-2-0-2x8.png" : "Profile/black-2-2-2x2.png");
     pointsValue_->setText(std::to_string(p->skillPoints()));
-    for (DisplayObject* part :
-         {static_cast<DisplayObject*>(pointsIcon_.get()), static_cast<DisplayObject*>(pointsLabel_.get()),
-          static_cast<DisplayObject*>(pointsValue_.get())})
-        place(*part, pointsLeft);
     expBar_->setMaximum(p->nextLevelExp());
     expBar_->setValue(p->exp());
     place(*expBar_, !pointsLeft);

@@ -61,7 +61,6 @@ void RegisterUI::init() {
     login_ = std::make_shared<Button>();
     login_->setName("register.loginBtn"); // for the test driver
     login_->setStyleName(std::string(ButtonStyleName::POPUP_BLUE));
-    login_->setName("register.loginBtn"); // for the test driver
     bottomButtonsGroup->addChild(login_);
     listeners_.push_back(login_->on(events::Triggered, [this](Event&) {
         store();

@@ -101,10 +101,15 @@ void SpecialOfferPopupUI::dispose() {
 
 SpecialOfferPopupUI& SpecialOfferPopupUI::set(const SpecialOfferItemModel& offer, const PaymentProductModel& pack) {
     if (const auto& url = offer.spec().bannerURL) {
-        // A relative banner lies beside the application, wherever it was started from.
-        std::filesystem::path file(*url);
-        if (file.is_relative()) file = Runtime::appFolder() / file;
-        banner_->setFile(file.lexically_normal().string());
+        if (http && url->find("://") != std::string::npos) {
+            // A full address is loaded as it stands.
+            banner_->setUrl(*url, *http);
+        } else {
+            // A relative banner lies beside the application, wherever it was started from.
+            std::filesystem::path file(*url);
+            if (file.is_relative()) file = Runtime::appFolder() / file;
+            banner_->setFile(file.lexically_normal().string());
+        }
     }
     itemId_ = pack.id();
     pack_ = &pack;
@@ -149,11 +154,10 @@ void SpecialOfferPopupUI::refreshTimer() {
 void SpecialOfferPopupUI::refreshPrices() {
     if (!pack_) return;
     buy_->setLabel(pack_->priceString());
-    fullPrice_->setText(pack_->currency() + " " + fmt::format("{:.2f}", pack_->price().value_or(0) * 2));
-    // Until a store names a price the button keeps the configured text, and there is no full price to strike
-    // through: twice nothing would read as a dead " 0.00".
+    // The struck-through full price is twice the pack's, in its currency; until a store names a price it reads 0.00.
     const std::optional<double> price = pack_->price();
-    fullPriceGroup_->setVisible(price && std::isfinite(*price) && *price > 0);
+    const double full = price && std::isfinite(*price) ? *price * 2 : 0;
+    fullPrice_->setText(pack_->currency() + " " + fmt::format("{:.2f}", full));
 }
 
 void WeaponSpecialOfferUI::init() {

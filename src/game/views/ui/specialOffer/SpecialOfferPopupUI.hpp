@@ -8,6 +8,7 @@
 namespace mrv {
 
 class GlobalTimer;
+class HttpClient;
 class ImageLoader;
 class PaymentProductModel;
 class SpecialOfferItemModel;
@@ -35,6 +36,7 @@ public:
     Label& timerLabel() const { return *timer_; }
     Button& buyButton() const { return *buy_; }
     Label& fullPriceLabel() const { return *fullPrice_; }
+    const ImageLoader& banner() const { return *banner_; }
     /// The struck-through full price; shown only while the pack has a price.
     LayoutGroup& fullPriceGroup() const { return *fullPriceGroup_; }
 
@@ -52,6 +54,7 @@ private:
     void refreshPrices();
 
     Autowired<GlobalTimer> timer{this, orElse()};
+    Autowired<HttpClient> http{this, orElse()};
     const PaymentProductModel* pack_ = nullptr;
     std::string itemId_;
     int timeLeft_ = 0;

@@ -12,7 +12,6 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
-#include "platform/controls/PopUpManager.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/InputEvents.hpp"
@@ -129,10 +128,9 @@ DisplayObjectContainer& WizardUI::cutOuts() const { return *cutOuts_; }
 std::string WizardUI::text(const std::string& key) const { return localeModel ? localeModel->get(key) : std::string(); }
 
 void WizardUI::onKey(KeyboardEvent& event) {
-    // While the tour speaks, the back key belongs to nobody: neither popups under it nor screens see it. A popup
-    // that has appeared over the tour (an offer, an alert) lies above the overlay and takes the key itself.
+    // While the tour speaks, the back key belongs to nobody: no popup, card or screen sees it. A popup shown over
+    // the tour closes by its own buttons.
     if (!isShown() || event.keyCode() != AbstractAppView::backKeyCode()) return;
-    if (PopUpManager::shared().hasVisiblePopUp()) return;
     event.stopImmediatePropagation();
 }
 
