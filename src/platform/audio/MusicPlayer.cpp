@@ -1,5 +1,6 @@
 #include "platform/audio/MusicPlayer.hpp"
 
+#include "platform/audio/MixerLock.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
@@ -40,6 +41,7 @@ void MusicPlayer::release() {
     loading_.reset();
     if (music_) {
         endRamp(true);
+        std::lock_guard lock(mixerLock());
         if (Mix_PlayingMusic() && Mix_FadeOutMusic(kStopRampMs)) {
             // The mixer still reads the track while it ramps down: it is freed once silent.
             ramping_ = music_;
@@ -102,6 +104,7 @@ std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, d
     if (!available_) return std::nullopt; // no device at all: silence, as asked
     endRamp(true);
     bytes_ = std::move(bytes);
+    std::lock_guard lock(mixerLock());
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     auto* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music) return std::string("cannot decode: ") + Mix_GetError();
@@ -165,6 +168,7 @@ void MusicPlayer::endRamp(bool wait) {
     for (int waited = 0; wait && waited < kRampWaitMs && Mix_PlayingMusic(); ++waited)
         SDL_Delay(1);
     if (Mix_PlayingMusic() && !wait) return;
+    std::lock_guard lock(mixerLock());
     Mix_HaltMusic();
     Mix_FreeMusic(static_cast<Mix_Music*>(ramping_));
     ramping_ = nullptr;
