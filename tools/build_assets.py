@@ -36,6 +36,28 @@ STEPS = (
 )
 
 
+# What the game reads beside its executable. Every file below these is written to shipped.txt, the one list that the
+# installation and the package check follow, so the installed game reads what the build folder's game reads.
+SHIPPED = ("assets", "static", "specialOffers",
+           "factoriesConfig.json", "factoriesConfig_android.json", "factoriesConfig_desktop.json")
+
+
+def write_shipped(out: pathlib.Path) -> None:
+    files = []
+    for root in SHIPPED:
+        path = out / root
+        if path.is_file():
+            files.append(root)
+        elif path.is_dir():
+            files += sorted(p.relative_to(out).as_posix() for p in path.rglob("*") if p.is_file())
+        else:
+            raise SourceError(f"{root} was not built")
+    target = out / "shipped.txt"
+    text = "".join(f + "\n" for f in files)
+    if not target.exists() or target.read_text() != text:
+        target.write_text(text)
+
+
 def copy_tree(src: pathlib.Path, dst: pathlib.Path) -> None:
     for path in sorted(src.rglob("*")):
         if path.is_file():
@@ -57,6 +79,7 @@ def main() -> int:
     try:
         for step in STEPS:
             step(args.content, args.out)
+        write_shipped(args.out)
     except SourceError as e:
         print(f"asset build: {e}", file=sys.stderr)
         return 1

@@ -34,6 +34,8 @@
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/SaveFileDialog.hpp"
@@ -184,6 +186,18 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_TRUE(game()->worldRoomModelImmutable().userMapImmutable().count(user->id()));
     driver->advance(3);
     EXPECT_GT(countOf(36) + countOf(12) + countOf(13) + countOf(14), 0) << "the round's requests reach the stand-in";
+    // The online round sounds as an offline one does: every in-game sound was loaded where the audio views play
+    // them from.
+    Value assets = driver->game().viewFactory().getInstance(typeKey<const AssetManager>(), {}, "assetManager");
+    ASSERT_TRUE(assets.isObject());
+    const auto& manager = *static_cast<const AssetManager*>(assets.asObject().pointer.get());
+    int inGameSounds = 0;
+    for (const char* folder : {"death", "impact", "misc"})
+        for (const auto& file : std::filesystem::directory_iterator(app->getFilePath("assets/sounds/") / folder)) {
+            ++inGameSounds;
+            EXPECT_NE(soundAsset(manager, file.path().stem().string()), nullptr) << file.path();
+        }
+    EXPECT_GT(inGameSounds, 100);
 
     // Leaving: Esc shows the score grid with the exit button, which asks; OK quits the room, and the lobby
     // fetches the account again.

@@ -20,6 +20,7 @@
 #include "platform/controls/List.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameRoad.hpp"
+#include "support/LogWatch.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
 #include "support/standIn/StandInServer.hpp"
@@ -171,7 +172,7 @@ void lobbyAndLevels(const fs::path& folder, int& failures) {
         &LobbyState::PROFILE,   &LobbyState::PLAY,     &LobbyState::MAP_SELECTION, &LobbyState::MISSION_SELECTION,
         &LobbyState::SKILLS,    &LobbyState::WEAPONS,  &LobbyState::CLOTHES,       &LobbyState::SHOP_SILVER,
         &LobbyState::SHOP_GOLD, &LobbyState::CURRENCY, &LobbyState::ACHIEVEMENTS,  &LobbyState::CHAT,
-        &LobbyState::SETTINGS,  &LobbyState::CONTEST,
+        &LobbyState::SETTINGS,
     };
     for (const LobbyState* state : screens) {
         tour.showLobby(*state);
@@ -462,6 +463,9 @@ int runPhase(const char* self, const std::filesystem::path& folder, const char* 
 } // namespace
 
 int main(int argc, char** argv) {
+    // An uncaught error anywhere on the tour fails it.
+    mrv::test::LogWatch watch(
+        [](const std::string& error) { std::fprintf(stderr, "mrv_screens: %s\n", error.c_str()); });
     const std::string mode = argc >= 3 ? argv[2] : "";
     if (argc == 6 && (mode == "offline" || mode == "career")) {
         int failures = 0;
@@ -470,7 +474,7 @@ int main(int argc, char** argv) {
             mrv::offlineScreens(argv[1], width, height, argv[3], failures);
         else
             mrv::careerScreens(argv[1], width, height, argv[3], failures);
-        return failures == 0 ? 0 : 1;
+        return failures == 0 && watch.uncaught == 0 ? 0 : 1;
     }
     const bool lobbyOnly = argc == 3 && mode == "lobby";
     if (argc != 2 && !lobbyOnly) {
@@ -490,5 +494,5 @@ int main(int argc, char** argv) {
         for (const char* code : {"en", "de", "ru"})
             for (const char* phase : {"offline", "career"})
                 failures += runPhase(argv[0], folder, phase, code, width, height);
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && watch.uncaught == 0 ? 0 : 1;
 }

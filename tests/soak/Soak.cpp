@@ -20,6 +20,7 @@
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
+#include "support/LogWatch.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/ZipBuilder.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
@@ -67,29 +68,10 @@ double residentMegabytes() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Counts the uncaught errors the application logs, passing every line on to stderr.
-class LogWatch {
-public:
-    LogWatch() {
-        setLogSink([this](std::string_view owner, std::string_view text) {
-            if (text.find("Uncaught error") != std::string_view::npos) {
-                ++uncaught;
-                fault(std::string(text.substr(0, text.find('\n'))));
-            }
-            lines.emplace_back(text);
-            if (lines.size() > 200) lines.erase(lines.begin(), lines.begin() + 100);
-            std::fprintf(stderr, "%.*s%s%.*s\n", int(owner.size()), owner.data(), owner.empty() ? "" : ": ",
-                         int(text.size()), text.data());
-        });
-    }
-    ~LogWatch() { resetLogSink(); }
-    bool saw(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
-    }
-
-    int uncaught = 0;
-    std::vector<std::string> lines;
+/// Every uncaught error the application logs is a fault.
+struct LogWatch : test::LogWatch {
+    LogWatch()
+        : test::LogWatch(fault) {}
 };
 
 class Player : public test::GameRoad {

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioEngine.hpp"
 
+#include "platform/audio/MixerLock.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/data/Numbers.hpp"
@@ -22,6 +23,11 @@ namespace mrv {
 namespace {
 constexpr int kMaxChannels = 256;
 } // namespace
+
+std::mutex& mixerLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 struct SoundChannel::Shared {
     bool open = false;
@@ -137,6 +143,7 @@ AudioEngine::AudioEngine(AudioOptions options)
     if (!open) {
         log("AudioEngine", "Cannot open audio: {}", Mix_GetError());
     } else {
+        std::lock_guard lock(mixerLock());
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         int frequency = 0, channels = 0;
         Uint16 format = 0;
@@ -160,6 +167,7 @@ AudioEngine::~AudioEngine() {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     g_open = nullptr;
+    std::lock_guard lock(mixerLock());
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,5 +1,6 @@
 #include "platform/audio/MusicPlayer.hpp"
 
+#include "platform/audio/MixerLock.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
@@ -18,6 +19,11 @@ std::atomic<bool> g_musicEnded{false};
 void onMusicFinished() { g_musicEnded = true; }
 
 constexpr std::size_t kMaxTrackBytes = 64u * 1024u * 1024u;
+// A stop ramps the track down instead of cutting its wave mid-swing, which clicks; the mixer steps the volume once
+// a buffer, so this spans a few of them.
+constexpr int kStopRampMs = 60;
+// How long a new track waits at most for the ramp of the last one to reach silence.
+constexpr int kRampWaitMs = 250;
 } // namespace
 
 MusicPlayer::MusicPlayer(bool available)
@@ -27,14 +33,23 @@ MusicPlayer::MusicPlayer(bool available)
 
 MusicPlayer::~MusicPlayer() {
     release();
+    endRamp(true);
     if (available_) Mix_HookMusicFinished(nullptr);
 }
 
 void MusicPlayer::release() {
     loading_.reset();
     if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+        endRamp(true);
+        std::lock_guard lock(mixerLock());
+        if (Mix_PlayingMusic() && Mix_FadeOutMusic(kStopRampMs)) {
+            // The mixer still reads the track while it ramps down: it is freed once silent.
+            ramping_ = music_;
+            rampingBytes_ = std::move(bytes_);
+        } else {
+            Mix_HaltMusic();
+            Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+        }
         music_ = nullptr;
     }
     // Halting runs the hook at once; that end was ours, not the track's.
@@ -87,7 +102,9 @@ std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, d
     release();
     state_ = State::Idle;
     if (!available_) return std::nullopt; // no device at all: silence, as asked
+    endRamp(true);
     bytes_ = std::move(bytes);
+    std::lock_guard lock(mixerLock());
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     auto* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music) return std::string("cannot decode: ") + Mix_GetError();
@@ -146,7 +163,22 @@ void MusicPlayer::setVolume(double volume) {
     if (available_) Mix_VolumeMusic(std::clamp(roundHalfUp(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
 }
 
+void MusicPlayer::endRamp(bool wait) {
+    if (!ramping_) return;
+    for (int waited = 0; wait && waited < kRampWaitMs && Mix_PlayingMusic(); ++waited)
+        SDL_Delay(1);
+    if (Mix_PlayingMusic() && !wait) return;
+    std::lock_guard lock(mixerLock());
+    Mix_HaltMusic();
+    Mix_FreeMusic(static_cast<Mix_Music*>(ramping_));
+    ramping_ = nullptr;
+    rampingBytes_.clear();
+    // The ramp's end ran the hook; that end was ours, not the track's.
+    g_musicEnded = false;
+}
+
 void MusicPlayer::poll() {
+    endRamp(false);
     if (state_ != State::Playing || !g_musicEnded.exchange(false)) return;
     if (Mix_PlayingMusic()) return;
     pausedAt_ = positionSeconds();

@@ -48,12 +48,16 @@ private:
     /// Decodes and starts the track; the reason when it cannot (no callbacks run).
     std::optional<std::string> start(std::vector<std::uint8_t> bytes, double startSeconds);
     void release();
+    /// Frees the track that the last stop ramps down, once it is silent (at once, or after waiting when `wait`).
+    void endRamp(bool wait);
     void fail(const std::string& message);
 
     bool available_;
     State state_ = State::Idle;
     void* music_ = nullptr; ///< Mix_Music
     std::vector<std::uint8_t> bytes_;
+    void* ramping_ = nullptr; ///< Mix_Music of the last stop, while it ramps down
+    std::vector<std::uint8_t> rampingBytes_;
     std::unique_ptr<HttpHandle> loading_;
     HttpClient* http_ = nullptr;
     std::string url_;

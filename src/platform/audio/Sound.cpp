@@ -1,5 +1,6 @@
 #include "platform/audio/Sound.hpp"
 
+#include "platform/audio/MixerLock.hpp"
 #include "platform/display/AssetManager.hpp"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    std::lock_guard lock(mixerLock());
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         if (why) *why = Mix_GetError();
@@ -36,6 +38,7 @@ std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& file, std::s
         if (why) *why = "no audio device is open";
         return nullptr;
     }
+    std::lock_guard lock(mixerLock());
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         if (why) *why = file.string() + ": " + Mix_GetError();

@@ -220,6 +220,33 @@ TEST_F(AudioFixture, MusicStreamsFromAUrlPausesAndResumesByFetchingAgain) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(AudioFixture, AStopRampsTheTrackDownInsteadOfCuttingItAndTheNextTrackStillStarts) {
+    MusicPlayer& music = audio.music();
+    music.playFile(kFixtures / "track.mp3");
+    ASSERT_EQ(music.state(), MusicPlayer::State::Playing);
+    pumpUntil([&] { return music.positionSeconds() > 0.5 && peak(audio.captured()) > 1000; });
+    const std::size_t stopped = audio.captured().size();
+    const int playing = peak(audio.captured(), stopped - 4410);
+    music.stop();
+    EXPECT_EQ(music.state(), MusicPlayer::State::Idle);
+    // Stereo at 44.1 kHz: 8820 samples a tenth of a second.
+    pumpUntil([&] { return audio.captured().size() > stopped + 3 * 8820; });
+    const std::vector<std::int16_t> all = audio.captured();
+    const std::vector<std::int16_t> after(all.begin() + std::ptrdiff_t(stopped), all.end());
+    const int rampStart = peak(std::vector<std::int16_t>(after.begin(), after.begin() + 1000));
+    EXPECT_GT(rampStart, 0) << "the buffers right after the stop still carry the track, quieter";
+    EXPECT_LE(rampStart, playing);
+    EXPECT_EQ(peak(std::vector<std::int16_t>(after.end() - 4410, after.end())), 0) << "then silence";
+
+    // A track started during a ramp plays once the ramp is over.
+    music.playFile(kFixtures / "track.mp3");
+    music.stop();
+    music.playFile(kFixtures / "tone.mp3");
+    EXPECT_EQ(music.state(), MusicPlayer::State::Playing);
+    const std::size_t next = audio.captured().size();
+    pumpUntil([&] { return peak(audio.captured(), next) > 1000; });
+}
+
 } // namespace
 } // namespace mrv
 
