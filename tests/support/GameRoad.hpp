@@ -192,10 +192,7 @@ public:
         Rect r = object->bounds(&driver_.stage());
         for (int drag = 0; drag < 4 && r.x + r.width > width; ++drag) {
             const double y = r.y + r.height / 2;
-            driver_.pointer(TouchPhase::Began, width * 0.8, y);
-            for (int step = 1; step <= 10; ++step)
-                driver_.pointer(TouchPhase::Moved, width * (0.8 - 0.05 * step), y);
-            driver_.pointer(TouchPhase::Ended, width * 0.3, y);
+            driver_.drag({width * 0.8, y}, {width * 0.3, y});
             driver_.advance(1);
             r = object->bounds(&driver_.stage());
         }
