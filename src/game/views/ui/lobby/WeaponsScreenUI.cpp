@@ -125,6 +125,7 @@ void WeaponsScreenUI::init() {
     // A row: it scrolls sideways, under a drag as under the wheel.
     list_->setHorizontalScrollPolicy(ScrollPolicy::Auto);
     list_->setVerticalScrollPolicy(ScrollPolicy::Off);
+    list_->setCenterShortContent(true);
     // A row of a few dozen weapons at most, centred: every item has its renderer.
     list_->setVirtualLayout(false);
     const TexturesNames* textures = texturesNames.get();
