@@ -498,7 +498,8 @@ TEST_P(CareerConfigFlag, ARaisedFlagStopsTheCareerAndItsAlertOffersPractice) {
     // Online the menu starts the career by itself; where it is still on show, its button does.
     ASSERT_TRUE(waitFor(
         [&] {
-            if (!app->locked() && shown("mainScreen.careerBtn")) driver->tap("mainScreen.careerBtn");
+            if (!app->locked() && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn"))
+                driver->tap("mainScreen.careerBtn");
             driver->advance(0.2);
             return shown("alert.okBtn");
         },

@@ -1,12 +1,19 @@
 #include "support/PlatformDriver.hpp"
 
+#include "platform/controls/Control.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <atomic>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <typeinfo>
 #include <unistd.h>
 
 namespace mrv::test {
@@ -101,16 +108,84 @@ void PlatformDriver::tap(double x, double y) {
     pointer(TouchPhase::Ended, x, y);
 }
 
+void PlatformDriver::drag(Point from, Point to, int steps) {
+    pointer(TouchPhase::Began, from.x, from.y);
+    for (int step = 1; step <= steps; ++step) {
+        const double k = static_cast<double>(step) / steps;
+        pointer(TouchPhase::Moved, from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k);
+    }
+    pointer(TouchPhase::Ended, to.x, to.y);
+}
+
+Point PlatformDriver::centreOf(const DisplayObject& object) {
+    // Where the player sees it: the controls laid out as the next frame draws them.
+    ValidationQueue::shared().validateAll();
+    const Rect r = object.bounds(&stage());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+DisplayObject* PlatformDriver::hitAt(Point at) {
+    ValidationQueue::shared().validateAll();
+    return stage().hitTestStage(at);
+}
+
+std::string PlatformDriver::describe(const DisplayObject* object) {
+    if (!object) return "nothing";
+    const auto className = [](const DisplayObject& o) {
+        const char* mangled = typeid(o).name();
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled ? demangled : mangled;
+        std::free(demangled);
+        return name;
+    };
+    const auto one = [&](const DisplayObject& o) {
+        std::string text = className(o);
+        if (!o.name().empty()) text += " \"" + o.name() + "\"";
+        if (const auto* c = dynamic_cast<const Control*>(&o); c && !c->styleName().empty())
+            text += " [" + c->styleName() + "]";
+        return text;
+    };
+    // The object, its nearest containers whatever they are, and the named ones further up.
+    std::string text = one(*object);
+    int depth = 0;
+    for (const DisplayObject* at = object->parent(); at && !dynamic_cast<const Stage*>(at); at = at->parent())
+        if (++depth <= 3 || !at->name().empty()) text += " in " + one(*at);
+    return text;
+}
+
+std::string PlatformDriver::tapMiss(const DisplayObject& object) {
+    if (object.stage() != &stage()) return "not on the stage";
+    const Point at = centreOf(object);
+    const DisplayObject* hit = hitAt(at);
+    if (hit && object.contains(hit)) return {};
+    return describe(hit) + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+}
+
 bool PlatformDriver::tap(const DisplayObject& object) {
     if (object.stage() != &stage()) return false;
-    const Rect r = object.bounds(&stage());
-    tap(r.x + r.width / 2, r.y + r.height / 2);
+    if (const std::string miss = tapMiss(object); !miss.empty()) {
+        const std::string text = "tapping " + describe(&object) + " hit " + miss;
+        misses_.push_back(text);
+        if (::testing::UnitTest::GetInstance()->current_test_info())
+            ADD_FAILURE() << text;
+        else
+            std::cerr << text << "\n";
+    }
+    const Point at = centreOf(object);
+    tap(at.x, at.y);
     return true;
 }
 
 bool PlatformDriver::tap(const std::string& name) {
     DisplayObject* o = find(name);
     return o && tap(*o);
+}
+
+bool PlatformDriver::tapItem(const List& list, int index) {
+    ValidationQueue::shared().validateAll();
+    ItemRenderer* renderer = list.rendererFor(index);
+    return renderer && tap(renderer->control());
 }
 
 DisplayObject* PlatformDriver::find(const std::string& name) { return stage().findByName(name); }
