@@ -66,6 +66,15 @@ TEST_F(SettingsScreen, ShowingReportsNothingAndEachControlReportsItsOwnMessage) 
     EXPECT_TRUE(sent.empty());
 }
 
+// Each sound button is reached by a tap on its own icon, though their looks widen the buttons' touch areas.
+TEST_F(SettingsScreen, ATapOnEachSoundButtonReachesThatButtonAlone) {
+    screen->show();
+    driver->frames(2);
+    ASSERT_TRUE(driver->tap(screen->sfxButton()));
+    ASSERT_TRUE(driver->tap(screen->musicButton()));
+    EXPECT_EQ(sent, (std::vector<std::string>{"TOGGLE_SFX", "TOGGLE_SOUND_EFFECTS"}));
+}
+
 TEST_F(SettingsScreen, AimAssistOnTakesTheCrouchSwitchOffWithoutACrouchMessage) {
     settings->setCrouchWithJoystick(true);
     screen->show();

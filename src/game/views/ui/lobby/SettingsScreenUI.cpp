@@ -29,6 +29,8 @@ namespace {
 constexpr double kStripHeight = LocaleItem::HEIGHT;
 constexpr const char* kDivider = "General/equipment-divisor-0-2x2x2.png";
 
+constexpr double kSoundColumnWidth = 150;
+
 std::shared_ptr<LayoutGroup> group(std::shared_ptr<Layout> layout, std::string style = std::string()) {
     auto g = std::make_shared<LayoutGroup>();
     g->setLayout(std::move(layout));
@@ -119,6 +121,9 @@ std::shared_ptr<LayoutGroup> SettingsScreenUI::soundColumn(std::shared_ptr<Butto
                                                            std::shared_ptr<Label>& name, std::shared_ptr<Label>& state,
                                                            const MessageType& message) {
     auto col = group(column(2));
+    // As wide as the button's touch area (its look's minimum touch width): the two buttons' touches never overlap,
+    // which made a tap on the sound button's icon reach the music button lying after it.
+    col->setWidth(kSoundColumnWidth);
     button = std::make_shared<Button>();
     col->addChild(button);
     name = label(LabelStyleName::SETTINGS_LABEL_TEXT);
@@ -154,7 +159,7 @@ void SettingsScreenUI::init() {
     area.addChild(panel);
 
     auto soundRow = std::make_shared<HorizontalLayout>();
-    soundRow->gap = 16;
+    soundRow->gap = 0;
     soundRow->crossAlign = Align::Center;
     auto sounds = group(soundRow);
     auto soundsData = anchored({}, {}, {}, 24);
