@@ -143,7 +143,6 @@ BodyModel& UserBodyModel::resetPositionToInitial() {
     ControllableBodyModel::resetPositionToInitial();
     setPositionXY(0, 0);
     setRotation(0);
-    forgetOneWay();
     inPreCollision_ = false;
     return *this;
 }
@@ -166,25 +165,12 @@ bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherSha
     inPreCollision_ = false;
     bool accept = true;
     const ShapeModel* shape = modelOf(otherShape);
-    if (shape != nullptr && shape->isOneWay()) {
-        // The answer is fixed at first touch: the platform must then lie below the fighter. A fighter
-        // that met it from the side or from below goes on passing through it until they part, so it is
-        // neither caught at the edge nor popped up onto it halfway through.
-        OneWayTouch* touch = nullptr;
-        OneWayTouch* free = nullptr;
-        for (OneWayTouch& t : oneWay_) {
-            if (t.shape == otherShape)
-                touch = &t;
-            else if (t.shape == nullptr && free == nullptr)
-                free = &t;
-        }
-        if (touch != nullptr) {
-            accept = touch->accepted;
-        } else {
-            accept = normal.y > ONE_WAY_NORMAL_Y;
-            if (free != nullptr) *free = {otherShape, accept};
-        }
-        inPreCollision_ = !accept;
+    // Judged afresh on every step of the contact. The space gives the normal from the fighter towards the
+    // platform, never reversed: a platform lying that steeply above is passed through, from below; a fighter
+    // coming down onto it, or meeting it from the side, is stopped.
+    if (shape != nullptr && shape->isOneWay() && normal.y < ONE_WAY_NORMAL_Y) {
+        accept = false;
+        inPreCollision_ = true;
     }
     (void)otherBody;
     handlePreCollision(accept);
@@ -202,11 +188,6 @@ void UserBodyModel::handleOnGoingCollision() {
 }
 
 void UserBodyModel::handleEndCollision() {
-    if (const auto shape = latestInteractionData().otherShape()) {
-        for (OneWayTouch& t : oneWay_) {
-            if (t.shape == shape->physicsShape()) t = {};
-        }
-    }
     computeIsOnLegs();
     ControllableBodyModel::handleEndCollision();
 }
@@ -228,7 +209,5 @@ void UserBodyModel::wear(const MaterialVo& material) {
     setMaterial();
     body().setAngularDamping(material.rollingFriction());
 }
-
-void UserBodyModel::forgetOneWay() { oneWay_.fill({}); }
 
 } // namespace mrv
