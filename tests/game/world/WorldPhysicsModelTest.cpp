@@ -1,6 +1,7 @@
 #include "WorldFixture.hpp"
 
 #include "game/enums/Team.hpp"
+#include "game/models/world/body/controllable/AbstractPhysControllable.hpp"
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "platform/physics/PhysicsBody.hpp"
@@ -178,6 +179,35 @@ TEST_F(WorldTest, TheStepIsCappedAndReachesBodiesOutOfTheSpace) {
     EXPECT_NEAR(user->velocityY(), 98, 1e-4) << "one step of 0.1 s";
     EXPECT_EQ(world->space().stepCount(), 1u);
     EXPECT_DOUBLE_EQ(idle->velocityX(), 30) << "stepped out of the space too";
+}
+
+/// Counts its body's steps, and does what it is given on each.
+struct StepProbe final : AbstractPhysControllable {
+    using AbstractPhysControllable::AbstractPhysControllable;
+    void update() override {
+        ++steps;
+        if (onStep) onStep();
+    }
+    int steps = 0;
+    std::function<void()> onStep;
+};
+
+TEST_F(WorldTest, ABodyUnregisteredDuringTheStepLeavesNoOtherOneUnstepped) {
+    std::vector<std::shared_ptr<UserBodyModel>> fighters;
+    std::vector<std::shared_ptr<StepProbe>> probes;
+    for (std::int32_t id = 1; id <= 3; ++id) {
+        fighters.push_back(fighter(id, Team::RED, 100.0 * id, 0));
+        probes.push_back(std::make_shared<StepProbe>(*fighters.back()));
+        fighters.back()->addControllableComponent(probes.back());
+    }
+    // The first one's step takes the second one out of the world, as a command run from a message may.
+    probes[0]->onStep = [&] {
+        if (world->userBodyObjectByUserId(2)) world->removeUserBodyObject(fighters[1]);
+    };
+    world->interact(0.025);
+    EXPECT_EQ(probes[0]->steps, 1);
+    EXPECT_EQ(probes[1]->steps, 0) << "gone before its turn";
+    EXPECT_EQ(probes[2]->steps, 1) << "the one behind it is stepped all the same";
 }
 
 TEST_F(WorldTest, ProjectilesAreHandedOutIdleFirstAndFoundByAttack) {
