@@ -8,12 +8,15 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/bots/BotManipulatorView.hpp"
+#include "game/commands/game/events/KillUserCommand.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/enums/BodyPart.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/gameItemsSpec/map/MapRecords.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
@@ -116,14 +119,27 @@ TEST_F(GameContextTest, ASecondRoomDataAnswerLeavesTheLiveWorldAlone) {
     EXPECT_FALSE(world().userBodyObjectByUserId(3));
 }
 
-TEST_F(GameContextTest, ALevelWithoutGroundReturnsToTheLobby) {
-    enter(Mod::ARENA_SP, 1);
-    Json level = smallLevel();
-    level["bodies"].erase(0);
-    buildWith(level, Json::array({userRecord(1, 1)}));
-    EXPECT_EQ(readies, 0);
-    EXPECT_FALSE(context->running());
-    EXPECT_EQ(app->currentMapId(), 0);
+TEST_F(GameContextTest, ALevelWithoutGroundOrWithAnUnknownPropComponentReturnsToTheLobby) {
+    Json noGround = smallLevel();
+    noGround["bodies"].erase(0);
+    Json unknownAlias = smallLevel();
+    unknownAlias["bodies"][1]["componentAliasList"] = Json::array({"no_such_component"});
+    Json unknownClass = smallLevel();
+    unknownClass["bodies"][1]["componentAliasList"] =
+        Json::array({{{"clazz", "no_such_component"}, {"data", {{"health", 2}}}}});
+    const std::pair<const char*, Json> cases[] = {
+        {"no ground", noGround}, {"an unknown component alias", unknownAlias}, {"an unknown class", unknownClass}};
+    for (const auto& [what, level] : cases) {
+        SCOPED_TRACE(what);
+        readies = 0;
+        enter(Mod::ARENA_SP, 1);
+        buildWith(level, Json::array({userRecord(1, 1)}));
+        EXPECT_EQ(readies, 0);
+        EXPECT_FALSE(context->running());
+        EXPECT_EQ(app->currentMapId(), 0);
+        app->clearCurrentMap();
+        root->remove(*context);
+    }
 }
 
 TEST_F(GameContextTest, UsersBeyondThePoolsGetNoBodyAndNothingBreaks) {
@@ -245,6 +261,30 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
     EXPECT_EQ(propRuns.size(), 1u) << "the delayed record is cancelled with the map";
 }
 
+TEST_F(GameContextTest, AFightersCollisionWithAPropRunsItsScriptOnceAndNamesTheShapeTouched) {
+    propRuns.clear();
+    ClassRegistry::instance().alias<PropNoteCommand>("test_prop_note");
+    enter(Mod::ARENA_SP, 1);
+    Json level = smallLevel();
+    level["bodies"][1]["type"] = "static"; // a post: the fighter leans on it and the contact lasts
+    level["bodies"][1]["onCollisionBegan"] = testing_room::parse(R"([{"withUserId": 1, "commandList": [
+        {"alias": "test_prop_note", "id": "on_box",
+         "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "box"}]},
+        {"alias": "test_prop_note", "id": "on_lid",
+         "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "lid"}]},
+        {"alias": "test_prop_note"}]}])");
+    buildWith(level, Json::array({userRecord(1, 1)}));
+    auto player = world().playerBodyObjectByUserId(1);
+    ASSERT_TRUE(player);
+    player->setPositionXY(640, 490);
+    driver.advance(0.5);
+    ASSERT_TRUE(propRuns.empty());
+    player->moving().runRight();
+    driver.advance(1.0);
+    const std::vector<std::pair<std::string, int>> once{{"on_box", 1}, {"crate", 1}};
+    EXPECT_EQ(propRuns, once) << "the touched shape's guard passes, the other's does not, and nothing runs twice";
+}
+
 } // namespace
 } // namespace mrv::testing_match
 
@@ -270,6 +310,18 @@ TEST_F(GameContextTest, ALocalBotGetsItsControllerOnceItsSideIsKnownAndLosesItWi
 
     world().removePlayerBodyObject(world().playerBodyObjectByUserId(5));
     EXPECT_TRUE(context->botControllers().empty());
+
+    // A mission's bot group without an alias of its own names the default, which no brain is registered
+    // under: that bot plays as an arena bot.
+    auto missionBot = factory->get<UserModel>();
+    missionBot->setId(6);
+    const_cast<UserListModel&>(context->userListModelImmutable()).add(missionBot);
+    room().addPendingBotAI(MapBotSpecVo(Json{{"id", "bot_1"}}).aiAlias());
+    room().addUser(RoomFixture::user(userRecord(6, 0)));
+    context->executeCommand(classKey<CreateUserBodyModelCommand>(), Json{{"userId", 6}});
+    room().getUserById(6)->identityModel().setTeam(&Team::RED);
+    ASSERT_EQ(context->botControllers().count(6), 1u);
+    EXPECT_EQ(context->botControllers().at(6)->aiAlias(), "ai_multiplayer");
 }
 
 TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap) {
@@ -317,6 +369,16 @@ TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap
     EXPECT_TRUE(unlocks.empty());
     player->jumpable().jump();
     EXPECT_EQ(unlocks, (std::vector<int>{26}));
+
+    // The last bullet, then the player's own death by a health update, which names the player as the killer.
+    pistol = user->currentProfile()->selectedWeaponModel();
+    pistol->setTotalAmmo(1);
+    pistol->attack();
+    player->attackable().implementAttack();
+    context->executeCommand(classKey<KillUserCommand>(),
+                            Json{{"deadUserId", 1}, {"killerUserId", 1}, {"bodyPartId", BodyPart::TORSO.id()}});
+    EXPECT_TRUE(player->dyingImmutable().isDead());
+    EXPECT_EQ(unlocks, (std::vector<int>{26, 28}));
 }
 
 TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {
