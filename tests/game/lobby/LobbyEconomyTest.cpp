@@ -13,6 +13,7 @@
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/enums/TradeEnums.hpp"
 #include "game/enums/WizardStep.hpp"
 #include "game/lobby/LobbyCommandFixture.hpp"
 #include "game/models/alert/AlertModel.hpp"

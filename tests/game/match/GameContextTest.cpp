@@ -11,6 +11,7 @@
 #include "game/commands/game/events/KillUserCommand.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
 #include "game/enums/BodyPart.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
@@ -119,24 +120,36 @@ TEST_F(GameContextTest, ASecondRoomDataAnswerLeavesTheLiveWorldAlone) {
     EXPECT_FALSE(world().userBodyObjectByUserId(3));
 }
 
-TEST_F(GameContextTest, ALevelWithoutGroundOrWithAnUnknownPropComponentReturnsToTheLobby) {
-    Json noGround = smallLevel();
-    noGround["bodies"].erase(0);
+TEST_F(GameContextTest, ALevelWithoutGroundReturnsToTheLobby) {
+    enter(Mod::ARENA_SP, 1);
+    Json level = smallLevel();
+    level["bodies"].erase(0);
+    buildWith(level, Json::array({userRecord(1, 1)}));
+    EXPECT_EQ(readies, 0);
+    EXPECT_FALSE(context->running());
+    EXPECT_EQ(app->currentMapId(), 0);
+}
+
+TEST_F(GameContextTest, APropComponentWithoutARegisteredClassFailsTheBuildingOfTheProps) {
     Json unknownAlias = smallLevel();
     unknownAlias["bodies"][1]["componentAliasList"] = Json::array({"no_such_component"});
     Json unknownClass = smallLevel();
     unknownClass["bodies"][1]["componentAliasList"] =
         Json::array({{{"clazz", "no_such_component"}, {"data", {{"health", 2}}}}});
-    const std::pair<const char*, Json> cases[] = {
-        {"no ground", noGround}, {"an unknown component alias", unknownAlias}, {"an unknown class", unknownClass}};
+    const std::pair<const char*, Json> cases[] = {{"an alias read with the record", unknownAlias},
+                                                  {"a class looked up when the prop is made", unknownClass}};
     for (const auto& [what, level] : cases) {
         SCOPED_TRACE(what);
-        readies = 0;
         enter(Mod::ARENA_SP, 1);
         buildWith(level, Json::array({userRecord(1, 1)}));
-        EXPECT_EQ(readies, 0);
-        EXPECT_FALSE(context->running());
-        EXPECT_EQ(app->currentMapId(), 0);
+        // The game start builds the props; the error is not caught on the way.
+        try {
+            context->executeCommand(classKey<CreateInteractiveBodiesCommand>());
+            ADD_FAILURE() << "the prop was built";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("no_such_component"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(world().interactiveBodyObjectById("crate"));
         app->clearCurrentMap();
         root->remove(*context);
     }
@@ -264,9 +277,12 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
 TEST_F(GameContextTest, AFightersCollisionWithAPropRunsItsScriptOnceAndNamesTheShapeTouched) {
     propRuns.clear();
     ClassRegistry::instance().alias<PropNoteCommand>("test_prop_note");
+    registerGuardClasses(ClassRegistry::instance());
     enter(Mod::ARENA_SP, 1);
     Json level = smallLevel();
-    level["bodies"][1]["type"] = "static"; // a post: the fighter leans on it and the contact lasts
+    // A post that stops fighters, as the ground does: the fighter leans on it and the contact lasts.
+    level["bodies"][1]["type"] = "static";
+    level["bodies"][1]["filter"] = {{"collisionGroup", 4}, {"collisionMask", -8601}};
     level["bodies"][1]["onCollisionBegan"] = testing_room::parse(R"([{"withUserId": 1, "commandList": [
         {"alias": "test_prop_note", "id": "on_box",
          "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "box"}]},
@@ -274,6 +290,7 @@ TEST_F(GameContextTest, AFightersCollisionWithAPropRunsItsScriptOnceAndNamesTheS
          "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "lid"}]},
         {"alias": "test_prop_note"}]}])");
     buildWith(level, Json::array({userRecord(1, 1)}));
+    context->executeCommand(classKey<CreateInteractiveBodiesCommand>()); // as the game start does
     auto player = world().playerBodyObjectByUserId(1);
     ASSERT_TRUE(player);
     player->setPositionXY(640, 490);

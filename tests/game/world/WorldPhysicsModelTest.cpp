@@ -1,7 +1,6 @@
 #include "WorldFixture.hpp"
 
 #include "game/enums/Team.hpp"
-#include "game/models/world/body/controllable/AbstractPhysControllable.hpp"
 #include "game/models/world/route/RouteModel.hpp"
 #include "game/models/world/vertex/VertexModel.hpp"
 #include "platform/physics/PhysicsBody.hpp"
@@ -181,29 +180,30 @@ TEST_F(WorldTest, TheStepIsCappedAndReachesBodiesOutOfTheSpace) {
     EXPECT_DOUBLE_EQ(idle->velocityX(), 30) << "stepped out of the space too";
 }
 
-/// Counts its body's steps, and does what it is given on each.
-struct StepProbe final : AbstractPhysControllable {
-    using AbstractPhysControllable::AbstractPhysControllable;
-    void update() override {
+/// A body that counts its steps, and does what it is given on each.
+struct StepProbe final : BodyModel {
+    using BodyModel::BodyModel;
+    void interact(double timePassed) override {
         ++steps;
         if (onStep) onStep();
+        BodyModel::interact(timePassed);
     }
     int steps = 0;
     std::function<void()> onStep;
 };
 
 TEST_F(WorldTest, ABodyUnregisteredDuringTheStepLeavesNoOtherOneUnstepped) {
-    std::vector<std::shared_ptr<UserBodyModel>> fighters;
     std::vector<std::shared_ptr<StepProbe>> probes;
-    for (std::int32_t id = 1; id <= 3; ++id) {
-        fighters.push_back(fighter(id, Team::RED, 100.0 * id, 0));
-        probes.push_back(std::make_shared<StepProbe>(*fighters.back()));
-        fighters.back()->addControllableComponent(probes.back());
+    for (const char* id : {"a", "b", "c"}) {
+        auto probe = std::make_shared<StepProbe>(std::make_shared<const BodyDataVo>(
+            Json{{"id", id}, {"type", "dynamic"}, {"shapes", {slab("box", 0, 0, 10, 10)}}}));
+        factory->injectDependencies(*probe);
+        probe->init();
+        world->addBodyObject(probe);
+        probes.push_back(probe);
     }
     // The first one's step takes the second one out of the world, as a command run from a message may.
-    probes[0]->onStep = [&] {
-        if (world->userBodyObjectByUserId(2)) world->removeUserBodyObject(fighters[1]);
-    };
+    probes[0]->onStep = [&] { world->removeBodyObject(probes[1], false); };
     world->interact(0.025);
     EXPECT_EQ(probes[0]->steps, 1);
     EXPECT_EQ(probes[1]->steps, 0) << "gone before its turn";
