@@ -105,14 +105,23 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
     EXPECT_GT(hero->positionX(), 500);
 }
 
-TEST_P(FighterLevel, AOneWayShapeMetFromTheSideStopsTheFighter) {
-    hero->setPositionXY(1000, 390);
+TEST_P(FighterLevel, AOneWayShapeIsJudgedAfreshOnEveryStepOfTheContact) {
+    // Walking in from the side, the fighter passes into the block and stands on the floor inside it.
+    hero->setPositionXY(1060, 390);
     run(0.3);
-    hero->moving().runRight();
+    hero->moving().moveRight();
+    run(0.8);
+    hero->moving().stopHorizontal();
+    run(0.3);
+    ASSERT_GT(hero->positionX(), 1100);
+    ASSERT_LT(hero->positionX(), 1140);
+    EXPECT_GT(hero->positionY(), 385) << "through the block's end, down at the floor";
+
+    // Jumping inside it, the same contact holds once the block lies below: it stands on the block's top.
+    hero->jumpable().jump();
     run(1.5);
-    EXPECT_LT(hero->positionX(), 1100) << "stopped at the block's side, which lies level with it";
-    EXPECT_GT(hero->positionX(), 1080);
-    EXPECT_TRUE(hero->isOnLegs()) << "on the floor beside it";
+    EXPECT_NEAR(hero->positionY(), 330, 1.0);
+    EXPECT_TRUE(hero->isOnLegs());
 }
 
 TEST_P(FighterLevel, AFallFromHighIsCappedAndDoesNotTunnel) {

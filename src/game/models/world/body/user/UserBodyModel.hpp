@@ -41,9 +41,8 @@ public:
     static constexpr double IS_ON_LEGS_COLLISION_NORMAL_Y = 0.4;
     static constexpr double IS_HEAD_COLLISION_NORMAL_Y = -0.4;
     static constexpr double SLEEP_VELOCITY = 50;
-    /// A contact with a one-way platform that lies above the fighter more steeply than this (the normal's y
-    /// below it) is ignored for the step.
-    static constexpr double ONE_WAY_NORMAL_Y = -0.8;
+    /// A one-way platform holds the fighter only while it lies below it more steeply than this.
+    static constexpr double ONE_WAY_NORMAL_Y = 0.8;
 
     using ControllableBodyModel::ControllableBodyModel;
     ~UserBodyModel() override;
