@@ -166,12 +166,12 @@ bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherSha
     bool accept = true;
     const ShapeModel* shape = modelOf(otherShape);
     // Judged afresh on every step of the contact: ignored when (n.y < -0.8) differs from the engine's reversed
-    // flag, n being the engine's own normal. The engine makes the fighter the second side of its contacts with
-    // the level's shapes, which stand in the space before any fighter (and a circle is always second against a
-    // polygon), so its normal runs from the platform to the fighter and the flag is set: the contact is kept
-    // only while the platform lies below the fighter more steeply than 0.8. The space hands the normal over from
-    // the fighter's side, which turns it round. A fighter passes up through the platform and through its ends,
-    // and lands on it from above.
+    // flag, n being the engine's own normal. The engine lists the fighter second in its contacts with the
+    // level's shapes (a circle always comes second against a polygon, and the level's shapes are in the space
+    // first), so n runs from the platform to the fighter and the flag is set: the contact is kept only while the
+    // platform lies below the fighter more steeply than 0.8. That form holds whichever side the engine happened
+    // to list first, so a fighter meets a platform the same way every time. The space hands the normal over from
+    // the fighter's side. A fighter passes up through the platform and through its ends, and lands on it.
     if (shape != nullptr && shape->isOneWay() && !(normal.y > ONE_WAY_NORMAL_Y)) {
         accept = false;
         inPreCollision_ = true;
