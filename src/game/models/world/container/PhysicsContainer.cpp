@@ -58,7 +58,7 @@ void PhysicsContainer::interact(double timePassed) {
     // commands it runs) unregister another, that one is not stepped after it, and no other is left out.
     stepping_.assign(bodies_.begin(), bodies_.end());
     for (const auto& body : stepping_)
-        if (containsModel(*body)) body->interact(timePassed);
+        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) body->interact(timePassed);
     stepping_.clear();
 }
 

@@ -143,6 +143,7 @@ BodyModel& UserBodyModel::resetPositionToInitial() {
     ControllableBodyModel::resetPositionToInitial();
     setPositionXY(0, 0);
     setRotation(0);
+    forgetOneWay();
     inPreCollision_ = false;
     return *this;
 }
@@ -165,16 +166,25 @@ bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherSha
     inPreCollision_ = false;
     bool accept = true;
     const ShapeModel* shape = modelOf(otherShape);
-    // Judged afresh on every step of the contact: ignored when (n.y < -0.8) differs from the engine's reversed
-    // flag, n being the engine's own normal. The engine lists the fighter second in its contacts with the
-    // level's shapes (a circle always comes second against a polygon, and the level's shapes are in the space
-    // first), so n runs from the platform to the fighter and the flag is set: the contact is kept only while the
-    // platform lies below the fighter more steeply than 0.8. That form holds whichever side the engine happened
-    // to list first, so a fighter meets a platform the same way every time. The space hands the normal over from
-    // the fighter's side. A fighter passes up through the platform and through its ends, and lands on it.
-    if (shape != nullptr && shape->isOneWay() && !(normal.y > ONE_WAY_NORMAL_Y)) {
-        accept = false;
-        inPreCollision_ = true;
+    if (shape != nullptr && shape->isOneWay()) {
+        // The answer is fixed at first touch: the platform must then lie below the fighter. A fighter
+        // that met it from the side or from below goes on passing through it until they part, so it is
+        // neither caught at the edge nor popped up onto it halfway through.
+        OneWayTouch* touch = nullptr;
+        OneWayTouch* free = nullptr;
+        for (OneWayTouch& t : oneWay_) {
+            if (t.shape == otherShape)
+                touch = &t;
+            else if (t.shape == nullptr && free == nullptr)
+                free = &t;
+        }
+        if (touch != nullptr) {
+            accept = touch->accepted;
+        } else {
+            accept = normal.y > ONE_WAY_NORMAL_Y;
+            if (free != nullptr) *free = {otherShape, accept};
+        }
+        inPreCollision_ = !accept;
     }
     (void)otherBody;
     handlePreCollision(accept);
@@ -192,6 +202,11 @@ void UserBodyModel::handleOnGoingCollision() {
 }
 
 void UserBodyModel::handleEndCollision() {
+    if (const auto shape = latestInteractionData().otherShape()) {
+        for (OneWayTouch& t : oneWay_) {
+            if (t.shape == shape->physicsShape()) t = {};
+        }
+    }
     computeIsOnLegs();
     ControllableBodyModel::handleEndCollision();
 }
@@ -213,5 +228,7 @@ void UserBodyModel::wear(const MaterialVo& material) {
     setMaterial();
     body().setAngularDamping(material.rollingFriction());
 }
+
+void UserBodyModel::forgetOneWay() { oneWay_.fill({}); }
 
 } // namespace mrv

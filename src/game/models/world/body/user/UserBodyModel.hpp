@@ -41,7 +41,7 @@ public:
     static constexpr double IS_ON_LEGS_COLLISION_NORMAL_Y = 0.4;
     static constexpr double IS_HEAD_COLLISION_NORMAL_Y = -0.4;
     static constexpr double SLEEP_VELOCITY = 50;
-    /// A one-way platform holds the fighter only while it lies below it more steeply than this.
+    /// A one-way platform is stood on only when it is this steeply below at first touch.
     static constexpr double ONE_WAY_NORMAL_Y = 0.8;
 
     using ControllableBodyModel::ControllableBodyModel;
@@ -119,8 +119,16 @@ protected:
     void removedFromHierarchy() override;
 
 private:
+    // One-way shapes this fighter touches, with the answer fixed at first touch until they part. A
+    // fighter meets few at once; beyond the slots a shape is judged afresh each step.
+    struct OneWayTouch {
+        const PhysicsShape* shape = nullptr;
+        bool accepted = false;
+    };
+
     bool wearing(const MaterialVo& material) const;
     void wear(const MaterialVo& material);
+    void forgetOneWay();
 
     std::int32_t userId_ = 0;
     const Team* team_ = nullptr;
@@ -132,6 +140,7 @@ private:
     MaterialVo stayMaterial_ = MaterialVo::with(0, 200, 400, 1, 10);
     std::shared_ptr<ShapeModel> head_, torsoStay_, torsoCrouch_;
     std::shared_ptr<ShapeModel> headHitStay_, headHitCrouch_, torsoHitStay_, torsoHitCrouch_, legsHit_;
+    std::array<OneWayTouch, 8> oneWay_{};
     std::shared_ptr<Moving> moving_;
     std::shared_ptr<Jumping> jumping_;
     std::shared_ptr<Rotating> rotating_;
