@@ -105,7 +105,7 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
     EXPECT_GT(hero->positionX(), 500);
 }
 
-TEST_P(FighterLevel, AOneWayShapeIsJudgedAfreshOnEveryStepOfTheContact) {
+TEST_P(FighterLevel, AFighterWalksThroughAOneWayShapesEndAndLandsOnItFromAbove) {
     // Walking in from the side, the fighter passes into the block and stands on the floor inside it.
     hero->setPositionXY(1060, 390);
     run(0.3);
@@ -117,7 +117,7 @@ TEST_P(FighterLevel, AOneWayShapeIsJudgedAfreshOnEveryStepOfTheContact) {
     ASSERT_LT(hero->positionX(), 1140);
     EXPECT_GT(hero->positionY(), 385) << "through the block's end, down at the floor";
 
-    // Jumping inside it, the same contact holds once the block lies below: it stands on the block's top.
+    // Jumping out of it, the fighter comes down onto the block from above, and stands on its top.
     hero->jumpable().jump();
     run(1.5);
     EXPECT_NEAR(hero->positionY(), 330, 1.0);
