@@ -102,10 +102,11 @@ void AvLastBulletKill::onAttack() {
         checkIfLastBulletWillKill_ = true;
 }
 
-void AvLastBulletKill::onKilled(int deadUserId, int killerUserId) {
+void AvLastBulletKill::onKilled(int, int killerUserId) {
     if (hasUnlocked()) return;
     const int self = userModel->id();
-    const bool counts = checkIfLastBulletWillKill_ && killerUserId != 0 && killerUserId == self && deadUserId != self;
+    // The dead may be any fighter, the player too: a death by a health update names the player as its killer.
+    const bool counts = checkIfLastBulletWillKill_ && killerUserId != 0 && killerUserId == self;
     checkIfLastBulletWillKill_ = false;
     if (counts) unlock();
 }

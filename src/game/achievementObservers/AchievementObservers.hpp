@@ -64,9 +64,9 @@ private:
     int maxJumps_ = 0;
 };
 
-/// Unlocks when the local player's shot with the last bullet of a bullet weapon is followed by a kill of another
-/// fighter by the local player. Any kill reported in between ends the wait; the local player's own death never
-/// counts, although a death by a health update names the dead player as the killer.
+/// Unlocks when the local player's shot with the last bullet of a bullet weapon is followed by a kill by the local
+/// player. Any kill reported in between ends the wait. The fighter killed may be the local player: a death by a
+/// health update names the dead player as the killer, and counts.
 class AvLastBulletKill final : public AbstractAchievementObserver {
 public:
     void init() override;

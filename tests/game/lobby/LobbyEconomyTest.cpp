@@ -13,6 +13,7 @@
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/contexts/lobby/LobbyContextMessagesToCommandsMapping.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/enums/TradeEnums.hpp"
 #include "game/enums/WizardStep.hpp"
 #include "game/lobby/LobbyCommandFixture.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -101,15 +102,24 @@ TEST_F(LobbyEconomy, RentSendsTheDiscountedPriceAndAppliesOnlyTheServersAnswer) 
     EXPECT_FALSE(profile().getWeaponByIdImmutable(21)->isRentedForever()) << "nothing changes before the answer";
     EXPECT_EQ(user->silver(), 5000);
 
-    start("RENT_SKIN", 2);
-    EXPECT_TRUE(sent().empty()) << "a second operation waits for the first answer";
-
     reply(SocketAction::RENT_WEAPON, {{"result", "OK"}, {"user", {{"silver", 3800}}}});
     EXPECT_TRUE(profile().getWeaponByIdImmutable(21)->isRentedForever());
     EXPECT_EQ(user->silver(), 3800);
     EXPECT_EQ(user->gold(), 10) << "a balance the answer lacks is left alone";
     EXPECT_FALSE(app->locked());
     EXPECT_FALSE(operation->waitServerValidation());
+}
+
+TEST_F(LobbyEconomy, ASecondStartOverwritesTheRecordAndIsSent) {
+    start("RENT_WEAPON", 21, 1200);
+    start("RENT_SKIN", 2, 300);
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].actionId, SocketAction::RENT_SKIN.id());
+    EXPECT_EQ(operation->type(), &BusinessOperationType::RENT_SKIN);
+    EXPECT_EQ(operation->itemId(), 2);
+    EXPECT_EQ(operation->silverPrice(), 300);
+    EXPECT_TRUE(operation->waitServerValidation());
 }
 
 TEST_F(LobbyEconomy, UnequipSendsTheEquipActionAndARepeatedAnswerTogglesNothing) {

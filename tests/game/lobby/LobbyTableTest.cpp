@@ -161,6 +161,24 @@ TEST_F(LobbyTable, PracticeFromTheMainMenuToTheMapOfTheRoom) {
     EXPECT_FALSE(app->locked());
 }
 
+TEST_F(LobbyTable, ACatalogueAnswerThatCannotBeReadIsNotSwallowed) {
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    auto server = [&](std::int32_t action) -> Json {
+        if (action == SocketAction::LOGIN.id()) return {{"result", "OK"}, {"userId", 1}};
+        // A weapon record without its price block cannot be read.
+        if (action == SocketAction::GAME_ITEMS.id()) return {{"result", "OK"}, {"weapons", {{{"id", 20}}}}};
+        return {};
+    };
+    send(MainScreenViewMessage::PLAY_ARENA_SP_CLICKED, {{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}});
+    connection->peerConnects();
+    serve(server);
+    // The error leaves the answer's handling for the application's handler of uncaught errors.
+    EXPECT_ANY_THROW(serve(server));
+    serve(server);
+    EXPECT_EQ(requests, (std::vector<std::int32_t>{SocketAction::LOGIN.id(), SocketAction::GAME_ITEMS.id()}))
+        << "no personal data is asked for";
+}
+
 TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
     states->setCurrentState(LobbyState::MAIN_MENU);
     app->setSelectedMod(&Mod::ARENA_SP);

@@ -8,13 +8,17 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/achievementObservers/AchievementObservers.hpp"
 #include "game/bots/BotManipulatorView.hpp"
+#include "game/commands/game/events/KillUserCommand.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/physics/WorldStepCommands.hpp"
+#include "game/commands/guards/GuardClasses.hpp"
+#include "game/enums/BodyPart.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/gameItemsSpec/map/MapRecords.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
@@ -177,6 +181,31 @@ TEST_F(GameContextTest, ALevelWithoutGroundReturnsToTheLobby) {
     EXPECT_EQ(app->currentMapId(), 0);
 }
 
+TEST_F(GameContextTest, APropComponentWithoutARegisteredClassFailsTheBuildingOfTheProps) {
+    Json unknownAlias = smallLevel();
+    unknownAlias["bodies"][1]["componentAliasList"] = Json::array({"no_such_component"});
+    Json unknownClass = smallLevel();
+    unknownClass["bodies"][1]["componentAliasList"] =
+        Json::array({{{"clazz", "no_such_component"}, {"data", {{"health", 2}}}}});
+    const std::pair<const char*, Json> cases[] = {{"an alias read with the record", unknownAlias},
+                                                  {"a class looked up when the prop is made", unknownClass}};
+    for (const auto& [what, level] : cases) {
+        SCOPED_TRACE(what);
+        enter(Mod::ARENA_SP, 1);
+        buildWith(level, Json::array({userRecord(1, 1)}));
+        // The game start builds the props; the error is not caught on the way.
+        try {
+            context->executeCommand(classKey<CreateInteractiveBodiesCommand>());
+            ADD_FAILURE() << "the prop was built";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("no_such_component"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(world().interactiveBodyObjectById("crate"));
+        app->clearCurrentMap();
+        root->remove(*context);
+    }
+}
+
 TEST_F(GameContextTest, UsersBeyondThePoolsGetNoBodyAndNothingBreaks) {
     enter(Mod::ARENA_SP, 1);
     Json users = Json::array({userRecord(1, 1)});
@@ -296,6 +325,34 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
     EXPECT_EQ(propRuns.size(), 1u) << "the delayed record is cancelled with the map";
 }
 
+TEST_F(GameContextTest, AFightersCollisionWithAPropRunsItsScriptOnceAndNamesTheShapeTouched) {
+    propRuns.clear();
+    ClassRegistry::instance().alias<PropNoteCommand>("test_prop_note");
+    registerGuardClasses(ClassRegistry::instance());
+    enter(Mod::ARENA_SP, 1);
+    Json level = smallLevel();
+    // A post that stops fighters, as the ground does: the fighter leans on it and the contact lasts.
+    level["bodies"][1]["type"] = "static";
+    level["bodies"][1]["filter"] = {{"collisionGroup", 4}, {"collisionMask", -8601}};
+    level["bodies"][1]["onCollisionBegan"] = testing_room::parse(R"([{"withUserId": 1, "commandList": [
+        {"alias": "test_prop_note", "id": "on_box",
+         "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "box"}]},
+        {"alias": "test_prop_note", "id": "on_lid",
+         "guardList": [{"alias": "check_interacted_shape", "objectId": "crate", "shapeId": "lid"}]},
+        {"alias": "test_prop_note"}]}])");
+    buildWith(level, Json::array({userRecord(1, 1)}));
+    context->executeCommand(classKey<CreateInteractiveBodiesCommand>()); // as the game start does
+    auto player = world().playerBodyObjectByUserId(1);
+    ASSERT_TRUE(player);
+    player->setPositionXY(640, 490);
+    driver.advance(0.5);
+    ASSERT_TRUE(propRuns.empty());
+    player->moving().runRight();
+    driver.advance(1.0);
+    const std::vector<std::pair<std::string, int>> once{{"on_box", 1}, {"crate", 1}};
+    EXPECT_EQ(propRuns, once) << "the touched shape's guard passes, the other's does not, and nothing runs twice";
+}
+
 } // namespace
 } // namespace mrv::testing_match
 
@@ -321,6 +378,18 @@ TEST_F(GameContextTest, ALocalBotGetsItsControllerOnceItsSideIsKnownAndLosesItWi
 
     world().removePlayerBodyObject(world().playerBodyObjectByUserId(5));
     EXPECT_TRUE(context->botControllers().empty());
+
+    // A mission's bot group without an alias of its own names the default, which no brain is registered
+    // under: that bot plays as an arena bot.
+    auto missionBot = factory->get<UserModel>();
+    missionBot->setId(6);
+    const_cast<UserListModel&>(context->userListModelImmutable()).add(missionBot);
+    room().addPendingBotAI(MapBotSpecVo(Json{{"id", "bot_1"}}).aiAlias());
+    room().addUser(RoomFixture::user(userRecord(6, 0)));
+    context->executeCommand(classKey<CreateUserBodyModelCommand>(), Json{{"userId", 6}});
+    room().getUserById(6)->identityModel().setTeam(&Team::RED);
+    ASSERT_EQ(context->botControllers().count(6), 1u);
+    EXPECT_EQ(context->botControllers().at(6)->aiAlias(), "ai_multiplayer");
 }
 
 TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap) {
@@ -368,6 +437,16 @@ TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap
     EXPECT_TRUE(unlocks.empty());
     player->jumpable().jump();
     EXPECT_EQ(unlocks, (std::vector<int>{26}));
+
+    // The last bullet, then the player's own death by a health update, which names the player as the killer.
+    pistol = user->currentProfile()->selectedWeaponModel();
+    pistol->setTotalAmmo(1);
+    pistol->attack();
+    player->attackable().implementAttack();
+    context->executeCommand(classKey<KillUserCommand>(),
+                            Json{{"deadUserId", 1}, {"killerUserId", 1}, {"bodyPartId", BodyPart::TORSO.id()}});
+    EXPECT_TRUE(player->dyingImmutable().isDead());
+    EXPECT_EQ(unlocks, (std::vector<int>{26, 28}));
 }
 
 TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {

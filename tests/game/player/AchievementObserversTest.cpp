@@ -62,7 +62,7 @@ TEST_F(Observers, LastBulletKill) {
         {"a bullet left", 20, 1, 9, 7, false},
         {"someone else's kill", 20, 0, 9, 8, false},
         {"a killer without a fighter", 20, 0, 9, 0, false},
-        {"the player's own death after the last bullet", 20, 0, 7, 7, false},
+        {"the player's own death by a health update after the last bullet", 20, 0, 7, 7, true},
     };
     for (const Row& r : rows) {
         unlocks.clear();

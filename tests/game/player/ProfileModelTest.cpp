@@ -106,7 +106,7 @@ TEST_F(Profile, PickUpsAreDroppedAndTheSelectionCorrected) {
     EXPECT_EQ(selected(), 30) << "the first weapon that is neither pistol nor melee";
 }
 
-TEST_F(Profile, InRoundUnequipGivesBackOnlySlotWeapons) {
+TEST_F(Profile, InRoundUnequipGivesBackWhatTheServerTookButNotPickUps) {
     // A pick-up taken away is dropped: no slot freed, nothing handed back on quitting.
     p->collectOnMapWeapon(50);
     p->unEquipWeaponDuringMapSession(50);
@@ -114,8 +114,10 @@ TEST_F(Profile, InRoundUnequipGivesBackOnlySlotWeapons) {
     EXPECT_EQ(p->freeWeaponSlotsCount(), 1);
     EXPECT_EQ(p->getOnMapCollectedWeaponById(50), nullptr);
 
-    // A weapon that was never equipped is not recorded either.
+    // A weapon that was not equipped is recorded all the same, and takes no slot now.
     p->unEquipWeaponDuringMapSession(21);
+    EXPECT_EQ(got["WEAPON_UNEQUIPPED"], 1) << "only the pick-up's";
+    EXPECT_EQ(p->freeWeaponSlotsCount(), 1);
 
     // The selected slot weapon goes; the first equipped weapon with ammunition takes over.
     p->unEquipWeaponDuringMapSession(20);
@@ -123,11 +125,14 @@ TEST_F(Profile, InRoundUnequipGivesBackOnlySlotWeapons) {
     EXPECT_EQ(selected(), 40);
     EXPECT_EQ(p->freeWeaponSlotsCount(), 2);
 
+    // Quitting the map equips every weapon taken away, each into a slot, in the order of the record.
     p->restoreUnequippedOnMapWeapons();
-    EXPECT_EQ(equippedIds(), (std::vector<int>{40, 20}));
-    EXPECT_EQ(p->freeWeaponSlotsCount(), 1);
-    EXPECT_FALSE(p->getWeaponByIdImmutable(21)->isEquipped());
+    EXPECT_EQ(equippedIds(), (std::vector<int>{40, 20, 21}));
+    EXPECT_EQ(p->freeWeaponSlotsCount(), 0);
     EXPECT_FALSE(p->getWeaponByIdImmutable(50)->isEquipped());
+    p->restoreUnequippedOnMapWeapons();
+    EXPECT_EQ(equippedIds(), (std::vector<int>{40, 20, 21})) << "the record is emptied";
+    p->unEquipWeapon(21);
 
     // Without ammunition anywhere the fall-back is the weapon taken away, no longer equipped: nothing.
     for (const auto& w : *p->equippedWeaponListImmutable())

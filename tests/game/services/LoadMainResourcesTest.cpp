@@ -3,6 +3,7 @@
 #include "game/commands/main/LoadMainResourcesCommand.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/commandList/CommandDataListVo.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -250,6 +251,38 @@ TEST_F(LoadMainResourcesFixture, MissingVersionFilesForceAnUpdateWithoutDownload
     EXPECT_TRUE(s->app->forceUpdate());
     EXPECT_FALSE(s->app->loadAssetsFromStorage());
     EXPECT_EQ(s->hello(), "shipped");
+}
+
+TEST_F(LoadMainResourcesFixture, BrokenEnumerationAndCatalogueFilesFailTheStartUp) {
+    writeFile(appFolder / "assets/version", R"({"version":"17.5.0"})");
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"a weapon of no category", "assets/enums/Weapon.json",
+         R"({"ODD": {"id": 9, "name": "odd", "category": "nowhere", "attackType": null, "allowedSpecs": null}})",
+         "Invalid enum name: nowhere"},
+        {"a weapon record without its price block", "assets/data.json", R"({"result": "OK", "weapons": [{"id": 20}]})",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(appFolder / c.file, c.text);
+        auto s = start();
+        s->factory->mapObject<GameItemsSpecModel>(s->factory->get<GameItemsSpecModel>());
+        // Nothing catches it on the way: it reaches whatever runs the loader's tasks, in the app the handler of
+        // uncaught errors.
+        try {
+            s->load(http, tasks);
+            ADD_FAILURE() << "the start-up went on";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(s->initialized);
+        fs::remove(appFolder / c.file);
+    }
 }
 
 } // namespace

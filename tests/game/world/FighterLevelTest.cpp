@@ -9,15 +9,15 @@
 namespace mrv::test {
 namespace {
 
-// A floor of three flush slabs (top at 400), a one-way platform above it (top at 320) and a ladder
-// from the floor up to 200.
+// A floor of three flush slabs (top at 400), a one-way platform above it (top at 320), a one-way block
+// standing on the floor at 1100 and a ladder from the floor up to 200.
 class FighterLevel : public WorldTest, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ground(
-            Json::array({slab("floor_a", 0, 400, 600, 420), slab("floor_b", 600, 400, 1200, 420),
-                         slab("floor_c", 1200, 400, 2000, 420), slab("platform", 300, 320, 500, 330, true), ladder()}));
+        ground(Json::array({slab("floor_a", 0, 400, 600, 420), slab("floor_b", 600, 400, 1200, 420),
+                            slab("floor_c", 1200, 400, 2000, 420), slab("platform", 300, 320, 500, 330, true),
+                            slab("block", 1100, 340, 1140, 400, true), ladder()}));
         hero = fighter<PlayerBodyModel>(1, Team::BLUE, 100, 300);
     }
 
@@ -103,6 +103,25 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
     EXPECT_FALSE(hero->jumpable().isJumping());
     EXPECT_NEAR(hero->positionY(), 390, 1.0);
     EXPECT_GT(hero->positionX(), 500);
+}
+
+TEST_P(FighterLevel, AFighterWalksThroughAOneWayShapesEndAndLandsOnItFromAbove) {
+    // Walking in from the side, the fighter passes into the block and stands on the floor inside it.
+    hero->setPositionXY(1060, 390);
+    run(0.3);
+    hero->moving().moveRight();
+    run(0.8);
+    hero->moving().stopHorizontal();
+    run(0.3);
+    ASSERT_GT(hero->positionX(), 1100);
+    ASSERT_LT(hero->positionX(), 1140);
+    EXPECT_GT(hero->positionY(), 385) << "through the block's end, down at the floor";
+
+    // Jumping out of it, the fighter comes down onto the block from above, and stands on its top.
+    hero->jumpable().jump();
+    run(1.5);
+    EXPECT_NEAR(hero->positionY(), 330, 1.0);
+    EXPECT_TRUE(hero->isOnLegs());
 }
 
 TEST_P(FighterLevel, AFallFromHighIsCappedAndDoesNotTunnel) {

@@ -180,6 +180,36 @@ TEST_F(WorldTest, TheStepIsCappedAndReachesBodiesOutOfTheSpace) {
     EXPECT_DOUBLE_EQ(idle->velocityX(), 30) << "stepped out of the space too";
 }
 
+/// A body that counts its steps, and does what it is given on each.
+struct StepProbe final : BodyModel {
+    using BodyModel::BodyModel;
+    void interact(double timePassed) override {
+        ++steps;
+        if (onStep) onStep();
+        BodyModel::interact(timePassed);
+    }
+    int steps = 0;
+    std::function<void()> onStep;
+};
+
+TEST_F(WorldTest, ABodyUnregisteredDuringTheStepLeavesNoOtherOneUnstepped) {
+    std::vector<std::shared_ptr<StepProbe>> probes;
+    for (const char* id : {"a", "b", "c"}) {
+        auto probe = std::make_shared<StepProbe>(std::make_shared<const BodyDataVo>(
+            Json{{"id", id}, {"type", "dynamic"}, {"shapes", {slab("box", 0, 0, 10, 10)}}}));
+        factory->injectDependencies(*probe);
+        probe->init();
+        world->addBodyObject(probe);
+        probes.push_back(probe);
+    }
+    // The first one's step takes the second one out of the world, as a command run from a message may.
+    probes[0]->onStep = [&] { world->removeBodyObject(probes[1], false); };
+    world->interact(0.025);
+    EXPECT_EQ(probes[0]->steps, 1);
+    EXPECT_EQ(probes[1]->steps, 0) << "gone before its turn";
+    EXPECT_EQ(probes[2]->steps, 1) << "the one behind it is stepped all the same";
+}
+
 TEST_F(WorldTest, ProjectilesAreHandedOutIdleFirstAndFoundByAttack) {
     std::vector<std::shared_ptr<ExplosiveBodyModel>> pool;
     for (int i = 0; i < 6; ++i) {

@@ -118,12 +118,7 @@ void StartBusinessOperationCommand::execute() {
     const T& type = businessOperationTypeFromName(*operationType);
     const OperationRow& row = rowOf(type);
     const int id = *itemId;
-    if (businessOperationModel->waitServerValidation()) {
-        // One operation at a time: a second start would overwrite the record the pending answer is applied to.
-        log("StartBusinessOperationCommand", "{} of item {} refused: an operation still awaits its answer", type.name(),
-            id);
-        return;
-    }
+    // The app is locked while an answer is awaited; a start nonetheless overwrites the record.
     // Looked up before anything is recorded, so that an unknown item leaves no operation pending.
     std::shared_ptr<const BusinessDataItemSpecVo> record = catalogueRecord(*gameItemsSpecModel, type, id);
     if (!record && row.group == Group::Rent) {

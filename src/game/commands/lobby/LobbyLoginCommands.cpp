@@ -95,15 +95,8 @@ void SyncMissionsWithServerCommand::execute() {
 void GetGameItemsCommand::execute() { sendRequest(SocketAction::GAME_ITEMS.id()); }
 
 void HandleGameItemsResponseCommand::handleSuccessResult() {
-    std::shared_ptr<const GameItemsSpecVo> catalogue;
-    try {
-        catalogue = std::make_shared<const GameItemsSpecVo>(responseData());
-    } catch (const std::exception& e) {
-        // A broken catalogue changes nothing: the player stays on the screen they were on.
-        log("HandleGameItemsResponseCommand", "The game items answer cannot be read: {}", e.what());
-        return;
-    }
-    gameItemsSpecModel->setData(std::move(catalogue));
+    // An answer that cannot be read is not caught here: it takes the road of uncaught errors.
+    gameItemsSpecModel->setData(std::make_shared<const GameItemsSpecVo>(responseData()));
 }
 
 void GetPersonalDataCommand::execute() { sendRequest(SocketAction::PERSONAL_DATA.id()); }

@@ -310,12 +310,8 @@ void LoadMainResourcesCommand::loadEnums() {
         preloader_->setProgress(1.0 / kSteps);
         for (const EnumFile& e : kEnums) {
             std::shared_ptr<const Json> file = assetManager_->json(std::string("enum_") + e.name);
-            if (!file) continue;
-            try {
-                e.populate(*file);
-            } catch (const std::exception& error) {
-                log(kOwner, "The enumeration file {}.json is invalid: {}", e.name, error.what());
-            }
+            // A broken file stops the start-up here, on the road of uncaught errors.
+            if (file) e.populate(*file);
         }
         loadCommandList();
     };
@@ -471,17 +467,13 @@ void LoadMainResourcesCommand::handOver() {
     std::shared_ptr<LocaleModel> locale = models.get<ILocaleModel>();
     locale->setCurrentLocaleCode(settingsModel->localeCode());
 
+    // A catalogue that cannot be read fails the start-up on the road of uncaught errors.
     if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
-        try {
-            if (auto data = assetManager_->json("dataJson"))
-                items->setData(std::make_shared<const GameItemsSpecVo>(*data));
-            if (auto maps = assetManager_->json("mapsJson"))
-                items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
-            if (auto maps = assetManager_->json("offlineMapsJson"))
-                items->populateSinglePlayerMapsMap(JsonReader(*maps).at("singlePlayerMaps"));
-        } catch (const std::exception& e) {
-            log(kOwner, "The item catalogue could not be read: {}", e.what());
-        }
+        if (auto data = assetManager_->json("dataJson")) items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+        if (auto maps = assetManager_->json("mapsJson"))
+            items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
+        if (auto maps = assetManager_->json("offlineMapsJson"))
+            items->populateSinglePlayerMapsMap(JsonReader(*maps).at("singlePlayerMaps"));
     }
 
     // The guided tour's script; a broken script leaves the app without the tour rather than without a lobby.

@@ -422,7 +422,8 @@ ProfileModel& ProfileModel::unEquipWeaponDuringMapSession(int weaponId) {
             removeFromEquipped(*weapon);
             notify(ProfileModelMessage::WEAPON_UNEQUIPPED);
         }
-    } else if (weapon->isEquipped()) {
+    } else {
+        // Recorded also when it was not equipped: quitting the map equips it.
         unEquipWeapon2(*weapon);
         onMapUnequippedWeapons_[weaponId] = weapon;
     }

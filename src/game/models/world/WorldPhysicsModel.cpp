@@ -225,11 +225,13 @@ void WorldPhysicsModel::onContact(const ContactEvent& event) {
     PhysicsShape* const otherShape = event.otherShape;
     PhysicsBody* const ownerOfShape = event.otherShape != nullptr ? nullptr : event.otherBody;
     const bool sensor = event.kind == ContactKind::sensor;
-    // A prop's shapes report to the bodies they touch, and the prop itself also hears the contact as a
-    // pair of bodies: the shape's report is then for the toucher alone, so the prop is told once.
-    if (!sensor && event.otherShape != nullptr && event.body->reportsContacts() && event.otherBody != nullptr &&
-        event.otherBody->reportsContacts())
-        po2 = nullptr;
+    // A prop's shapes report to the bodies they touch, and the prop hears the same contact through the shape
+    // that was touched, which its latest contact then names (level scripts test it). It is told once: the
+    // report of the same contact as a pair of bodies is for the other side alone.
+    if (!sensor && event.otherShape == nullptr) {
+        if (dynamic_cast<InteractiveBodyModel*>(po1) != nullptr) po1 = nullptr;
+        if (dynamic_cast<InteractiveBodyModel*>(po2) != nullptr) po2 = nullptr;
+    }
     switch (event.phase) {
     case ContactPhase::begin:
         if (sensor) {

@@ -40,25 +40,17 @@ void HandlePersonalDataRequestCommand::passResponseBytes() {
 const SocketAction& HandleGameItemsRequestCommand::getAction() const { return SocketAction::GAME_ITEMS; }
 
 void HandleGameItemsRequestCommand::writeResponse() {
-    fill_ = false;
     if (!assetManager) throw std::runtime_error("The server's data files are not loaded");
     auto data = assetManager->json("dataJson");
     auto maps = assetManager->json("mapsJson");
     auto offline = assetManager->json("offlineMapsJson");
     if (!data || !data->is_object()) throw std::runtime_error("data.json is missing or not an object");
     if (!maps || !offline) throw std::runtime_error("maps.json or offline_maps.json is missing");
+    // The server's own catalogue is filled first, then the request is answered with the same "data.json".
+    gameItemsSpecModel->setData(std::make_shared<GameItemsSpecVo>(*data));
+    gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
+    gameItemsSpecModel->populateSinglePlayerMapsMap(JsonReader(*offline).at("singlePlayerMaps"));
     responseJson = Json{{"actionId", getAction().id()}, {"data", *data}};
-    fill_ = true;
-}
-
-void HandleGameItemsRequestCommand::passResponseBytes() {
-    AbstractHandleJSONRequestCommand::passResponseBytes();
-    if (!fill_ || !assetManager) return;
-    fill_ = false;
-    gameItemsSpecModel->setData(std::make_shared<GameItemsSpecVo>(*assetManager->json("dataJson")));
-    gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*assetManager->json("mapsJson")).at("multiPlayerMaps"));
-    gameItemsSpecModel->populateSinglePlayerMapsMap(
-        JsonReader(*assetManager->json("offlineMapsJson")).at("singlePlayerMaps"));
 }
 
 const SocketAction& HandleChatRequestCommand::getAction() const { return SocketAction::CHAT; }

@@ -32,12 +32,10 @@ protected:
     const SocketAction& getAction() const override;
     void readRequest() override {}
     void writeResponse() override;
-    void passResponseBytes() override;
 
 private:
     Autowired<GameItemsSpecModel> gameItemsSpecModel{this};
     Autowired<AssetManager> assetManager{this, "assetManager", orElse()};
-    bool fill_ = false;
 };
 
 class HandleChatRequestCommand final : public AbstractHandleJSONRequestCommand {

@@ -49,14 +49,14 @@ std::string itemPointName(int pointId) { return "item_" + std::to_string(pointId
 
 /// The record of an item sensor: 20 by 20, its bottom edge centred on the point.
 Json itemSensorRecord(double x, double y) {
-    return Json{
-        {"id", "mapItemShape"},
-        {"isSensor", true},
-        {"angle", 0},
-        {"x", x},
-        {"y", y},
-        {"vertices", Json::array({Json{{"id", "0"}, {"x", -10}, {"y", -20}}, Json{{"id", "1"}, {"x", 10}, {"y", -20}},
-                                  Json{{"id", "2"}, {"x", 10}, {"y", 0}}, Json{{"id", "3"}, {"x", -10}, {"y", 0}}})}};
+    return Json{{"id", "mapItemShape"},
+                {"isSensor", true},
+                {"angle", 0},
+                {"x", x},
+                {"y", y},
+                {"vertices",
+                 Json::array({Json{{"id", "v_1"}, {"x", -10}, {"y", -20}}, Json{{"id", "v_2"}, {"x", 10}, {"y", -20}},
+                              Json{{"id", "v_3"}, {"x", 10}, {"y", 0}}, Json{{"id", "v_4"}, {"x", -10}, {"y", 0}}})}};
 }
 
 template <typename T, typename Record>

@@ -54,10 +54,12 @@ std::shared_ptr<BodyModel> PhysicsContainer::bodyObjectById(const std::string& i
 }
 
 void PhysicsContainer::interact(double timePassed) {
-    // Bodies are neither registered nor unregistered during the loop; the count is fixed before it.
-    const std::size_t count = bodies_.size();
-    for (std::size_t i = 0; i < count && i < bodies_.size(); ++i)
-        bodies_[i]->interact(timePassed);
+    // The bodies stepped are those registered before the first one. Should a body's step (a message and the
+    // commands it runs) unregister another, that one is not stepped after it, and no other is left out.
+    stepping_.assign(bodies_.begin(), bodies_.end());
+    for (const auto& body : stepping_)
+        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) body->interact(timePassed);
+    stepping_.clear();
 }
 
 PhysicsContainer& PhysicsContainer::addBodyObject(const std::shared_ptr<BodyModel>& bodyObject) {

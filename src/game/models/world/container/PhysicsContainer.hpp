@@ -57,6 +57,8 @@ protected:
 private:
     std::shared_ptr<const PhysicsContainerDataVo> data_;
     std::vector<std::shared_ptr<BodyModel>> bodies_;
+    /// The bodies of the step under way; kept so that a step allocates nothing.
+    std::vector<std::shared_ptr<BodyModel>> stepping_;
     std::vector<std::shared_ptr<const BodyModel>> bodiesImmutable_;
     std::vector<std::shared_ptr<JointModel>> joints_;
     std::vector<std::shared_ptr<CompoundModel>> compounds_;

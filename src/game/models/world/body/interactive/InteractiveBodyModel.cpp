@@ -40,11 +40,8 @@ void InteractiveBodyModel::init() {
             alias = entry["clazz"].get<std::string>();
             if (entry.contains("data")) settings = entry["data"];
         }
-        const TypeKey type = alias.empty() ? nullptr : ClassRegistry::instance().findByAlias(alias);
-        if (!type) {
-            log("InteractiveBodyModel", "prop '{}': no component class for alias '{}'", id(), alias);
-            continue;
-        }
+        // An alias without a registered class is a fault of the level data: the lookup fails.
+        const TypeKey type = ClassRegistry::instance().byAlias(alias);
         auto made = modelFactory->getInstance(type, {Value::ref(*this), Value(std::move(settings))});
         std::shared_ptr<AbstractPhysControllable> component;
         if (made.isObject() && made.asObject().type->toInjectable) {

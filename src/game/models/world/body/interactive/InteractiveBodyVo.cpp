@@ -1,5 +1,6 @@
 #include "game/models/world/body/interactive/InteractiveBodyVo.hpp"
 
+#include "core/factory/ClassRegistry.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyCommandVo.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
@@ -12,7 +13,13 @@ InteractiveBodyVo::InteractiveBodyVo(Json json)
     , skinToBottom_(false) {
     const Json& j = this->json();
     if (!j.is_object()) return;
-    if (auto it = j.find("componentAliasList"); it != j.end() && it->is_array()) components_ = *it;
+    if (auto it = j.find("componentAliasList"); it != j.end() && it->is_array()) {
+        // A component named by its alias alone must be registered: an unknown one fails the reading. The pairs of
+        // a class alias and its settings are looked up when the prop is made.
+        for (const Json& entry : *it)
+            if (entry.is_string()) ClassRegistry::instance().byAlias(entry.get<std::string>());
+        components_ = *it;
+    }
     if (auto it = j.find("skinToBottom"); it != j.end() && it->is_boolean()) skinToBottom_ = it->get<bool>();
     if (auto it = j.find("onAttack"); it != j.end()) onAttack_ = commandList(*it);
     onCollisionBegan_ = commandMap("onCollisionBegan");
