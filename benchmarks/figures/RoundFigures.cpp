@@ -128,10 +128,13 @@ int frames() {
         round.frame();
 
     constexpr int count = 2000;
-    std::vector<double> times, allocations, drawCalls;
+    const auto* counting = dynamic_cast<const NullPainter*>(&driver.runtime().painter());
+    std::vector<double> times, allocations, drawCalls, filled, blended;
     times.reserve(count);
     allocations.reserve(count);
     drawCalls.reserve(count);
+    filled.reserve(count);
+    blended.reserve(count);
     for (int i = 0; i < count; ++i) {
         const auto start = Steady::now();
         test::AllocationCounter counter;
@@ -140,6 +143,8 @@ int frames() {
         times.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
         allocations.push_back(double(allocated));
         drawCalls.push_back(double(driver.runtime().painter().drawCalls()));
+        filled.push_back(counting ? counting->pixelsFilled() : 0.0);
+        blended.push_back(counting ? counting->pixelsBlended() : 0.0);
     }
     auto at = [](std::vector<double> values, double quantile) {
         std::sort(values.begin(), values.end());
@@ -151,6 +156,9 @@ int frames() {
     figure("draw_calls", at(drawCalls, 0.5), "count");
     // Most frames bring no new event (a shot, a death, a pickup); the median frame is one of them.
     figure("allocations", at(allocations, 0.5), "count");
+    // What the rasteriser shades: pixels covered by every triangle of the median frame, in screens of 960x540.
+    figure("fill", at(filled, 0.5) / (960.0 * 540.0), "screens");
+    figure("fill_blended", at(blended, 0.5) / (960.0 * 540.0), "screens");
     return 0;
 }
 

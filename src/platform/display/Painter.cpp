@@ -30,6 +30,8 @@ void Painter::renderStage(const Stage& stage) {
     targets_.push_back(screen);
     stencilLevel_ = 0;
     clip_.reset();
+    maskBox_.reset();
+    scissor_.reset();
     setScissor(std::nullopt); // before the clear
     beginTarget(screen, true, stage.color(), 1.0);
     applyStencil(StencilOp::Off, 0);
@@ -50,7 +52,8 @@ void Painter::drawToTexture(RenderTexture& target, const DisplayObject& object, 
     const StencilOp savedOp = stencilOp_;
     const int savedRef = stencilRef_;
     const double savedScale = contentScale_;
-    const std::optional<Rect> savedClip = clip_;
+    const std::optional<Rect> savedClip = clip_, savedMaskBox = maskBox_;
+    maskBox_.reset();
     applyClip(std::nullopt);
 
     TextureBase& base = target.texture()->base();
@@ -75,6 +78,7 @@ void Painter::drawToTexture(RenderTexture& target, const DisplayObject& object, 
     stencilLevel_ = savedLevel;
     contentScale_ = savedScale;
     applyStencil(savedOp, savedRef);
+    maskBox_ = savedMaskBox;
     applyClip(savedClip);
 }
 
@@ -94,6 +98,16 @@ void Painter::renderWith(const DisplayObject& object, const Matrix& matrix) {
     if (mask) {
         flush();
         const int level = stencilLevel_ + 1;
+        if (level == 1) {
+            // The stencil passes only under the mask, so the outermost mask's box bounds all that the masked
+            // object shows: the stencil is cleared there alone (a software rasteriser fills a multisampled
+            // stencil sample by sample), and drawing is kept inside it.
+            const Target& t = targets_.back();
+            const Rect whole{0, 0, double(t.pixelWidth), double(t.pixelHeight)};
+            maskBox_ = inverted ? whole : maskPixels(*mask).intersected(whole);
+            applyClip(clip_);
+            clearStencil();
+        }
         applyStencil(StencilOp::Increment, level - 1);
         if (inverted) {
             fullTargetQuad();
@@ -123,6 +137,10 @@ void Painter::renderWith(const DisplayObject& object, const Matrix& matrix) {
         }
         stencilLevel_ = level - 1;
         applyStencil(stencilLevel_ == 0 ? StencilOp::Off : StencilOp::Test, stencilLevel_);
+        if (stencilLevel_ == 0) {
+            maskBox_.reset();
+            applyClip(clip_);
+        }
     }
     state_ = saved;
 }
@@ -144,7 +162,8 @@ void Painter::renderFiltered(const DisplayObject& object) {
     const Matrix savedWorld = worldToTarget_;
     const double alpha = state_.alpha;
     const BlendMode blend = state_.blend;
-    const std::optional<Rect> savedClip = clip_;
+    const std::optional<Rect> savedClip = clip_, savedMaskBox = maskBox_;
+    maskBox_.reset();
     applyClip(std::nullopt);
     beginLayer(w, h);
     targets_.push_back(Target{nullptr, w, h});
@@ -162,6 +181,7 @@ void Painter::renderFiltered(const DisplayObject& object) {
     worldToTarget_ = savedWorld;
     stencilLevel_ = savedLevel;
     applyStencil(savedOp, savedRef);
+    maskBox_ = savedMaskBox;
     applyClip(savedClip);
     compositeLayer(filter, Rect{x0, y0, static_cast<double>(w), static_cast<double>(h)}, alpha, blend);
 }
@@ -184,9 +204,21 @@ void Painter::setClip(std::optional<Rect> pixels) {
 }
 
 void Painter::applyClip(const std::optional<Rect>& pixels) {
-    if (clip_ == pixels) return;
     clip_ = pixels;
-    setScissor(pixels);
+    std::optional<Rect> scissor = pixels;
+    if (maskBox_) scissor = pixels ? pixels->intersected(*maskBox_) : *maskBox_;
+    if (scissor_ == scissor) return;
+    scissor_ = scissor;
+    setScissor(scissor);
+}
+
+Rect Painter::maskPixels(const DisplayObject& mask) const {
+    const Matrix m = mask.parent() ? Matrix::chain(mask.transformationMatrixTo(nullptr), worldToTarget_)
+                                   : Matrix::chain(mask.transformationMatrix(), state_.matrix);
+    // Whole pixels and one more around them: the rasteriser's samples at the box's edge stay inside.
+    const Rect r = m.mapRect(mask.bounds(&mask));
+    const double x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
+    return {x0, y0, std::ceil(r.right()) + 1 - x0, std::ceil(r.bottom()) + 1 - y0};
 }
 
 void Painter::drawMaskShape(const DisplayObject& owner, const DisplayObject& mask) {
@@ -308,6 +340,65 @@ void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, cons
         pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
     for (std::size_t i = 0; i < indexCount; ++i)
         indices_.push_back(static_cast<std::uint16_t>(start + indices[i]));
+}
+
+namespace {
+
+/// The area of a triangle inside a rectangle: the triangle clipped edge by edge.
+double areaInside(Point a, Point b, Point c, const Rect& r) {
+    std::array<Point, 8> poly{a, b, c}, next{};
+    std::size_t count = 3;
+    const auto clip = [&](auto inside, auto cross) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point p = poly[i], q = poly[(i + 1) % count];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) next[out++] = p;
+            if (pin != qin) next[out++] = cross(p, q);
+        }
+        poly = next;
+        count = out;
+    };
+    const auto atX = [](double x) {
+        return [x](Point p, Point q) { return Point{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    };
+    const auto atY = [](double y) {
+        return [y](Point p, Point q) { return Point{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    };
+    const double x0 = r.x, x1 = r.right(), y0 = r.y, y1 = r.bottom();
+    clip([x0](Point p) { return p.x >= x0; }, atX(x0));
+    clip([x1](Point p) { return p.x <= x1; }, atX(x1));
+    clip([y0](Point p) { return p.y >= y0; }, atY(y0));
+    clip([y1](Point p) { return p.y <= y1; }, atY(y1));
+    double twice = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        twice += poly[i].x * poly[(i + 1) % count].y - poly[(i + 1) % count].x * poly[i].y;
+    return std::abs(twice) / 2;
+}
+
+} // namespace
+
+void NullPainter::submit(std::span<const TextureBase* const>, BlendMode blend, const std::vector<Vertex>& v,
+                         const std::vector<std::uint16_t>& indices, bool) {
+    vertexCount_ += v.size();
+    const double w = currentTarget().pixelWidth, h = currentTarget().pixelHeight;
+    const Rect area = scissor_ ? scissor_->intersected({0, 0, w, h}) : Rect{0, 0, w, h};
+    const auto at = [&](std::size_t i) { return Point{v[indices[i]].x, v[indices[i]].y}; };
+    double filled = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        filled += areaInside(at(i), at(i + 1), at(i + 2), area);
+    pixelsFilled_ += filled;
+    if (blend != BlendMode::None) pixelsBlended_ += filled;
+}
+
+void NullPainter::compositeLayer(const FragmentFilter&, const Rect& dest, double, BlendMode) {
+    countDrawCall();
+    const Rect area{0, 0, double(currentTarget().pixelWidth), double(currentTarget().pixelHeight)};
+    const double filled =
+        areaInside({dest.x, dest.y}, {dest.right(), dest.y}, {dest.x, dest.bottom()}, area) +
+        areaInside({dest.right(), dest.y}, {dest.right(), dest.bottom()}, {dest.x, dest.bottom()}, area);
+    pixelsFilled_ += filled;
+    pixelsBlended_ += filled;
 }
 
 } // namespace mrv

@@ -120,6 +120,8 @@ protected:
                         const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices,
                         bool maskPass) = 0;
     virtual void setStencil(StencilOp op, int ref) = 0;
+    /// Sets the stencil to 0 inside the current scissor (everywhere without one).
+    virtual void clearStencil() = 0;
     /// Limits drawing to whole pixels of the current target (top-left origin), or lifts the limit.
     virtual void setScissor(const std::optional<Rect>& pixels) = 0;
     /// A filter layer: `beginLayer` redirects drawing into an off-screen target of that pixel size,
@@ -153,6 +155,7 @@ private:
     void renderFiltered(const DisplayObject& object);
     void applyStencil(StencilOp op, int ref);
     void applyClip(const std::optional<Rect>& pixels);
+    Rect maskPixels(const DisplayObject& mask) const;
 
     State state_;
     Matrix worldToTarget_; ///< the tree's root coordinates to target pixels
@@ -169,6 +172,10 @@ private:
     StencilOp stencilOp_ = StencilOp::Off;
     int stencilRef_ = 0;
     std::optional<Rect> clip_;
+    /// While a mask is drawn, the pixels its outermost mask can show: drawing stays inside them, and the stencil
+    /// is cleared there alone.
+    std::optional<Rect> maskBox_;
+    std::optional<Rect> scissor_; ///< what the back end was last told
     int drawCalls_ = 0;
     std::vector<Target> targets_;
 };
@@ -180,24 +187,31 @@ public:
     PixelImage readPixels(const RenderTexture*) override { return {}; }
     /// Vertices submitted since the frame began.
     std::size_t vertexCount() const { return vertexCount_; }
+    /// Pixels the submitted triangles cover since the frame began, each inside its target, counted once for every
+    /// triangle over them: what a rasteriser shades, blended and opaque.
+    double pixelsFilled() const { return pixelsFilled_; }
+    double pixelsBlended() const { return pixelsBlended_; }
 
 protected:
     void beginTarget(const Target& t, bool, std::uint32_t, double) override {
-        if (!t.texture) vertexCount_ = 0;
+        if (t.texture) return;
+        vertexCount_ = 0;
+        pixelsFilled_ = pixelsBlended_ = 0;
     }
     void restoreTarget(const Target&) override {}
-    void submit(std::span<const TextureBase* const>, BlendMode, const std::vector<Vertex>& v,
-                const std::vector<std::uint16_t>&, bool) override {
-        vertexCount_ += v.size();
-    }
+    void submit(std::span<const TextureBase* const>, BlendMode blend, const std::vector<Vertex>& v,
+                const std::vector<std::uint16_t>& indices, bool) override;
     void setStencil(StencilOp, int) override {}
-    void setScissor(const std::optional<Rect>&) override {}
+    void clearStencil() override {}
+    void setScissor(const std::optional<Rect>& pixels) override { scissor_ = pixels; }
     void beginLayer(int, int) override {}
     void popLayer(const Target&) override {}
-    void compositeLayer(const FragmentFilter&, const Rect&, double, BlendMode) override { countDrawCall(); }
+    void compositeLayer(const FragmentFilter&, const Rect& dest, double, BlendMode) override;
 
 private:
     std::size_t vertexCount_ = 0;
+    double pixelsFilled_ = 0, pixelsBlended_ = 0;
+    std::optional<Rect> scissor_;
 };
 
 } // namespace mrv

@@ -434,15 +434,12 @@ void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clea
     m.bind(b);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearStencil(0);
+    // The stencil is cleared under each mask as it is drawn (clearStencil).
     if (clear) {
         const double a = std::clamp(clearAlpha, 0.0, 1.0);
         glClearColor(float(((clearColor >> 16) & 0xFF) / 255.0 * a), float(((clearColor >> 8) & 0xFF) / 255.0 * a),
                      float((clearColor & 0xFF) / 255.0 * a), float(a));
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 }
 
@@ -489,6 +486,15 @@ void GlPainter::setStencil(StencilOp op, int ref) {
     impl_->applyStencil();
 }
 
+void GlPainter::clearStencil() {
+    // Depth is cleared with it, though nothing tests it: the combined buffer is then filled whole, where a
+    // stencil alone is written around the depth bits of every sample.
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void GlPainter::setScissor(const std::optional<Rect>& pixels) {
     auto& m = *impl_;
     m.scissor = pixels;
@@ -509,8 +515,7 @@ void GlPainter::beginLayer(int pixelWidth, int pixelHeight) {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlPainter::popLayer(const Target&) {

@@ -21,6 +21,7 @@ protected:
     void submit(std::span<const TextureBase* const> textures, BlendMode blend, const std::vector<Vertex>& vertices,
                 const std::vector<std::uint16_t>& indices, bool maskPass) override;
     void setStencil(StencilOp op, int ref) override;
+    void clearStencil() override;
     void setScissor(const std::optional<Rect>& pixels) override;
     void beginLayer(int pixelWidth, int pixelHeight) override;
     void popLayer(const Target& below) override;

@@ -120,6 +120,31 @@ TEST(Painter, QuadsWhollyOutsideTheTargetAreLeftOutAndThoseThatTouchItAreDrawn) 
     }
 }
 
+TEST(Painter, PixelsFilledAreCountedInsideTheTargetTheClipAndAMasksBox) {
+    Stage stage(100, 100);
+    auto quad = std::make_shared<Quad>(40, 40);
+    stage.addChild(quad);
+    NullPainter painter;
+    quad->setPosition(80, 80); // a quarter on the screen
+    painter.renderStage(stage);
+    EXPECT_DOUBLE_EQ(painter.pixelsFilled(), 400);
+    quad->setPosition(0, 30);
+    quad->setRotation(3.14159265358979 / 4); // on its corner at the left edge: half off the screen
+    painter.renderStage(stage);
+    EXPECT_NEAR(painter.pixelsFilled(), 800, 1e-3);
+
+    // Drawing under a mask stays in the mask's box (whole pixels and one around them): the mask shape drawn
+    // twice, to set and to lift the stencil, and the quad within 0..11.
+    quad->setRotation(0);
+    quad->setPosition(0, 0);
+    quad->setSize(100, 100);
+    auto mask = std::make_shared<Quad>(10, 10);
+    quad->setMask(mask);
+    painter.renderStage(stage);
+    EXPECT_NEAR(painter.pixelsFilled(), 100 + 100 + 11 * 11, 1e-3);
+    EXPECT_NEAR(painter.pixelsBlended(), painter.pixelsFilled(), 1e-3);
+}
+
 TEST(Painter, MasksFiltersAndSlicesReachTheBackEnd) {
     Stage stage(640, 360);
     auto tex = Texture::blank(30, 30);
