@@ -26,6 +26,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "support/GameDriver.hpp"
 
+#include <cstdio>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -155,8 +156,14 @@ public:
     }
 
     /// Taps the object of that name once it is shown and nothing lies over it.
+    /// Taps the object of that name once it is shown where a tap reaches it; when it never is, says on stderr what
+    /// lay in the way.
     bool tapWhenShown(const std::string& name, int seconds = 10) {
-        return waitFor([&] { return shown(name) && reachable(name) && driver_.tap(name); }, seconds);
+        if (waitFor([&] { return shown(name) && reachable(name) && driver_.tap(name); }, seconds)) return true;
+        const DisplayObject* object = driver_.find(name);
+        std::fprintf(stderr, "%s was never tapped: %s\n", name.c_str(),
+                     !object ? "not found" : !shown(name) ? "not shown" : driver_.tapMiss(*object).c_str());
+        return false;
     }
 
     /// Whether a tap at the centre of the object of that name would reach it.
