@@ -26,8 +26,8 @@
 #include "platform/runtime/Storage.hpp"
 #include "support/GameDriver.hpp"
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,7 +162,9 @@ public:
         if (waitFor([&] { return shown(name) && reachable(name) && driver_.tap(name); }, seconds)) return true;
         const DisplayObject* object = driver_.find(name);
         std::fprintf(stderr, "%s was never tapped: %s\n", name.c_str(),
-                     !object ? "not found" : !shown(name) ? "not shown" : driver_.tapMiss(*object).c_str());
+                     !object        ? "not found"
+                     : !shown(name) ? "not shown"
+                                    : driver_.tapMiss(*object).c_str());
         return false;
     }
 
