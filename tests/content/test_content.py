@@ -336,6 +336,14 @@ class ShippedData(unittest.TestCase):
         self.assertEqual(main["engineFactory"]["String$latestAssetsVersion"]["value"],
                          load("version")["version"])
         self.assertEqual(models["String$engineStaticBaseURL"]["value"], ".")
+        # The API servers: production over HTTPS, then two development servers over plain HTTP on port 8080;
+        # the statistics server over plain HTTP on port 5775.
+        bases = models["Array$httpCommunicatorBaseURLList"]["value"]
+        self.assertEqual([(b["id"], b["type"]) for b in bases], [(1, "PROD"), (2, "DEV"), (3, "DEV")])
+        self.assertRegex(bases[0]["url"], r"^https://[^:/]+$")
+        for base in bases[1:]:
+            self.assertRegex(base["url"], r"^http://[^:/]+:8080$")
+        self.assertRegex(models["String$statisticsServerBaseURL"]["value"], r"^http://[^:/]+:5775$")
         for key in ("String$gameAnalytics_androidKey", "String$gameAnalytics_androidSecret",
                     "String$networkMonitorURL"):
             self.assertEqual(models[key]["value"], "", key)

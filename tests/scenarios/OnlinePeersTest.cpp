@@ -296,8 +296,8 @@ TEST_F(OnlinePeers, EliminationRunsItsSubRoundsToTheEndOfTheMatch) {
         // The band tells every finish but the last, which the match's end follows.
         EXPECT_EQ(waitFor(bannerShown, 3), played == 0) << "the finish band";
         if (played == 0) {
-            // It names the sub-round that comes next, as the next start will.
-            EXPECT_NE(banner.finishedLabel().text().find(std::to_string(first + 2)), std::string::npos)
+            // It names the sub-round that has just ended.
+            EXPECT_NE(banner.finishedLabel().text().find(std::to_string(first + 1)), std::string::npos)
                 << banner.finishedLabel().text();
         }
         driver->advance(0.5);

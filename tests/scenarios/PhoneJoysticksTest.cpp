@@ -23,13 +23,16 @@
 #include "game/views/manipulators/ManipulatorViewMessage.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/ui/hud/ChatInputUI.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/manipulator/joystick/JoystickUI.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/TextInput.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "support/AppFixture.hpp"
+#include "support/FakePhoneServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,11 @@ TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
     AttackJoystickView* aim = joystick<AttackJoystickView>();
     ASSERT_TRUE(move && aim) << "a phone gets both joysticks and no keyboard or mouse";
     EXPECT_EQ(game()->playerControls()->inputViews().size(), 2u);
+    // Next to the world driver, so that the sticks hear each frame's beat before the map layers.
+    const auto& order = game()->viewList();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[1].get(), static_cast<AbstractHierarchyObject*>(move));
+    EXPECT_EQ(order[2].get(), static_cast<AbstractHierarchyObject*>(aim));
     ASSERT_TRUE(move->widget() && move->widget()->assets());
     EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick waits for a finger";
 
@@ -125,6 +133,52 @@ TEST_F(PhoneJoysticks, ThePracticeRoundIsPlayedWithTwoSticks) {
     EXPECT_FALSE(move->widget()->assets()->visible()) << "a floating stick hides on release";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "RELEASE"), sent.end()) << "the aim stops";
     EXPECT_NE(std::find(sent.begin(), sent.end(), "MOVEMENT_VERTICAL_BUTTON_RELEASED"), sent.end());
+}
+
+TEST_F(PhoneJoysticks, TheRoundsChatFieldRisesAboveTheSoftKeyboard) {
+    // A phone whose keyboard the test opens and closes.
+    road.reset();
+    driver.reset();
+    makeDriver({.gl = false});
+    auto fake = std::make_unique<test::FakeSoftKeyboard>();
+    test::FakeSoftKeyboard& keyboard = *fake;
+    driver->application().phone().softKeyboard = std::move(fake);
+    setCurrentPlatform(PlatformKind::Android);
+    startToLobby();
+    if (HasFatalFailure()) return;
+    user = driver->game().contextFactory().get<IUserModel>();
+    app->setSelectedMod(&Mod::ARENA_SP);
+    driver->game().contextFactory().get<ILobbyRoomModel>()->setMapId(1);
+    app->setCurrentMapId(1);
+    ASSERT_TRUE(waitFor([&] {
+        GameContext* g = game();
+        return g && g->levelResourcesModel() && g->levelResourcesModel()->assetsBundle();
+    }));
+    auto& room = const_cast<WorldRoomModel&>(game()->worldRoomModelImmutable());
+    room.setSelectedMod(&Mod::ARENA_SP);
+    Json me{{"id", user->id()}, {"nickname", "me"}, {"team", 0},
+            {"health", 100},    {"maxHealth", 100}, {"transform", {{"x", 200}, {"y", 600}}}};
+    room.setData(WorldRoomVo(Json{
+                     {"id", 1}, {"mapId", 1}, {"gameType", 1}, {"maxUserCount", 6}, {"roomUsers", Json::array({me})}}),
+                 user->id());
+    ASSERT_TRUE(game()->running());
+    app->setLocked(false);
+    driver->advance(1);
+
+    ChatInputUI& chat = game()->inGameUIView()->inGameUI().chatInput();
+    ASSERT_TRUE(chat.softKeyboardSupported()) << "the phone's keyboard service answered the probe";
+    chat.setVisible(true); // the chat button opens it in rounds with other players
+    const double density = driver->stage().contentScale();
+    keyboard.keyboardHeight = 480;
+    driver->advance(0.45);
+    EXPECT_DOUBLE_EQ(chat.inputBottomOffset(), 480 / density + 5) << "the field stands on the keyboard";
+    chat.validate();
+    const Point bottom = chat.messageInput().localToGlobal({0, chat.messageInput().height()});
+    EXPECT_NEAR(bottom.y, driver->stage().stageHeight() - 480 / density - 5, 1);
+    keyboard.keyboardHeight = 0;
+    driver->advance(0.45);
+    EXPECT_DOUBLE_EQ(chat.inputBottomOffset(), 5) << "back at the bottom once the keyboard closes";
+    EXPECT_TRUE(keyboard.log.called("height 480"));
 }
 
 TEST_F(PhoneJoysticks, TheAlternativeControlsAimTheRightStickAtTheNearestFoe) {

@@ -20,6 +20,7 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/mediators/debug/PhysDebugView.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "game/views/ui/hud/ChatInputUI.hpp"
@@ -91,6 +92,15 @@ TEST_F(PracticeMap, EnteringBuildsAndStepsTheWorldAndLeavingReturnsToTheLobby) {
     const double y0 = body->positionY();
     driver->advance(0.5);
     EXPECT_NE(body->positionY(), y0) << "the frames step the world";
+
+    // The developer's physics overlay, asked for by hand: it lies over the screen and draws the space each frame.
+    game()->createPhysicsDebugView();
+    const auto& views = game()->viewList();
+    auto* overlay = dynamic_cast<PhysDebugView*>(views.back().get());
+    ASSERT_NE(overlay, nullptr);
+    driver->frames(2);
+    ASSERT_NE(overlay->drawing(), nullptr);
+    EXPECT_GT(overlay->drawing()->bounds(overlay->drawing()->parent()).width, 0);
 
     app->clearCurrentMap();
     ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 20));

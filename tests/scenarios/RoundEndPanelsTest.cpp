@@ -203,7 +203,7 @@ TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
 INSTANTIATE_TEST_SUITE_P(Languages, RoundBanners, ::testing::Values("en", "de", "ru"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
+TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridWithoutSayingScoreHidden) {
     enter(Mod::ARENA_SP, 1, GameType::ELIMINATION.id());
     RoundInfoView& view = panels();
     room().roundModel().setCurrentState(&RoundState::STARTED);
@@ -213,8 +213,8 @@ TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridAndTellsTheHud) {
     heard.clear();
     room().subRoundModel().setCurrentState(&RoundState::STARTED);
     EXPECT_FALSE(view.scoreGridUI().isShown());
-    EXPECT_EQ(heard, (std::vector<std::string_view>{"WINNER_HIDDEN", "SCORE_HIDDEN"}))
-        << "without SCORE_HIDDEN the HUD's kill feed would stay hidden";
+    EXPECT_EQ(heard, (std::vector<std::string_view>{"WINNER_HIDDEN"}))
+        << "the HUD keeps its kill feed hidden until the next SCORE_HIDDEN";
     EXPECT_TRUE(view.subRoundInfoUI().isShown());
     EXPECT_TRUE(view.subRoundInfoUI().startedLabel().visible());
     driver->advance(3.2);
@@ -288,6 +288,9 @@ TEST_F(RoundEndPanels, ANewPrizeIsAnnouncedAndItsButtonOpensItsLobbyScreen) {
     Json shipped = Json::parse(file);
     shipped["user"]["currentProfile"]["missions"] = Json::array(
         {Json{{"missionId", mission}, {"rewardReceived", 0}}, Json{{"missionId", mission + 1}, {"rewardReceived", 0}}});
+    // The login answer carries a record of every catalogue item, owned or not.
+    shipped["user"]["currentProfile"]["skins"].push_back(
+        Json{{"skinId", 12}, {"equipped", false}, {"rentForever", false}, {"rentDuration", 0}});
     user->setCurrentProfileData(std::make_shared<const ProfileVo>(shipped["user"]["currentProfile"]));
     app->setSelectedGameType(&GameType::MISSION);
     enter(Mod::SINGLE, mission, GameType::MISSION.id());

@@ -241,4 +241,17 @@ public:
     }
 };
 
+/// The soft keyboard as a test opens and closes it; every measurement it is asked for is recorded.
+class FakeSoftKeyboard final : public SoftKeyboardPlatform {
+public:
+    double keyboardHeight = 0;
+    mutable CallLog log;
+
+    bool supported() const override { return true; }
+    double height() const override {
+        log.record("height " + std::to_string(int(keyboardHeight)));
+        return keyboardHeight;
+    }
+};
+
 } // namespace mrv::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ public:
     /// "hh:mm:ss", or "mm:ss" with total minutes when `type` is MMSS. Fields below 10 get a leading
     /// zero and larger ones are written in full ("100:00:00"). A countdown that has run past zero
     /// reads as zero rather than as a time before midnight.
-    static std::string formatSeconds(int seconds, std::string_view type = HHMMSS, std::string_view delimiter = ":");
+    static std::string formatSeconds(std::int64_t seconds, std::string_view type = HHMMSS,
+                                     std::string_view delimiter = ":");
 };
 
 } // namespace mrv

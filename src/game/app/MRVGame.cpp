@@ -25,6 +25,7 @@ void mapPhoneServices(AppFactory& factory, PhoneServices& phone) {
     map(phone.attribution);
     map(phone.analytics);
     map(phone.push);
+    map(phone.softKeyboard);
 }
 
 } // namespace
@@ -53,6 +54,8 @@ void MRVGame::launch() {
     // failure, so a phone flow run here never waits for a platform that is not there.
     mapPhoneServices(modelFactory(), phone_);
     mapPhoneServices(contextFactory(), phone_);
+    // The HUD's chat field rises above the soft keyboard.
+    if (phone_.softKeyboard) uiFactory().mapToValue(typeKey<SoftKeyboardPlatform>(), Value::ref(*phone_.softKeyboard));
     engine_ = engineFactory().get<IEngine>();
 }
 

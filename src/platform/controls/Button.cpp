@@ -200,17 +200,19 @@ void Button::draw() {
         if (icon) content_->addChild(*iconPtr);
     }
     // The label.
+    bool newField = false;
     if (!label_.empty() && !field_) {
-        field_ = textStyle_.rendererFactory ? textStyle_.rendererFactory() : nullptr;
-        if (!field_) field_ = std::make_shared<TextField>();
+        field_ = makeTextRenderer(textStyle_.rendererFactory);
         rendererAlpha_ = field_->alpha();
         content_->addChild(field_);
+        newField = true;
     }
     if (field_) {
         TextStyle style = textStyle_;
         if (const TextFormat* f = lookup(formats_)) style.format = *f;
         applyTextStyle(*field_, style, true, rendererAlpha_);
         field_->setText(label_);
+        field_->styled(newField || drawing(InvalidStyles | InvalidState));
         field_->setVisible(!label_.empty());
     }
 

@@ -144,9 +144,11 @@ void Control::validate() {
     validating_ = true;
     // A draw may invalidate again (a child that resized); a few rounds settle it.
     for (int round = 0; round < 4 && invalid_ != 0; ++round) {
+        drawing_ = invalid_;
         invalid_ = 0;
         draw();
     }
+    drawing_ = 0;
     invalid_ = 0;
     validating_ = false;
 }

@@ -112,6 +112,8 @@ protected:
     virtual void resetLook() {}
     /// Measures and lays out; runs in validate while anything is invalid.
     virtual void draw() {}
+    /// Inside `draw`: whether any of these flags was invalid when this draw began.
+    bool drawing(std::uint32_t flags) const { return (drawing_ & flags) != 0; }
     /// Sets the size from the measured one, within explicit, min and max. Returns true if it changed.
     bool saveMeasurements(double width, double height);
     /// Tells the parent control that this child's size or presence in the layout changed.
@@ -130,6 +132,7 @@ private:
     bool styled_ = false;
     bool validating_ = false;
     std::uint32_t invalid_ = InvalidAll;
+    std::uint32_t drawing_ = 0;
     std::string styleName_;
     std::shared_ptr<LayoutData> layoutData_;
     Listener addedToStage_;

@@ -6,6 +6,21 @@
 
 namespace mrv {
 
+namespace {
+TextRendererFactory& defaultRendererFactory() {
+    static TextRendererFactory factory;
+    return factory;
+}
+} // namespace
+
+void setDefaultTextRendererFactory(TextRendererFactory factory) { defaultRendererFactory() = std::move(factory); }
+
+std::shared_ptr<TextField> makeTextRenderer(const TextRendererFactory& factory) {
+    std::shared_ptr<TextField> field = factory ? factory() : nullptr;
+    if (!field && defaultRendererFactory()) field = defaultRendererFactory()();
+    return field ? field : std::make_shared<TextField>();
+}
+
 void applyTextStyle(TextField& field, const TextStyle& style, bool enabled, double rendererAlpha) {
     field.setFormat(!enabled && style.disabledFormat ? *style.disabledFormat : style.format);
     field.setWordWrap(style.wordWrap);
@@ -82,8 +97,7 @@ void Label::setTextRendererFactory(TextRendererFactory factory) {
 void Label::ensureField() {
     if (field_ && !fieldStale_) return;
     if (field_) removeChild(field_.get(), true);
-    field_ = style_.rendererFactory ? style_.rendererFactory() : nullptr;
-    if (!field_) field_ = std::make_shared<TextField>();
+    field_ = makeTextRenderer(style_.rendererFactory);
     rendererAlpha_ = field_->alpha();
     fieldStale_ = false;
     addChild(field_);
@@ -95,9 +109,11 @@ TextField& Label::textField() {
 }
 
 void Label::draw() {
+    const bool newField = !field_ || fieldStale_;
     ensureField();
     applyTextStyle(*field_, style_, enabled(), rendererAlpha_);
     field_->setText(text_);
+    field_->styled(newField || drawing(InvalidStyles | InvalidState));
     const double padX = padding_.left + padding_.right;
     const double padY = padding_.top + padding_.bottom;
     std::optional<double> limit;

@@ -18,6 +18,11 @@ class TextField;
 /// Makes the text field a control draws its text with.
 using TextRendererFactory = std::function<std::shared_ptr<TextField>()>;
 
+/// The factory of the controls whose look gives them none (a plain text field while none is installed).
+void setDefaultTextRendererFactory(TextRendererFactory factory);
+/// A text field from `factory`, else from the default factory, else a plain one.
+std::shared_ptr<TextField> makeTextRenderer(const TextRendererFactory& factory);
+
 /// What a label shares with the text part of a button: format, wrap, ellipsis and renderer.
 struct TextStyle {
     TextFormat format;

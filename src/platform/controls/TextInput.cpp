@@ -109,6 +109,11 @@ void TextInput::setPromptFormat(std::optional<TextFormat> f) {
     invalidate(InvalidStyles);
 }
 
+void TextInput::setPromptMarkup(bool on) {
+    promptMarkup_ = on;
+    invalidate(InvalidStyles);
+}
+
 void TextInput::setPadding(Padding p) {
     padding_ = p;
     invalidate(InvalidLayout);
@@ -227,7 +232,7 @@ void TextInput::draw() {
     applyTextStyle(*field_, textStyle_, enabled());
     TextStyle promptStyle = textStyle_;
     if (promptFormat_) promptStyle.format = *promptFormat_;
-    promptStyle.markup = false;
+    promptStyle.markup = promptMarkup_;
     applyTextStyle(*promptField_, promptStyle, enabled());
     field_->setMarkup(false); // typed text is always literal
     field_->setWordWrap(false);

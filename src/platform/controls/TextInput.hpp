@@ -30,6 +30,8 @@ public:
     void setTextStyle(TextStyle style);
     /// The prompt's look; the text's when not set.
     void setPromptFormat(std::optional<TextFormat> f);
+    /// Reads the prompt (the client's own text) as markup; off by default.
+    void setPromptMarkup(bool on);
     void setPadding(Padding p);
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
 
@@ -59,6 +61,7 @@ private:
     std::size_t maxChars_ = 120;
     TextStyle textStyle_;
     std::optional<TextFormat> promptFormat_;
+    bool promptMarkup_ = false;
     Padding padding_;
     std::shared_ptr<DisplayObject> background_;
     std::shared_ptr<TextField> field_;

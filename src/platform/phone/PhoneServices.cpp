@@ -55,6 +55,7 @@ PhoneServices makeUnavailablePhoneServices(TaskQueue& events) {
     s.attribution = std::make_unique<UnavailableAttribution>();
     s.analytics = std::make_unique<UnavailableAnalytics>();
     s.push = std::make_unique<UnavailablePush>();
+    s.softKeyboard = std::make_unique<UnavailableSoftKeyboard>();
     return s;
 }
 

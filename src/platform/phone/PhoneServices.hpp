@@ -12,6 +12,7 @@
 #include "platform/phone/Permissions.hpp"
 #include "platform/phone/Push.hpp"
 #include "platform/phone/Sharing.hpp"
+#include "platform/phone/SoftKeyboard.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 
 #include <memory>
@@ -28,6 +29,7 @@ struct PhoneServices {
     std::unique_ptr<AttributionPlatform> attribution;
     std::unique_ptr<AnalyticsPlatform> analytics;
     std::unique_ptr<PushPlatform> push;
+    std::unique_ptr<SoftKeyboardPlatform> softKeyboard;
 };
 
 /// Every service unavailable. Their reports go through `eventThread`, which must outlive them.

@@ -153,4 +153,38 @@ void SliderJoint::destroy(b2World& world) {
     line_ = nullptr;
 }
 
+PivotDragJoint::PivotDragJoint(PhysicsBody& holder, PhysicsBody& body, PhysicsVec worldPoint)
+    : PhysicsJoint(holder, body)
+    , anchor_(body.worldPointToLocal(worldPoint))
+    , target_(worldPoint) {}
+
+PivotDragJoint::~PivotDragJoint() { leaveSpace(); }
+
+void PivotDragJoint::setTarget(PhysicsVec world) {
+    target_ = world;
+    if (joint_) static_cast<b2MouseJoint*>(joint_)->SetTarget(toEngine(world));
+}
+
+void PivotDragJoint::create(b2World& world) {
+    b2Body* body = engineBodyB();
+    b2MouseJointDef def;
+    def.bodyA = engineBodyA();
+    def.bodyB = body;
+    // The engine fixes body B's anchor where the target stands when the joint is made: the held point first,
+    // then the target.
+    def.target = body->GetWorldPoint(toEngine(anchor_));
+    def.maxForce = static_cast<float>(maxForce) * body->GetMass();
+    b2LinearStiffness(def.stiffness, def.damping, static_cast<float>(springHertz),
+                      static_cast<float>(springDampingRatio), def.bodyA, def.bodyB);
+    def.collideConnected = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<PhysicsJoint*>(this));
+    joint_ = world.CreateJoint(&def);
+    static_cast<b2MouseJoint*>(joint_)->SetTarget(toEngine(target_));
+}
+
+void PivotDragJoint::destroy(b2World& world) {
+    world.DestroyJoint(joint_);
+    joint_ = nullptr;
+}
+
 } // namespace mrv

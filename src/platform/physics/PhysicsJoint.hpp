@@ -112,4 +112,30 @@ private:
     b2Joint* spring_ = nullptr;
 };
 
+/// A soft pivot that pulls a point of body B, fixed in its own frame, towards a target in the world, as a hand
+/// drags it: springy rather than stiff, and never pulling harder than `maxForce` times the body's mass. Body A
+/// only holds the joint (a static body).
+class PivotDragJoint final : public PhysicsJoint {
+public:
+    static constexpr double springHertz = 5;
+    static constexpr double springDampingRatio = 0.7;
+    static constexpr double maxForce = 1000;
+
+    PivotDragJoint(PhysicsBody& holder, PhysicsBody& body, PhysicsVec worldPoint);
+    ~PivotDragJoint() override;
+
+    PhysicsVec localAnchor() const { return anchor_; }
+    PhysicsVec target() const { return target_; }
+    void setTarget(PhysicsVec world);
+
+private:
+    void create(b2World& world) override;
+    void destroy(b2World& world) override;
+    bool created() const override { return joint_ != nullptr; }
+
+    PhysicsVec anchor_;
+    PhysicsVec target_;
+    b2Joint* joint_ = nullptr;
+};
+
 } // namespace mrv

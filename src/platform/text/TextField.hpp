@@ -55,6 +55,10 @@ public:
     /// while the renderer that drew them still lives, before it goes away.
     static void releasePageTextures();
 
+    /// The control that draws with this field has just given it its styles and its text; `stylesChanged`
+    /// tells a refresh of the styles from one of the text alone. A field that picks its own font hooks in here.
+    virtual void styled(bool stylesChanged) { (void)stylesChanged; }
+
     void render(Painter& painter) const override;
     void dispose() override;
 

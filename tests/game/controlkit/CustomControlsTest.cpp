@@ -30,10 +30,12 @@ TEST_F(CustomControls, DiscountCountsDownToZeroAndReportsOnce) {
 TEST_F(CustomControls, DiscountTimeTextsAndHiding) {
     DiscountGroup badge;
     struct Case {
-        std::int32_t ms;
+        std::int64_t ms;
         const char* text;
     };
-    for (Case c : {Case{90061000, "25:01:01"}, Case{360000000, "100:00:00"}, Case{-5000, "00:00:00"}}) {
+    // A thirty-day sale is longer than 32 bits of milliseconds hold.
+    for (Case c : {Case{90061000, "25:01:01"}, Case{360000000, "100:00:00"}, Case{2'592'000'000, "720:00:00"},
+                   Case{-5000, "00:00:00"}}) {
         badge.setTimeLeftMilliSec(c.ms);
         EXPECT_EQ(badge.timeLabel().text(), c.text) << c.ms;
     }

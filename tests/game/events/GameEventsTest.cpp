@@ -284,10 +284,13 @@ TEST_F(GameEvents, LeavingTakesBodyAndRoomUserAndABotLeaveAlwaysCounts) {
     ASSERT_FALSE(feedLines.empty());
     EXPECT_EQ(feedLines.back(), R"(USER_LEFT {"nick":"u5"})");
 
-    const int bots = worldRoom->botCount();
-    frame(118, [](ByteBuffer& b) { b.writeInt32(999); });
-    run<HandleBotLeftCommand>();
-    EXPECT_EQ(worldRoom->botCount(), bots - 1);
+    // A bot the room does not hold still counts; the count stops at 0.
+    worldRoom->setBotCount(1);
+    for (int expected : {0, 0}) {
+        frame(118, [](ByteBuffer& b) { b.writeInt32(999); });
+        run<HandleBotLeftCommand>();
+        EXPECT_EQ(worldRoom->botCount(), expected);
+    }
 }
 
 TEST_F(GameEvents, ChatNeedsASenderWithABody) {

@@ -61,6 +61,10 @@ TEST_F(PlayScreens, PracticeOffersTutorialDeathmatchAndTeamDeathmatchUnlocked) {
     play->update();
     EXPECT_FALSE(play->botsSwitch().isSelected());
     EXPECT_EQ(botsChanged, 0);
+    // Its knob and track wear the switch's button look, so neither shrinks under the finger.
+    play->botsSwitch().validate();
+    EXPECT_EQ(play->botsSwitch().track().scaleWhenDown(), 1);
+    EXPECT_EQ(play->botsSwitch().thumb().scaleWhenDown(), 1);
     for (const char* code : {"en", "de", "ru"}) {
         setLocale(code);
         play->update();

@@ -49,7 +49,9 @@ TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsI
     dead["dead"] = true;
     Json climber = userRecord(3, 1);
     climber["transform"] = {{"x", 300}, {"y", 400}, {"direction", 0}, {"isClimbing", true}, {"isCrouching", true}};
-    buildWith(smallLevel(), Json::array({userRecord(1, 1), dead, climber}));
+    Json noDirection = userRecord(4, 2);
+    noDirection["transform"] = {{"x", 200}, {"y", 400}};
+    buildWith(smallLevel(), Json::array({userRecord(1, 1), dead, climber, noDirection}));
 
     EXPECT_EQ(readies, 1);
     EXPECT_TRUE(context->running());
@@ -71,7 +73,11 @@ TEST_F(GameContextTest, EnteringBuildsTheWorldFromLevelAndRoomThenLeavingClearsI
     ASSERT_TRUE(third);
     EXPECT_TRUE(third->rotatableImmutable().isRotatedLeft());
     EXPECT_FALSE(third->crouchingImmutable().isCrouching()) << "a climbing user only climbs";
-    EXPECT_EQ(w.ragDollCompoundMap().size(), 3u);
+    auto fourth = w.userBodyObjectByUserId(4);
+    ASSERT_TRUE(fourth);
+    EXPECT_TRUE(fourth->rotatableImmutable().isRotatedLeft()) << "a transform without \"direction\" reads 0";
+    EXPECT_FALSE(w.userBodyObjectByUserId(1)->rotatableImmutable().isRotatedLeft()) << "no transform faces right";
+    EXPECT_EQ(w.ragDollCompoundMap().size(), 4u);
 
     // The world view drives the step on every frame; the body falls.
     const double y0 = w.playerBodyObjectByUserId(1)->positionY();

@@ -178,7 +178,7 @@ TEST_F(SocketsFixture, RemoteConnectionSpeaksTcp) {
         socket->connection().readResponseJson();
         ADD_FAILURE() << "a remote connection has no JSON answer of its own";
     } catch (const std::logic_error& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("no JSON answers"));
+        EXPECT_STREQ(e.what(), "not implemented");
     }
     int value = 0;
     socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,

@@ -218,7 +218,8 @@ TEST_F(RoomUserTest, StatsAndTransform) {
     Json nan = Json::object();
     nan["armRotation"] = std::nan("");
     EXPECT_EQ(TransformVo(nan).aimAngle(), 0);
-    EXPECT_EQ(TransformVo(Json::object()).direction(), 1);
+    EXPECT_EQ(TransformVo(Json::object()).direction(), 0) << "a transform without \"direction\" faces left";
+    EXPECT_EQ(TransformVo().direction(), 1) << "no transform at all faces right";
 }
 
 TEST_F(RoomUserTest, UserRecordRoundTripsAndMessagesBubbleThroughTheUser) {

@@ -165,26 +165,40 @@ TEST_F(ServerCombatTest, RequestsOfUsersOutsideTheRoomAreNotAnsweredButObjectsAl
               Bytes().i32(-1).i32(0).i32(0).i32(0).i8(0).v);
 }
 
-TEST_F(ServerCombatTest, ARequestDroppedAfterAKillLeavesNoKillToTheNextRequest) {
+TEST_F(ServerCombatTest, AShotWithAHitThatCannotBeJudgedChangesNothing) {
     start();
     const int bot = arenaWithBot();
     roomUser(bot)->conditionModel().setHealth(1);
-    // The first pellet kills the bot, the second names no body part: the request is dropped half-way.
-    Bytes broken;
-    broken.f64(0).i32(1).movement().f32(1).f32(2).i8(2);
-    broken.f32(3).f32(4).f32(0).i32(bot).i8(2);
-    broken.f32(3).f32(4).f32(0).i32(bot).i8(7);
-    EXPECT_TRUE(request(SocketAction::BULLET_SHOT, broken).empty());
+    // The first pellet would kill the bot, the second names no body part: the whole shot fails before any damage.
+    for (int part : {0, 7}) {
+        SCOPED_TRACE(part);
+        Bytes broken;
+        broken.f64(0).i32(1).movement().f32(1).f32(2).i8(2);
+        broken.f32(3).f32(4).f32(0).i32(bot).i8(2);
+        broken.f32(3).f32(4).f32(0).i32(bot).i8(part);
+        EXPECT_TRUE(request(SocketAction::BULLET_SHOT, broken).empty());
+        EXPECT_EQ(roomUser(bot)->conditionModelImmutable().health(), 1);
+        EXPECT_EQ(roomUser(bot)->statsModelImmutable().deaths(), 0);
+        EXPECT_FALSE(roomUser(bot)->conditionModelImmutable().isDead());
+    }
 
-    // The next shot hits nobody: no kill summary, no frag, and the bot's dead flag is not the shot's doing.
+    // A rocket of a weapon the catalogue does not know fails the same way, before the first victim is hurt.
+    auto* account = server->userList()->get(1);
+    ASSERT_NE(account, nullptr);
+    account->currentProfile()->setSelectedWeaponById(-5);
+    roomUser(1)->conditionModel().setCurrentWeaponId(4242);
+    Bytes rocket = blast(1, bot, 0, kRocket);
+    EXPECT_TRUE(request(SocketAction::ATTACK_FINISH, rocket).empty());
+    EXPECT_EQ(roomUser(bot)->conditionModelImmutable().health(), 1);
+
+    // The next shot hits nobody: no kill summary and no frag.
     auto next = request(SocketAction::BULLET_SHOT, shotBody(1, -1, 0));
     ASSERT_EQ(next.size(), 1u);
     Bytes expected;
-    expected.i32(20).i32(1).movement().f32(1).f32(2).i32(20).i8(1).f32(3).f32(4).f32(0.75f);
+    expected.i32(20).i32(1).movement().f32(1).f32(2).i32(4242).i8(1).f32(3).f32(4).f32(0.75f);
     expected.i32(-1).i8(0).i32(0).i32(0).i32(0).i8(0);
     EXPECT_EQ(next[0].bytes, expected.framed().v);
     EXPECT_EQ(roomUser(1)->statsModelImmutable().frags(), 0);
-    EXPECT_FALSE(roomUser(bot)->conditionModelImmutable().isDead());
 }
 
 TEST_F(ServerCombatTest, PickUpsChangeGrenadesHealthAndWeapons) {

@@ -156,6 +156,8 @@ protected:
         factory->mapToValue(typeKey<FrameClock>(), Value::ref(frameClock));
         factory->mapToValue(typeKey<Random>(), Value::ref(random));
         factory->mapObject<GlobalTimer>(timer);
+        // The app's one-second tick runs on the display's frames.
+        frameClock.add(*timer);
     }
 
     void TearDown() override {

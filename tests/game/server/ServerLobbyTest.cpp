@@ -58,39 +58,43 @@ TEST_F(ServerLobbyTest, PersonalDataComesFromTheSaveWhenThereIsOneElseFromTheDef
     EXPECT_EQ(third[0].data["user"]["nickname"], "Lanklin");
 }
 
-TEST_F(ServerLobbyTest, RefusalsFreeTheWaitingClientWithAnError) {
+TEST_F(ServerLobbyTest, FailuresThatWouldLeaveTheClientLockedAreRefusedWithATranslatedReason) {
     start();
     struct Case {
         const SocketAction* action;
         Json body;
         bool stamp;
+        const char* reason;
     };
     requestJson(SocketAction::GAME_ITEMS);
     requestJson(SocketAction::PERSONAL_DATA);
     const Case cases[] = {
-        {&SocketAction::LOGIN, Json{{"mod", 7}}, false},
-        {&SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", Json::array()}}, false},
-        {&SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {999}}}, false},
-        {&SocketAction::CREATE_MISSION, Json{{"mapId", 555}}, true},
+        // The client waits locked for these: silence would leave it locked for good.
+        {&SocketAction::LOGIN, Json{{"mod", 7}}, false, "invalid_request"},
+        {&SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", Json::array()}}, false, "room_not_found"},
+        {&SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {999}}}, false, "room_not_found"},
+        {&SocketAction::CREATE_MISSION, Json{{"mapId", 555}}, true, "room_not_found"},
+        // A stamp where none belongs: the text cannot be read.
+        {&SocketAction::JOIN_DM, Json{{"roomId", 1}}, true, "invalid_request"},
     };
     for (const Case& c : cases) {
         auto a = requestJson(*c.action, c.body, c.stamp);
         ASSERT_EQ(a.size(), 1u) << c.action->name();
         EXPECT_EQ(a[0].actionId, c.action->id());
-        EXPECT_EQ(a[0].data["result"], "ERROR") << c.action->name();
-        EXPECT_TRUE(a[0].data.contains("reason"));
+        EXPECT_EQ(a[0].data, (Json{{"result", "ERROR"}, {"reason", c.reason}})) << c.action->name();
     }
     EXPECT_EQ(server->room()->mapSpec(), nullptr);
 }
 
 TEST_F(ServerLobbyTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
     std::filesystem::remove(folder / "assets" / "user.json");
+    std::filesystem::remove(folder / "assets" / "bots" / "bot_practice.json");
     start();
     requestJson(SocketAction::LOGIN, Json{{"mod", -1}});
     requestJson(SocketAction::GAME_ITEMS);
     auto personal = requestJson(SocketAction::PERSONAL_DATA);
     ASSERT_EQ(personal.size(), 1u);
-    EXPECT_EQ(personal[0].data["result"], "ERROR");
+    EXPECT_EQ(personal[0].data, (Json{{"result", "ERROR"}, {"reason", "invalid_request"}}));
     // Quitting without an account only clears the room.
     EXPECT_EQ(requestJson(SocketAction::QUIT)[0].data["result"], "OK");
 
@@ -99,16 +103,23 @@ TEST_F(ServerLobbyTest, MissingFilesAndUnknownRulesAreRefusedOrReplaced) {
     requestJson(SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {2}}});
     requestJson(SocketAction::ROOM_DATA);
     EXPECT_NE(dynamic_cast<const MultiPlayerRoomExtension*>(server->roomExtension()), nullptr);
+
+    // Requests the client does not wait for get no answer when they fail: a bot without its profile file, a
+    // chat line that cannot be read.
+    EXPECT_TRUE(requestJson(SocketAction::CREATE_BOT).empty());
+    EXPECT_EQ(server->room()->userCount(), 1);
+    EXPECT_EQ(server->room()->botCount(), 0);
+    EXPECT_TRUE(requestJson(SocketAction::CHAT, Json{{"playerId", 1}, {"message", "hi"}}, false).empty());
 }
 
-TEST_F(ServerLobbyTest, EveryTwoSidedRoundPutsThePlayerOnASideAndADeathmatchOnNone) {
+TEST_F(ServerLobbyTest, OnlyATeamDeathmatchPutsThePlayerOnASide) {
     start();
     requestJson(SocketAction::LOGIN, Json{{"mod", 1}});
     requestJson(SocketAction::GAME_ITEMS);
     const std::pair<const SocketAction*, int> cases[] = {{&SocketAction::JOIN_OR_CREATE_DM, 0},
                                                          {&SocketAction::JOIN_OR_CREATE_TDM, 1},
-                                                         {&SocketAction::JOIN_OR_CREATE_CTF, 1},
-                                                         {&SocketAction::JOIN_OR_CREATE_ELM, 1}};
+                                                         {&SocketAction::JOIN_OR_CREATE_CTF, 0},
+                                                         {&SocketAction::JOIN_OR_CREATE_ELM, 0}};
     for (const auto& c : cases) {
         requestJson(SocketAction::PERSONAL_DATA);
         ASSERT_EQ(requestJson(*c.first, Json{{"mapIdList", {1}}}).size(), 1u) << c.first->name();
@@ -217,15 +228,21 @@ TEST_F(ServerLobbyTest, QuitAndDisconnectClearTheRoomAndRestartTheBotNumbering) 
     EXPECT_EQ(server->room()->userCount(), 1);
     EXPECT_EQ(createBot(), 2);
 
-    // Requests sent before a disconnect are not handled after it.
-    send(SocketAction::GAME_START);
+    // Requests sent before a disconnect stay queued and are taken in their turn after it, each passing only a
+    // row that allows it with the cleared room: the reload finds no map, the login is answered.
+    send(SocketAction::RELOAD, Bytes().i32(1));
+    sendJson(SocketAction::LOGIN, Json{{"mod", -1}});
     server->disconnect();
-    const std::size_t before = answers.size();
-    frame(2);
-    EXPECT_EQ(answers.size(), before);
     EXPECT_EQ(server->room()->userCount(), 0);
+    EXPECT_EQ(server->room()->mapSpec(), nullptr);
     server->connect();
     EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(handle().empty()) << "the reload of the cleared room";
+    auto login = handle();
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(login[0].actionId, SocketAction::LOGIN.id());
+    EXPECT_EQ(login[0].data["result"], "OK");
+    requestJson(SocketAction::GAME_ITEMS);
     requestJson(SocketAction::PERSONAL_DATA);
     requestJson(SocketAction::JOIN_OR_CREATE_DM, Json{{"mapIdList", {1}}});
     requestJson(SocketAction::ROOM_DATA);

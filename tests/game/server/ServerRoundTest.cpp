@@ -80,14 +80,14 @@ TEST_F(ServerRoundTest, APracticeDeathmatchIsPlayedToItsTimeLimit) {
     EXPECT_EQ(back[0].bytes, Bytes().i32(11).i32(2).i8(3).framed().v);
     EXPECT_FALSE(roomUser(bot)->conditionModelImmutable().isDead());
 
-    // 120 s after the start the round ends with every user's record and its winner, the one with the most frags.
+    // 120 s after the start the round ends with every user's record; an offline arena round names no winner.
     const std::size_t beforeEnd = answers.size();
     runMs(120000);
     auto end = since(beforeEnd);
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].actionId, 31);
     EXPECT_FALSE(end[0].data.contains("result"));
-    EXPECT_EQ(end[0].data.value("winner", 0), 1);
+    EXPECT_FALSE(end[0].data.contains("winner"));
     ASSERT_EQ(end[0].data["users"].size(), 2u);
     EXPECT_EQ(end[0].data["users"][0]["id"], 1);
     EXPECT_EQ(end[0].data["users"][0]["frags"], 1);
@@ -119,7 +119,7 @@ TEST_F(ServerRoundTest, ATeamDeathmatchEndsOnTheKillThatReachesTheScoreLimit) {
     auto two = request(SocketAction::ATTACK_FINISH, blast(1, {bot}));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].actionId, 31);
-    EXPECT_EQ(two[0].data.value("winner", 0), 1) << "the blue team leads";
+    EXPECT_FALSE(two[0].data.contains("winner"));
     EXPECT_EQ(two[1].actionId, 23);
     // The summary behind the hit result carries both team scores.
     const auto& bytes = two[1].bytes;
@@ -146,6 +146,13 @@ TEST_F(ServerRoundTest, AKillAllMissionCompletesOnItsLastBotWithStarsForTheLives
     Bytes punched;
     punched.i32(47).i32(a).movement().i8(1).i32(1).i32(113).i32(36).i32(0).i8(0);
     EXPECT_EQ(hit[0].bytes, punched.framed().v);
+
+    // "mission_complete" needs its stars: without them it finishes nothing.
+    const std::size_t asked = answers.size();
+    EXPECT_ANY_THROW(server->executeCommand(ClassRegistry::instance().byAlias("mission_complete"),
+                                            Json{{"progress", 1}, {"time", 3}}));
+    EXPECT_EQ(answers.size(), asked);
+    EXPECT_EQ(roundState(), &RoundState::STARTED);
 
     request(SocketAction::ATTACK_FINISH, blast(1, {a}));
     EXPECT_EQ(server->room()->totalBots(), 1);
@@ -204,10 +211,13 @@ TEST_F(ServerRoundTest, ADestroyMissionCompletesOnItsLastObject) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].bytes, Bytes().i32(120).i32(1).movement().utf("crate").framed().v);
     auto last = request(SocketAction::EXPLODE_INTERACTIVE_OBJECT,
-                        Bytes().f64(0).i32(1).movement().utf("tank").f32(7).f32(8).i8(1).i32(1).f32(150));
+                        Bytes().f64(0).i32(1).movement().utf("tank").f32(7).f32(8).i8(1).i32(1).f32(40));
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[0].data["mission"]["stars"], 3);
-    // Beyond 100 the explosion does nothing, but its victim's result is written.
+    // The object is counted before the blast hurts anyone: the finish reports the player unhurt.
+    ASSERT_EQ(last[0].data["users"].size(), 1u);
+    EXPECT_EQ(last[0].data["users"][0]["health"], 120);
+    // 200 less 40 is 160, halved for the mission's player: 80, of which the armour takes 32.
     EXPECT_EQ(last[1].bytes, Bytes()
                                  .i32(121)
                                  .i32(1)
@@ -217,8 +227,8 @@ TEST_F(ServerRoundTest, ADestroyMissionCompletesOnItsLastObject) {
                                  .f32(8)
                                  .i8(1)
                                  .i32(1)
-                                 .i32(120)
-                                 .i32(40)
+                                 .i32(72)
+                                 .i32(8)
                                  .i32(0)
                                  .i8(0)
                                  .framed()
@@ -230,7 +240,14 @@ TEST_F(ServerRoundTest, ASurviveMissionCompletesAfterItsTimeOrFailsWithTheProgre
     start();
     enterRoom(3, SocketAction::CREATE_MISSION, Json{{"mapId", 103}, {"timeLimit", 0}, {"scoreLimit", 0}}, true);
     handle();
-    runMs(4000);
+    // The seconds are counted on the app's one-second tick, not from the round start: the round began 125 ms
+    // into the app's time, so its first second is counted 875 ms later.
+    const auto* rules = dynamic_cast<const MissionRoomExtension*>(server->roomExtension());
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(timer->contains(rules));
+    frame(35);
+    EXPECT_DOUBLE_EQ(rules->progress(), 0.1);
+    runMs(3100);
     // Killed twice: the first death costs a life and respawns the player 5 s later, the second ends it.
     roomUser(1)->conditionModel().setHealth(1);
     const int bot = createBot();
@@ -246,6 +263,7 @@ TEST_F(ServerRoundTest, ASurviveMissionCompletesAfterItsTimeOrFailsWithTheProgre
     ASSERT_EQ(fatal.size(), 2u);
     EXPECT_EQ(fatal[0].data["mission"]["stars"], 0);
     EXPECT_DOUBLE_EQ(fatal[0].data["mission"]["progress"].get<double>(), 0.9);
+    EXPECT_FALSE(timer->contains(rules)) << "the failed mission counts no more";
 
     // Replayed and survived to the end.
     request(SocketAction::GAME_START);

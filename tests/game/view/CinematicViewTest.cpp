@@ -30,7 +30,7 @@ struct CinematicViewTest : ::testing::Test {
         factory.mapToValue(typeKey<const CinematicModel>(), Value::ref(std::as_const(*model)));
         view = factory.getInstance(classKey<CinematicView>()).get<CinematicView>();
         views->addView(view);
-        view->setCamera(&camera);
+        view->setCamera(cameraPtr);
         // The context hands the model's messages to its views.
         for (const MessageType* type :
              {&CinematicModelMessage::START, &CinematicModelMessage::PROGRESS, &CinematicModelMessage::STOP})
@@ -55,7 +55,8 @@ struct CinematicViewTest : ::testing::Test {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 360);
     std::shared_ptr<ContextViewContainer> layer = std::make_shared<ContextViewContainer>();
     std::shared_ptr<DisplayObjectContainer> world = std::make_shared<DisplayObjectContainer>();
-    Camera camera{world, 0.3};
+    std::shared_ptr<Camera> cameraPtr = std::make_shared<Camera>(world, 0.3);
+    Camera& camera = *cameraPtr;
     std::shared_ptr<CinematicModel> model = std::make_shared<CinematicModel>();
     AppFactory factory;
     std::shared_ptr<ViewContainer> views = std::make_shared<ViewContainer>();

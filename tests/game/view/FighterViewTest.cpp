@@ -247,6 +247,21 @@ TEST_F(FighterViewTest, PowerUpsShowTheirTimerAndEffectAndTheRespawnBlinkEnds) {
     EXPECT_EQ(v.powerUpTimerCanvas()->x(), fighter->worldCenterOfMassX());
     EXPECT_EQ(v.powerUpTimerCanvas()->y(), fighter->worldCenterOfMassY() - 80);
 
+    // A shot shows the attack face while the weapon cools down, and the critical face under the damage power-up.
+    TimelineClip* face = v.skinMovie()->getClipByName("bodyAsset")->getClipByName("head")->getClipByName("head");
+    ASSERT_NE(face, nullptr);
+    fighter->attackable().setWeaponCoolDownTime(1);
+    fighter->attackable().implementAttack();
+    ASSERT_TRUE(fighter->attackableImmutable().isWeaponCoolingDown());
+    v.update();
+    EXPECT_EQ(face->currentLabel().value_or(""), "attack");
+    v.deactivatePowerUps().activatePowerUp(&MapItemType::POWER_UP_DAMAGE, 5);
+    v.update();
+    EXPECT_EQ(face->currentLabel().value_or(""), "critical");
+    fighter->attackable().setWeaponCoolDownTime(1); // the cool-down ends
+    v.update();
+    EXPECT_EQ(face->currentLabel().value_or(""), "default") << "the face rests once the weapon has cooled";
+
     // No time: no icon and no ring, but the effect holds; deactivating takes everything off.
     v.deactivatePowerUps().activatePowerUp(&MapItemType::POWER_UP_DAMAGE, 0);
     EXPECT_FALSE(timer.damage()->visible());

@@ -4,7 +4,11 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/Team.hpp"
+#include "game/enums/Weapon.hpp"
+#include "game/enums/WeaponCategory.hpp"
 #include "game/models/world/body/interactive/InteractiveExplosive.hpp"
+#include "game/models/world/body/user/component/CombatComponents.hpp"
+#include "game/player/PlayerFixture.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
@@ -228,9 +232,18 @@ TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStag
     EXPECT_DOUBLE_EQ(worldContainer->scaleX(), 0.8);
     EXPECT_FALSE(terrain->parallaxCameras().empty());
 
-    // Following a fighter keeps the camera on it and inside the terrain.
+    // Following a fighter keeps the camera on it and inside the terrain. The look leads by 100 x 100 until a
+    // weapon changes, then by the weapon's view distance of the visible world.
+    testing_player::populateEnumerationsOnce();
     fighterView(1, "user_1", "ak47", 0);
+    fighters.back()->armed().setCurrentWeapon(&Weapon::TT());
     terrain->follow(fighters.back());
+    EXPECT_EQ(terrain->overviewEllipse().width(), 100);
+    EXPECT_EQ(terrain->overviewEllipse().height(), 100);
+    terrain->dispatchMessage(PlayerArmedMessage::WEAPON_CHANGED);
+    const double lead = Weapon::TT().category().viewDistance() / 100.0;
+    EXPECT_DOUBLE_EQ(terrain->overviewEllipse().width(), 800 * lead);
+    EXPECT_DOUBLE_EQ(terrain->overviewEllipse().height(), 450 * lead);
     for (int i = 0; i < 80; ++i)
         frame();
     const Point onStage{fighters.back()->positionX() * 0.8 + worldContainer->x(),

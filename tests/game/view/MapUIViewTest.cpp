@@ -182,16 +182,14 @@ TEST_F(MapUIViewTest, RewardsAndChatCloudsFloatOverTheirFighters) {
     for (int i = 0; i < 10; ++i)
         clock.advanceTime(1.0 / 40); // the cloud has grown to its full size
     view->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
-    const UserIDUI* tag = view->userIDList()[1];
-    ASSERT_EQ(tag->id(), 2);
-    ASSERT_GT(tag->assets().height(), 0);
     int shown = 0;
     for (ChatCloudUI* cloud : view->chatCloudList())
         if (cloud->assets().visible()) {
             ++shown;
             EXPECT_EQ(cloud->label().text(), "hi again");
-            EXPECT_LE(cloud->assets().y() + cloud->assets().height(), tag->assets().y())
-                << "the cloud opens above the speaker's name tag, which stays readable";
+            EXPECT_DOUBLE_EQ(cloud->assets().x(), foe->worldCenterOfMassX() - 15);
+            EXPECT_DOUBLE_EQ(cloud->assets().y() + cloud->assets().height(), foe->worldCenterOfMassY() - 50)
+                << "the cloud's bottom edge is 50 above the speaker's centre";
         }
     EXPECT_EQ(shown, 1) << "a fighter shows one cloud at a time";
 }

@@ -6,9 +6,12 @@
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/enums/Artifact.hpp"
+#include "game/enums/GameType.hpp"
+#include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
+#include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/room/user/StatsModel.hpp"
 #include "game/server/ServerRegistration.hpp"
@@ -340,6 +343,19 @@ void StandInServer::run() {
             data["user"]["silver"] = JsonReader(c.lobby->account()).int32("silver");
             data["user"]["gold"] = JsonReader(c.lobby->account()).int32("gold");
             send(jsonFrame(actionId, data));
+        } else if (actionId == SocketAction::SELECT_TEAM.id()) {
+            // A remote server puts users on sides in every two-sided round; the round server does so only in team
+            // deathmatch. The sides alternate the same way: the first user BLUE, the second RED, and so on.
+            Json data = r.at("data");
+            WorldRoomModel* room = c.server->room();
+            const GameType* type = room ? room->gameType() : nullptr;
+            if (type && type != &GameType::MISSION && type->teamCount() == 2 && JsonReader(data).int32("team") == 0) {
+                const Team& side = room->userCount() % 2 == 0 ? Team::RED : Team::BLUE;
+                if (auto user = room->getUserById(JsonReader(data).int32("userId")))
+                    user->identityModel().setTeam(&side);
+                data["team"] = side.id();
+            }
+            send(jsonFrame(actionId, data));
         } else {
             send(jsonFrame(actionId, r.at("data")));
         }
@@ -364,6 +380,7 @@ void StandInServer::run() {
         c.outbox.clear();
         c.waiting.clear();
         connected_ = false;
+        c.server->dropQueuedRequests();
         c.server->disconnect();
     };
 

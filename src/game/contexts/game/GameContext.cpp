@@ -41,6 +41,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/audio/GameAudioView.hpp"
+#include "game/views/mediators/debug/PhysDebugView.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/RoundInfoView.hpp"
 #include "game/views/mediators/map/MapEffectsView.hpp"
@@ -159,6 +160,23 @@ void GameContext::createViews() {
     AppFactory& views = *viewFactory;
     worldView_ = views.get<IWorldView>();
     addView(worldView_);
+    // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
+    for (TypeKey key : {typeKey<FrameClock>(), typeKey<Random>()}) {
+        if (Value v = ownFactory().getInstance(key); v.isObject() && !views.hasValueMappingForType(key))
+            views.mapToValue(key, v);
+    }
+    views.mapToValue(typeKey<AppFactory>(), Value::ref(views), "viewFactory");
+    if (gameViewContainer && !views.hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
+        views.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*gameViewContainer), "gameViewContainer");
+    playerControls_ = std::make_unique<PlayerControlViews>(
+        views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
+                                            *useAimingJoystickInput});
+    for (const auto& view : playerControls_->inputViews())
+        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
+            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
+            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
+    // The input views right after the world driver: they hear each frame's beat before the map layers.
+    playerControls_->addTo(*this, settingsModel && settingsModel->alternativeControls());
     mapTerrainView_ = views.get<MapTerrainView>();
     addView(mapTerrainView_);
     addView(views.get<MapItemsView>());
@@ -187,23 +205,11 @@ void GameContext::createViews() {
     }
     mapExtensionFactory_->mapObject<IWorldView>(worldView_);
     mapExtensionFactory_->mapObject<MapTerrainView>(mapTerrainView_);
-    // Player control. The bot controllers and their AIs run on the frame clock and draw from the random source.
-    for (TypeKey key : {typeKey<FrameClock>(), typeKey<Random>()}) {
-        if (Value v = ownFactory().getInstance(key); v.isObject() && !views.hasValueMappingForType(key))
-            views.mapToValue(key, v);
-    }
-    views.mapToValue(typeKey<AppFactory>(), Value::ref(views), "viewFactory");
-    if (gameViewContainer && !views.hasValueMappingForType(typeKey<ContextViewContainer>(), "gameViewContainer"))
-        views.mapToValue(typeKey<ContextViewContainer>(), Value::ref(*gameViewContainer), "gameViewContainer");
-    playerControls_ = std::make_unique<PlayerControlViews>(
-        views, PlayerControlViews::Switches{*useKeyboardInput, *useMouseInput, *useMovementJoystickInput,
-                                            *useAimingJoystickInput});
-    for (const auto& view : playerControls_->inputViews())
-        if (auto stick = std::dynamic_pointer_cast<JoystickView>(view);
-            stick && !std::dynamic_pointer_cast<AttackJoystickView>(view))
-            mapExtensionFactory_->mapObject<JoystickView>(stick, "movementJoystickView");
+    mapExtensionFactory_->mapObject<MapUsersView>(mapUsersView_);
     addMessageListener(WorldPhysicsModelMessage::PLAYER_REMOVED, this, &GameContext::playerRemoved);
 }
+
+void GameContext::createPhysicsDebugView() { addView(viewFactory->get<IPhysDebugView>()); }
 
 void GameContext::playerRemoved() {
     const auto body = worldPhysicsModel_->latestPlayerRemoved();
@@ -344,7 +350,7 @@ void GameContext::buildWorld() {
     executeCommand(classKey<CreateRoutesCommand>());
     if (levelResourcesModel_ && levelResourcesModel_->assetsBundle())
         mapTerrainView_->createMapAssets(*levelResourcesModel_->assetsBundle(), levelResourcesModel_->assetManager());
-    if (cinematicView_) cinematicView_->setCamera(mapTerrainView_->camera());
+    if (cinematicView_) cinematicView_->setCamera(mapTerrainView_->sharedCamera());
     running_ = true;
     dispatchMessage(ContextMessage::READY, {}, true);
     const Mod* mod = appModel->selectedMod();

@@ -63,6 +63,8 @@ public:
 
     void addedToHierarchy() override;
     void removedFromHierarchy() override;
+    /// The developer's overlay of the physics world over the screen; building a round never asks for it.
+    void createPhysicsDebugView();
 
     // Read-only views of what the context owns, for its neighbours and tests.
     const WorldPhysicsModel& worldPhysicsModelImmutable() const { return *worldPhysicsModel_; }

@@ -37,7 +37,7 @@ void DiscountGroup::setVisible(bool visible) {
     shown(*countLabel_, false);
 }
 
-void DiscountGroup::setTimeLeftMilliSec(std::int32_t milliseconds) {
+void DiscountGroup::setTimeLeftMilliSec(std::int64_t milliseconds) {
     timeLeft_ = milliseconds / 1000;
     shown(*timeLabel_, true);
     refresh();

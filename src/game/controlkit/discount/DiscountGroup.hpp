@@ -24,13 +24,13 @@ public:
 
     /// Hiding also stops the count and hides both lines, taking them out of the layout.
     void setVisible(bool visible) override;
-    void setTimeLeftMilliSec(std::int32_t milliseconds);
+    void setTimeLeftMilliSec(std::int64_t milliseconds);
     void setCountText(const std::string& text);
     void updateStyles();
     void startTimer();
     void stopTimer();
 
-    std::int32_t timeLeft() const { return timeLeft_; }
+    std::int64_t timeLeft() const { return timeLeft_; }
     const Label& timeLabel() const { return *timeLabel_; }
     const Label& countLabel() const { return *countLabel_; }
 
@@ -40,7 +40,7 @@ private:
 
     std::shared_ptr<Label> timeLabel_;
     std::shared_ptr<Label> countLabel_;
-    std::int32_t timeLeft_ = 0;
+    std::int64_t timeLeft_ = 0;
     /// The shared tick while counting; a new frame clock may replace it.
     std::weak_ptr<GlobalTimer> timer_;
 };

@@ -524,7 +524,8 @@ WorldRoomModel& WorldRoomModel::increaseBotCount() {
 }
 
 WorldRoomModel& WorldRoomModel::decreaseBotCount() {
-    --botCount_;
+    // A bot that left uncounted (one that joined before the room was filled) leaves the count at 0, not below.
+    if (botCount_ > 0) --botCount_;
     notify(WorldRoomModelMessage::BOT_REMOVED);
     return *this;
 }

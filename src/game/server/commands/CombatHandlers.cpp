@@ -68,6 +68,13 @@ int AbstractHandleDeathActionRequestCommand::getSelectedUserWeaponDamage() const
     return 0;
 }
 
+void AbstractHandleDeathActionRequestCommand::judgeHit(int victimId, double distance, int bodyPartId) {
+    if (victimId == -1 || !userListModel->getImmutable(victimId)) return;
+    const RoomUserModel* roomVictim = roomModel->getUserByIdImmutable(victimId);
+    if (!roomVictim || roomVictim->conditionModelImmutable().isDead()) return;
+    calculateDamage(bodyPartId, distance);
+}
+
 void AbstractHandleDeathActionRequestCommand::writeDamagedUser(int victimId, double distance, int bodyPartId) {
     auto writeResult = [&](int id, int health, int armor, int deaths, bool critical) {
         helper.writeInt32(id);
@@ -135,8 +142,7 @@ void AbstractHandleDeathActionRequestCommand::updateMultiKill(RoomUserModel& kil
 void AbstractHandleDeathActionRequestCommand::passResponseBytes() {
     // Held strongly: the rules' answers raised below run client handlers that may clear the room.
     std::shared_ptr<RoomUserModel> killer = roomModel->getUserById(userId);
-    std::shared_ptr<WorldRoomModel> room =
-        std::static_pointer_cast<WorldRoomModel>(std::shared_ptr<Injectable>(roomModel->shared_from_this()));
+    std::shared_ptr<WorldRoomModel> room = holdRoom();
     const bool pass = canPassResponse();
     if (killer && !userToKillIdList.empty()) {
         const std::vector<int> kills = userToKillIdList;
@@ -220,6 +226,8 @@ void HandleBulletShotHitRequestCommand::execute() {
     readRequestData();
     // A shooter outside the room changes nothing and hears nothing.
     if (!actingRoomUser()) return;
+    for (const ShotVo& shot : reqVo.shotVoList)
+        judgeHit(shot.hitedUserId, 0, shot.hitedBodyPartId);
     writeResponseData();
     passResponseBytes();
 }
@@ -277,6 +285,8 @@ const SocketAction& HandleExplosiveAttackFinishRequestCommand::getAction() const
 
 void HandleExplosiveAttackFinishRequestCommand::execute() {
     readRequestData();
+    for (const HitedUserVo& hit : reqVo.hitedUserList)
+        judgeHit(hit.userId, hit.distance);
     writeResponseData();
     helper.writeInt8(static_cast<std::int8_t>(reqVo.attackTypeId));
     helper.writeInt32(reqVo.attackId);

@@ -38,6 +38,9 @@ protected:
     int getSelectedUserWeaponDamage() const;
     /// Applies one hit and appends its hit result; a body part id of -1 writes no body-part byte.
     void writeDamagedUser(int victimId, double distance = 0, int bodyPartId = -1);
+    /// Computes the base damage of a hit that would hurt, and throws when it cannot be had. Every hit of a request
+    /// is judged so before the first is applied: a request that fails does so with nothing changed.
+    void judgeHit(int victimId, double distance = 0, int bodyPartId = -1);
     virtual bool canPassResponse() const;
     /// Starts the answer with an empty kill list: a request dropped half-way must not leave its kills to the next.
     void writeResponseData() override;

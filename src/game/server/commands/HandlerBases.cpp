@@ -8,6 +8,10 @@
 
 namespace mrv {
 
+std::shared_ptr<WorldRoomModel> AbstractHandleRequestCommand::holdRoom() const {
+    return std::static_pointer_cast<WorldRoomModel>(std::shared_ptr<Injectable>(roomModel->shared_from_this()));
+}
+
 void AbstractHandleBinaryRequestCommand::execute() {
     readRequestData();
     writeResponseData();
@@ -52,9 +56,14 @@ void AbstractHandleJSONRequestCommand::execute() {
         readRequest();
         writeResponse();
     } catch (const std::exception& e) {
-        // The client is locked while it waits for most of these answers: a refusal frees it, silence would not.
-        log("SocketServer", "Request {} refused: {}", getAction().name(), e.what());
-        writeError(e.what());
+        // A failing request is dropped without an answer, except where the client locks itself until the answer
+        // comes: there silence would leave it locked for good, so it is refused with a reason that the player
+        // reads translated. The exception's own text goes to the log only.
+        log("SocketServer", "Request {} failed: {}", getAction().name(), e.what());
+        responseJson = Json();
+        if (getAction().lockApp())
+            responseJson =
+                Json{{"actionId", getAction().id()}, {"data", Json{{"result", "ERROR"}, {"reason", refusalReason()}}}};
     }
     passResponseBytes();
 }
@@ -77,10 +86,6 @@ void AbstractHandleJSONRequestCommand::passResponseBytes() {
     Json answer = std::move(responseJson);
     responseJson = Json();
     responseModel->setResponseJson(std::move(answer));
-}
-
-void AbstractHandleJSONRequestCommand::writeError(const std::string& reason) {
-    responseJson = Json{{"actionId", getAction().id()}, {"data", Json{{"result", "ERROR"}, {"reason", reason}}}};
 }
 
 } // namespace mrv

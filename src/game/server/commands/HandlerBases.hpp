@@ -21,6 +21,9 @@ class AbstractHandleRequestCommand : public AbstractAppCommand {
 protected:
     /// The action whose id the answer carries.
     virtual const SocketAction& getAction() const = 0;
+    /// The room, held for the rest of a run. An answer reaches the client's handlers before it returns, and
+    /// these may quit the room, so a handler that goes on after an answer holds the room and checks its map.
+    std::shared_ptr<WorldRoomModel> holdRoom() const;
 
     Autowired<IUserIDModel> userIdModel{this};
     Autowired<IUserListModel> userListModel{this};
@@ -77,8 +80,8 @@ protected:
     /// {"actionId", "data": {"result": "OK"}}; handlers add to "data".
     virtual void writeResponse();
     virtual void passResponseBytes();
-    /// Replaces the answer by {"result": "ERROR", "reason"}, as the remote server refuses a request.
-    void writeError(const std::string& reason);
+    /// The reason a refused request gives the client: the key of a translated failure text.
+    virtual std::string refusalReason() const { return "invalid_request"; }
 
     Json requestJson;
     Json responseJson;

@@ -67,10 +67,10 @@ void HandleRemoveInteractiveObjectRequestCommand::decreaseObjects() {
 
 void HandleRemoveInteractiveObjectRequestCommand::execute() {
     readRequestData();
+    // Counted first: the count's message may complete a mission, whose finish is answered before this request.
+    decreaseObjects();
     writeResponseData();
     helper.writeUtf(reqVo_->objectId);
-    // Counted after the answer is begun: the count's message may complete a mission, which answers first.
-    decreaseObjects();
     passResponseBytes();
 }
 
@@ -80,6 +80,7 @@ const SocketAction& HandleExplodeInteractiveObjectRequestCommand::getAction() co
 
 void HandleExplodeInteractiveObjectRequestCommand::execute() {
     readRequestData();
+    decreaseObjects();
     writeResponseData();
     helper.writeUtf(explodeVo_.objectId);
     helper.writeFloat32(explodeVo_.explosionX);
@@ -87,7 +88,6 @@ void HandleExplodeInteractiveObjectRequestCommand::execute() {
     helper.writeInt8(static_cast<std::int8_t>(explodeVo_.hitedUserList.size()));
     for (const HitedUserVo& hit : explodeVo_.hitedUserList)
         writeDamagedUser(hit.userId, hit.distance);
-    decreaseObjects();
     passResponseBytes();
 }
 

@@ -156,8 +156,8 @@ void HandleSelectTeamRequestCommand::writeResponse() {
     const Team* team = &Team::NOT_SPECIFIED;
     if (roomModel->selectedMod() == &Mod::SINGLE)
         team = playerId == UserIDModel::PLAYER_USER_ID ? &Team::BLUE : &Team::RED;
-    else if (const GameType* type = roomModel->gameType(); type && type != &GameType::MISSION && type->teamCount() == 2)
-        // Every two-sided round (team deathmatch, flags, elimination) fills its sides in turn.
+    else if (roomModel->gameType() == &GameType::TEAM_DEATHMATCH)
+        // Every user joins before asking: the player alone gets BLUE, the second user RED, and so on.
         team = roomModel->userCount() % 2 == 0 ? &Team::RED : &Team::BLUE;
     user->identityModel().setTeam(team);
     AbstractHandleJSONRequestCommand::writeResponse();

@@ -19,6 +19,8 @@ public:
 
 protected:
     void writeResponse() override;
+    /// A room that cannot be set up (no map id, or one of no map list) is not available.
+    std::string refusalReason() const override { return "room_not_found"; }
     virtual int mapId() = 0;
     virtual const GameType& gameType() const = 0;
     virtual int timeLimit() const = 0;

@@ -1,11 +1,9 @@
 #include "game/server/commands/RoundHandlers.hpp"
 
-#include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
-#include "game/models/room/user/StatsModel.hpp"
 #include "game/models/round/RoundModel.hpp"
 
 namespace mrv {
@@ -15,8 +13,7 @@ const SocketAction& HandleGameStartRequestCommand::getAction() const { return So
 void HandleGameStartRequestCommand::execute() {
     // Queued before a quit or a disconnect: there is no room to start a round in.
     if (!roomModel->mapSpec()) return;
-    std::shared_ptr<WorldRoomModel> room =
-        std::static_pointer_cast<WorldRoomModel>(std::shared_ptr<Injectable>(roomModel->shared_from_this()));
+    std::shared_ptr<WorldRoomModel> room = holdRoom();
     writeResponseData();
     passResponseBytes();
     if (!room->mapSpec()) return;
@@ -38,34 +35,15 @@ void GameFinishCommand::writeResponse() {
         record["id"] = user->identityModelImmutable().id();
         users.push_back(std::move(record));
     }
+    // No "winner": an offline arena round names none.
     Json data{{"users", std::move(users)}};
-    if (const GameType* type = roomModel->gameType(); type && type != &GameType::MISSION)
-        data["winner"] = winnerId(*type);
     addMissionData(data);
     responseJson = Json{{"actionId", getAction().id()}, {"data", std::move(data)}};
 }
 
-int GameFinishCommand::winnerId(const GameType& type) const {
-    // Without it the round panels would name nobody: the most frags win a deathmatch (fewer deaths break a tie),
-    // the higher score a team round; a level score is a draw (team 0).
-    if (type.teamCount() == 1) {
-        const RoomUserModel* best = nullptr;
-        for (const auto& user : roomModel->userListImmutable()) {
-            const StatsModel& s = user->statsModelImmutable();
-            if (!best || s.frags() > best->statsModelImmutable().frags() ||
-                (s.frags() == best->statsModelImmutable().frags() && s.deaths() < best->statsModelImmutable().deaths()))
-                best = user.get();
-        }
-        return best ? best->identityModelImmutable().id() : 0;
-    }
-    const int blue = roomModel->teamScore_1(), red = roomModel->teamScore_2();
-    return blue > red ? 1 : red > blue ? 2 : 0;
-}
-
 void GameFinishCommand::passResponseBytes() {
     if (responseJson.is_null()) return;
-    std::shared_ptr<WorldRoomModel> room =
-        std::static_pointer_cast<WorldRoomModel>(std::shared_ptr<Injectable>(roomModel->shared_from_this()));
+    std::shared_ptr<WorldRoomModel> room = holdRoom();
     AbstractHandleJSONRequestCommand::passResponseBytes();
     if (room->mapSpec() && room->roundModelImmutable().currentState() == &RoundState::STARTED)
         room->roundModel().setCurrentState(&RoundState::FINISHED);

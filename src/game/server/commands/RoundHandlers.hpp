@@ -1,16 +1,13 @@
 #pragma once
 // Starting and ending rounds on the in-process server: GAME_START resets the room and starts a fresh round
-// (ending a running one without a finish answer); GAME_FINISH reports every user's record and an arena round's
-// winner, with the mission result when a mission ended, and finishes the round. A round is finished once: the
-// first finish wins.
+// (ending a running one without a finish answer); GAME_FINISH reports every user's record, with the mission
+// result when a mission ended, and finishes the round. A round is finished once: the first finish wins.
 
 #include "game/server/commands/HandlerBases.hpp"
 
 #include <optional>
 
 namespace mrv {
-
-class GameType;
 
 class HandleGameStartRequestCommand final : public AbstractHandleBinaryRequestCommand {
 public:
@@ -27,10 +24,6 @@ protected:
     void writeResponse() override;
     void passResponseBytes() override;
     virtual void addMissionData(Json&) {}
-
-private:
-    /// The "winner" of an arena round: the best user's id with one team, else the leading team's id.
-    int winnerId(const GameType& type) const;
 };
 
 class MissionFinishCommand final : public GameFinishCommand {
@@ -42,7 +35,7 @@ protected:
     void addMissionData(Json& data) override;
 
 private:
-    Autowired<int> stars{this, "stars", orElse(0)};
+    Autowired<int> stars{this, "stars"};
     Autowired<double> progress{this, "progress", orElse(1.0)};
     Autowired<int> time{this, "time", orElse(0)};
 };

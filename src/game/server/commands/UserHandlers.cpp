@@ -180,11 +180,8 @@ const SocketAction& HandleCreateBotRequestCommand::getAction() const { return So
 
 void HandleCreateBotRequestCommand::writeResponse() {
     const int id = *createdUserId;
-    // A refused bot was never built: nothing is answered. One whose profile could not be read is refused aloud.
-    if (id <= UserIDModel::PLAYER_USER_ID || !roomModel->getUserByIdImmutable(id)) {
-        if (acceptsBot(*roomModel)) writeError("No bot profile");
-        return;
-    }
+    // A refused bot was never built, nor one whose profile could not be read: nothing is answered.
+    if (id <= UserIDModel::PLAYER_USER_ID || !roomModel->getUserByIdImmutable(id)) return;
     const UserModel* bot = userListModel->getImmutable(id);
     if (!bot) return;
     AbstractHandleJSONRequestCommand::writeResponse();

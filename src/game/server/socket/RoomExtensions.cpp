@@ -147,8 +147,6 @@ void MissionRoomExtension::init() {
     AbstractRoomExtension::init();
     playerRespawnCall_ = makeCall([this] { respawnUser(kPlayerId); });
     surviveCall_ = makeCall([this] { complete(); });
-    tick_ = makeCall([this] { onTick(); });
-    tick_->setRepeatCount(0);
     addMessageListener(WorldRoomModelMessage::USER_ADDED, this, &MissionRoomExtension::onUserAdded);
     addMessageListener(WorldRoomModelMessage::USER_REMOVED, this, &MissionRoomExtension::onUserRemoved);
     addMessageListener(WorldRoomModelMessage::PLAYER_LIVES_DECREASED, this,
@@ -164,13 +162,16 @@ void MissionRoomExtension::dispose() {
     cancelAll();
     playerRespawnCall_.reset();
     surviveCall_.reset();
-    tick_.reset();
     removalCalls_.clear();
     AbstractRoomExtension::dispose();
 }
 
+void MissionRoomExtension::stopTick() {
+    if (globalTimer) globalTimer->remove(this);
+}
+
 void MissionRoomExtension::cancelAll() {
-    if (tick_) tick_->stop();
+    stopTick();
     if (playerRespawnCall_) playerRespawnCall_->stop();
     if (surviveCall_) surviveCall_->stop();
     for (auto& [id, call] : removalCalls_)
@@ -194,7 +195,8 @@ void MissionRoomExtension::roundStarted() {
     if (!tracksLives_ || !spec) return;
     if (spec->missionType() == &MissionType::SURVIVE) {
         arm(*surviveCall_, spec->totalTime());
-        arm(*tick_, 1);
+        // The seconds are counted on the app's shared one-second tick, in step with the round clock on screen.
+        if (globalTimer) globalTimer->add(this, [this] { onTick(); });
     }
     respawnUser(kPlayerId);
 }
@@ -253,7 +255,7 @@ void MissionRoomExtension::onPlayerLivesDecreased() {
         return;
     }
     surviveCall_->stop();
-    tick_->stop();
+    stopTick();
     finish(progress_, 0);
 }
 

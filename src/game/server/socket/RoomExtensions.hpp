@@ -5,6 +5,7 @@
 // after 5 s; the mission rules count lives, bots, objects or seconds and finish the mission with its stars.
 
 #include "core/mvc/view/View.hpp"
+#include "devkit/timer/GlobalTimer.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "platform/display/FrameClock.hpp"
 
@@ -107,7 +108,10 @@ private:
     void complete();
     void finish(double progress, int stars);
     int timeSec() const;
+    void stopTick();
     void cancelAll();
+
+    Autowired<GlobalTimer> globalTimer{this, orElse()};
 
     double progress_ = 0;
     int stars_ = 0;
@@ -115,7 +119,7 @@ private:
     std::int64_t startTime_ = 0;
     bool tracksLives_ = false;
     bool finished_ = false;
-    std::unique_ptr<DelayedCall> playerRespawnCall_, surviveCall_, tick_;
+    std::unique_ptr<DelayedCall> playerRespawnCall_, surviveCall_;
     std::map<int, std::unique_ptr<DelayedCall>> removalCalls_;
 };
 

@@ -172,13 +172,17 @@ void SocketServerContext::send(std::shared_ptr<ByteArrayEx> request) {
 }
 
 void SocketServerContext::disconnect() {
-    // What was sent before the close belongs to the connection that ended: none of it is handled later.
-    pendingRequestList_.clear();
+    // The queue keeps what was sent before the close: each request is still taken in its turn and passes only
+    // the rows that allow it with the cleared room. Before the models exist there is nothing to clear.
     if (!loaded()) return;
-    requestModel_->clearQueue();
     userListModel_->clear();
     roomModel_->clear();
     userIdModel_->reset();
+}
+
+void SocketServerContext::dropQueuedRequests() {
+    pendingRequestList_.clear();
+    if (requestModel_) requestModel_->clearQueue();
 }
 
 int SocketServerContext::queuedRequests() const {

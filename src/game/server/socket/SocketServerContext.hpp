@@ -46,10 +46,14 @@ public:
     bool loaded() const { return requestModel_ != nullptr; }
     /// Requests received and not yet handled.
     int queuedRequests() const;
+    /// Forgets the requests not yet handled, as a remote server forgets those of a connection that closed; the
+    /// in-process connection's own disconnect keeps them.
+    void dropQueuedRequests();
     /// The loading's task queue, drained once per frame (or by a test).
     TaskQueue& tasks() { return tasks_; }
     const AbstractRoomExtension* roomExtension() const { return extension_.get(); }
     WorldRoomModel* room() const { return roomModel_.get(); }
+    UserListModel* userList() const { return userListModel_.get(); }
 
 private:
     void resourcesInitialized();

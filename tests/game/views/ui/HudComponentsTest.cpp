@@ -4,6 +4,7 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/enums/AttackType.hpp"
 #include "game/enums/MultiKill.hpp"
+#include "game/enums/Weapon.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/profile/ProfileRecords.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
@@ -346,13 +347,14 @@ TEST_F(HudComponents, TheCarouselStepsAndWrapsReportingOnlyTheUsersSteps) {
     EXPECT_TRUE(carousel->rightButton().visible());
 }
 
-TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndNoStalePicture) {
+TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndKeepsItsPictureForAnUnknownKind) {
+    testing_player::populateEnumerationsOnce();
     auto carousel = std::make_shared<InGameWeaponListUI>(&driver->stage(), [](std::string_view key) {
-        return key == "WEAPONS_WEAPONS_ICONS_W_KNOWN" ? std::optional<std::string>("Ingame/HUD/reload-btn.png")
-                                                      : std::nullopt;
+        return key == "WEAPONS_WEAPONS_ICONS_W_TT" ? std::optional<std::string>("Ingame/HUD/reload-btn.png")
+                                                   : std::nullopt;
     });
     stageRoot->addChild(carousel);
-    auto w = weapon(20, 4, 20);
+    auto w = weapon(9999, 4, 20); // of no weapon kind
     carousel->refreshList({w});
     carousel->setSelectedWeapon(w.get());
     driver->frames(1);
@@ -366,6 +368,22 @@ TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndNoStalePicture) {
     driver->frames(1);
     EXPECT_EQ(page->magazineLabel().text(), "3");
     EXPECT_EQ(carousel->entryCount(), 1);
+
+    // The pistol's picture, then a weapon of no known kind on the same page: the picture stays.
+    auto pistol = weapon(Weapon::TT().id(), 7, 20);
+    carousel->refreshList({pistol});
+    carousel->setSelectedWeapon(pistol.get());
+    driver->frames(1);
+    page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->icon().styleName(), "Ingame/HUD/reload-btn.png");
+    carousel->refreshList({w});
+    carousel->setSelectedWeapon(w.get());
+    driver->frames(1);
+    page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->magazineLabel().text(), "3");
+    EXPECT_EQ(page->icon().styleName(), "Ingame/HUD/reload-btn.png") << "an unknown kind keeps the picture";
 }
 
 TEST_F(HudComponents, CinematicBarsSlideInAndOutAndAShowDropsAPendingHide) {

@@ -180,7 +180,7 @@ TEST_F(RoundPanels, TheWinnerLineFollowsTheGameTypeAndTheWinner) {
         banner->show();
         EXPECT_EQ(banner->textLabel().styleName(), c.style) << c.type->name();
         EXPECT_EQ(banner->textLabel().text(), c.text) << c.type->name();
-        EXPECT_EQ(banner->textLabel().visible(), !c.text.empty()) << c.type->name() << ": no empty name plate";
+        EXPECT_TRUE(banner->textLabel().visible()) << c.type->name() << ": the name plate shows, empty or not";
     }
     int completed = 0;
     banner->addMessageListener(WinnerUIMessage::SHOW_TIMER_COMPLETE, [&](IMessage&) { ++completed; });

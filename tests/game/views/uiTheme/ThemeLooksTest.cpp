@@ -2,6 +2,7 @@
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
+#include "game/views/world/labels/FloatingLabels.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
@@ -17,6 +18,8 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/SlicedImage.hpp"
+#include "platform/text/GameFaces.hpp"
+#include "platform/text/TextEngine.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/UIFixture.hpp"
 
@@ -183,9 +186,56 @@ TEST_F(ThemeLooks, LabelsShareFormatsAndFollowTheirTable) {
     auto nick = styled<Label>(LabelStyleName::INGAME_NICK);
     EXPECT_EQ(nick->format().font, "ingame_text-export");
     auto cloud = styled<Label>(LabelStyleName::CHAT_CLOUD);
-    EXPECT_FALSE(cloud->textStyle().markup) << "other players' lines are plain text";
+    EXPECT_TRUE(cloud->textStyle().markup) << "the device-font renderer reads markup";
     EXPECT_TRUE(cloud->textStyle().wordWrap);
     EXPECT_EQ(cloud->explicitWidth(), 120);
+    // A chat cloud shows a peer's line as typed, whatever its look reads.
+    ChatCloudUI chat;
+    driver->stage().addChild(chat.assets().shared_from_this());
+    chat.show(nullptr, "<b>gg</b>", 3);
+    const_cast<LayoutGroup&>(chat.group()).validate();
+    EXPECT_FALSE(const_cast<Label&>(chat.label()).textStyle().markup);
+    EXPECT_EQ(const_cast<Label&>(chat.label()).textField().text(), "<b>gg</b>");
+    chat.hide();
+    chat.assets().removeFromParent();
+
+    // Hint texts sit 35 from the left and 25 from the right of their frame; the card titles wrap at 140; the
+    // chapter titles are plain text.
+    for (std::string_view hint : {LabelStyleName::HINT, LabelStyleName::MISSION_INFO_HINT}) {
+        auto label = styled<Label>(hint);
+        EXPECT_EQ(label->padding().left, 35) << hint;
+        EXPECT_EQ(label->padding().right, 25) << hint;
+        EXPECT_EQ(label->padding().top, 0) << hint;
+        EXPECT_EQ(label->padding().bottom, 0) << hint;
+    }
+    EXPECT_EQ(styled<Label>("MOD_TOP")->explicitWidth(), 140);
+    auto chapter = styled<Label>(LabelStyleName::MISSION_CHAPTER);
+    EXPECT_EQ(chapter->backgroundSkin(), nullptr);
+    EXPECT_EQ(chapter->padding().left, 0);
+}
+
+TEST_F(ThemeLooks, ALabelWhoseTextTheEmbeddedFaceLacksIsDrawnWhollyInTheSystemFont) {
+    if (registerGameFaces(TextEngine::shared().fonts()) == 0) GTEST_SKIP() << "the game's faces are not installed";
+    const std::string foreign = "\u6F22\u5B57 Bob"; // letters no embedded face has
+    auto label = std::make_shared<Label>(foreign);
+    label->setStyleName(std::string(LabelStyleName::SYSTEM_RESTART_TIMER_1));
+    driver->stage().addChild(label);
+    label->validate();
+    EXPECT_EQ(label->textField().format().font, "Arial") << "the whole label, not the missing letters alone";
+    EXPECT_EQ(label->textField().format().size, 13);
+    label->setText("Bob");
+    label->validate();
+    EXPECT_EQ(label->textField().format().font, "Arial") << "a new text alone does not choose again";
+    label->setStyleName(std::string(LabelStyleName::SYSTEM_RESTART_TIMER_2));
+    label->validate();
+    EXPECT_EQ(label->textField().format().font, "Futura PT Medium") << "a restyle finds every letter again";
+    EXPECT_EQ(label->textField().format().color, 0xFF0000u);
+
+    // A label of the default look draws with the same field.
+    auto plain = std::make_shared<Label>(foreign);
+    driver->stage().addChild(plain);
+    plain->validate();
+    EXPECT_EQ(plain->textField().format().font, "Arial");
 }
 
 TEST_F(ThemeLooks, ScoreListCellsAreFortyWideRowHighAndCarryOnlyTheirOwnBar) {

@@ -134,7 +134,7 @@ void SocketCommunicatorModel::onDataReceived() {
 }
 
 void SocketCommunicatorModel::onJsonDataReceived() {
-    // A copy: the listeners may change it, and the server keeps its own.
+    // Read where the server keeps it; "data" is copied, since the listeners may change it.
     const Json& answer = connection_->readResponseJson();
     JsonReader reader(answer);
     responseActionId_ = reader.int32("actionId");

@@ -15,7 +15,7 @@ double real(const JsonReader& r, const char* key, double fallback) {
 TransformVo::TransformVo(Json json)
     : AbstractVo(std::move(json)) {
     const JsonReader r = reader();
-    direction_ = r.int32("direction", 1);
+    direction_ = r.int32("direction");
     aimAngle_ = real(r, "armRotation", 0);
     x_ = real(r, "x", 0);
     y_ = real(r, "y", 0);

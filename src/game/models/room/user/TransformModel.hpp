@@ -8,8 +8,8 @@
 
 namespace mrv {
 
-/// The object under a room-user record's "transform". A missing key takes its default: facing right (direction 1),
-/// everything else 0 or false.
+/// The object under a room-user record's "transform". Built without one it faces right (direction 1) with everything
+/// else 0 or false; read from one, a missing key reads 0 or false like every record key, so no "direction" faces left.
 class TransformVo final : public AbstractVo {
 public:
     TransformVo() = default;

@@ -118,7 +118,7 @@ double GameAudioView::getVolume(const BodyModel& body) const {
 }
 
 int GameAudioView::randomUpTo(int count) const {
-    const double r = gameRandom_ ? gameRandom_->next() : Random().next();
+    const double r = gameRandom_ ? gameRandom_->next() : fallbackRandom().next();
     return 1 + static_cast<int>(std::floor(r * count));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/physics/PhysicsBody.hpp"
+#include "platform/physics/PhysicsJoint.hpp"
 #include "platform/physics/PhysicsPainter.hpp"
 #include "platform/physics/PhysicsShape.hpp"
 #include "platform/physics/PhysicsSpace.hpp"
@@ -20,11 +21,6 @@ namespace mrv {
 
 namespace {
 
-// The drag's pull: the anchor's speed toward the mouse per pixel of distance, its cap, and the share of
-// the missing speed given each frame (below 1, so the pull is soft and the body swings).
-constexpr double pullRate = 12.0;
-constexpr double pullMaxSpeed = 2500.0;
-constexpr double pullShare = 0.35;
 constexpr int circleSides = 20;
 
 bool inside(const PhysicsShape& shape, PhysicsVec local) {
@@ -146,12 +142,7 @@ void PhysDebugView::initialise() {
     addMessageListener(WorldViewMessage::UPDATE_WORLD, this, &PhysDebugView::onUpdateWorld);
 }
 
-PhysicsBody* PhysDebugView::grabbedBody() const {
-    if (!handJoint_.active || !space_) return nullptr;
-    for (PhysicsBody* body : space_->bodies())
-        if (body->serial() == handJoint_.bodySerial) return body;
-    return nullptr;
-}
+PhysicsBody* PhysDebugView::grabbedBody() const { return handJoint_ ? handJoint_->bodyB() : nullptr; }
 
 const DisplayObject* PhysDebugView::drawing() const { return debug_.get(); }
 
@@ -163,7 +154,7 @@ void PhysDebugView::onTouch(TouchEvent& event) {
         grab(point);
         break;
     case TouchPhase::Moved:
-        handJoint_.target = point;
+        if (handJoint_) handJoint_->setTarget(point);
         break;
     case TouchPhase::Ended:
         release();
@@ -175,37 +166,32 @@ void PhysDebugView::onTouch(TouchEvent& event) {
 
 void PhysDebugView::grab(PhysicsVec point) {
     if (!space_) return;
+    release();
     for (PhysicsBody* body : space_->bodies()) {
         if (body->type() != BodyType::dynamicBody) continue;
         const PhysicsVec local = body->worldPointToLocal(point);
         const auto shapes = body->shapes();
         if (std::none_of(shapes.begin(), shapes.end(), [&](const PhysicsShape* s) { return inside(*s, local); }))
             continue;
-        handJoint_ = {body->serial(), local, point, true};
+        if (!worldBody_) {
+            worldBody_ = std::make_unique<PhysicsBody>(BodyType::staticBody);
+            space_->add(*worldBody_);
+        }
+        handJoint_ = std::make_unique<PivotDragJoint>(*worldBody_, *body, point);
+        space_->add(*handJoint_);
         return;
     }
 }
 
-void PhysDebugView::release() { handJoint_.active = false; }
-
-void PhysDebugView::pullGrabbed() {
-    PhysicsBody* body = grabbedBody();
-    if (!body) {
-        handJoint_.active = false;
-        return;
-    }
-    const PhysicsVec anchor = body->localPointToWorld(handJoint_.localAnchor);
-    PhysicsVec wanted = (handJoint_.target - anchor) * pullRate;
-    if (const double speed = wanted.length(); speed > pullMaxSpeed) wanted = wanted * (pullMaxSpeed / speed);
-    // The anchor's present speed: the body's plus the turn's share at that arm.
-    const PhysicsVec arm = anchor - body->worldCenterOfMass();
-    const PhysicsVec current = body->velocity() + PhysicsVec{-arm.y, arm.x} * body->angularVelocity();
-    body->applyImpulseAt((wanted - current) * (body->mass() * pullShare), anchor);
+void PhysDebugView::release() {
+    if (handJoint_ && space_ && handJoint_->isInSpace()) space_->remove(*handJoint_);
+    handJoint_.reset();
 }
 
 void PhysDebugView::onUpdateWorld() {
     if (!debug_ || !space_) return;
-    if (handJoint_.active) pullGrabbed();
+    // A body that left the world lets go of the hand.
+    if (handJoint_ && !handJoint_->bodyB()) release();
     debug_->clear();
     space_->debugDraw(*debug_);
 }
@@ -216,9 +202,11 @@ void PhysDebugView::dispose() {
         if (auto* parent = debug_->parent()) parent->removeChild(debug_.get());
         debug_.reset();
     }
+    release();
+    if (worldBody_ && space_) space_->remove(*worldBody_);
+    worldBody_.reset();
     space_ = nullptr;
     stage_ = nullptr;
-    handJoint_ = {};
     removeMessageListener(WorldViewMessage::UPDATE_WORLD, this, &PhysDebugView::onUpdateWorld);
     GameView::dispose();
 }

@@ -15,6 +15,7 @@ namespace mrv {
 class ContextViewContainer;
 class DisplayObject;
 class PhysicsBody;
+class PivotDragJoint;
 class PhysicsSpace;
 class Stage;
 class TouchEvent;
@@ -46,7 +47,6 @@ private:
     void onTouch(TouchEvent& event);
     void grab(PhysicsVec point);
     void release();
-    void pullGrabbed();
 
     Autowired<const WorldPhysicsModel> worldPhysicsModel_{this};
 
@@ -54,13 +54,9 @@ private:
     PhysicsSpace* space_ = nullptr;
     Stage* stage_ = nullptr;
     Listener touchListener_;
-    // The drag: a soft pull on the grabbed body's anchor (in the body's own frame) toward the mouse.
-    struct HandJoint {
-        std::uint64_t bodySerial = 0;
-        PhysicsVec localAnchor;
-        PhysicsVec target;
-        bool active = false;
-    } handJoint_;
+    // The drag: a soft pivot between a static holder and the grabbed body, made on a press and let go on release.
+    std::unique_ptr<PhysicsBody> worldBody_;
+    std::unique_ptr<PivotDragJoint> handJoint_;
 };
 
 using IPhysDebugView = PhysDebugView;

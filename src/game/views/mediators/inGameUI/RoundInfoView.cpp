@@ -171,12 +171,10 @@ void RoundInfoView::missionEnd() {
         missionInfoUI_->showComplete(false);
         return;
     }
-    // The won item joins the inventory only after this check: a prize the profile holds no owned record of is
-    // new to the player and is announced; one already owned is paid out as money in the result.
-    const bool granted = mission->latestWeaponIdReceived() || mission->latestArmorIdReceived() ||
-                         mission->latestArtifactIdReceived() || mission->latestSkinIdReceived();
+    // The won item joins the inventory only after this check: a prize the player does not own yet is new and is
+    // announced; one already owned is paid out as money in the result.
     const ProfileBusinessDataItemModel* item = grantedProfileItem(*profile, *mission);
-    if (granted && (!item || !item->isRented())) {
+    if (item && !item->isRented()) {
         missionSpecialRewardUI_->show();
         return;
     }
@@ -245,10 +243,7 @@ void RoundInfoView::winnerUIShowTimerComplete() {
 }
 
 void RoundInfoView::subRoundStateChanged() {
-    // A grid the player had open closes here; the HUD must hear that, or its kill feed stays hidden.
-    const bool gridWasOpen = scoreGridUI_->isShown();
     hideAll();
-    if (gridWasOpen && roundModel->currentState() != &RoundState::FINISHED) notify(RoundInfoViewMessage::SCORE_HIDDEN);
     const RoundState* state = subRoundModel->currentState();
     const WorldRoomModel& room = *worldRoomModel;
     if (state == &RoundState::STARTED) {
@@ -256,10 +251,8 @@ void RoundInfoView::subRoundStateChanged() {
     } else if (state == &RoundState::FINISHED) {
         updateScoreData(true);
         if (!room.lastSubRound()) {
-            // The band asks the player to get ready for the next sub-round: the finish has already raised the
-            // number it will start with (a draw leaves it, and the same sub-round is played again).
             const Team* winner = room.subRoundModelImmutable().winnerTeam();
-            subRoundInfoUI_->roundFinished(room.startSubRoundNumber(), winner ? *winner : Team::NOT_SPECIFIED);
+            subRoundInfoUI_->roundFinished(room.subRoundNumber(), winner ? *winner : Team::NOT_SPECIFIED);
         }
     }
 }

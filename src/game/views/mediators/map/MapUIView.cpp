@@ -17,7 +17,6 @@
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/world/labels/FloatingLabels.hpp"
 #include "game/views/world/labels/UserIDUI.hpp"
-#include "platform/controls/Control.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,9 +28,6 @@
 namespace mrv {
 
 namespace {
-
-/// The gap between a chat cloud's bottom edge and the top of its speaker's name tag.
-constexpr double kCloudOverTag = 2;
 
 int intData(IMessage& message) {
     const Value& data = message.data();
@@ -269,17 +265,11 @@ void MapUIView::onChat(IMessage& message) {
         if (!head) return;
         anchor = std::shared_ptr<const BodyModel>(ragdoll, head);
     }
-    // A living speaker's tag floats where the cloud would open: the cloud opens above the tag's top.
-    double clearance = 0;
-    if (const UserIDUI* tag = tagOf(userId); tag && !speaker->dyingImmutable().isDead()) {
-        if (auto* group = dynamic_cast<Control*>(&tag->assets()); group && group->isInvalid()) group->validate();
-        clearance = tag->assets().height() / 2 + kCloudOverTag;
-    }
     for (ChatCloudUI* cloud : cloudList_)
         if (cloud->userId() == userId) cloud->hide();
     auto cloud = takeFromPool<ChatCloudUI>();
     if (!cloud) return;
-    cloud->show(std::move(anchor), chatting->message(), userId, clearance);
+    cloud->show(std::move(anchor), chatting->message(), userId);
     if (!cloud->assets().parent()) {
         cloudList_.push_back(cloud.get());
         mapObjectsContainer->addChild(cloud->assets().shared_from_this());

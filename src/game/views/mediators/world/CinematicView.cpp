@@ -60,7 +60,7 @@ void CinematicView::gotoNextWayPoint() {
     const CinematicWayPointVo* point = cinematicModel_->currentWayPoint();
     if (!point) return;
     finalDelaySec_ = point->finalDelaySec();
-    if (camera_) camera_->setTransitionTime(point->timeSec()).setFocusPoint(point->x(), point->y());
+    if (auto camera = camera_.lock()) camera->setTransitionTime(point->timeSec()).setFocusPoint(point->x(), point->y());
     cameraDelayedCall_.rearm(point->timeSec());
     onClock(cameraDelayedCall_);
 }
@@ -81,13 +81,13 @@ void CinematicView::dispatchReached() {
 }
 
 void CinematicView::onWorldUpdate() {
-    if (isPlaying_ && camera_) camera_->update();
+    if (auto camera = camera_.lock(); camera && isPlaying_) camera->update();
 }
 
 void CinematicView::cinematicStop() {
     if (cinematicModel_->exitMapOnComplete()) return;
     isPlaying_ = false;
-    if (camera_) camera_->setTransitionTime(defaultTransitionTime);
+    if (auto camera = camera_.lock()) camera->setTransitionTime(defaultTransitionTime);
     offClock(cameraDelayedCall_);
     if (bars_) bars_->hideWidthTransition();
 }
@@ -96,7 +96,7 @@ void CinematicView::clear() {
     if (bars_) bars_->hide();
     offClock(cameraDelayedCall_);
     offClock(actionStartDelayedCall_);
-    camera_ = nullptr;
+    camera_.reset();
     isPlaying_ = false;
     GameView::clear();
 }

@@ -28,7 +28,8 @@ public:
     ~CinematicView() override;
     void dispose() override;
 
-    void setCamera(Camera* camera) { camera_ = camera; }
+    /// The map's main camera, owned by the terrain view; forgotten when the terrain view lets it go.
+    void setCamera(std::weak_ptr<Camera> camera) { camera_ = std::move(camera); }
     bool isPlaying() const { return isPlaying_; }
     /// Whether the bars are on the screen (sliding in, shown or sliding out).
     bool barsShown() const;
@@ -46,7 +47,7 @@ private:
     void cinematicStop();
 
     Autowired<const CinematicModel> cinematicModel_{this};
-    Camera* camera_ = nullptr;
+    std::weak_ptr<Camera> camera_;
     bool isPlaying_ = false;
     std::optional<double> finalDelaySec_;
     std::shared_ptr<CinematicUI> bars_;

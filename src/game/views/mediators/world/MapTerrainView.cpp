@@ -145,7 +145,7 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
     }
     container().canvas().addChild(worldContainer_->shared_from_this());
     mainCamera_ =
-        std::make_unique<Camera>(worldContainer_->shared_from_this(), cameraTransitionTime, mapBackCanvas_, true);
+        std::make_shared<Camera>(worldContainer_->shared_from_this(), cameraTransitionTime, mapBackCanvas_, true);
     onStageResize();
     return *this;
 }
@@ -248,10 +248,7 @@ void MapTerrainView::onContextViewContainerShown() {
     updateRagDollTorsoRef();
 }
 
-void MapTerrainView::follow(std::shared_ptr<const UserBodyModel> body) {
-    focused_ = std::move(body);
-    updateOverviewEllipseSize();
-}
+void MapTerrainView::follow(std::shared_ptr<const UserBodyModel> body) { focused_ = std::move(body); }
 
 void MapTerrainView::changeFocusedUser() {
     const auto& users = worldRoomModel_ ? worldRoomModel_->userListImmutable() : RoomUserListImmutable{};

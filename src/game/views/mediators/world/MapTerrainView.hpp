@@ -49,6 +49,7 @@ public:
     /// The back terrain's bounds in the world container's coordinates: the extent of the world.
     Rect worldBounds() const;
     Camera* camera() const { return mainCamera_.get(); }
+    std::weak_ptr<Camera> sharedCamera() const { return mainCamera_; }
     /// Scales the world to the stage and sizes the viewports and the look-ahead.
     void onStageResize();
     /// Moves the cameras toward the focus; run on every world update.
@@ -94,7 +95,7 @@ private:
     std::shared_ptr<DisplayObject> mapFrontCanvas_, mapBackCanvas_, mapBgCanvas_;
     /// The sky and the parallax layers, drawn only where the back terrain's solid art leaves them in sight.
     std::shared_ptr<Backdrop> backdrop_;
-    std::unique_ptr<Camera> mainCamera_;
+    std::shared_ptr<Camera> mainCamera_;
     std::shared_ptr<const BodyModel> focusedUserRagDollModelTorso_;
     std::shared_ptr<const UserBodyModel> focused_;
     std::vector<std::shared_ptr<TimelineClip>> parallaxElementList_;

@@ -33,6 +33,8 @@
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <stdexcept>
+
 namespace mrv {
 
 namespace {
@@ -223,8 +225,20 @@ void InGameUI::init() {
 
     createEmojiStrip();
 
-    chatInput_ = std::make_shared<ChatInputUI>(&animationClock(), ChatInputUI::KeyboardHeight{},
-                                               ChatInputUI::StageScale{}, PlatformUtils::isMobile());
+    // The keyboard's height comes in device pixels, the field's offset is in stage units.
+    ChatInputUI::KeyboardHeight keyboardHeight;
+    if (softKeyboard)
+        keyboardHeight = [keyboard = &*softKeyboard] {
+            if (!keyboard->supported()) throw std::runtime_error("the phone measures no soft keyboard");
+            return keyboard->height();
+        };
+    chatInput_ = std::make_shared<ChatInputUI>(
+        &animationClock(), std::move(keyboardHeight),
+        [this] {
+            const double density = stage().contentScale();
+            return density > 0 ? 1 / density : 1.0;
+        },
+        PlatformUtils::isMobile());
     chatInput_->setVisible(false);
     canvas.addChild(chatInput_);
 
@@ -416,8 +430,9 @@ InGameUI& InGameUI::refreshWeaponList() {
 }
 
 InGameUI& InGameUI::updateWeaponInList(const IProfileWeaponModelImmutable& weaponModel) {
-    weaponList_->updateWeapon(std::dynamic_pointer_cast<IProfileWeaponModelImmutable>(
-        std::const_pointer_cast<Injectable>(weaponModel.shared_from_this())));
+    // The carousel keeps its entries by shared ownership; a model that nothing owns that way has no page.
+    if (auto owned = std::const_pointer_cast<Injectable>(weaponModel.weak_from_this().lock()))
+        weaponList_->updateWeapon(std::dynamic_pointer_cast<IProfileWeaponModelImmutable>(owned));
     applyReloadRule();
     return *this;
 }

@@ -8,6 +8,7 @@
 
 #include "core/common/Enum.hpp"
 #include "game/views/ui/base/AbstractUIComponent.hpp"
+#include "platform/phone/SoftKeyboard.hpp"
 
 #include <memory>
 #include <optional>
@@ -169,6 +170,8 @@ private:
     Autowired<const SettingsModel> settingsModel{this};
     Autowired<const UserModel> userModel{this};
     Autowired<const WorldRoomModel> worldRoomModel{this};
+    /// The phone's soft keyboard, which the chat field rises above; none off phones and in tests without one.
+    Autowired<SoftKeyboardPlatform> softKeyboard{this, orElse()};
 
     bool actionComponentsHidden_ = false;
     bool hideComponentsForSinglePlayer_ = false;

@@ -40,7 +40,8 @@ InGameWeaponListItemUI::InGameWeaponListItemUI(TextureLookup lookup)
     icon_->setScale(0.45);
     auto iconData = std::make_shared<AnchorLayoutData>();
     iconData->horizontalCenter = 0;
-    // Centred on the part of the page above the screen's edge, like the numbers, so the picture is whole.
+    // The carousel hangs 10 px below the screen's edge: the picture and the numbers are centred on the part of
+    // the page above it, and the numbers' line boxes overlap a little, so that the free ammunition stays readable.
     iconData->verticalCenter = -5;
     icon_->setLayoutData(iconData);
     icon_->setTouchable(false);
@@ -48,8 +49,6 @@ InGameWeaponListItemUI::InGameWeaponListItemUI(TextureLookup lookup)
 
     labels_ = std::make_shared<LayoutGroup>();
     auto column = std::make_shared<VerticalLayout>();
-    // The numbers' line boxes overlap a little, so that both fit above the part of the page that the HUD
-    // lets hang below the screen's edge.
     column->gap = -5;
     column->mainAlign = Align::Center;
     column->crossAlign = Align::Center;
@@ -82,10 +81,12 @@ void InGameWeaponListItemUI::itemChanged() {
     const Weapon* kind = Weapon::fromId(weapon->id());
     std::optional<std::string> texture;
     if (kind && lookup_) texture = lookup_("WEAPONS_WEAPONS_ICONS_W_" + toUpperUtf8(kind->name()));
-    if (!texture) logd("InGameWeaponListItemUI", "Missing icon");
-    // A weapon without a picture shows none, rather than the picture of the page's previous weapon.
-    icon_->setStyleName(texture.value_or(""));
-    if (!texture) icon_->setBackgroundSkin(nullptr);
+    if (!texture) {
+        // The icon keeps the picture it had.
+        logd("InGameWeaponListItemUI", "Missing icon");
+        return;
+    }
+    icon_->setStyleName(*texture);
 }
 
 // ---- carousel ----

@@ -178,7 +178,7 @@ void ArtifactItemUI::update() {
             discount_->setCountText(
                 replacePlaceholder(discountCountText_, "count", std::to_string(model_->currentDiscountUnits())));
         if (model_->currentDiscountTimeLeft() > 0) {
-            discount_->setTimeLeftMilliSec(toInt32(model_->currentDiscountTimeLeft()));
+            discount_->setTimeLeftMilliSec(toInt64(model_->currentDiscountTimeLeft()));
             discount_->startTimer();
         }
         discount_->updateStyles();

@@ -25,7 +25,6 @@ void ChatSettingsUI::init() {
     option_->setStyleName(std::string(LabelStyleName::CHAT_TOGGLE_SETTINGS_LABEL));
     row->addChild(option_);
     switch_ = std::make_shared<ToggleSwitch>();
-    switch_->setThumbStyleName(std::string(ButtonStyleName::TOGGLE_SWITCH_STYLE));
     row->addChild(switch_);
     contentGroup->addChild(row);
     auto divider = std::make_shared<LayoutGroup>();

@@ -652,7 +652,7 @@ void ClothesScreenUI::updateActionRow() {
                 discount_->setCountText(replacePlaceholder(text("discount_units_left"), "count",
                                                            std::to_string(item->currentDiscountUnits())));
             if (item && item->currentDiscountTimeLeft() > 0) {
-                discount_->setTimeLeftMilliSec(toInt32(item->currentDiscountTimeLeft()));
+                discount_->setTimeLeftMilliSec(toInt64(item->currentDiscountTimeLeft()));
                 discount_->startTimer();
             }
             discount_->updateStyles();

@@ -77,6 +77,7 @@ void PlayScreenUI::init() {
 
     bots_ = std::make_shared<ToggleSwitch>();
     bots_->setThumbStyleName(std::string(ButtonStyleName::TOGGLE_SWITCH_STYLE));
+    bots_->setTrackStyleName(std::string(ButtonStyleName::TOGGLE_SWITCH_STYLE));
     bots_->setLayoutData(anchored({}, {}, 16, 16));
     area.addChild(bots_);
     listeners_.push_back(bots_->on(events::Change, [this](Event&) {

@@ -140,6 +140,7 @@ std::shared_ptr<LayoutGroup> SettingsScreenUI::switchRow(std::shared_ptr<ToggleS
     g->addChild(name);
     toggle = std::make_shared<ToggleSwitch>();
     toggle->setThumbStyleName(std::string(ButtonStyleName::TOGGLE_SWITCH_STYLE));
+    toggle->setTrackStyleName(std::string(ButtonStyleName::TOGGLE_SWITCH_STYLE));
     g->addChild(toggle);
     return g;
 }

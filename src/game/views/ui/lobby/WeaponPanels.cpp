@@ -416,7 +416,7 @@ void WeaponSelectedInfoGroup::update() {
                 discountGroup_->setCountText(replacePlaceholder(text("discount_units_left"), "count",
                                                                 std::to_string(w->currentDiscountUnits())));
             if (w->currentDiscountTimeLeft() > 0) {
-                discountGroup_->setTimeLeftMilliSec(toInt32(w->currentDiscountTimeLeft()));
+                discountGroup_->setTimeLeftMilliSec(toInt64(w->currentDiscountTimeLeft()));
                 discountGroup_->startTimer();
             }
             discountGroup_->updateStyles();

@@ -1,10 +1,12 @@
 #include "game/views/uiTheme/reVuzav/UIFonts.hpp"
 
-#include "platform/text/TextField.hpp"
+#include "game/controlkit/controls/text/SysFontTextFieldTextRenderer.hpp"
 
 #include <fmt/format.h>
 
 namespace mrv {
+
+UIFonts::UIFonts() { setDefaultTextRendererFactory(embedTextRendererFactory()); }
 
 const TextFormat& UIFonts::getFont(std::string_view family, double authoredSize, std::uint32_t color, HAlign horizontal,
                                    VAlign vertical) const {
@@ -21,18 +23,24 @@ const TextFormat& UIFonts::getFont(std::string_view family, double authoredSize,
     return formats_.emplace(std::move(key), std::move(format)).first->second;
 }
 
-TextRendererFactory UIFonts::embedTextRendererFactory() { return getEmbedTextRendererWithAlpha(1); }
+TextRendererFactory UIFonts::embedTextRendererFactory() {
+    return [] { return std::make_shared<SysFontTextFieldTextRenderer>(); };
+}
 
 TextRendererFactory UIFonts::getEmbedTextRendererWithAlpha(double alpha) {
     return [alpha] {
-        auto field = std::make_shared<TextField>();
+        auto field = std::make_shared<SysFontTextFieldTextRenderer>();
         field->setAlpha(alpha);
         return field;
     };
 }
 
 TextRendererFactory UIFonts::systemTextRendererFactory() {
-    return [] { return std::make_shared<TextField>(); };
+    return [] {
+        auto field = std::make_shared<TextField>();
+        field->setMarkup(true);
+        return field;
+    };
 }
 
 } // namespace mrv

@@ -23,15 +23,18 @@ public:
     /// Device fonts: the stack the system draws chat and prompts with.
     static constexpr std::string_view sysFontStack = "Source Sans Pro,Helvetica,_sans";
 
+    /// Installs the embedded-font renderer as the one of every control whose look names none.
+    UIFonts();
+
     /// The format of a family at half the authored size; equal arguments give the same object.
     const TextFormat& getFont(std::string_view family = "Verdana", double authoredSize = 12, std::uint32_t color = 0,
                               HAlign horizontal = HAlign::Center, VAlign vertical = VAlign::Center) const;
 
-    /// A factory of plain text fields at full opacity (labels never read outside text as markup).
+    /// Fields in the authored embedded font, or wholly in the system font when it lacks a glyph of the text.
     static TextRendererFactory embedTextRendererFactory();
-    /// A factory of text fields drawn at `alpha`.
+    /// Such fields drawn at `alpha`.
     static TextRendererFactory getEmbedTextRendererWithAlpha(double alpha);
-    /// Device-font fields (the chat input and its prompt).
+    /// Device-font fields that read their text as markup (the looks that name it turn markup on).
     static TextRendererFactory systemTextRendererFactory();
 
 private:

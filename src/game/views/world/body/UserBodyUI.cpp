@@ -525,7 +525,7 @@ void UserBodyUI::updateBodyParts(const FighterPose& pose, TimelineClip* arm) {
         if (pose.dead)
             emotion = "dead";
         else if (pose.weaponCoolingDown)
-            emotion = pose.damagePowerUp ? "critical" : "attack";
+            emotion = activePowerUp_ == &MapItemType::POWER_UP_DAMAGE ? "critical" : "attack";
         dress(headClip->getClipByName("head"), emotion);
         dress(headClip->getClipByName("hat"), skins_.hat);
     }
@@ -762,7 +762,6 @@ void UserBodyUI::clear() {
     flagUI_.reset();
     defenceEffect_ = nullptr;
     condition_ = nullptr;
-    isMainPlayer_ = false;
     positionX_ = positionY_ = 0;
     stopTweens();
     if (climbLegs_) climbLegs_->removeAllMessageListeners();

@@ -94,7 +94,6 @@ struct FighterPose {
     bool dead = false;
     bool reloading = false;
     bool weaponCoolingDown = false;
-    bool damagePowerUp = false;
     std::string weapon;
     double aimAngle = 0;
     double velocityY = 0;

@@ -8,7 +8,6 @@
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
 #include "platform/display/FragmentFilter.hpp"
-#include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
 
 #include <cmath>
@@ -263,23 +262,13 @@ DisplayObject& ChatCloudUI::assets() const { return *group_; }
 void ChatCloudUI::place() {
     if (!anchor_) return;
     if (group_->isInvalid()) group_->validate();
-    const double x = anchor_->worldCenterOfMassX();
-    group_->setX(x - 15);
-    group_->setY(anchor_->worldCenterOfMassY() - 50 - clearance_ - group_->height());
-    // Near the screen's right edge the cloud opens to the left of its speaker, so that its line stays on screen.
-    const DisplayObject* layer = group_->parent();
-    const Stage* stage = group_->stage();
-    if (!layer || !stage || group_->scaleX() <= 0) return;
-    const double fullWidth = group_->width() / group_->scaleX();
-    if (layer->localToGlobal({x - 15 + fullWidth, group_->y()}).x > stage->stageWidth())
-        group_->setX(x + 15 - fullWidth);
+    group_->setX(anchor_->worldCenterOfMassX() - 15);
+    group_->setY(anchor_->worldCenterOfMassY() - 50 - group_->height());
 }
 
-ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId,
-                               double clearance) {
+ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId) {
     anchor_ = std::move(anchor);
     userId_ = userId;
-    clearance_ = std::isfinite(clearance) ? std::max(0.0, clearance) : 0.0;
     if (Emoji::contains(text)) {
         group_->setRotation(0.0873);
         setStyleIfChanged(*group_, Emoji::fromName(text).styleName());
@@ -290,6 +279,9 @@ ChatCloudUI& ChatCloudUI::show(std::shared_ptr<const BodyModel> anchor, const st
         setStyleIfChanged(*group_, kCloud);
         label_->setVisible(true);
         label_->setIncludeInLayout(true);
+        // Its look reads markup; a chat line is shown as it was typed.
+        label_->validate();
+        if (label_->textStyle().markup) label_->setMarkup(false);
         label_->setText(text);
     }
     group_->setScale(0.5);
@@ -310,7 +302,6 @@ ChatCloudUI& ChatCloudUI::hide() {
     label_->setText("");
     anchor_.reset();
     userId_ = 0;
-    clearance_ = 0;
     group_->setScale(1);
     group_->setVisible(false);
     Animatable::stop();

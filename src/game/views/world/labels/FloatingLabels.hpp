@@ -129,10 +129,8 @@ public:
     ~ChatCloudUI() override;
 
     /// Shows the line as typed (never as markup), or the emoji picture when the line is exactly an emoji code.
-    /// Its bottom edge stays 50 above the anchor's centre of mass plus `clearance`: the room that the
-    /// speaker's name tag takes there, so that the cloud never hides the tag.
-    ChatCloudUI& show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId,
-                      double clearance = 0);
+    /// Its left edge stays 15 left of the anchor's centre of mass and its bottom edge 50 above it.
+    ChatCloudUI& show(std::shared_ptr<const BodyModel> anchor, const std::string& text, std::int32_t userId);
     ChatCloudUI& hide();
     std::int32_t userId() const { return userId_; }
     DisplayObject& assets() const;
@@ -150,7 +148,6 @@ private:
     std::shared_ptr<Label> label_;
     std::shared_ptr<const BodyModel> anchor_;
     std::int32_t userId_ = 0;
-    double clearance_ = 0;
     std::unique_ptr<DelayedCall> delayedCall_;
     std::unique_ptr<Tween> tween_;
 };

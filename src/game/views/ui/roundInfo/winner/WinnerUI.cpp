@@ -64,7 +64,8 @@ AbstractUIComponent& WinnerUI::show() {
     std::string style(LabelStyleName::WINNER_TEXT_NOT_SPECIFIED);
     std::string line;
     if (!type || type->teamCount() == 1) {
-        // Without a winner the previous round's nick must not show.
+        // The round model keeps the last nick it was given; a round that names no winner must not show the one of
+        // an earlier round.
         if (round.winner()) line = round.winnerNick();
     } else if (const Team* team = round.winnerTeam()) {
         style = "WINNER_TEXT_" + std::string(team->name());
@@ -75,10 +76,6 @@ AbstractUIComponent& WinnerUI::show() {
     }
     text_->setStyleName(style);
     text_->setText(line);
-    // A round without a winner (an offline deathmatch names none) shows the icon and the title alone: the
-    // name plate would stand empty.
-    text_->setVisible(!line.empty());
-    text_->setIncludeInLayout(!line.empty());
 
     hideDelayedCall_->rearm(kHoldSeconds);
     animationClock().add(*hideDelayedCall_);

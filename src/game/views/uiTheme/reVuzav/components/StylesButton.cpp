@@ -35,6 +35,7 @@ struct ButtonLook {
     std::optional<double> iconScale;
     std::optional<double> gap;
     std::optional<Padding> padding;
+    std::optional<double> paddingTop; ///< the top alone; the other sides keep what the button has
     std::optional<double> minWidth;
     std::optional<double> fixedWidth, fixedHeight;
     std::optional<double> touchWidth, touchHeight;
@@ -211,8 +212,8 @@ const ButtonLook buttonLooks[] = {
     {.name = B::PROFILE_LEADERS, .icon = "PROFILE_LEADERS_54_ICON", .iconPosition = IconPosition::Top, .font = condTile},
     {.name = B::PROFILE_CHAT, .skin = "WEAPONS_MENU_TABS_BG_28_0_2X56", .icon = "PROFILE_CHAT_54_ICON", .iconPosition = IconPosition::Top, .iconScale = 0.8, .padding = all(5), .font = condTile},
     {.name = B::PROFILE_LOCKED, .pressScale = false, .icon = "PROFILE_LOCK_OPAQUE_54_ICON", .iconPosition = IconPosition::Top, .font = condTile, .labelAlpha = 0.25},
-    {.name = B::PROFILE_CONTEST_ENABLED, .icon = "CONTEST_CONTEST_BTN_ICON", .iconPosition = IconPosition::Top, .gap = -2, .padding = trbl(2, 0, 0, 0), .font = {F::futuraPTCondMedium, 30}, .labelAlpha = 0.7},
-    {.name = B::PROFILE_CONTEST_DISABLED, .icon = "CONTEST_CONTEST_LOCKED_BTN_ICON", .iconPosition = IconPosition::Top, .gap = -2, .padding = trbl(2, 0, 0, 0), .font = {F::futuraPTCondMedium, 30, 0x000000}, .labelAlpha = 0.5},
+    {.name = B::PROFILE_CONTEST_ENABLED, .icon = "CONTEST_CONTEST_BTN_ICON", .iconPosition = IconPosition::Top, .gap = -2, .paddingTop = 2, .font = {F::futuraPTCondMedium, 30}, .labelAlpha = 0.7},
+    {.name = B::PROFILE_CONTEST_DISABLED, .icon = "CONTEST_CONTEST_LOCKED_BTN_ICON", .iconPosition = IconPosition::Top, .gap = -2, .paddingTop = 2, .font = {F::futuraPTCondMedium, 30, 0x000000}, .labelAlpha = 0.5},
     {.name = B::PROFILE_PLAY, .font = {F::rodchenkoCTT, 72}},
     {.name = B::PROFILE_EQUIP, .skin = "PROFILE_ADD_WEAPON_BG_6_6_2X2", .icon = "PROFILE_ADD_WEAPON_ICON", .iconPosition = IconPosition::Top, .fixedWidth = 117, .fixedHeight = 68, .font = {F::futuraPTMedium, 28}},
     currency(B::CURRENCY_SILVER, "CONTEST_COINS_MODE_CARD"),
@@ -267,6 +268,11 @@ void applyLook(const ButtonLook& look, Button& b, const UIFonts& fonts, const Im
         if (DisplayObject* icon = b.currentIcon()) icon->setScale(*look.iconScale);
     if (look.gap) b.setGap(*look.gap);
     if (look.padding) b.setPadding(*look.padding);
+    if (look.paddingTop) {
+        Padding p = b.padding();
+        p.top = *look.paddingTop;
+        b.setPadding(p);
+    }
     if (look.minWidth) b.setMinWidth(*look.minWidth);
     if (look.fixedWidth) b.setSize(*look.fixedWidth, look.fixedHeight.value_or(*look.fixedWidth));
     if (look.touchWidth) b.setMinTouchSize(*look.touchWidth, look.touchHeight.value_or(0));

@@ -55,8 +55,8 @@ constexpr LabelLook labelLooks[] = {
     {"LOG_LEFT", F::futuraPTMedium, 26, 0xFFFFFF, "padding 4/-10/4/25"},
     {"MISSION_INFO_TOP", F::rodchenkoCTT, 32, 0xFFFFFF, ""},
     {"MISSION_INFO_BOTTOM", F::futuraPTCondMedium, 20, 0xFFFFFF, "opacity 0.7; padding 0/0/2/0"},
-    {"MISSION_INFO_HINT", F::futuraPTMedium, 32, 0xFFFFFF, "background \"Tutorial/hint-bg-52-0-2x56.png\"; padding 0/30/0/30"},
-    {"HINT", F::futuraPTMedium, 32, 0xFFFFFF, "padding 0/30/0/30"},
+    {"MISSION_INFO_HINT", F::futuraPTMedium, 32, 0xFFFFFF, "background \"Tutorial/hint-bg-52-0-2x56.png\"; padding 0/25/0/35"},
+    {"HINT", F::futuraPTMedium, 32, 0xFFFFFF, "padding 0/25/0/35"},
     {"CHAT_CLOUD", F::sysFontStack, 32, 0x000000, "left, top; system renderer; padding 5/15/15/15; wrap; width 120"},
     {"SCORE_LIST_HEADER", F::futuraPTMedium, 32, 0xFFFFFF, "left; opacity 0.7"},
     {"SCORE_LIST_PLACE", F::rodchenkoCTT, 32, 0xFFFFFF, "right; opacity 0.8; score-list cell, side padding 10"},
@@ -201,7 +201,7 @@ constexpr LabelLook labelLooks[] = {
     {"CLOTHES_LIST_NO_INV_ITEMS_TITLE", F::rodchenkoCTT, 42, 0x0A8FF9, ""},
     {"ARMOR_POINTS_UNSELECTED", F::rodchenkoCTT, 44, 0x000000, "opacity 0.9"},
     {"ARMOR_POINTS_SELECTED", F::rodchenkoCTT, 44, 0xFFFFFF, "opacity 0.9"},
-    {"MOD_TOP", F::rodchenkoCTT, 32, 0xFFFFFF, "wrap; width 120"},
+    {"MOD_TOP", F::rodchenkoCTT, 32, 0xFFFFFF, "wrap; width 140"},
     {"MOD_MIDDLE", F::rodchenkoCTT, 32, 0x000000, "opacity 0.9"},
     {"MOD_BOTTOM", F::futuraPTMedium, 32, 0x95A3BA, ""},
     {"MOD_NO_INFO", F::rodchenkoCTT, 48, 0x000000, "opacity 0.9"},
@@ -209,7 +209,7 @@ constexpr LabelLook labelLooks[] = {
     {"ENABLE_BOTS", "bitmap:match point", 0, 0, ""},
     {"MAP_SELECTOR_ITEM", F::rodchenkoCTT, 32, 0x000000, "opacity 0.9"},
     {"MAP_SELECTOR_ITEM_SELECTED", F::rodchenkoCTT, 32, 0xFFFFFF, ""},
-    {"MISSION_CHAPTER", F::rodchenkoCTT, 40, 0xFFFFFF, "solid background 0x0B1F4D 0.75; padding 3/14/3/14"},
+    {"MISSION_CHAPTER", F::rodchenkoCTT, 40, 0xFFFFFF, ""},
     {"MISSION_ITEM_INDEX", "bitmap:mission index", 0, 0, ""},
     {"CONTEST_MAP_NAME", F::futuraPTCondMedium, 32, 0xFFFFFF, "opacity 0.7"},
     {"CONTEST_COUNT", F::rodchenkoCTT, 120, 0xFFFFFF, "opacity 0.9"},
@@ -371,9 +371,11 @@ void applyLabelLook(const LabelLook& look, Label& label, const UIFonts& fonts, c
             label.setBackgroundSkin(nullptr);
         else if (item.starts_with("disabled colour "))
             disabled = hexColor(item.substr(16));
-        else if (item == "system renderer")
+        else if (item == "system renderer") {
+            // The device-font field reads its text as markup; a component that shows a peer's line turns it off.
             style.rendererFactory = UIFonts::systemTextRendererFactory();
-        else if (item == "HTML")
+            style.markup = true;
+        } else if (item == "HTML")
             style.markup = true;
         else if (item.starts_with("score-list cell")) {
             auto side = item.find("side padding ");
