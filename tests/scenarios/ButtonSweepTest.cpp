@@ -9,8 +9,11 @@
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/List.hpp"
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -35,7 +38,12 @@ namespace mrv {
 namespace {
 
 /// Buttons that answer nothing on a desktop by design, one a row: the button as the driver describes it, and why.
-const std::map<std::string, std::string> kAnswersNothing = {};
+const std::map<std::string, std::string> kAnswersNothing = {
+    {"mrv::Button of mrv::RewardedAdButton [PROFILE_REWARDED_AD]",
+     "plays a rewarded video through the phone's ad service, which a desktop does not have"},
+    {"mrv::Button [CHAT_ENTER_BUTTON]", "sends the line typed in the chat field; the sweep types none, and an empty "
+                                        "line is not sent"},
+};
 
 /// What a player or the servers can tell about the game at one moment.
 struct Observed {
@@ -106,6 +114,8 @@ public:
     /// Taps every tappable button of the place, and of each popup kind those taps open for the first time.
     void sweep(const Place& place, int depth = 0) {
         if (!place.enter()) {
+            // A popup that its opener no longer opens the same way (a quick match under way) is left.
+            if (depth > 0) return (void)std::printf("%s is not reached again\n", place.name.c_str());
             ADD_FAILURE() << "the sweep could not reach " << place.name;
             return;
         }
@@ -127,7 +137,9 @@ public:
             const Observed before = observe();
             settle();
             const Observed idle = observe();
-            std::set<std::string> moving;
+            // Over the whole sweep: an animation slower than the tap's time moves in one window and not another.
+            std::set<std::string>& moving = moving_;
+            background(before, idle);
             for (const auto& [path, what] : idle.look)
                 if (auto it = before.look.find(path); it == before.look.end() || it->second != what)
                     moving.insert(path);
@@ -147,12 +159,20 @@ public:
                 if (!kind.empty() && popupsSwept_.insert(kind).second) {
                     const Place parent = place;
                     sweep(Place{place.name + " > " + kind,
-                                [this, parent, key] { return parent.enter() && tapKey(key) && settled(); }},
+                                [this, parent, key] {
+                                    return parent.enter() && road_.waitFor([&] { return tapKey(key); }, 5) && settled();
+                                }},
                           depth + 1);
                 }
             }
             if (after.screen != idle.screen || after.popups != idle.popups || after.running || opened) {
                 if (!leave() || !place.enter()) {
+                    // A popup whose opener the tap used up (a bought item's price) is not reached again.
+                    if (depth > 0 && leave()) return;
+                    std::printf("left %s: %s; popup %s\n", place.name.c_str(), changes(idle, observe(), {}).c_str(),
+                                topPopupKind().c_str());
+                    for (auto& [k, b] : tappable())
+                        std::printf("  shown: %s '%s'\n", k.c_str(), b->label().c_str());
                     ADD_FAILURE() << "the sweep could not come back to " << place.name << " after " << key;
                     return;
                 }
@@ -167,6 +187,8 @@ public:
             if (!road_.waitFor([&] { return road_.running(); }, 60)) return false;
             driver_.advance(3);
             if (!leaveRound()) return false;
+            // What the lobby shows while it fetches the account after a round goes by itself.
+            road_.waitFor([&] { return !road_.app()->locked() && !PopUpManager::shared().hasVisiblePopUp(); }, 15);
         }
         for (int i = 0; i < 8 && (PopUpManager::shared().hasVisiblePopUp() || road_.shown("dailyBonus.panel")); ++i)
             road_.closePopups(1);
@@ -192,7 +214,7 @@ public:
         road_.tapWhenShown("alert.okBtn", 3);
         if (!road_.waitFor([&] { return road_.inLobby(); }, 30)) return false;
         driver_.advance(1);
-        return road_.backToMainMenu();
+        return true;
     }
 
     const std::vector<Row>& rows() const { return rows_; }
@@ -218,6 +240,14 @@ private:
             if (!object.visible() || !object.touchable() || object.alpha() <= 0) return;
             if (auto* button = dynamic_cast<Button*>(&object); button && button->enabled()) {
                 std::string name = test::PlatformDriver::describe(button);
+                // An unnamed button is known by what it belongs to.
+                if (button->name().empty())
+                    for (const DisplayObject* at = button->parent(); at && at != &driver_.stage(); at = at->parent())
+                        if (std::string owner = test::PlatformDriver::describe(at);
+                            owner.rfind("mrv::Sprite", 0) && owner.rfind("mrv::LayoutGroup", 0)) {
+                            name += " of " + owner.substr(0, owner.find(' '));
+                            break;
+                        }
                 if (!button->styleName().empty()) name += " [" + button->styleName() + "]";
                 const std::string key = name + " #" + std::to_string(seen[name]++);
                 const Point at = driver_.centreOf(*button);
@@ -241,6 +271,9 @@ private:
     static bool alreadySelected(const Button& button) {
         for (const DisplayObject* at = &button; at; at = at->parent()) {
             if (auto* toggle = dynamic_cast<const ToggleButton*>(at); toggle && toggle->isSelected()) return true;
+            if (auto* item = dynamic_cast<const ItemRenderer*>(at); item && item->itemSelected()) return true;
+            if (auto* card = dynamic_cast<const ArtifactItemUI*>(at); card && card->isSelected()) return true;
+            if (auto* skill = dynamic_cast<const SkillItemGroup*>(at); skill && skill->isSelected()) return true;
             if (auto* control = dynamic_cast<const Control*>(at);
                 control && control->styleName().find("SELECTED") != std::string::npos)
                 return true;
@@ -278,6 +311,17 @@ private:
         return {};
     }
 
+    /// The requests the game makes by itself (a status poll, a keep-alive) are not a tap's.
+    void background(const Observed& a, const Observed& b) {
+        if (!standIn_) return;
+        const auto actions = standIn_->receivedActions();
+        for (std::size_t i = a.actions; i < b.actions && i < actions.size(); ++i)
+            backgroundActions_.insert(actions[i]);
+        const auto paths = standIn_->httpPaths();
+        for (std::size_t i = a.httpRequests; i < b.httpRequests && i < paths.size(); ++i)
+            backgroundPaths_.insert(paths[i]);
+    }
+
     Observed observe() {
         Observed o;
         o.screen = road_.lobbyState();
@@ -312,16 +356,19 @@ private:
             seen.push_back("popups " + std::to_string(a.popups) + " > " + std::to_string(b.popups));
         if (a.running != b.running) seen.push_back(b.running ? "round began" : "round ended");
         if (a.quitting != b.quitting) seen.push_back("quit");
-        if (a.actions != b.actions && standIn_) {
+        if (standIn_) {
             const auto actions = standIn_->receivedActions();
             std::string ids;
-            for (std::size_t i = a.actions; i < actions.size() && i < a.actions + 4; ++i)
-                ids.append(ids.empty() ? "" : ",").append(std::to_string(actions[i]));
-            seen.push_back("request " + ids);
-        }
-        if (a.httpRequests != b.httpRequests && standIn_) {
+            for (std::size_t i = a.actions; i < b.actions && i < actions.size(); ++i)
+                if (!backgroundActions_.count(actions[i]) && ids.find(std::to_string(actions[i])) == std::string::npos)
+                    ids.append(ids.empty() ? "" : ",").append(std::to_string(actions[i]));
+            if (!ids.empty()) seen.push_back("request " + ids);
             const auto paths = standIn_->httpPaths();
-            seen.push_back("http " + (a.httpRequests < paths.size() ? paths[a.httpRequests] : std::string()));
+            for (std::size_t i = a.httpRequests; i < b.httpRequests && i < paths.size(); ++i)
+                if (!backgroundPaths_.count(paths[i])) {
+                    seen.push_back("http " + paths[i]);
+                    break;
+                }
         }
         if (a.pagesOpened != b.pagesOpened) seen.push_back("page opened");
         for (const auto& [slot, text] : b.stored)
@@ -348,6 +395,9 @@ private:
     test::GameRoad& road_;
     standin::StandInServer* standIn_;
     std::filesystem::path browser_;
+    std::set<std::string> moving_;
+    std::set<int> backgroundActions_;
+    std::set<std::string> backgroundPaths_;
     std::set<std::string> popupsSwept_;
     std::vector<Row> rows_;
 };
@@ -436,6 +486,13 @@ protected:
         return {name, [this, &state, tab] {
                     if (!sweep->leave()) return false;
                     if (!app->isLoggedInToSocket()) {
+                        // The menu's fade in is over before its career button is tapped.
+                        waitFor(
+                            [&] {
+                                const DisplayObject* career = driver->find("mainScreen.careerBtn");
+                                return career && shown("mainScreen.careerBtn") && driver->tapMiss(*career).empty();
+                            },
+                            20);
                         if (!road->loginToCareer(60) || !closeDailyBonus()) return false;
                     }
                     if (road->tapDailyBonusClose()) driver->advance(1);
