@@ -348,8 +348,14 @@ TEST_P(CareerConfigFlag, ARaisedFlagStopsTheCareerAndItsAlertOffersPractice) {
         auto* monitor = contextObject<NetworkMonitorModel>();
         return monitor && monitor->online();
     }));
-    ASSERT_TRUE(waitFor([&] { return !app->locked() && shown("mainScreen.careerBtn"); }, 10));
-    driver->tap("mainScreen.careerBtn");
+    // The career button, once the menu is free; the raised flag's alert may already lie over it.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return shown("alert.okBtn") ||
+                   (!app->locked() && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn"));
+        },
+        10));
+    if (!shown("alert.okBtn")) driver->tap("mainScreen.careerBtn");
     ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn"); }, 15)) << GetParam() << " is told";
     driver->advance(1);
     EXPECT_FALSE(shown("register.loginBtn")) << "no login form";

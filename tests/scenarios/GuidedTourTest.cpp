@@ -120,7 +120,9 @@ protected:
             [&] {
                 if (loginForm()) return true;
                 auto* career = dynamic_cast<Control*>(driver->find("mainScreen.careerBtn"));
-                if (career && career->enabled() && visibleOnStage(*career)) driver->tap(*career);
+                // Once nothing lies over it (the menu fades in under a veil).
+                if (career && career->enabled() && visibleOnStage(*career) && driver->tapMiss(*career).empty())
+                    driver->tap(*career);
                 return false;
             },
             20))

@@ -75,9 +75,11 @@ TEST_F(MissionRoad, AMenuButtonTappedWhileThePracticeScreenFadesInChangesNoMode)
     AppFactory& contexts = driver->game().contextFactory();
     auto app = contexts.get<IAppModel>();
     ASSERT_EQ(app->selectedMod(), &Mod::ARENA_SP);
+    // Where the missions button is drawn, whatever lies over it by then.
+    const Point missions = driver->centreOf(*driver->find("mainScreen.missionsBtn"));
     for (int frame = 0; frame < 8; ++frame) {
         driver->frames(1);
-        driver->tap("mainScreen.missionsBtn");
+        driver->tap(missions.x, missions.y);
     }
     driver->advance(2);
     EXPECT_EQ(app->selectedMod(), &Mod::ARENA_SP);

@@ -393,9 +393,8 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
                     driver.stage(), [&](const CategoryButton&) { return block++ == ClothesScreenUI::ARMOR; }))
                 driver.tap(armour->button());
             driver.advance(1);
-            // The armour's card selected, as its tap selects it.
-            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage()); card && card->owner())
-                card->owner()->setSelectedIndex(card->index());
+            // The armour's card selected by its tap.
+            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage())) driver.tap(*card);
             driver.advance(1);
             tour.picture("career-clothes-armour" + suffix);
             tour.popupFrom({ButtonStyleName::REPAIR_ARMOR}, "career-popup-repair" + suffix);

@@ -80,9 +80,9 @@ protected:
             return false;
         return waitFor(
             [&] {
-                if (shown("register.loginBtn"))
+                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
                     driver->tap("register.loginBtn");
-                else if (shown("mainScreen.careerBtn") && !app.locked())
+                else if (shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") && !app.locked())
                     driver->tap("mainScreen.careerBtn");
                 driver->advance(0.5);
                 return !user.accountId().empty();
@@ -95,7 +95,7 @@ protected:
     bool closeAlertsToTheMenu(const AppModel& app, int seconds = 30) {
         return waitFor(
             [&] {
-                if (shown("alert.okBtn") && !app.locked()) driver->tap("alert.okBtn");
+                if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app.locked()) driver->tap("alert.okBtn");
                 return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app.locked() &&
                        !shown("alert.okBtn");
             },

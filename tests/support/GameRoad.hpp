@@ -139,18 +139,30 @@ public:
     }
 
     /// Taps the daily bonus panel's own close button while the panel is shown (every popup holds a close button of
-    /// the same name); true when it was shown.
+    /// the same name), or first the OK of an alert that lies over it; true when it was shown.
     bool tapDailyBonusClose() {
         auto* panel = dynamic_cast<DisplayObjectContainer*>(driver_.find("dailyBonus.panel"));
         if (!panel || !shown("dailyBonus.panel")) return false;
-        for (int i = 0; i < panel->numChildren(); ++i)
-            if (panel->childAt(i)->name() == "popup.closeBtn") driver_.tap(*panel->childAt(i));
+        for (int i = 0; i < panel->numChildren(); ++i) {
+            const DisplayObject& close = *panel->childAt(i);
+            if (close.name() != "popup.closeBtn") continue;
+            if (driver_.tapMiss(close).empty())
+                driver_.tap(close);
+            else if (shown("alert.okBtn") && reachable("alert.okBtn"))
+                driver_.tap("alert.okBtn");
+        }
         return true;
     }
 
-    /// Taps the object of that name once it is shown.
+    /// Taps the object of that name once it is shown and nothing lies over it.
     bool tapWhenShown(const std::string& name, int seconds = 10) {
-        return waitFor([&] { return shown(name) && driver_.tap(name); }, seconds);
+        return waitFor([&] { return shown(name) && reachable(name) && driver_.tap(name); }, seconds);
+    }
+
+    /// Whether a tap at the centre of the object of that name would reach it.
+    bool reachable(const std::string& name) {
+        const DisplayObject* object = driver_.find(name);
+        return object && driver_.tapMiss(*object).empty();
     }
 
     /// From the main menu into the career: its button, then the login form's login, until the game socket is
@@ -158,9 +170,9 @@ public:
     bool loginToCareer(int seconds = 30) {
         return waitFor(
             [&] {
-                if (shown("register.loginBtn"))
+                if (shown("register.loginBtn") && reachable("register.loginBtn"))
                     driver_.tap("register.loginBtn");
-                else if (shown("mainScreen.careerBtn") && !app()->locked())
+                else if (shown("mainScreen.careerBtn") && reachable("mainScreen.careerBtn") && !app()->locked())
                     driver_.tap("mainScreen.careerBtn");
                 driver_.advance(0.5);
                 return app()->isLoggedInToSocket();

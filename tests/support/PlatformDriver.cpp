@@ -139,10 +139,18 @@ std::string PlatformDriver::describe(const DisplayObject* object) {
         std::free(demangled);
         return name;
     };
-    std::string text = className(*object);
-    if (!object->name().empty()) text += " \"" + object->name() + "\"";
-    for (const DisplayObject* at = object->parent(); at; at = at->parent())
-        if (!at->name().empty()) text += " in " + className(*at) + " \"" + at->name() + "\"";
+    const auto one = [&](const DisplayObject& o) {
+        std::string text = className(o);
+        if (!o.name().empty()) text += " \"" + o.name() + "\"";
+        if (const auto* c = dynamic_cast<const Control*>(&o); c && !c->styleName().empty())
+            text += " [" + c->styleName() + "]";
+        return text;
+    };
+    // The object, its nearest containers whatever they are, and the named ones further up.
+    std::string text = one(*object);
+    int depth = 0;
+    for (const DisplayObject* at = object->parent(); at && !dynamic_cast<const Stage*>(at); at = at->parent())
+        if (++depth <= 3 || !at->name().empty()) text += " in " + one(*at);
     return text;
 }
 

@@ -40,15 +40,25 @@ void DefaultListItemRenderer::itemChanged() {
     if (iconFunction && d) setIcon(iconFunction(*d));
 }
 
+namespace {
+/// Whether a touch on `hit` goes to a button that lies inside `row` (the row itself not counted).
+bool onButtonIn(const DisplayObject* hit, const DisplayObject* row) {
+    for (const DisplayObject* at = hit; at && at != row; at = at->parent())
+        if (dynamic_cast<const Button*>(at)) return true;
+    return false;
+}
+} // namespace
+
 LayoutGroupListItemRenderer::LayoutGroupListItemRenderer() {
-    // A tap anywhere on the renderer (not a drag) is the item's trigger.
+    // A tap on the renderer (not a drag) is the item's trigger, except on a button that the renderer holds: such a
+    // tap is the button's, which reports it as the item's own where it should.
     struct Tap {
         std::optional<int> id;
     };
     auto tap = std::make_shared<Tap>();
     auto listener = on<TouchEvent>(events::Touch, [this, tap](TouchEvent& e) {
         if (!enabled()) return;
-        if (e.phase() == TouchPhase::Began && !tap->id) tap->id = e.touchId();
+        if (e.phase() == TouchPhase::Began && !tap->id && !onButtonIn(e.hitObject(), this)) tap->id = e.touchId();
         if (e.phase() != TouchPhase::Ended || tap->id != e.touchId()) return;
         tap->id.reset();
         Point p = e.location(*this);
@@ -65,8 +75,10 @@ std::span<const std::string_view> LayoutGroupListItemRenderer::styleClasses() co
 
 DisplayObject* LayoutGroupListItemRenderer::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
-    if (Rect{0, 0, actualWidth(), actualHeight()}.contains(local)) return this;
-    return nullptr;
+    if (!Rect{0, 0, actualWidth(), actualHeight()}.contains(local)) return nullptr;
+    // What the renderer holds is touched first (a button on it gets its own touches); the rest is the renderer.
+    if (DisplayObject* hit = LayoutGroup::hitTest(local)) return hit;
+    return this;
 }
 
 void LayoutGroupListItemRenderer::setSelectedBackgroundSkin(std::shared_ptr<DisplayObject> skin) {

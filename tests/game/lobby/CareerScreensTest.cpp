@@ -87,10 +87,10 @@ TEST_F(CareerScreens, ContestCardsFollowTheListAndATouchKeepsItsOwnCopy) {
     std::vector<std::string> sent;
     for (const MessageType* type : {&ContestScreenUIMessage::JOIN_CLICKED, &ContestScreenUIMessage::CREATE_CLICKED})
         screen->addMessageListener(*type, [&, type](IMessage&) { sent.emplace_back(type->name()); });
-    cards[2]->button().trigger();
+    EXPECT_TRUE(driver->tap(cards[2]->button()));
     EXPECT_TRUE(sent.empty()) << "a mission room cannot be joined as a contest";
-    cards[0]->button().trigger();
-    cards[3]->button().trigger();
+    EXPECT_TRUE(driver->tap(cards[0]->button()));
+    EXPECT_TRUE(driver->tap(cards[3]->button()));
     EXPECT_EQ(sent, (std::vector<std::string>{"JOIN_CLICKED", "CREATE_CLICKED"}));
 
     // A new list disposes the records while the confirmation would be open: the touched contest stays readable.
@@ -115,8 +115,8 @@ TEST_F(CareerScreens, CurrencyButtonsReportTheirCurrency) {
     std::vector<std::string> sent;
     for (const MessageType* type : {&CurrencyScreenUIMessage::SILVER_CLICKED, &CurrencyScreenUIMessage::GOLD_CLICKED})
         screen->addMessageListener(*type, [&, type](IMessage&) { sent.emplace_back(type->name()); });
-    screen->goldButton().trigger();
-    screen->silverButton().trigger();
+    EXPECT_TRUE(driver->tap(screen->goldButton()));
+    EXPECT_TRUE(driver->tap(screen->silverButton()));
     EXPECT_EQ(sent, (std::vector<std::string>{"GOLD_CLICKED", "SILVER_CLICKED"}));
     pictures(*screen, "lobby_currency");
 }
@@ -286,9 +286,20 @@ TEST_F(AchievementsScreen, OrderSeriesAndHiddenTexts) {
     ASSERT_TRUE(row && button);
     int claims = 0;
     screen->addMessageListener(AchievementsScreenUIMessage::CLAIM_PRIZE, [&](IMessage&) { ++claims; });
-    button->trigger();
-    EXPECT_EQ(claims, 1);
+    driver->frames(1);
+    ASSERT_TRUE(driver->tap(*button));
+    EXPECT_EQ(claims, 1) << "a touch on the enabled claim button claims";
     EXPECT_EQ(screen->selectedAchievementId(), 4);
+    // The locked level's button is drawn disabled and claims nothing; the row beside a button takes the tap.
+    auto& second = dynamic_cast<DisplayObjectContainer&>(screen->list().rendererFor(1)->control());
+    const Button* locked = nullptr;
+    for (int i = 0; i < second.numChildren(); ++i)
+        if (auto* b = dynamic_cast<const Button*>(second.childAt(i)); b && b->visible()) locked = b;
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->enabled());
+    ASSERT_TRUE(driver->tap(*locked));
+    ASSERT_TRUE(driver->tap(*row));
+    EXPECT_EQ(claims, 1);
 
     pictures(*screen, "lobby_achievements");
 

@@ -88,7 +88,9 @@ protected:
 };
 
 TEST_F(CareerShopScreens, StatsPanelFiguresFollowTheWeapon) {
-    WeaponSpecGroup panel(user.get(), nullptr);
+    auto shown = std::make_shared<WeaponSpecGroup>(user.get(), nullptr);
+    WeaponSpecGroup& panel = *shown;
+    driver->stage().addChild(shown); // where its buttons are tapped
     panel.update();
     EXPECT_EQ(panel.killsValue().text(), "") << "no weapon: nothing drawn";
     panel.setWeaponId(20);
@@ -120,7 +122,7 @@ TEST_F(CareerShopScreens, StatsPanelFiguresFollowTheWeapon) {
     EXPECT_TRUE(panel.capacityButton().visible());
     int increases = 0;
     Listener l = panel.on(WeaponSpecGroup::INCREASE_SPREAD, [&](Event&) { ++increases; });
-    panel.accuracy().button().trigger();
+    EXPECT_TRUE(driver->tap(panel.accuracy().button()));
     EXPECT_EQ(increases, 1);
     weapon(20).setUpgradePoints(0);
     panel.update();
@@ -144,7 +146,9 @@ TEST_F(CareerShopScreens, ReloadOfARecordThatReloadsNothingShowsZero) {
 }
 
 TEST_F(CareerShopScreens, SelectedWeaponPanelPricesLocksAndButtons) {
-    WeaponSelectedInfoGroup panel(user.get(), nullptr);
+    auto shown = std::make_shared<WeaponSelectedInfoGroup>(user.get(), nullptr);
+    WeaponSelectedInfoGroup& panel = *shown;
+    driver->stage().addChild(shown); // where its buttons are tapped
     panel.setLocaleModel(locale.get());
     // The Beretta: 1500 coins at 20 % off, but it needs accuracy 2.
     panel.setWeaponId(21);
@@ -170,7 +174,7 @@ TEST_F(CareerShopScreens, SelectedWeaponPanelPricesLocksAndButtons) {
     for (auto e : {WeaponSelectedInfoGroup::BUY, WeaponSelectedInfoGroup::SELL, WeaponSelectedInfoGroup::EQUIP,
                    WeaponSelectedInfoGroup::UNEQUIP, WeaponSelectedInfoGroup::SHOW_REQUIRED_SKILLS})
         ls += panel.on(e, [&events, e](Event&) { events.emplace_back(e); });
-    panel.buyBtn().trigger();
+    EXPECT_TRUE(driver->tap(panel.buyBtn()));
 
     // My weapons: the equipped TT may be sold only once unequipped.
     panel.setWeaponId(20);
@@ -180,8 +184,8 @@ TEST_F(CareerShopScreens, SelectedWeaponPanelPricesLocksAndButtons) {
     EXPECT_FALSE(panel.sellBtn().enabled());
     EXPECT_FALSE(panel.equipBtn().visible());
     EXPECT_TRUE(panel.unEquipBtn().visible());
-    panel.sellBtn().trigger();
-    panel.unEquipBtn().trigger();
+    EXPECT_TRUE(driver->tap(panel.sellBtn()));
+    EXPECT_TRUE(driver->tap(panel.unEquipBtn()));
     EXPECT_EQ(events, (std::vector<std::string>{"BUY", "UNEQUIP"})) << "a disabled button gives nothing";
 }
 
@@ -219,7 +223,7 @@ TEST_F(CareerShopScreens, WeaponsScreenTabsCategoriesAndRememberedPosition) {
 
     int tabs = 0;
     screen->addMessageListener(WeaponsScreenUIMessage::TITLE_BUTTON_CLICKED, [&](IMessage&) { ++tabs; });
-    screen->myWeaponsBtn().trigger();
+    EXPECT_TRUE(driver->tap(screen->myWeaponsBtn()));
     EXPECT_EQ(tabs, 1);
     std::vector<int> ids;
     for (int i = 0; i < screen->itemCount(); ++i)
@@ -339,7 +343,7 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     EXPECT_LE(sell.sentenceLabel().bounds(&sell.panel()).bottom() + 4,
               sell.bottomButtons().bounds(&sell.panel()).top());
     picture("lobby_weapons_sell_popup_en");
-    view->sellPopup().actionButton().trigger();
+    EXPECT_TRUE(driver->tap(view->sellPopup().actionButton()));
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].first, "UNEQUIP_CLICKED");
     EXPECT_EQ(sent[0].second, (Json{{"itemId", 20}, {"operationType", "UNEQUIP_WEAPON"}}));
@@ -356,7 +360,7 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
     view->addMessageListener(WeaponsScreenViewMessage::REQUIRED_ACCURACY_CLICKED, [&](IMessage&) { ++accuracy; });
     screen.dispatchMessage(WeaponsScreenUIMessage::SHOW_SKILLS_REQUIRED);
     driver->advance(0.4);
-    view->skillsRequiredPopup().row(SkillsRequiredUI::ACCURACY).icon().trigger();
+    EXPECT_TRUE(driver->tap(view->skillsRequiredPopup().row(SkillsRequiredUI::ACCURACY).icon()));
     EXPECT_EQ(accuracy, 1);
 
     sent.clear();
@@ -375,6 +379,7 @@ TEST_F(WeaponsMediator, MessagesCarryTheSelectedWeaponAndASaleKeepsItsWeapon) {
 TEST_F(CareerShopScreens, ClothesCardBandsPricesAndLock) {
     auto renderer = std::make_shared<ClothesListItem>(&test::shippedTextureNames());
     ClothesListItem& card = *renderer;
+    driver->stage().addChild(renderer); // where its lock is tapped
     auto armor = std::make_shared<ClothesListItemVo>();
     ProfileArmorModel& worn = *profile().getArmorById(1);
     armor->armorModel = profile().armorMapImmutable().at(1);
@@ -415,9 +420,9 @@ TEST_F(CareerShopScreens, ClothesCardBandsPricesAndLock) {
     std::vector<std::string> events;
     Listener t = card.on(events::Triggered, [&](Event&) { events.emplace_back("tap"); });
     Listener k = card.on(ClothesListItem::LOCK_ICON_CLICKED, [&](Event&) { events.emplace_back("lock"); });
-    card.lockButton().trigger();
+    EXPECT_TRUE(driver->tap(card.lockButton()));
     card.setItemSelected(true);
-    card.lockButton().trigger();
+    EXPECT_TRUE(driver->tap(card.lockButton()));
     EXPECT_EQ(events, (std::vector<std::string>{"tap", "lock", "lock"}));
     std::any other = 3;
     EXPECT_THROW(card.setItem(nullptr, 0, &other), std::invalid_argument);
@@ -470,9 +475,39 @@ TEST_F(CareerShopScreens, ClothesOrderIsAStrictWeakOrderWithMissingPackPricesLas
     EXPECT_FALSE(clothesCardBefore(*heavy, *light));
 }
 
+// The cards answer the mouse: one tap on a card selects it (the action row offers the buy), the next lets it go;
+// an owned armour's card so offers its repair.
+TEST_F(CareerShopScreens, OneTapOnAClothesCardTogglesItOnce) {
+    auto screen = open<ClothesScreenUI>();
+    ASSERT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::HATS).button()));
+    driver->frames(1);
+    ASSERT_EQ(screen->selectedCategory(), ClothesScreenUI::HATS);
+    ASSERT_EQ(screen->itemCount(), 2);
+    const auto card = [&](int index) -> DisplayObject& { return screen->itemList().rendererFor(index)->control(); };
+    ASSERT_TRUE(screen->itemList().rendererFor(0));
+    ASSERT_TRUE(driver->tap(card(0)));
+    EXPECT_EQ(screen->itemList().selectedIndex(), 0);
+    ASSERT_TRUE(screen->selectedSkin());
+    EXPECT_EQ(screen->selectedSkin()->id(), 2);
+    EXPECT_TRUE(screen->buyBtn().visible());
+    ASSERT_TRUE(driver->tap(card(0)));
+    EXPECT_EQ(screen->itemList().selectedIndex(), -1);
+    EXPECT_TRUE(screen->hintLabel().visible());
+    ASSERT_TRUE(driver->tap(card(1)));
+    EXPECT_EQ(screen->itemList().selectedIndex(), 1);
+
+    ASSERT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::ARMOR).button()));
+    screen->openInventoryTab();
+    driver->frames(1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    ASSERT_TRUE(driver->tap(card(0)));
+    EXPECT_EQ(screen->itemList().selectedIndex(), 0);
+    EXPECT_TRUE(screen->repairBtn().visible());
+}
+
 TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     auto screen = open<ClothesScreenUI>();
-    screen->categoryButton(ClothesScreenUI::HATS).button().trigger();
+    EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::HATS).button()));
     ASSERT_EQ(screen->selectedCategory(), ClothesScreenUI::HATS);
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         screen->categoryButton(c).validate();
@@ -482,41 +517,42 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     // Nor does the look's dark plate stay under it on white; it comes back with the white text.
     const auto plates = [&](int c) { return screen->categoryButton(c).nameLabel().numChildren(); };
     EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) - 1);
-    screen->categoryButton(ClothesScreenUI::TORSO).button().trigger();
+    EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::TORSO).button()));
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         screen->categoryButton(c).validate();
     EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) + 1);
     EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0xFFFFFFu);
-    screen->categoryButton(ClothesScreenUI::HATS).button().trigger();
+    EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::HATS).button()));
     // Hats in the shop: the cap (500 coins) before the crown (gold only); no default skin.
     ASSERT_EQ(screen->itemCount(), 2);
     EXPECT_EQ(screen->itemAt(0)->skinModel->id(), 2);
     EXPECT_EQ(screen->itemAt(1)->skinModel->id(), 3);
     EXPECT_TRUE(screen->hintLabel().visible());
     EXPECT_FALSE(screen->buyBtn().visible());
-    screen->itemList().setSelectedIndex(0);
+    ASSERT_TRUE(driver->tapItem(screen->itemList(), 0));
+    ASSERT_TRUE(screen->selectedSkin());
     EXPECT_EQ(screen->selectedSkin()->id(), 2);
     EXPECT_EQ(screen->previewSkins()[0]->id(), 2) << "the hat is tried on";
     EXPECT_EQ(screen->buyBtn().label(), "500");
     EXPECT_FALSE(screen->hintLabel().visible());
-    screen->itemList().setSelectedIndex(-1);
+    ASSERT_TRUE(driver->tapItem(screen->itemList(), 0));
     EXPECT_EQ(screen->previewSkins()[0]->id(), 1) << "deselecting puts the equipped hat back";
 
     // Armour: the worn, equipped one offers repair and unequip; the locked one in the shop a disabled buy.
     screen->openArmors();
     screen->openInventoryTab();
     ASSERT_EQ(screen->itemCount(), 1);
-    screen->itemList().setSelectedIndex(0);
+    ASSERT_TRUE(driver->tapItem(screen->itemList(), 0));
     EXPECT_TRUE(screen->repairBtn().visible());
     EXPECT_TRUE(screen->unEquipBtn().visible());
     EXPECT_FALSE(screen->sellBtn().visible());
     int repairs = 0;
     screen->addMessageListener(ClothesScreenUIMessage::REPAIR_CLICKED, [&](IMessage&) { ++repairs; });
-    screen->repairBtn().trigger();
+    EXPECT_TRUE(driver->tap(screen->repairBtn()));
     EXPECT_EQ(repairs, 1);
     screen->openShopTab();
     ASSERT_EQ(screen->itemCount(), 1);
-    screen->itemList().setSelectedIndex(0);
+    ASSERT_TRUE(driver->tapItem(screen->itemList(), 0));
     EXPECT_FALSE(screen->buyBtn().enabled());
     EXPECT_EQ(screen->buyBtn().styleName(), "LOCKED");
     EXPECT_FALSE(screen->fullPriceGroup().visible());
@@ -526,10 +562,10 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     screen->openInventoryTab();
     EXPECT_EQ(screen->itemCount(), 0);
     EXPECT_TRUE(screen->noItemsGroup().visible());
-    screen->noItemsButton().trigger();
+    EXPECT_TRUE(driver->tap(screen->noItemsButton()));
     EXPECT_TRUE(screen->isShopTab());
-    screen->itemList().setSelectedIndex(0);
-    screen->unEquipBtn().trigger();
+    ASSERT_TRUE(driver->tapItem(screen->itemList(), 0));
+    screen->unEquipBtn().trigger(); // no hat of the fixture's own to take off: the button is not shown
     EXPECT_EQ(screen->selectedSkin(), &Skin::HAT_DEFAULT());
     for (const char* code : {"en", "de", "ru"}) {
         setLocale(code);
@@ -548,6 +584,7 @@ protected:
         clothes = factory.get<ClothesScreenView>();
         clothes->addedToHierarchy();
         driver->stage().addChild(clothes->screen().canvasPtr());
+        driver->stage().setChildIndex(layer.get(), driver->stage().numChildren() - 1); // popups on top
         for (const MessageType* m :
              {&ClothesScreenViewMessage::SELL_ARMOR_CLICKED, &ClothesScreenViewMessage::REPAIR_CLICKED,
               &ClothesScreenViewMessage::EQUIP_SKIN_CLICKED, &ClothesScreenViewMessage::UNEQUIP_ARMOR_CLICKED})
@@ -571,11 +608,11 @@ TEST_F(ClothesMediator, StateDataPicksCategoryAndTabAndConfirmationsKeepTheArmou
     screen.dispatchMessage(ClothesScreenUIMessage::SELL_CLICKED);
     screen.itemList().setSelectedIndex(-1);
     driver->advance(0.4);
-    clothes->sellPopup().actionButton().trigger();
+    EXPECT_TRUE(driver->tap(clothes->sellPopup().actionButton()));
     screen.itemList().setSelectedIndex(0);
     screen.dispatchMessage(ClothesScreenUIMessage::REPAIR_CLICKED);
     driver->advance(0.4);
-    clothes->repairPopup().repairButton().trigger();
+    EXPECT_TRUE(driver->tap(clothes->repairPopup().repairButton()));
     screen.dispatchMessage(ClothesScreenUIMessage::UNEQUIP_CLICKED);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].first, "SELL_ARMOR_CLICKED");
@@ -617,7 +654,7 @@ TEST_F(CareerShopScreensLarge, PicturesAtFullHd) {
     picture("lobby_weapons_shop_de_1920");
     weapons->hide();
     auto clothes = open<ClothesScreenUI>();
-    clothes->categoryButton(ClothesScreenUI::HATS).button().trigger();
+    EXPECT_TRUE(driver->tap(clothes->categoryButton(ClothesScreenUI::HATS).button()));
     clothes->itemList().setSelectedIndex(0);
     picture("lobby_clothes_hats_de_1920");
 }

@@ -134,7 +134,8 @@ TEST_F(ChatScreen, RowsAreCappedAndAnnouncementsFollowLevelAndSetting) {
     say(3, "", room, 10);
     int joins = 0;
     screen->addMessageListener(ChatScreenUIMessage::JOIN_GAME_CLICKED, [&](IMessage&) { ++joins; });
-    dynamic_cast<ChatGameEventItemUI&>(*screen->rows().back()).playButton().trigger();
+    driver->advance(0.5); // the list follows the new row to the bottom
+    EXPECT_TRUE(driver->tap(dynamic_cast<ChatGameEventItemUI&>(*screen->rows().back()).playButton()));
     EXPECT_EQ(joins, 1);
     ASSERT_TRUE(screen->selectedRoom());
     EXPECT_EQ(screen->selectedRoom()->id(), 9);
@@ -167,7 +168,7 @@ TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
     }
     chat->setUserList(users);
     screen->updateUserList();
-    screen->userList().setSelectedIndex(1);
+    ASSERT_TRUE(driver->tapItem(screen->userList(), 1));
     EXPECT_TRUE(screen->addresseeButton().visible());
     EXPECT_EQ(screen->addresseeButton().label(), "@p6");
     screen->input().setText("  hi  ");
@@ -177,15 +178,15 @@ TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
         ++sent;
         text = screen->messageInputText();
     });
-    screen->sendButton().trigger();
+    EXPECT_TRUE(driver->tap(screen->sendButton()));
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(text, "<i>@p6</i> hi");
     EXPECT_TRUE(screen->input().text().empty());
     EXPECT_EQ(screen->addresseeButton().label(), "@p6") << "the addressee stays for the next message";
 
-    screen->sendButton().trigger();
+    EXPECT_TRUE(driver->tap(screen->sendButton()));
     EXPECT_EQ(sent, 1) << "an empty line sends nothing";
-    screen->addresseeButton().trigger();
+    EXPECT_TRUE(driver->tap(screen->addresseeButton()));
     EXPECT_FALSE(screen->addresseeButton().visible());
     EXPECT_EQ(screen->userList().selectedIndex(), -1);
 }

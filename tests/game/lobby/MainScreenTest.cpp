@@ -33,8 +33,8 @@ TEST_F(MainScreen, OfflineOffersPracticeAndMissionsWithCareerDisabled) {
     int practice = 0, career = 0;
     menu->addMessageListener(MainScreenUIMessage::PLAY_ARENA_SP_CLICKED, [&](IMessage&) { ++practice; });
     menu->addMessageListener(MainScreenUIMessage::PLAY_CAREER_CLICKED, [&](IMessage&) { ++career; });
-    menu->practiceButton().button().trigger();
-    menu->careerButton().button().trigger();
+    EXPECT_TRUE(driver->tap(menu->practiceButton().button()));
+    EXPECT_TRUE(driver->tap(menu->careerButton().button()));
     EXPECT_EQ(practice, 1);
     EXPECT_EQ(career, 0) << "a disabled career button sends nothing";
     // The round picture beside a mode is part of its button.

@@ -152,7 +152,7 @@ TEST_F(MissionSelection, TappingAnyCardReportsItsRecordAndEmptyChaptersHide) {
     int selected = 0;
     screen->addMessageListener(MissionSelectionScreenUIMessage::MISSION_SELECTED, [&](IMessage&) { ++selected; });
     EXPECT_EQ(screen->selectedMissionData(), nullptr);
-    screen->chapterItems(2)[1]->button().trigger();
+    EXPECT_TRUE(driver->tap(screen->chapterItems(2)[1]->button()));
     ASSERT_EQ(selected, 1) << "a locked card answers a tap";
     EXPECT_EQ(screen->selectedMissionData()->id(), 105);
     EXPECT_TRUE(screen->selectedMissionData()->isLocked());

@@ -51,7 +51,7 @@ TEST_F(PlayScreens, PracticeOffersTutorialDeathmatchAndTeamDeathmatchUnlocked) {
     int selected = 0, botsChanged = 0;
     play->addMessageListener(PlayScreenUIMessage::GAME_TYPE_SELECTED, [&](IMessage&) { ++selected; });
     play->addMessageListener(PlayScreenUIMessage::ENABLE_BOTS_CHANGED, [&](IMessage&) { ++botsChanged; });
-    play->tdmBtn().button().trigger();
+    EXPECT_TRUE(driver->tap(play->tdmBtn().button()));
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(play->selectedGameType(), &GameType::TEAM_DEATHMATCH);
     EXPECT_EQ(play->contestMaxUserCount(), 4);
@@ -85,14 +85,14 @@ TEST_F(PlayScreens, MapChecksNeverLeaveTheSelectionEmpty) {
     std::vector<std::vector<int>> sent;
     screen->addMessageListener(MapSelectionScreenUIMessage::MAP_SELECTED,
                                [&](IMessage&) { sent.push_back(screen->mapIdList()); });
-    items[0]->check().trigger();
-    items[1]->check().trigger();
-    items[0]->check().trigger();
-    items[1]->check().trigger();
+    EXPECT_TRUE(driver->tap(items[0]->check()));
+    EXPECT_TRUE(driver->tap(items[1]->check()));
+    EXPECT_TRUE(driver->tap(items[0]->check()));
+    EXPECT_TRUE(driver->tap(items[1]->check()));
     const std::vector<std::vector<int>> expected = {
         {items[0]->id()}, {items[0]->id(), items[1]->id()}, {items[1]->id()}, {items[1]->id()}};
     EXPECT_EQ(sent, expected) << "the last checked map stays checked";
-    items[0]->thumb().trigger();
+    EXPECT_TRUE(driver->tap(items[0]->thumb()));
     EXPECT_EQ(sent.back(), std::vector<int>{items[0]->id()});
 
     // A refresh while shown keeps the player's choice.
@@ -188,7 +188,9 @@ TEST_F(CareerPlayScreens, CardsBelowTheirLevelAreLockedAndIgnoreTapsOutsidePract
     int selected = 0;
     play->addMessageListener(PlayScreenUIMessage::GAME_TYPE_SELECTED, [&](IMessage&) { ++selected; });
     driver->frames(1);
-    driver->tap(play->tdmBtn());
+    // Where the locked card is drawn: it takes no touch, so the tap goes to what lies under it.
+    const Point locked = driver->centreOf(play->tdmBtn());
+    driver->tap(locked.x, locked.y);
     EXPECT_EQ(selected, 0) << "a locked card ignores the tap";
     ASSERT_TRUE(driver->tap(play->dmBtn()));
     EXPECT_EQ(selected, 1);

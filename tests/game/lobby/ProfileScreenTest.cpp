@@ -81,17 +81,17 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
             &V::SETTINGS_CLICKED, &V::ACHIEVEMENTS_CLICKED, &V::LEADERS_CLICKED, &V::CHANGE_NAME_CLICKED,
             &V::EQUIPPED_WEAPON_CLICKED, &LobbyStateViewMessage::ADD_SILVER_CLICKED},
            sent);
-    screen.playButton().trigger();
-    screen.contestBtn().trigger();
-    screen.skillsBtn().trigger();
-    screen.weaponsBtn().trigger();
-    screen.armorsBtn().trigger();
-    screen.clothesBtn().trigger();
-    screen.bankBtn().trigger();
-    screen.settingsBtn().trigger();
-    screen.achievementsBtn().trigger();
-    screen.leadersBtn().trigger();
-    screen.changeNameBtn().trigger();
+    EXPECT_TRUE(driver->tap(screen.playButton()));
+    EXPECT_TRUE(driver->tap(screen.contestBtn()));
+    EXPECT_TRUE(driver->tap(screen.skillsBtn()));
+    EXPECT_TRUE(driver->tap(screen.weaponsBtn()));
+    EXPECT_TRUE(driver->tap(screen.armorsBtn()));
+    EXPECT_TRUE(driver->tap(screen.clothesBtn()));
+    EXPECT_TRUE(driver->tap(screen.bankBtn()));
+    EXPECT_TRUE(driver->tap(screen.settingsBtn()));
+    EXPECT_TRUE(driver->tap(screen.achievementsBtn()));
+    EXPECT_TRUE(driver->tap(screen.leadersBtn()));
+    EXPECT_TRUE(driver->tap(screen.changeNameBtn()));
     const std::vector<std::string> names = {"PLAY_CLICKED",       "CONTEST_CLICKED",    "SKILLS_CLICKED",
                                             "WEAPONS_CLICKED",    "CLOTHES_CLICKED",    "CLOTHES_CLICKED",
                                             "ADD_SILVER_CLICKED", "SETTINGS_CLICKED",   "ACHIEVEMENTS_CLICKED",
@@ -108,7 +108,7 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
     sent = {};
     const ProfileWeaponModel* spare = profile().notEquippedWeapon();
     ASSERT_NE(spare, nullptr);
-    screen.equipBtn().trigger();
+    EXPECT_TRUE(driver->tap(screen.equipBtn()));
     ASSERT_EQ(sent.names, std::vector<std::string>{"WEAPONS_CLICKED"});
     EXPECT_EQ(sent.data[0],
               (Json{{"stateName", "WEAPONS"}, {"weaponId", spare->id()}, {"stateData", {{"weaponId", spare->id()}}}}));
@@ -116,7 +116,7 @@ TEST_F(ProfileScreen, EveryTouchSendsItsMessageWithOnlyItsOwnData) {
     // A weapon of the strip opens the weapons screen on it.
     sent = {};
     ASSERT_FALSE(screen.weaponRecords().empty());
-    screen.weaponList().setSelectedIndex(0);
+    ASSERT_TRUE(driver->tapItem(screen.weaponList(), 0));
     ASSERT_EQ(sent.names, std::vector<std::string>{"EQUIPPED_WEAPON_CLICKED"});
     EXPECT_EQ(sent.data[0]["stateData"]["weaponId"], screen.weaponRecords()[0]->id);
     // A refresh empties the list, which clears the selection and sends nothing.
@@ -149,7 +149,7 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     ProfileCardUI& card = screen.profileCard();
     EXPECT_FALSE(card.visible());
     EXPECT_TRUE(screen.cardButton().label().visible()) << "BONUS while the share reward waits";
-    screen.cardButton().button().trigger();
+    EXPECT_TRUE(driver->tap(screen.cardButton().button()));
     ASSERT_TRUE(card.visible());
     EXPECT_EQ(card.statValue(0).text(), "12");
     EXPECT_EQ(card.statValue(2).text(), "3.00") << "12 frags over 4 deaths";
@@ -163,7 +163,7 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
 
     int shares = 0;
     screen.addMessageListener(ProfileScreenUIMessage::SHARE_CLICKED, [&](IMessage&) { ++shares; });
-    card.shareBtn().trigger();
+    EXPECT_TRUE(driver->tap(card.shareBtn()));
     EXPECT_EQ(shares, 1);
 
     user->setShareRewardReceived(true);
@@ -176,7 +176,7 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     pressEscape();
     EXPECT_FALSE(card.visible());
     // Leaving the screen closes the card too.
-    screen.cardButton().button().trigger();
+    EXPECT_TRUE(driver->tap(screen.cardButton().button()));
     states->setCurrentState(LobbyState::SKILLS);
     view->checkState();
     EXPECT_FALSE(card.visible());
@@ -208,7 +208,7 @@ TEST_F(ProfileScreen, AnOfferThatStartsShowsItsIconCountingDownAndOpensItsPopup)
     EXPECT_EQ(icon.timeLeftLabel().text(), "02:02:01");
     picture("lobby_profile_offer");
 
-    icon.button().trigger();
+    EXPECT_TRUE(driver->tap(icon.button()));
     EXPECT_EQ(screen.selectedSpecialOfferId(), std::optional<std::string>("starter"));
     EXPECT_EQ(sent.names.size(), 2u);
     offer.reset(false);

@@ -78,19 +78,19 @@ TEST_F(SkillsScreen, IncreaseSendsTheSkillOrOpensItsArtifacts) {
     SkillsScreenUI& screen = view->screen();
     Sent sent;
     record(*view, {&SkillsScreenViewMessage::INCREASE}, sent);
-    screen.increaseButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.increaseButton()));
     ASSERT_EQ(sent.names.size(), 1u);
     EXPECT_EQ(sent.data[0], (Json{{"skillId", Skill::HEALTH.id()}}));
 
     // A full base opens the skill's artifacts and sends nothing; so do zero points.
     screen.selectAccuracy();
-    screen.increaseButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.increaseButton()));
     EXPECT_EQ(sent.names.size(), 1u);
     EXPECT_TRUE(screen.isArtifactsOpened());
     screen.openSkillsTab();
     screen.selectStrength();
     profile().setSkillPoints(0);
-    screen.increaseButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.increaseButton()));
     EXPECT_EQ(sent.names.size(), 1u);
     EXPECT_TRUE(view->isArtifactsOpened());
 }
@@ -130,13 +130,13 @@ TEST_F(SkillsScreen, ArtifactCardsShowTheSelectedSkillsArtifactsAndTheirPrices) 
            {&SkillsScreenViewMessage::BUY_ALERT_SHOWN, &SkillsScreenViewMessage::RENT_ARTIFACT_CLICKED,
             &SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED},
            sent);
-    card->buyButton().trigger();
+    EXPECT_TRUE(driver->tap(card->buyButton()));
     driver->advance(0.4);
     EXPECT_TRUE(view->buyUI().isShown());
     picture("lobby_skills_buy_artifact");
     // A refresh under the open confirmation moves the selection; the purchase keeps the card it was opened for.
     screen.selectStrength();
-    view->buyUI().actionButton().trigger();
+    EXPECT_TRUE(driver->tap(view->buyUI().actionButton()));
     ASSERT_EQ(sent.names, (std::vector<std::string>{"BUY_ALERT_SHOWN", "RENT_ARTIFACT_CLICKED"}));
     EXPECT_EQ(sent.data[1],
               (Json{{"itemId", 3}, {"operationType", "RENT_ARTIFACT"}, {"priceSilver", 0}, {"priceGold", 120}}));
@@ -153,8 +153,9 @@ TEST_F(SkillsScreen, AnOwnedArtifactIsSoldForItsSellPriceWithItsSkill) {
     EXPECT_FALSE(card->buyButton().visible());
     Sent sent;
     record(*view, {&SkillsScreenViewMessage::SELL_ARTIFACT_CLICKED}, sent);
-    card->sellButton().trigger();
-    view->sellUI().actionButton().trigger();
+    EXPECT_TRUE(driver->tap(card->sellButton()));
+    driver->advance(0.4); // the confirmation open
+    EXPECT_TRUE(driver->tap(view->sellUI().actionButton()));
     ASSERT_EQ(sent.names.size(), 1u);
     EXPECT_EQ(sent.data[0]["skillId"], Skill::ACCURACY.id());
     EXPECT_EQ(sent.data[0]["itemId"], 3);
@@ -167,7 +168,7 @@ TEST_F(SkillsScreen, LoweringASkillAsksFirstAndCostsFiveHundredCoins) {
     SkillsScreenUI& screen = view->screen();
     Sent sent;
     record(*view, {&SkillsScreenViewMessage::SHOW_INFO, &SkillsScreenViewMessage::DECREASE}, sent);
-    screen.decreaseButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.decreaseButton()));
     ASSERT_EQ(sent.names, std::vector<std::string>{"SHOW_INFO"}) << "the question first";
     driver->advance(0.4);
     EXPECT_TRUE(view->skillDecreaseInfoUI().isShown());
@@ -176,13 +177,14 @@ TEST_F(SkillsScreen, LoweringASkillAsksFirstAndCostsFiveHundredCoins) {
     driver->keyDown(keys::Escape);
     EXPECT_FALSE(view->skillDecreaseInfoUI().isShown());
     EXPECT_EQ(sent.names.size(), 1u);
-    screen.decreaseButton().trigger();
-    view->skillDecreaseInfoUI().yesButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.decreaseButton()));
+    driver->advance(0.4); // the question open
+    EXPECT_TRUE(driver->tap(view->skillDecreaseInfoUI().yesButton()));
     ASSERT_EQ(sent.names, (std::vector<std::string>{"SHOW_INFO", "SHOW_INFO", "DECREASE"}));
     EXPECT_EQ(sent.data[2], (Json{{"skillId", Skill::HEALTH.id()}, {"priceSilver", 500}}));
 
     // The info popup shows the level and the experience towards the next one.
-    screen.infoButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.infoButton()));
     driver->advance(0.4);
     EXPECT_EQ(view->skillInfoUI().expText().text(), "150/300");
     EXPECT_DOUBLE_EQ(view->skillInfoUI().expBar().ratio(), 0.5);
@@ -198,7 +200,7 @@ TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
     screen.showArmorSnackbar();
     Sent sent;
     record(*view, {&SkillsScreenViewMessage::ARMORS_CLICKED, &SkillsScreenViewMessage::WEAPONS_CLICKED}, sent);
-    screen.snackbarButton().trigger();
+    EXPECT_TRUE(driver->tap(screen.snackbarButton()));
     EXPECT_TRUE(sent.names.empty()) << "nothing newly unlocked: the button does nothing";
     // Another skill hides it at once.
     screen.selectDefence();

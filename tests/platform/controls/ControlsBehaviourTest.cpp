@@ -1,6 +1,7 @@
 #include "ControlsFixture.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
+#include "platform/controls/Layouts.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/PickerList.hpp"
 #include "platform/controls/PopUpManager.hpp"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -201,6 +203,59 @@ TEST_F(Controls, ListRecyclesRenderersAndSelects) {
     EXPECT_EQ(changes, 2);
 }
 
+/// A row of 200 x 40 with a button of 40 x 20 at its right end; with `coverButton` a transparent button over the
+/// whole row, whose tap the row reports as its own (as cards do).
+class ButtonRow : public LayoutGroupListItemRenderer {
+public:
+    explicit ButtonRow(bool coverButton) {
+        setSize(200, 40);
+        if (coverButton) {
+            cover = plainButton(200, 40);
+            cover->setAlpha(0);
+            addChild(cover);
+            listeners += cover->on(events::Triggered, [this](Event&) { dispatch(events::Triggered); });
+        }
+        button = plainButton(40, 20);
+        button->setPosition(150, 10);
+        addChild(button);
+        listeners += button->on(events::Triggered, [this](Event&) { ++buttonTaps; });
+    }
+    std::shared_ptr<Button> cover, button;
+    int buttonTaps = 0;
+    Listeners listeners;
+};
+
+// A button on a row takes its own taps: the row neither hides it nor reports its tap as the row's; a tap beside
+// it is the row's, once, also where a transparent button over the row reports it.
+TEST_F(Controls, ARowsButtonTakesItsTapAndTheRowTheRestOnce) {
+    for (const bool cover : {false, true}) {
+        SCOPED_TRACE(cover ? "a transparent button over the row" : "a bare row");
+        auto list = std::make_shared<List>();
+        list->setItemRendererFactory([cover] { return std::make_shared<ButtonRow>(cover); });
+        list->setSize(200, 120);
+        list->setDataProvider(names(3));
+        list->setSelectionMode(SelectionMode::Toggle);
+        add(list);
+        frames(1);
+        auto* second = dynamic_cast<ButtonRow*>(&list->rendererFor(1)->control());
+        ASSERT_TRUE(second);
+        int taps = 0;
+        auto l = list->on<ItemEvent>(events::ItemTriggered, [&](ItemEvent&) { ++taps; });
+        tap({170, 60}); // the second row's button
+        EXPECT_EQ(second->buttonTaps, 1);
+        EXPECT_EQ(taps, 0);
+        EXPECT_EQ(list->selectedIndex(), -1);
+        tap({50, 60}); // the second row beside it: one tap selects it
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(list->selectedIndex(), 1);
+        tap({50, 60}); // and one more lets it go
+        EXPECT_EQ(taps, 2);
+        EXPECT_EQ(list->selectedIndex(), -1);
+        EXPECT_EQ(second->buttonTaps, 1);
+        list->removeFromParent(true);
+    }
+}
+
 // A fixed bar follows the scroll position. One beside the content takes its width from the rows; one always
 // shown stays while the rows fit, its thumb then filling it; the plain one lies over the rows while they scroll.
 TEST_F(Controls, AFixedScrollBarStandsBesideOrOverTheRowsAndShowsWhenAsked) {
@@ -285,6 +340,86 @@ TEST_F(Controls, DragScrollsThrowsAndCancelsThePressUnderIt) {
     drag({50, 90}, {50, 60});
     frames(60);
     EXPECT_DOUBLE_EQ(std::fmod(list->verticalScrollPosition(), 100), 0);
+}
+
+// Every kind of scroller scrolls under a mouse drag, and a drag that begins on a button (a renderer's own, a
+// button on a row, a button in a container) lets the button's press go: it neither triggers nor stays down.
+TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndCancelsThePress) {
+    struct Case {
+        const char* name;
+        bool horizontal;
+        std::function<std::pair<std::shared_ptr<Scroller>, std::shared_ptr<Button>>()> make;
+    };
+    const auto rowList = [](bool horizontal) {
+        auto list = std::make_shared<List>();
+        list->setItemRendererFactory([] { return std::make_shared<ButtonRow>(true); });
+        if (horizontal) {
+            auto line = std::make_shared<HorizontalLayout>();
+            list->setLayout(line);
+            list->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+            list->setVerticalScrollPolicy(ScrollPolicy::Off);
+        }
+        list->setSize(horizontal ? 300 : 200, horizontal ? 40 : 100);
+        list->setDataProvider(names(20));
+        return list;
+    };
+    const Case cases[] = {
+        {"a list of toggle renderers", false,
+         [] {
+             auto list = makeList(50);
+             list->validate();
+             return std::pair<std::shared_ptr<Scroller>, std::shared_ptr<Button>>(
+                 list, std::dynamic_pointer_cast<Button>(list->rendererFor(1)->control().self()));
+         }},
+        {"a list of rows with a button", false,
+         [&] {
+             auto list = rowList(false);
+             list->validate();
+             auto* row = dynamic_cast<ButtonRow*>(&list->rendererFor(1)->control());
+             return std::pair<std::shared_ptr<Scroller>, std::shared_ptr<Button>>(list, row->button);
+         }},
+        {"a line of cards, each a button", true,
+         [&] {
+             auto list = rowList(true);
+             list->validate();
+             auto* row = dynamic_cast<ButtonRow*>(&list->rendererFor(0)->control());
+             return std::pair<std::shared_ptr<Scroller>, std::shared_ptr<Button>>(list, row->cover);
+         }},
+        {"a container of buttons", false,
+         [] {
+             auto sc = std::make_shared<ScrollContainer>();
+             auto column = std::make_shared<VerticalLayout>();
+             sc->setLayout(column);
+             sc->setSize(200, 100);
+             std::shared_ptr<Button> second;
+             for (int i = 0; i < 10; ++i) {
+                 auto b = plainButton(200, 40);
+                 if (i == 1) second = b;
+                 sc->addItem(b);
+             }
+             sc->validate();
+             return std::pair<std::shared_ptr<Scroller>, std::shared_ptr<Button>>(sc, second);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [scroller, button] = c.make();
+        add(scroller);
+        frames(1);
+        ASSERT_TRUE(button);
+        int triggers = 0;
+        auto l = button->on(events::Triggered, [&](Event&) { ++triggers; });
+        const Rect r = button->bounds(stage.get());
+        const Point from{r.x + r.width / 2, r.y + r.height / 2};
+        ASSERT_TRUE(button->contains(stage->hitTestStage(from)));
+        const Point to = c.horizontal ? Point{from.x - 60, from.y} : Point{from.x, from.y - 30};
+        drag(from, to);
+        EXPECT_EQ(triggers, 0);
+        EXPECT_NE(button->state(), ButtonState::Down);
+        EXPECT_GE(c.horizontal ? scroller->horizontalScrollPosition() : scroller->verticalScrollPosition(),
+                  c.horizontal ? 54 : 24);
+        scroller->removeFromParent(true);
+    }
 }
 
 TEST_F(Controls, ScrollContainerAnimatesAndCentresShortContent) {

@@ -338,10 +338,13 @@ void StandInServer::run() {
             c.answerAs.erase(it);
         }
         if (actionId == kPersonalData && c.lobby && r.child("data").at("user").is_object()) {
-            // The lobby keeps the balances: a player the round server made earlier may hold older ones.
+            // The lobby keeps the balances and the achievements: a player the round server made earlier may hold
+            // older ones.
             Json data = r.at("data");
             data["user"]["silver"] = JsonReader(c.lobby->account()).int32("silver");
             data["user"]["gold"] = JsonReader(c.lobby->account()).int32("gold");
+            if (const Json& achievements = JsonReader(c.lobby->account()).at("achievements"); achievements.is_array())
+                data["user"]["achievements"] = achievements;
             send(jsonFrame(actionId, data));
         } else if (actionId == SocketAction::SELECT_TEAM.id()) {
             // A remote server puts users on sides in every two-sided round; the round server does so only in team

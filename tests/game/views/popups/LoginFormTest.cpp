@@ -76,7 +76,7 @@ TEST_F(LoginForm, FirstCareerChoiceOpensTheFormWhoseLoginIsStored) {
     ASSERT_TRUE(form.isShown());
     picture("popup_login_form");
     form.accountIdInput().setText("abc");
-    form.loginButton().trigger();
+    EXPECT_TRUE(driver->tap(form.loginButton()));
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0], (Json{{"accountId", "abc"}, {"nickname", form.nickname()}, {"loadFromCache", false}}));
     EXPECT_FALSE(form.isShown());

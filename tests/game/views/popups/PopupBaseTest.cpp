@@ -138,10 +138,10 @@ TEST_F(AlertPopup, ButtonsFollowTheLabelsAndReportWithoutClosing) {
     EXPECT_TRUE(alert->okButton().visible());
     EXPECT_EQ(alert->okButton().label(), "OK");
     EXPECT_EQ(alert->okButton().styleName(), "POPUP_GREEN");
-    alert->okButton().trigger();
-    alert->cancelButton().trigger();
+    EXPECT_TRUE(driver->tap(alert->okButton()));
+    EXPECT_TRUE(driver->tap(alert->cancelButton()));
     EXPECT_TRUE(alert->isShown()) << "OK and Cancel leave the popup to the alert model";
-    alert->closeButton().trigger();
+    EXPECT_TRUE(driver->tap(alert->closeButton()));
     EXPECT_EQ(messages, (std::vector<std::string>{"OK", "CANCEL", "CLOSE"}));
     EXPECT_FALSE(alert->isShown());
 

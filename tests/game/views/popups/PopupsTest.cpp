@@ -41,11 +41,11 @@ TEST_F(Popups, SellOffersAWeaponForCashWhenItHasNoCoinPrice) {
     EXPECT_EQ(sell->actionButton().styleName(), "SELL");
     EXPECT_EQ(sell->title().text(), "SELL AK-47?");
     picture("popup_sell_en");
-    sell->closeButton().trigger();
+    EXPECT_TRUE(driver->tap(sell->closeButton()));
     EXPECT_EQ(messages, std::vector<std::string>{"CLOSE"}) << "closing sells nothing";
     sell->show();
     driver->advance(0.4);
-    sell->actionButton().trigger();
+    EXPECT_TRUE(driver->tap(sell->actionButton()));
     EXPECT_EQ(messages, (std::vector<std::string>{"CLOSE", "CONFIRM"})) << "confirming hides without CLOSE";
     EXPECT_FALSE(sell->isShown());
 }
@@ -88,7 +88,7 @@ TEST_F(Popups, RepairButtonLooksLockedWhenCoinsFallShortButStillConfirms) {
     repair->setArmorId(1);
     showAndSettle(*repair);
     picture("popup_repair_en");
-    repair->repairButton().trigger();
+    EXPECT_TRUE(driver->tap(repair->repairButton()));
     EXPECT_EQ(messages, (std::vector<std::string>{"CONFIRM", "CLOSE"}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(Popups, SkillsRequiredMarksTheShortRowsAndReportsThePressedSkill) {
         EXPECT_GE(dx * dx + dy * dy, radius * radius) << skill;
     }
     picture("popup_skills_required_en");
-    skills->row(S::EXPLOSIONS).icon().trigger();
+    EXPECT_TRUE(driver->tap(skills->row(S::EXPLOSIONS).icon()));
     EXPECT_EQ(messages, (std::vector<std::string>{"EXPLOSIONS_CLICKED", "CLOSE"}));
 
     auto armour = make<SkillsRequiredUI>();
@@ -145,8 +145,9 @@ TEST_F(ContestPopup, CreatingStepsThroughTheStakesAndKeepsTheChoice) {
     EXPECT_TRUE(popup->plusButton().enabled());
     EXPECT_EQ(popup->stakeSilver(), 100);
     EXPECT_EQ(popup->stakeGold(), 0);
+    driver->advance(0.4); // open, as the player sees it
     for (int i = 0; i < 4; ++i)
-        popup->plusButton().trigger();
+        EXPECT_TRUE(driver->tap(popup->plusButton()));
     EXPECT_EQ(popup->stakeLabel().text(), "1000");
     app->setSelectedRoomCurrency(&Currency::GOLD).setContestMaxUserCount(2);
     popup->hide();
@@ -159,14 +160,15 @@ TEST_F(ContestPopup, CreatingStepsThroughTheStakesAndKeepsTheChoice) {
     driver->advance(0.4);
     picture("popup_contest_create_en");
     for (int i = 0; i < 12; ++i)
-        popup->plusButton().trigger();
+        EXPECT_TRUE(driver->tap(popup->plusButton()));
     EXPECT_EQ(popup->stakeLabel().text(), "10");
     EXPECT_FALSE(popup->plusButton().enabled());
     popup->hide();
     popup->show();
     EXPECT_EQ(popup->stakeLabel().text(), "10") << "reopened, it starts from the last stake";
+    driver->advance(0.4);
     for (int i = 0; i < 9; ++i)
-        popup->minusButton().trigger();
+        EXPECT_TRUE(driver->tap(popup->minusButton()));
     EXPECT_EQ(popup->rewardLabel().text(), "2") << "one cash for two players rounds up";
 }
 
@@ -185,7 +187,7 @@ TEST_F(ContestPopup, JoiningShowsTheRoomsStakeAndBankInItsCurrency) {
     EXPECT_EQ(popup->gameTypeLabel().text(), locale->get("play_screen_tdm_label"));
     EXPECT_EQ(popup->mapLabel().text(), locale->get("map_3"));
     picture("popup_contest_join_en");
-    popup->actionButton().trigger();
+    EXPECT_TRUE(driver->tap(popup->actionButton()));
     EXPECT_EQ(messages, std::vector<std::string>{"CONFIRM"});
     EXPECT_TRUE(popup->isShown()) << "the owner hides it";
 
@@ -289,7 +291,7 @@ TEST_F(MissionPopup, GainedTiersShowTheirMarkAndTheRestWhatTheyPay) {
     EXPECT_EQ(popup->rewardItem(3).rewardIcon().styleName(), "Missions/mission-special-reward.png");
     EXPECT_FALSE(popup->rewardItem(3).rewardValue().visible());
     driver->advance(0.4);
-    popup->startButton().trigger();
+    EXPECT_TRUE(driver->tap(popup->startButton()));
     EXPECT_EQ(messages, (std::vector<std::string>{"START_MISSION", "CLOSE"}));
 }
 

@@ -70,7 +70,7 @@ TEST_F(TourOverlay, AMessageStepSwallowsTheBackKeyUntilItsOk) {
         driver->advance(0.4);
         picture(std::string("tour_message_step_") + code);
     }
-    overlay->okButton().trigger();
+    EXPECT_TRUE(driver->tap(overlay->okButton()));
     EXPECT_EQ(messages, std::vector<std::string>{"OK_CLICKED"});
     EXPECT_FALSE(overlay->isShown());
     driver->press(keys::Escape);

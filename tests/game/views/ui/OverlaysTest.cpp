@@ -253,7 +253,7 @@ TEST_F(VideoOverlay, SkippingEndsThePlaybackOnce) {
     if (!std::filesystem::exists(VideoPlayer::defaultModulePath())) GTEST_SKIP() << "no video module in this build";
     ASSERT_TRUE(video->isPlaying()) << (logLines.empty() ? "" : logLines.back());
     driver->advance(0.2);
-    const_cast<Button&>(video->skipButton()).trigger();
+    EXPECT_TRUE(driver->tap(video->skipButton()));
     video->stop();
     driver->advance(2);
     EXPECT_EQ(messages, (std::vector<std::string>{"STOPPED"}));

@@ -251,6 +251,9 @@ void ClothesScreenUI::init() {
     row->crossAlign = Align::Center;
     row->padding = Padding{0, 8, 0, 8};
     list_->setLayout(row);
+    // A row: it scrolls sideways, under a drag as under the wheel.
+    list_->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    list_->setVerticalScrollPolicy(ScrollPolicy::Off);
     list_->setSelectionMode(SelectionMode::Toggle);
     const TexturesNames* textures = texturesNames.get();
     list_->setItemRendererFactory([textures] { return std::make_shared<ClothesListItem>(textures); });

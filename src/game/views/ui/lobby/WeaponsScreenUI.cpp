@@ -122,6 +122,10 @@ void WeaponsScreenUI::init() {
     row->mainAlign = Align::Center;
     row->crossAlign = Align::Center;
     list_->setLayout(row);
+    // A row: it scrolls sideways, under a drag as under the wheel.
+    list_->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    list_->setVerticalScrollPolicy(ScrollPolicy::Off);
+    list_->setCenterShortContent(true);
     // A row of a few dozen weapons at most, centred: every item has its renderer.
     list_->setVirtualLayout(false);
     const TexturesNames* textures = texturesNames.get();
