@@ -6,10 +6,12 @@
 // turn. A button that answers nothing by design stands in `kAnswersNothing` with its reason.
 #include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
@@ -39,8 +41,10 @@ namespace {
 
 /// Buttons that answer nothing on a desktop by design, one a row: the button as the driver describes it, and why.
 const std::map<std::string, std::string> kAnswersNothing = {
-    {"mrv::Button of mrv::RewardedAdButton [PROFILE_REWARDED_AD]",
+    {"mrv::Button [PROFILE_REWARDED_AD] of mrv::RewardedAdButton",
      "plays a rewarded video through the phone's ad service, which a desktop does not have"},
+    {"mrv::Button of mrv::(anonymous namespace)::ShopListItem",
+     "a pack card is bought through the phone's store; the lobby holds no answer of its own to the shop's BUY"},
     {"mrv::Button [CHAT_ENTER_BUTTON]", "sends the line typed in the chat field; the sweep types none, and an empty "
                                         "line is not sent"},
 };
@@ -118,6 +122,12 @@ public:
             if (depth > 0) return (void)std::printf("%s is not reached again\n", place.name.c_str());
             ADD_FAILURE() << "the sweep could not reach " << place.name;
             return;
+        }
+        if (depth == 0) {
+            // The game's own rhythm (the socket's ping, the status poll) is learnt before the taps.
+            const Observed start = observe();
+            driver_.advance(12);
+            background(start, observe());
         }
         std::set<std::string> done;
         for (int guard = 0; guard < 80; ++guard) {
@@ -239,16 +249,15 @@ private:
         std::function<void(DisplayObject&)> walk = [&](DisplayObject& object) {
             if (!object.visible() || !object.touchable() || object.alpha() <= 0) return;
             if (auto* button = dynamic_cast<Button*>(&object); button && button->enabled()) {
-                std::string name = test::PlatformDriver::describe(button);
+                std::string name = ownName(*button);
                 // An unnamed button is known by what it belongs to.
                 if (button->name().empty())
                     for (const DisplayObject* at = button->parent(); at && at != &driver_.stage(); at = at->parent())
-                        if (std::string owner = test::PlatformDriver::describe(at);
+                        if (std::string owner = ownName(*at).substr(0, ownName(*at).find(" ["));
                             owner.rfind("mrv::Sprite", 0) && owner.rfind("mrv::LayoutGroup", 0)) {
-                            name += " of " + owner.substr(0, owner.find(' '));
+                            name += " of " + owner;
                             break;
                         }
-                if (!button->styleName().empty()) name += " [" + button->styleName() + "]";
                 const std::string key = name + " #" + std::to_string(seen[name]++);
                 const Point at = driver_.centreOf(*button);
                 if (stage.contains(at) && driver_.tapMiss(*button).empty()) out.emplace_back(key, button);
@@ -267,6 +276,12 @@ private:
         return false;
     }
 
+    /// An object's class, name and style, without its containers.
+    static std::string ownName(const DisplayObject& object) {
+        const std::string text = test::PlatformDriver::describe(&object);
+        return text.substr(0, text.find(" in mrv::"));
+    }
+
     /// Whether the button, or the card or tab it belongs to, shows itself selected.
     static bool alreadySelected(const Button& button) {
         for (const DisplayObject* at = &button; at; at = at->parent()) {
@@ -274,6 +289,7 @@ private:
             if (auto* item = dynamic_cast<const ItemRenderer*>(at); item && item->itemSelected()) return true;
             if (auto* card = dynamic_cast<const ArtifactItemUI*>(at); card && card->isSelected()) return true;
             if (auto* skill = dynamic_cast<const SkillItemGroup*>(at); skill && skill->isSelected()) return true;
+            if (auto* block = dynamic_cast<const CategoryButton*>(at); block && block->isSelected()) return true;
             if (auto* control = dynamic_cast<const Control*>(at);
                 control && control->styleName().find("SELECTED") != std::string::npos)
                 return true;
@@ -396,7 +412,8 @@ private:
     standin::StandInServer* standIn_;
     std::filesystem::path browser_;
     std::set<std::string> moving_;
-    std::set<int> backgroundActions_;
+    /// The socket's keep-alive comes on its own clock, whatever is tapped.
+    std::set<int> backgroundActions_{SocketAction::PING.id()};
     std::set<std::string> backgroundPaths_;
     std::set<std::string> popupsSwept_;
     std::vector<Row> rows_;
