@@ -44,7 +44,8 @@ const std::map<std::string, std::string> kAnswersNothing = {
     {"mrv::Button [PROFILE_REWARDED_AD] of mrv::RewardedAdButton",
      "plays a rewarded video through the phone's ad service, which a desktop does not have"},
     {"mrv::Button of mrv::(anonymous namespace)::ShopListItem",
-     "a pack card is bought through the phone's store; the lobby holds no answer of its own to the shop's BUY"},
+     "a pack card is bought through the phone's store (the lobby holds no answer of its own to the shop's BUY), "
+     "and the video card plays a rewarded video through the phone's ad service; a desktop has neither"},
     {"mrv::Button [CHAT_ENTER_BUTTON]", "sends the line typed in the chat field; the sweep types none, and an empty "
                                         "line is not sent"},
 };
@@ -501,16 +502,20 @@ protected:
     /// A career screen, logged in again when a tap has left the career, and one of its tabs.
     Sweep::Place screen(std::string name, const LobbyState& state, std::string tab = {}) {
         return {name, [this, &state, tab] {
-                    if (!sweep->leave()) return false;
+                    // Signed out, the menu may open the login form by itself: the login goes through it.
+                    const bool left = sweep->leave();
                     if (!app->isLoggedInToSocket()) {
                         // The menu's fade in is over before its career button is tapped.
                         waitFor(
                             [&] {
                                 const DisplayObject* career = driver->find("mainScreen.careerBtn");
-                                return career && shown("mainScreen.careerBtn") && driver->tapMiss(*career).empty();
+                                return shown("register.loginBtn") ||
+                                       (career && shown("mainScreen.careerBtn") && driver->tapMiss(*career).empty());
                             },
                             20);
-                        if (!road->loginToCareer(60) || !closeDailyBonus()) return false;
+                        if (!road->loginToCareer(60) || !closeDailyBonus() || !sweep->leave()) return false;
+                    } else if (!left) {
+                        return false;
                     }
                     if (road->tapDailyBonusClose()) driver->advance(1);
                     road->showLobby(state);
