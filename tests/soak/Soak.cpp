@@ -343,13 +343,19 @@ int chaos(int count, std::uint64_t seed, bool online) {
         // Online the main menu passes through to the career by itself: a career round proves the game alive.
         const bool in = player.loginToCareer();
         if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
+        // What the login opens over the profile (an offer, a step of the guided tour) is closed as a player would.
+        if (in) {
+            driver.advance(1);
+            player.closePopups();
+        }
         if (!in)
             fault("the career did not log in after the chaos" + where);
         else if (!player.enterCareerRound(1))
             fault("no online round could be started after the chaos" + where);
-        // Left as a player leaves it; the back key's last step, to a main menu that would pass through to the
-        // career again, is not asked for: back in the lobby and free to act is enough.
-        else if (!player.leaveRound() && !(player.inLobby() && !player.app()->locked()))
+        // Left as a player leaves it; the back key's last step, to a main menu that passes through to the career
+        // again, is not asked for: back in the lobby and free to act (once that login is over) is enough.
+        else if (!player.leaveRound() &&
+                 !player.waitFor([&] { return player.inLobby() && !player.app()->locked(); }, 30))
             fault("the online round after the chaos could not be left" + where + ", popups:" + popupTexts());
     } else if (!player.waitFor([&] { return driver.find("mainScreen.practiceBtn") != nullptr; }, 30))
         fault("the main menu did not come back after the chaos" + where);
