@@ -1,5 +1,6 @@
 #include "game/views/AbstractAppView.hpp"
 
+#include "core/factory/ObjectAs.hpp"
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/containers/UIContainer.hpp"
@@ -26,11 +27,7 @@ TypeKey AbstractAppView::uiContainerImplementation() const { return classKey<UIC
 void AbstractAppView::init() {
     AbstractView::init();
     // The container class may be a subclass, handed out under its own type: take it through the injectable base.
-    Value v = uiFactory->getInstance(uiContainerImplementation());
-    if (v.isObject() && v.asObject().type->toInjectable) {
-        Injectable* base = v.asObject().type->toInjectable(v.asObject().pointer.get());
-        container_ = std::dynamic_pointer_cast<UIContainer>(std::shared_ptr<Injectable>(v.asObject().pointer, base));
-    }
+    container_ = objectAs<UIContainer>(uiFactory->getInstance(uiContainerImplementation()));
     if (!container_) throw std::logic_error("The view's container is not a UIContainer");
     container_->canvas().setTouchable(false);
 }

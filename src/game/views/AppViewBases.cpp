@@ -1,3 +1,4 @@
+#include "core/factory/ObjectAs.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/GameView.hpp"
@@ -42,12 +43,7 @@ TypeKey LobbyView::uiClass() const { throw std::logic_error("Override"); }
 
 void LobbyView::initView() {
     AbstractAppView::initView();
-    Value v = uiFactory->getInstance(uiClass(), uiConstructorArgs());
-    if (v.isObject() && v.asObject().type->toInjectable) {
-        Injectable* base = v.asObject().type->toInjectable(v.asObject().pointer.get());
-        ui = std::dynamic_pointer_cast<AbstractLobbyUIComponent>(
-            std::shared_ptr<Injectable>(v.asObject().pointer, base));
-    }
+    ui = objectAs<AbstractLobbyUIComponent>(uiFactory->getInstance(uiClass(), uiConstructorArgs()));
     if (!ui) throw std::logic_error("The lobby view's component is not a lobby UI component");
     addChild(ui->canvasPtr());
     if (networkMonitorModel) {

@@ -6,8 +6,8 @@
 #include "core/mvc/context/AbstractContext.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
 #include "game/commands/game/map/MapScriptCommands.hpp"
-#include "game/commands/game/map/vo/MapCommandVo.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyCommandVo.hpp"
 #include "platform/display/FrameClock.hpp"
 

@@ -4,7 +4,7 @@
 // moves the camera; the game table locks input while it plays.
 
 #include "core/mvc/model/Model.hpp"
-#include "game/commands/game/map/vo/MapCommandVo.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 
 #include <memory>
 #include <vector>

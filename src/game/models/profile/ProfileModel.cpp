@@ -34,6 +34,27 @@ auto findIn(const Map& map, int id) -> typename Map::mapped_type {
 
 bool discounted(const BusinessDataItemSpecVo& spec) { return spec.discountPercent() > 0; }
 
+/// The skin `skinId` in `map`, or in any of `slots` when no map is given; null when there is none.
+template <typename Slots>
+ProfileSkinModel* skinById(const Slots& slots, int skinId, const SkinModelMap* map) {
+    if (map) return findIn(*map, skinId).get();
+    for (const SkinModelMap& slot : slots)
+        if (auto skin = findIn(slot, skinId)) return skin.get();
+    return nullptr;
+}
+
+/// The first skin of `slot` that `wanted` picks, or null.
+template <typename Pick>
+ProfileSkinModel* firstSkin(const SkinModelMap& slot, Pick wanted) {
+    for (const auto& [id, s] : slot)
+        if (wanted(*s)) return s.get();
+    return nullptr;
+}
+
+bool equipped(const ProfileSkinModel& s) { return s.isEquipped(); }
+bool rented(const ProfileSkinModel& s) { return s.isRented(); }
+bool fromShop(const ProfileSkinModel& s) { return !s.isRented(); }
+
 } // namespace
 
 ProfileModel::ProfileModel(std::shared_ptr<const ProfileVo> record)
@@ -756,14 +777,11 @@ const SkinModelMap& ProfileModel::getSkinMapImmutable(const SkinType& skinType) 
 }
 
 ProfileSkinModel* ProfileModel::getSkinById(int skinId, const SkinModelMap* map) {
-    if (map) return findIn(*map, skinId).get();
-    for (const SkinModelMap& slot : skinMaps_)
-        if (auto skin = findIn(slot, skinId)) return skin.get();
-    return nullptr;
+    return skinById(skinMaps_, skinId, map);
 }
 
 const ProfileSkinModel* ProfileModel::getSkinByIdImmutable(int skinId, const SkinModelMap* map) const {
-    return const_cast<ProfileModel*>(this)->getSkinById(skinId, map);
+    return skinById(skinMaps_, skinId, map);
 }
 
 bool ProfileModel::hasRentedSkinsForType(const SkinType& skinType) const {
@@ -779,28 +797,22 @@ bool ProfileModel::hasRentedSkins() const {
 }
 
 ProfileSkinModel* ProfileModel::getEquippedSkin(const SkinType& skinType) {
-    for (const auto& [id, s] : skinMapOf(skinType))
-        if (s->isEquipped()) return s.get();
-    return nullptr;
+    return firstSkin(skinMapOf(skinType), equipped);
 }
 ProfileSkinModel* ProfileModel::getShopSkin(const SkinType& skinType) {
-    for (const auto& [id, s] : skinMapOf(skinType))
-        if (!s->isRented()) return s.get();
-    return nullptr;
+    return firstSkin(skinMapOf(skinType), fromShop);
 }
 ProfileSkinModel* ProfileModel::getRentedSkin(const SkinType& skinType) {
-    for (const auto& [id, s] : skinMapOf(skinType))
-        if (s->isRented()) return s.get();
-    return nullptr;
+    return firstSkin(skinMapOf(skinType), rented);
 }
 const ProfileSkinModel* ProfileModel::getEquippedSkinImmutable(const SkinType& t) const {
-    return const_cast<ProfileModel*>(this)->getEquippedSkin(t);
+    return firstSkin(getSkinMapImmutable(t), equipped);
 }
 const ProfileSkinModel* ProfileModel::getShopSkinImmutable(const SkinType& t) const {
-    return const_cast<ProfileModel*>(this)->getShopSkin(t);
+    return firstSkin(getSkinMapImmutable(t), fromShop);
 }
 const ProfileSkinModel* ProfileModel::getRentedSkinImmutable(const SkinType& t) const {
-    return const_cast<ProfileModel*>(this)->getRentedSkin(t);
+    return firstSkin(getSkinMapImmutable(t), rented);
 }
 bool ProfileModel::containsSkin(int id, const SkinType& skinType) const {
     return getSkinMapImmutable(skinType).count(id) != 0;

@@ -11,8 +11,8 @@
 #include "game/models/room/item/RoomItemRecords.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
+#include "game/models/round/RoundLimits.hpp"
 #include "game/models/round/RoundModel.hpp"
-#include "game/server/RoundLimits.hpp"
 #include "game/server/commands/UserHandlers.hpp"
 #include "platform/runtime/Random.hpp"
 

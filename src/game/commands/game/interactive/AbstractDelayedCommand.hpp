@@ -4,7 +4,7 @@
 // of a record's parameters, with "userId" defaulting to the runner's user as it was when the list started.
 
 #include "game/commands/AbstractAppCommand.hpp"
-#include "game/commands/game/map/vo/MapCommandVo.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 
 #include <cstdint>
 

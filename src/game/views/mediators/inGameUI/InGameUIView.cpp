@@ -22,6 +22,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/UiClock.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/KillFeed.hpp"
@@ -35,14 +36,6 @@
 namespace mrv {
 
 namespace {
-
-void offClock(Animatable& a) {
-    if (FrameClock* clock = a.clock()) clock->remove(a);
-}
-
-void onClock(Animatable& a) {
-    if (FrameClock* clock = uiClock(); clock && !clock->contains(a)) clock->add(a);
-}
 
 template <typename T>
 std::shared_ptr<const T> sharedOf(const T* object) {
@@ -303,8 +296,8 @@ void InGameUIView::dispose() {
     inGameUI_.reset();
     eventEffectUI_.reset();
     logUI_.reset();
-    offClock(*matchPointDelayedCall_);
-    offClock(*autoExitDelayedCall_);
+    offUiClock(*matchPointDelayedCall_);
+    offUiClock(*autoExitDelayedCall_);
     if (overlay_) {
         overlay_->removeFromParent();
         overlay_->dispose();
@@ -404,7 +397,7 @@ void InGameUIView::updateSubRoundTimeLeft() {
 void InGameUIView::startMatchPoint() {
     matchPointSecondStep_ = false;
     matchPointDelayedCall_->rearm(MATCH_POINT_BADGE_DELAY);
-    onClock(*matchPointDelayedCall_);
+    onUiClock(*matchPointDelayedCall_);
 }
 
 void InGameUIView::showMatchPoint() {
@@ -412,7 +405,7 @@ void InGameUIView::showMatchPoint() {
         if (!roundFinished()) eventEffectUI_->showMatchPoint();
         matchPointSecondStep_ = true;
         matchPointDelayedCall_->rearm(MATCH_POINT_LABEL_DELAY);
-        onClock(*matchPointDelayedCall_);
+        onUiClock(*matchPointDelayedCall_);
     } else {
         matchPointSecondStep_ = false;
         inGameUI_->showMatchPoint();
@@ -420,16 +413,16 @@ void InGameUIView::showMatchPoint() {
 }
 
 void InGameUIView::clearMatchPointDelay() {
-    offClock(*matchPointDelayedCall_);
+    offUiClock(*matchPointDelayedCall_);
     matchPointSecondStep_ = false;
 }
 
 void InGameUIView::startAutoExit() {
     autoExitDelayedCall_->rearm(AUTO_EXIT_DELAY);
-    onClock(*autoExitDelayedCall_);
+    onUiClock(*autoExitDelayedCall_);
 }
 
-void InGameUIView::cancelAutoExit() { offClock(*autoExitDelayedCall_); }
+void InGameUIView::cancelAutoExit() { offUiClock(*autoExitDelayedCall_); }
 
 // ---- requests ----
 

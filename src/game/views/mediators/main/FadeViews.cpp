@@ -1,5 +1,6 @@
 #include "game/views/mediators/main/FadeViews.hpp"
 
+#include "core/factory/ObjectAs.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/containers/UIContainer.hpp"
@@ -23,14 +24,7 @@ void AbstractFadeView::init() {
 
 void AbstractFadeView::initView() {
     AbstractAppView::initView();
-    Value v = uiFactory->getInstance(classKey<IFadeUI>());
-    fadeUI_ = v.get<IFadeUI>();
-    if (!fadeUI_) {
-        if (v.isObject() && v.asObject().type->toInjectable) {
-            Injectable* base = v.asObject().type->toInjectable(v.asObject().pointer.get());
-            fadeUI_ = std::dynamic_pointer_cast<IFadeUI>(std::shared_ptr<Injectable>(v.asObject().pointer, base));
-        }
-    }
+    fadeUI_ = objectAs<IFadeUI>(uiFactory->getInstance(classKey<IFadeUI>()));
     if (!fadeUI_) throw std::logic_error("No fade component in the UI factory");
     fadeUI_->addMessageListener(FadeDone::FADE_IN_COMPLETE, this, &AbstractFadeView::fadeInDone);
     fadeUI_->addMessageListener(FadeDone::FADE_OUT_COMPLETE, this, &AbstractFadeView::fadeOutDone);

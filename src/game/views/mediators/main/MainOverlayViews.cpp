@@ -1,5 +1,6 @@
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 
+#include "core/factory/ObjectAs.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/preloader/PreloaderModel.hpp"
@@ -23,13 +24,7 @@ namespace {
 /// A component from the UI factory, whatever type it is handed out under.
 template <typename T>
 std::shared_ptr<T> component(const AppFactory& ui, TypeKey type, const ConstructorArgs& args = {}) {
-    Value v = ui.getInstance(type, args);
-    if (auto typed = v.get<T>()) return typed;
-    if (v.isObject() && v.asObject().type->toInjectable) {
-        Injectable* base = v.asObject().type->toInjectable(v.asObject().pointer.get());
-        if (auto typed = std::dynamic_pointer_cast<T>(std::shared_ptr<Injectable>(v.asObject().pointer, base)))
-            return typed;
-    }
+    if (auto typed = objectAs<T>(ui.getInstance(type, args))) return typed;
     throw std::logic_error("The UI factory gave no " + type->displayName());
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/models/cinematic/CinematicModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
+#include "game/views/UiClock.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
 #include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/world/camera/Camera.hpp"
@@ -9,25 +10,13 @@
 
 namespace mrv {
 
-namespace {
-
-void offClock(Animatable& a) {
-    if (FrameClock* clock = uiClock()) clock->remove(a);
-}
-
-void onClock(Animatable& a) {
-    if (FrameClock* clock = uiClock(); clock && !clock->contains(a)) clock->add(a);
-}
-
-} // namespace
-
 CinematicView::CinematicView()
     : cameraDelayedCall_(0, [this] { pointReached(); })
     , actionStartDelayedCall_(0, [this] { dispatchReached(); }) {}
 
 CinematicView::~CinematicView() {
-    offClock(cameraDelayedCall_);
-    offClock(actionStartDelayedCall_);
+    offUiClock(cameraDelayedCall_);
+    offUiClock(actionStartDelayedCall_);
 }
 
 void CinematicView::dispose() {
@@ -62,14 +51,14 @@ void CinematicView::gotoNextWayPoint() {
     finalDelaySec_ = point->finalDelaySec();
     if (auto camera = camera_.lock()) camera->setTransitionTime(point->timeSec()).setFocusPoint(point->x(), point->y());
     cameraDelayedCall_.rearm(point->timeSec());
-    onClock(cameraDelayedCall_);
+    onUiClock(cameraDelayedCall_);
 }
 
 void CinematicView::pointReached() {
     const double hold = finalDelaySec_.value_or(0);
     if (hold > 0) {
         actionStartDelayedCall_.rearm(hold);
-        onClock(actionStartDelayedCall_);
+        onUiClock(actionStartDelayedCall_);
     } else {
         dispatchReached();
     }
@@ -88,14 +77,14 @@ void CinematicView::cinematicStop() {
     if (cinematicModel_->exitMapOnComplete()) return;
     isPlaying_ = false;
     if (auto camera = camera_.lock()) camera->setTransitionTime(defaultTransitionTime);
-    offClock(cameraDelayedCall_);
+    offUiClock(cameraDelayedCall_);
     if (bars_) bars_->hideWidthTransition();
 }
 
 void CinematicView::clear() {
     if (bars_) bars_->hide();
-    offClock(cameraDelayedCall_);
-    offClock(actionStartDelayedCall_);
+    offUiClock(cameraDelayedCall_);
+    offUiClock(actionStartDelayedCall_);
     camera_.reset();
     isPlaying_ = false;
     GameView::clear();

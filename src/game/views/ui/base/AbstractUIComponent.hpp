@@ -11,6 +11,7 @@
 #include "platform/display/EventDispatcher.hpp"
 
 #include <memory>
+#include <string>
 
 namespace mrv {
 
@@ -54,6 +55,8 @@ protected:
     /// Runs on every resize of the stage from `init` to `dispose`.
     virtual void onStageResize() {}
     void localeChanged();
+    /// The text of `key` in the text table; empty when there is none.
+    std::string text(const std::string& key) const { return localeModel ? localeModel->get(key) : std::string(); }
 
 private:
     Autowired<Runtime> nativeStage_{this, "nativeStage"};

@@ -5,6 +5,7 @@
 #include "game/enums/WeaponCategory.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
+#include "game/views/UiClock.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
@@ -15,10 +16,6 @@
 namespace mrv {
 
 namespace {
-
-void onUiClock(Animatable& a) {
-    if (FrameClock* clock = uiClock(); clock && !clock->contains(a)) clock->add(a);
-}
 
 DisplayObject* arm(IBundleClip& clip, const char* name) {
     IBundleClip* child = clip.getClipByName(name);

@@ -16,6 +16,7 @@
 #include "platform/controls/List.hpp"
 #include "platform/controls/ListCollection.hpp"
 #include "platform/controls/ProgressBar.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -29,11 +30,6 @@ constexpr double kRowHeight = 64;
 constexpr double kTextLeft = 72, kRewardSide = 236;
 constexpr const char* kHiddenIcon = "Achievements/hidden-achievement-icon.png";
 constexpr const char* kHiddenReward = "Achievements/hidden-achievement-reward-icon.png";
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 bool hiddenAndLocked(const UserAchievementModel& a) { return a.spec()->hidden() && !a.isUnlocked(); }
 
@@ -159,9 +155,9 @@ private:
         const bool hidden = hiddenAndLocked(a);
         std::string series = spec.name();
         if (series.rfind("av_", 0) == 0) series.erase(0, 3);
-        icon_->setStyleName(
-            hidden ? std::string(kHiddenIcon)
-                   : texture("ACHIEVEMENTS_ACHIEVEMENT_ICONS_" + upper(series) + "_" + std::to_string(spec.level())));
+        icon_->setStyleName(hidden ? std::string(kHiddenIcon)
+                                   : texture("ACHIEVEMENTS_ACHIEVEMENT_ICONS_" + toUpperUtf8(series) + "_" +
+                                             std::to_string(spec.level())));
         name_->setText(record.name);
         progress_->setText(std::to_string(a.progress()) + "/" + std::to_string(spec.targetValue()));
         bar_->setStyleName(
@@ -195,7 +191,7 @@ private:
                     skin = kHiddenReward;
                 } else if (const Skin* s = Skin::fromId(spec.rewardSkinId()); s && s->skinType()) {
                     skin = texture("CLOTHES_CLOTHES_ICONS_" + std::string(s->skinType()->name()) + "_" +
-                                   upper(std::string(s->name())) + "_ICON");
+                                   toUpperUtf8(std::string(s->name())) + "_ICON");
                 }
                 reward_->setStyleName(skin);
                 place(*reward_, true);

@@ -13,6 +13,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace mrv {
 
@@ -20,13 +21,6 @@ namespace {
 
 constexpr double kIconSize = 50;
 constexpr double kNameGap = 6;
-
-std::string upper(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        out += char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 } // namespace
 
@@ -184,8 +178,8 @@ void ArtifactItemUI::update() {
         discount_->updateStyles();
     }
     if (!type) return;
-    const std::string key =
-        "ARTIFACTS_SMALL_ICONS_" + upper(type->name()) + (selected_ || owned ? "_X100_ICON" : "_X100_ICON_DISABLED");
+    const std::string key = "ARTIFACTS_SMALL_ICONS_" + toUpperUtf8(type->name()) +
+                            (selected_ || owned ? "_X100_ICON" : "_X100_ICON_DISABLED");
     std::optional<std::string> path = textures_ ? textures_->get(key) : std::nullopt;
     if (!path) {
         logd("ArtifactItemUI", "Missing icon {}", key);

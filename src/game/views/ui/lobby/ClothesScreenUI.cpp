@@ -340,7 +340,6 @@ const SkinType* ClothesScreenUI::selectedSkinType() const {
 }
 
 void ClothesScreenUI::localize() {
-    auto text = [this](const char* key) { return localeModel ? localeModel->get(key) : std::string(); };
     shopBtn_->setLabel(text("clothes_screen_shop_btn"));
     invBtn_->setLabel(text("clothes_screen_inv_btn"));
     for (std::size_t i = 0; i < categories_.size(); ++i)
@@ -510,7 +509,6 @@ void ClothesScreenUI::updateNotice() {
     if (!noItems_) return;
     const bool empty = listDataProvider_->length() == 0;
     const bool shop = isShopTab();
-    auto text = [this](const char* key) { return localeModel ? localeModel->get(key) : std::string(); };
     noItems_->setVisible(empty);
     list_->setVisible(!empty);
     noItemsTitle_->setStyleName(std::string(shop ? LabelStyleName::CLOTHES_LIST_NO_SHOP_ITEMS_TITLE
@@ -617,7 +615,6 @@ void ClothesScreenUI::updateActionRow() {
         vo->skinModel ? static_cast<const ProfileBusinessDataItemModel*>(vo->skinModel.get()) : vo->armorModel.get();
     const int silver = spec ? spec->silverPriceForever() : 0;
     const int gold = spec ? spec->goldPriceForever() : 0;
-    auto text = [this](const char* key) { return localeModel ? localeModel->get(key) : std::string(); };
 
     if (vo->isLocked) {
         buyBtn_->setLabel(text("weapons_screen_buy"));

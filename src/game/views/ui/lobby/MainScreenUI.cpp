@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kOnlineCareerInfo = "MULTI PLAYER";
 
-std::string upper(const std::string& text) { return toUpperUtf8(text); }
-
 } // namespace
 
 MenuButtonUI::MenuButtonUI(std::string iconStyle)
@@ -57,18 +55,18 @@ MenuButtonUI::MenuButtonUI(std::string iconStyle)
 }
 
 MenuButtonUI& MenuButtonUI::setLabel(const std::string& text) {
-    button_->setLabel(upper(text));
+    button_->setLabel(toUpperUtf8(text));
     return *this;
 }
 
 MenuButtonUI& MenuButtonUI::setEnabledInfoLabel(const std::string& text) {
-    enabledInfo_ = upper(text);
+    enabledInfo_ = toUpperUtf8(text);
     refreshInfo();
     return *this;
 }
 
 MenuButtonUI& MenuButtonUI::setDisabledInfoLabel(const std::string& text) {
-    disabledInfo_ = upper(text);
+    disabledInfo_ = toUpperUtf8(text);
     refreshInfo();
     return *this;
 }

@@ -18,6 +18,7 @@
 #include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -43,11 +44,6 @@ std::shared_ptr<VerticalLayout> column(double gap, Align cross = Align::Center) 
     c->gap = gap;
     c->crossAlign = cross;
     return c;
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 
 } // namespace
@@ -252,7 +248,7 @@ void SettingsScreenUI::buildStrip() {
     const std::vector<std::string> codes = localeModel ? localeModel->localeCodes() : std::vector<std::string>{};
     for (const std::string& code : codes) {
         std::optional<std::string> icon;
-        if (texturesNames) icon = texturesNames->get("SETTINGS_LANG_" + upper(code) + "_ICON");
+        if (texturesNames) icon = texturesNames->get("SETTINGS_LANG_" + toUpperUtf8(code) + "_ICON");
         auto item = std::make_shared<LocaleItem>(code, text("locale_" + code), icon);
         LocaleItem* raw = item.get();
         listeners_.push_back(item->on(events::Triggered, [this, raw](Event&) {

@@ -231,7 +231,6 @@ AbstractUIComponent& WeaponsScreenUI::hide() {
 void WeaponsScreenUI::localize() {
     shopBtn_->setLabel(localeModel ? localeModel->get("weapons_screen_shop_btn") : std::string());
     myWeaponsBtn_->setLabel(localeModel ? localeModel->get("weapons_screen_my_weapons_btn") : std::string());
-    auto text = [this](const char* key) { return localeModel ? localeModel->get(key) : std::string(); };
     earnLabel_->setText(text("weapon_screen_earn_kills_label"));
     noShopTitle_->setText(text("weapons_screen_no_shop_items_title"));
     noShopText_->setText(text("weapons_screen_no_shop_items_text"));

@@ -13,6 +13,7 @@
 #include "game/models/world/body/user/component/CombatComponents.hpp"
 #include "game/models/world/body/user/component/LifeComponents.hpp"
 #include "game/models/world/body/user/component/MovementComponents.hpp"
+#include "game/views/UiClock.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FragmentFilter.hpp"
@@ -53,14 +54,6 @@ double normalised(double a) {
 bool onClock(const Animatable& a) {
     const FrameClock* clock = uiClock();
     return clock && clock->contains(a);
-}
-
-void offClock(Animatable& a) {
-    if (FrameClock* clock = uiClock()) clock->remove(a);
-}
-
-void putOnClock(Animatable& a) {
-    if (FrameClock* clock = uiClock()) clock->add(a);
 }
 
 /// Jumps a part to the skin's frame (or "default") only when that is not its frame already.
@@ -303,7 +296,7 @@ void UserBodyUI::step(const FighterPose& pose) {
     if (pose.dead) {
         if (activeItemTimer_) activeItemTimer_->reset();
         if (onClock(damageTween_)) {
-            offClock(damageTween_);
+            offUiClock(damageTween_);
             if (bodyHolder_) bodyHolder_->canvas().setRotation(0);
         }
         return;
@@ -319,9 +312,9 @@ void UserBodyUI::step(const FighterPose& pose) {
     const double dx = positionX_ - skinObject.x(), dy = positionY_ - skinObject.y();
     if (positionTweenTime_ > 0 && std::hypot(dx, dy) < positionSnapDistance) {
         positionTween_.reset(skinMovie_->canvasPtr(), positionTweenTime_).moveTo(positionX_, positionY_);
-        putOnClock(positionTween_);
+        onUiClock(positionTween_);
     } else {
-        offClock(positionTween_);
+        offUiClock(positionTween_);
         skinObject.setPosition(positionX_, positionY_);
     }
 
@@ -410,7 +403,7 @@ void UserBodyUI::playAnimation(const std::string& name, const char* label) {
     }
     if (bodyHolder_) {
         bodyHolder_->canvas().setRotation(0);
-        offClock(damageTween_);
+        offUiClock(damageTween_);
     }
     const bool punchWasPlaying = punch_ && onClock(*punch_);
     bodyHolder_ = currentAnim_->getClipByName("body");
@@ -509,9 +502,9 @@ void UserBodyUI::turn(Tween& tween, DisplayObject& target, double to, double sec
     if (seconds > 0) {
         tween.reset(target.weak_from_this(), seconds).animate(Tween::Property::Rotation, end);
         if (after) tween.onUpdate([this, after] { after(*this); });
-        putOnClock(tween);
+        onUiClock(tween);
     } else {
-        offClock(tween);
+        offUiClock(tween);
         target.setRotation(end);
         if (after) after(*this);
     }
@@ -601,7 +594,7 @@ UserBodyUI& UserBodyUI::damaged(bool attackerOnTheLeft) {
     damageTween_.reset(holder, damageKickIn).animate(Tween::Property::Rotation, angle).onComplete([this, holder] {
         damageTween_.reset(holder, damageKickOut).animate(Tween::Property::Rotation, 0);
     });
-    putOnClock(damageTween_);
+    onUiClock(damageTween_);
     return *this;
 }
 
@@ -748,10 +741,10 @@ std::optional<Point> UserBodyUI::muzzleInWorld() const {
 }
 
 void UserBodyUI::stopTweens() {
-    offClock(positionTween_);
-    offClock(rotationTween_);
-    offClock(gunTween_);
-    offClock(damageTween_);
+    offUiClock(positionTween_);
+    offUiClock(rotationTween_);
+    offUiClock(gunTween_);
+    offUiClock(damageTween_);
 }
 
 void UserBodyUI::clear() {

@@ -3,6 +3,7 @@
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "game/enums/Weapon.hpp"
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
+#include "game/views/UiClock.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObject.hpp"
 
@@ -16,14 +17,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double closedTraceScale = 0.1;
-
-void onClock(Animatable& a) {
-    if (FrameClock* clock = uiClock(); clock && !clock->contains(a)) clock->add(a);
-}
-
-void offClock(Animatable& a) {
-    if (FrameClock* clock = uiClock()) clock->remove(a);
-}
 
 } // namespace
 
@@ -50,9 +43,9 @@ void BulletUI::restoreLook() {
 }
 
 void BulletUI::stopTweens() {
-    offClock(moveTween_);
-    offClock(scaleTween_);
-    offClock(impactTween_);
+    offUiClock(moveTween_);
+    offUiClock(scaleTween_);
+    offUiClock(impactTween_);
 }
 
 BulletUI& BulletUI::animate() {
@@ -68,12 +61,12 @@ BulletUI& BulletUI::animate() {
 
     if (flyTime_ > 0) {
         moveTween_.reset(skinMovie_->canvasPtr(), flyTime_).moveTo(hitX_, hitY_).onComplete([this] { close(); });
-        onClock(moveTween_);
+        onUiClock(moveTween_);
     }
     if (traceSkin_) {
         traceSkin_->canvas().setScaleX(closedTraceScale);
         scaleTween_.reset(traceSkin_->canvasPtr(), traceTime).animate(Tween::Property::ScaleX, traceSkinInitialScale_);
-        onClock(scaleTween_);
+        onUiClock(scaleTween_);
     }
     if (!(flyTime_ > 0)) {
         skin.setPosition(hitX_, hitY_);
@@ -90,7 +83,7 @@ void BulletUI::close() {
     scaleTween_.reset(traceSkin_->canvasPtr(), traceTime)
         .animate(Tween::Property::ScaleX, closedTraceScale)
         .onComplete([this] { flash(); });
-    onClock(scaleTween_);
+    onUiClock(scaleTween_);
 }
 
 void BulletUI::flash() {
@@ -105,7 +98,7 @@ void BulletUI::flash() {
     impactTween_.reset(impactSkin_, traceTime).animate(Tween::Property::Rotation, start + pi / 4).onComplete([this] {
         skinMovie_->canvas().setVisible(false);
     });
-    onClock(impactTween_);
+    onUiClock(impactTween_);
 }
 
 BulletUI& BulletUI::setCritical(bool critical) {
@@ -164,7 +157,7 @@ MuzzleClipEffect::MuzzleClipEffect(std::shared_ptr<TimelineClip> clip, Random* r
     , delayedCall_(showTime, [this] { hide(); })
     , random_(random ? random : &ownRandom_) {}
 
-MuzzleClipEffect::~MuzzleClipEffect() { offClock(delayedCall_); }
+MuzzleClipEffect::~MuzzleClipEffect() { offUiClock(delayedCall_); }
 
 void MuzzleClipEffect::init() {
     ClipEffectUI::init();
@@ -177,7 +170,7 @@ void MuzzleClipEffect::show() {
     clip_->gotoAndStopFrameNumber(frame);
     clip_->play(true);
     delayedCall_.rearm(showTime);
-    onClock(delayedCall_);
+    onUiClock(delayedCall_);
 }
 
 void MuzzleClipEffect::hide() {
@@ -188,7 +181,7 @@ void MuzzleClipEffect::hide() {
 void MuzzleClipEffect::setAngle(double radians) { clip_->canvas().setRotation(radians); }
 
 void MuzzleClipEffect::dispose() {
-    offClock(delayedCall_);
+    offUiClock(delayedCall_);
     ClipEffectUI::dispose();
 }
 

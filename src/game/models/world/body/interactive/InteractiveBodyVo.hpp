@@ -3,7 +3,7 @@
 // attacked, touched by a fighter or sensed. Each command object carries the prop's id as "id" unless it
 // names its own target, so a command without a target acts on the prop that owns it.
 
-#include "game/commands/game/map/vo/MapCommandVo.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 #include "game/models/world/body/BodyDataVo.hpp"
 
 #include <cstdint>

@@ -60,7 +60,6 @@ AbstractUIComponent& WinnerUI::show() {
     const WorldRoomModel& room = *worldRoomModel;
     const RoundModel& round = room.roundModelImmutable();
     const GameType* type = room.gameType();
-    auto text = [this](const std::string& key) { return localeModel ? localeModel->get(key) : std::string(); };
     std::string style(LabelStyleName::WINNER_TEXT_NOT_SPECIFIED);
     std::string line;
     if (!type || type->teamCount() == 1) {

@@ -1,4 +1,4 @@
-#include "game/commands/game/map/vo/MapCommandVo.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
 #include "platform/runtime/Log.hpp"
