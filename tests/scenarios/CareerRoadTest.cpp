@@ -147,9 +147,9 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     // account, which starts the registration.
     ASSERT_TRUE(waitFor(
         [&] {
-            if (shown("register.loginBtn"))
+            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
                 driver->tap("register.loginBtn");
-            else if (shown("mainScreen.careerBtn") && !app->locked())
+            else if (shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") && !app->locked())
                 driver->tap("mainScreen.careerBtn");
             driver->advance(0.5);
             return !user->accountId().empty();
@@ -277,9 +277,9 @@ TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
     const bool left = waitFor(
         [&] {
             if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
-            if (shown("register.loginBtn"))
+            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
                 driver->tap("register.loginBtn");
-            else if (shown("alert.okBtn") && !app->locked())
+            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
                 driver->tap("alert.okBtn");
             driver->advance(0.2);
             return countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() &&
