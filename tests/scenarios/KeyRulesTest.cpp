@@ -104,6 +104,8 @@ protected:
     }
     void TearDown() override {
         if (socket) socket->removeMessageListener(heard);
+        // The communicator holds the connection, whose socket must go before the application's network service.
+        socket.reset();
         test::AppFixture::TearDown();
         standIn.reset();
         std::error_code ignored;
