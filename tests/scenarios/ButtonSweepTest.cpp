@@ -46,6 +46,8 @@ const std::map<std::string, std::string> kAnswersNothing = {
     {"mrv::Button of mrv::(anonymous namespace)::ShopListItem",
      "a pack card is bought through the phone's store (the lobby holds no answer of its own to the shop's BUY), "
      "and the video card plays a rewarded video through the phone's ad service; a desktop has neither"},
+    {"mrv::Button [GRENADE]", "throws only while the fighter holds grenades; a round starts with none (they are "
+                              "picked up on the map), and a count of 0 still shows the button"},
     {"mrv::Button [CHAT_ENTER_BUTTON]", "sends the line typed in the chat field; the sweep types none, and an empty "
                                         "line is not sent"},
 };
