@@ -1,6 +1,7 @@
 // The program's entry as a player sees it: a thin bar while the code loads, then the game's start-up; a start-up
 // that stops leaves the window empty and the program running; on Android the attribution service starts first.
 #include "game/StartUp.hpp"
+#include "core/factory/ClassRegistry.hpp"
 #include "devkit/utils/FontUtils.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
@@ -35,9 +36,11 @@ TEST_F(StartUpRun, ABarShowsWhileTheCodeLoadsAndTheFontsAreFiledOnce) {
     EXPECT_DOUBLE_EQ(bar->y(), (stage.stageHeight() - 10) / 2);
     EXPECT_DOUBLE_EQ(bar->width(), stage.stageWidth() - 400) << "the whole code is in";
     EXPECT_DOUBLE_EQ(bar->height(), 10);
-    EXPECT_FALSE(driver->game().launched());
+    EXPECT_FALSE(driver->application().hasGame()) << "the pre-initialisation creates the game once the code is in";
 
     driver->frames(1);
+    EXPECT_TRUE(driver->application().hasGame());
+    EXPECT_NE(ClassRegistry::instance().findByName("PreInit"), nullptr) << "the entry stage finds it by this name";
     EXPECT_EQ(entry->bar(), nullptr) << "gone once the code has loaded";
     for (const auto& child : stage.children()) {
         const auto* quad = dynamic_cast<const Quad*>(child.get());

@@ -17,7 +17,11 @@ public:
     /// Starts the start-up road with the given arguments.
     void start(const std::vector<std::string>& arguments = {}) { application_.start(arguments); }
     Application& application() { return application_; }
-    MRVGame& game() { return application_.game(); }
+    /// The game; right after `start` it runs the frame in which the pre-initialisation creates it.
+    MRVGame& game() {
+        if (!application_.hasGame()) frames(1);
+        return application_.game();
+    }
 
 private:
     Application application_;

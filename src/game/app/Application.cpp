@@ -1,6 +1,7 @@
 #include "game/app/Application.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
+#include "game/PreInit.hpp"
 #include "game/StartUp.hpp"
 #include "game/registration/Registration.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -8,6 +9,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -33,8 +35,6 @@ Application::Application(Runtime& runtime, AudioOptions audio, std::filesystem::
     if (audio.capture && captureFileName()) captureFile_ = captureFileName();
     audio_ = std::make_unique<AudioEngine>(audio);
     registerClasses(ClassRegistry::instance());
-    game_ = std::make_unique<MRVGame>(runtime_, http_, *audio_, phone_);
-    game_->contextFactory().mapToValue(typeKey<TcpService>(), Value::ref(tcp_));
     listeners_ += runtime_.frameClock().onFrame([this](double) {
         http_.poll();
         tcp_.poll();
@@ -52,7 +52,7 @@ Application::~Application() {
 
 void Application::start(const std::vector<std::string>& arguments) {
     runtime_.guarded([&] {
-        startUp_ = std::make_unique<StartUp>(runtime_, [this, arguments] { preInit(arguments); });
+        startUp_ = std::make_unique<StartUp>(runtime_, [this, arguments] { appLoaded(arguments); });
         // A native program's code is all in once it runs: one report of the whole, and the completion with the
         // next frame, so that the bar is drawn.
         startUp_->progress(1, 1);
@@ -60,8 +60,12 @@ void Application::start(const std::vector<std::string>& arguments) {
     });
 }
 
-void Application::preInit(const std::vector<std::string>& arguments) {
-    game_->startAttribution();
+void Application::appLoaded(const std::vector<std::string>& arguments) {
+    LoadingInfo info{runtime_, http_, *audio_, phone_, tcp_};
+    const TypeKey type = ClassRegistry::instance().byName(PreInit::NAME);
+    auto preInit = AppFactory().getInstance(type, {Value::ref(info)}).get<PreInit>();
+    if (!preInit) throw std::logic_error(std::string(PreInit::NAME) + " is not the pre-initialisation");
+    game_ = preInit->createGame();
     game_->start(arguments);
 }
 

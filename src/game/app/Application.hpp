@@ -32,7 +32,9 @@ public:
     /// Starts the road; a start-up that stops leaves the window empty (its reason is logged).
     void start(const std::vector<std::string>& arguments);
 
+    /// The game, which the pre-initialisation creates once the entry stage is done (the frame after `start`).
     MRVGame& game() { return *game_; }
+    bool hasGame() const { return game_ != nullptr; }
     HttpClient& http() { return http_; }
     AudioEngine& audio() { return *audio_; }
     /// The phone's services the game is handed when it launches; a driver may replace them before `start`.
@@ -44,8 +46,9 @@ public:
     const StartUp* startUp() const { return startUp_.get(); }
 
 private:
-    /// The step after the entry stage: the attribution service on Android, then the game's own start-up.
-    void preInit(const std::vector<std::string>& arguments);
+    /// The step after the entry stage: the pre-initialisation, made by name, creates the game, whose own start-up
+    /// then runs.
+    void appLoaded(const std::vector<std::string>& arguments);
 
     Runtime& runtime_;
     HttpClient http_;

@@ -3,6 +3,7 @@
 #include "devkit/utils/PlatformUtils.hpp"
 #include "game/engine/Engine.hpp"
 #include "platform/audio/AudioEngine.hpp"
+#include "platform/net/TcpSocket.hpp"
 #include "platform/phone/PhoneServices.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -37,12 +38,15 @@ void mapPhoneServices(AppFactory& factory, PhoneServices& phone) {
 
 } // namespace
 
-MRVGame::MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio, PhoneServices& phone)
-    : AbstractGame(http, runtime.timers())
-    , runtime_(runtime)
-    , http_(http)
-    , audio_(audio)
-    , phone_(phone) {}
+MRVGame::MRVGame(const LoadingInfo& info)
+    : AbstractGame(info.http, info.runtime.timers())
+    , runtime_(info.runtime)
+    , http_(info.http)
+    , audio_(info.audio)
+    , phone_(info.phone) {
+    startAttribution();
+    contextFactory().mapToValue(typeKey<TcpService>(), Value::ref(info.tcp));
+}
 
 void MRVGame::startAttribution() {
     if (!PlatformUtils::isAndroid() || !phone_.attribution) return;

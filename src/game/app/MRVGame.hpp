@@ -9,23 +9,36 @@ class AudioEngine;
 class Runtime;
 class Engine;
 class SaveFileDialog;
+class TcpService;
 struct PhoneServices;
+
+/// What the application hands down from its entry stage to the pre-initialisation and the game: the runtime and
+/// the services the game runs on, all of which outlive the game.
+struct LoadingInfo {
+    Runtime& runtime;
+    HttpClient& http;
+    AudioEngine& audio;
+    /// The phone's services: their unavailable forms on desktops.
+    PhoneServices& phone;
+    /// The game socket's I/O.
+    TcpService& tcp;
+};
 
 class MRVGame final : public AbstractGame {
 public:
-    /// `phone`: the phone's services (their unavailable forms on desktops); they must outlive the game.
-    MRVGame(Runtime& runtime, HttpClient& http, AudioEngine& audio, PhoneServices& phone);
+    /// On Android it first starts the attribution service with the app token of the build
+    /// (MRV_ATTRIBUTION_APP_TOKEN), in production, logging at info and sending in the background.
+    explicit MRVGame(const LoadingInfo& info);
     ~MRVGame() override;
 
     const std::shared_ptr<Engine>& engine() const { return engine_; }
-    /// On Android, before the rest of the start-up: starts the attribution service with the app token of the
-    /// build (MRV_ATTRIBUTION_APP_TOKEN), in production, logging at info and sending in the background.
-    void startAttribution();
 
 protected:
     void launch() override;
 
 private:
+    void startAttribution();
+
     Runtime& runtime_;
     HttpClient& http_;
     AudioEngine& audio_;

@@ -8,6 +8,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/particles/ParticleRenderer.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -15,7 +16,10 @@ namespace mrv {
 
 namespace {
 constexpr double kDesktopDensity = 214;
-}
+/// The particle renderers' ring: this many buffers of this many particles each.
+constexpr int kParticleBuffers = 20;
+constexpr int kParticlesPerBuffer = 1000;
+} // namespace
 
 Engine::Engine() = default;
 Engine::~Engine() = default;
@@ -67,6 +71,7 @@ void Engine::ready() {
     stage.addChild(gameLayer_->canvasPtr());
     stage.addChild(lobbyLayer_->canvasPtr());
     stage.addChild(mainLayer_->canvasPtr());
+    ParticleRenderer::init(kParticleBuffers, kParticlesPerBuffer);
 
     const std::pair<const char*, AppFactory*> roots[] = {{"uiFactory", uiFactory_.get()},
                                                          {"viewFactory", viewFactory_.get()},

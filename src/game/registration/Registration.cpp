@@ -9,6 +9,7 @@
 #include "devkit/permission/PermissionCheckerModel.hpp"
 #include "devkit/save/SaveModel.hpp"
 #include "devkit/social/SocialModel.hpp"
+#include "game/PreInit.hpp"
 #include "game/commands/common/AdsCommands.hpp"
 #include "game/commands/game/player/ControlClasses.hpp"
 #include "game/commands/guards/GuardClasses.hpp"
@@ -51,6 +52,11 @@ namespace mrv {
 namespace {
 
 void registerStartUpClasses(ClassRegistry& r) {
+    r.add<PreInit>(PreInit::NAME).createWithArgs = [](const ConstructorArgs& args) {
+        auto info = args.empty() ? nullptr : args.front().get<LoadingInfo>();
+        if (!info) throw std::invalid_argument("PreInit is made with the loading info");
+        return std::make_shared<PreInit>(*info);
+    };
     r.add<Engine>("com.tarvo.mrv.engine.IEngine");
     r.add<MainContext>("com.tarvo.mrv.contexts.IMainContext");
 }

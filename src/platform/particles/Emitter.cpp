@@ -1,7 +1,6 @@
 #include "platform/particles/Emitter.hpp"
 
-#include "platform/display/Painter.hpp"
-#include "platform/display/Texture.hpp"
+#include "platform/particles/ParticleRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,45 +8,6 @@
 namespace mrv {
 
 namespace {
-
-/// Draws an emitter's living particles as quads of its images, centred on each particle.
-class ParticleRenderer final : public DisplayObject {
-public:
-    explicit ParticleRenderer(const Emitter& emitter)
-        : emitter_(emitter) {
-        setTouchable(false);
-    }
-
-    void render(Painter& painter) const override {
-        const auto& images = emitter_.images();
-        for (const Particle& p : emitter_.particles()) {
-            const Texture* texture =
-                images.empty() ? nullptr : images[size_t(std::clamp<int>(p.image, 0, int(images.size()) - 1))].get();
-            const double w = (texture ? texture->width() : 4) * p.scale;
-            const double h = (texture ? texture->height() : 4) * p.scale;
-            painter.drawQuad(Rect{p.x - w / 2, p.y - h / 2, w, h}, p.color, std::clamp(p.alpha, 0.0, 1.0), texture);
-        }
-    }
-
-protected:
-    Rect localBounds() const override {
-        auto live = emitter_.particles();
-        if (live.empty()) return {};
-        double x0 = live[0].x, y0 = live[0].y, x1 = x0, y1 = y0;
-        for (const Particle& p : live) {
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
-
-    DisplayObject* hitTest(Point) override { return nullptr; }
-
-private:
-    const Emitter& emitter_;
-};
 
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) {
     auto ch = [&](int shift) {

@@ -132,6 +132,7 @@ protected:
         factory->mapObject<GlobalTimer>(globalTimer);
         factory->mapObject<IAppFactory>(factory);
         factory->mapObject<IAppFactory>(factory, "viewFactory");
+        factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
         mapCommunicators(*factory, voFactory, [](AppModel& app) { app.setSelectedMod(&Mod::ARENA_MP); });
         socket->addMessageListener(SocketCommunicatorModelMessage::PRE_REQUEST, [this](IMessage&) {
             requests.emplace_back(socket->requestActionId(), socket->requestBytes().toVector());

@@ -59,6 +59,25 @@ TEST_F(Shooting, SpawnProtectionLetsThePelletThroughThenAHitIsReportedWithStampA
     EXPECT_NE(body.back(), 0) << "a body part";
 }
 
+// The pellets are written into the records of the model factory's shot pool, handed out in turn, each starting over
+// as a pellet that hit no one.
+TEST_F(Shooting, PelletsAreWrittenIntoTheShotPoolsRecordsInTurn) {
+    factory->registerPool(classKey<ShotVo>(), 2, true);
+    for (int i = 0; i < 2; ++i) {
+        auto stale = factory->get<ShotVo>();
+        stale->hitUserId = 9;
+        stale->hitBodyPart = 3;
+    }
+    input(M::IS_PRESSING, 1);
+    ASSERT_EQ(sent().at(0).first, SocketAction::BULLET_SHOT_MISS.id());
+    auto untouched = factory->get<ShotVo>();
+    auto written = factory->get<ShotVo>();
+    EXPECT_EQ(untouched->hitUserId, 9) << "one pellet takes one record";
+    EXPECT_EQ(written->hitUserId, -1) << "the first record of the pool, refilled as a miss";
+    EXPECT_EQ(written->hitBodyPart, 0);
+    EXPECT_GT(written->hitPointX, 1000) << "where the pellet went, past the protected target";
+}
+
 TEST_F(Shooting, APowerUpLiftsTheSpawnProtection) {
     worldRoom->getPlayerById(2)->conditionModel().setActiveItemType(MapItemType::POWER_UP_SPEED, 10000);
     ASSERT_TRUE(target->dyingImmutable().recentlyRespawned());

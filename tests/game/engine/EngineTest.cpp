@@ -6,6 +6,7 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/particles/ParticleRenderer.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Random.hpp"
 #include "support/PlatformDriver.hpp"
@@ -40,6 +41,8 @@ TEST(Engine, BringsUpTheLayersAndTheMainContext) {
     EXPECT_FALSE(engine->mainContext()) << "the main context waits for the stage";
     driver.frames(2);
     ASSERT_TRUE(engine->mainContext());
+    EXPECT_EQ(ParticleRenderer::bufferCount(), 20) << "the particle renderers' ring is set up with the stage";
+    EXPECT_EQ(ParticleRenderer::maxParticlesPerBuffer(), 1000);
 
     Stage& stage = driver.stage();
     ASSERT_EQ(stage.numChildren(), 3);

@@ -75,6 +75,7 @@ struct LobbyCommandFixture : ::testing::Test {
         storage = std::make_unique<Storage>(folder);
         factory->mapObject<IAppFactory>(factory);
         factory->mapObject<IAppFactoryImmutable>(factory, "modelFactory");
+        factory->mapObject<IAppFactory>(factory, "modelFactory");
         factory->mapObject<IAppFactory>(voFactory, "communicatorVoPoolFactory");
         factory->mapToValue(typeKey<HttpClient>(), Value::ref(client));
         factory->mapToValue(typeKey<Storage>(), Value::ref(*storage));

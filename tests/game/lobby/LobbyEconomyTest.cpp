@@ -233,6 +233,34 @@ TEST_F(LobbyEconomy, HistoryAndUserAnswersReplaceTheirLists) {
     EXPECT_TRUE(chat->userList().empty());
 }
 
+// The entries come from their pools in turn, as many as the chat keeps: the entry handed out again is the one the
+// list drops. A user entry still listed (another user left out of turn) is not refilled over a present user.
+TEST_F(LobbyEconomy, ChatEntriesComeFromTheirPoolsWithoutOverwritingAListedUser) {
+    for (TypeKey type :
+         {classKey<IChatUnitModel>(), classKey<ChatUnitVo>(), classKey<IShortUserModel>(), classKey<ShortUserVo>()})
+        factory->registerPool(type, 2, true);
+    chat->setMaxUnitCount(2).setMaxShortUserCount(2);
+    states->setCurrentState(LobbyState::CHAT);
+    auto line = [](const char* text) { return Json{{"user", {{"userId", 3}}}, {"message", text}}; };
+    reply(SocketAction::CHAT_HISTORY, {{"result", "OK"}, {"messages", Json::array({line("a"), line("b"), line("c")})}});
+    ASSERT_EQ(chat->unitList().size(), 2u);
+    EXPECT_EQ(chat->unitList()[0]->message(), "b");
+    EXPECT_EQ(chat->unitList()[1]->message(), "c");
+    reply(SocketAction::CHAT, {{"chatMessage", line("d")}});
+    ASSERT_EQ(chat->unitList().size(), 2u);
+    EXPECT_EQ(chat->unitList()[0]->message(), "c");
+    EXPECT_EQ(chat->unitList()[1]->message(), "d");
+    const auto pooled = factory->get<IChatUnitModel>();
+    EXPECT_TRUE(pooled == chat->unitList()[0] || pooled == chat->unitList()[1]) << "the entries are the pool's";
+
+    reply(SocketAction::UI_ROOM_USERS, {{"result", "OK"}, {"users", Json::array({{{"id", 3}}, {{"id", 4}}})}});
+    chat->removeUserById(4);
+    reply(SocketAction::OTHER_USER_JOINED, {{"user", {{"id", 5}}}});
+    ASSERT_EQ(chat->userList().size(), 2u);
+    EXPECT_EQ(chat->userList()[0]->id(), 3) << "still present";
+    EXPECT_EQ(chat->userList()[1]->id(), 5);
+}
+
 TEST_F(LobbyEconomy, TourOkWalksTheChainAndStoresEachCompletion) {
     std::ifstream in(std::string(MRV_SOURCE_DIR) + "/content/app/assets/wizard/wizard.json");
     auto tour = std::make_shared<WizardModel>(std::make_shared<const WizardVo>(Json::parse(in)));

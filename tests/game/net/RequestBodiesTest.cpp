@@ -52,7 +52,8 @@ TEST(BinaryRequestBodies, MovementShotsAndHitLists) {
     fillMovement(shot);
     shot.firePointX = 10;
     shot.firePointY = 3;
-    shot.shotVoList = {{1, 2, 0.5, 7, 3}, {100, 0, -2, -1, 0}};
+    shot.shotVoList = {std::make_shared<ShotVo>(ShotVo{1, 2, 0.5, 7, 3}),
+                       std::make_shared<ShotVo>(ShotVo{100, 0, -2, -1, 0})};
     EXPECT_TRUE(shot.hitsAnyUser());
     EXPECT_EQ(shot.hitBytes().toVector(),
               hex(std::string(kMovement) + "41200000 40400000 02" + "3F800000 40000000 3F000000 00000007 03" +
@@ -79,7 +80,7 @@ TEST(BinaryRequestBodies, InteractiveObjects) {
     explode.objectId = "box";
     explode.explosionX = 2;
     explode.explosionY = 0.5;
-    explode.explosionVoList = {{3, 10}};
+    explode.explosionVoList = {std::make_shared<ExplosionHitVo>(ExplosionHitVo{3, 10})};
     EXPECT_EQ(explode.bytes().toVector(),
               hex(std::string(kMovement) + "0003 626F78 40000000 3F000000 01 00000003 41200000"));
 
@@ -126,9 +127,9 @@ TEST(BinaryRequestBodies, AttacksCarryTheirAttackType) {
 
 TEST(BinaryRequestBodies, RefusesWhatCannotBeFramed) {
     BulletShotVo shot;
-    shot.shotVoList.resize(127);
+    shot.shotVoList.assign(127, std::make_shared<ShotVo>());
     EXPECT_EQ(shot.missBytes().length(), 23u + 1 + 127 * 12);
-    shot.shotVoList.resize(128);
+    shot.shotVoList.push_back(std::make_shared<ShotVo>());
     EXPECT_THROW(shot.missBytes(), RequestBodyError);
     EXPECT_THROW(shot.hitBytes(), RequestBodyError);
 

@@ -202,8 +202,9 @@ TEST_P(Fight, FightersShootThrowDieIntoRagdollsAndRespawn) {
     EXPECT_FALSE(thrown.isInSpace()) << "stopped where it went off";
     EXPECT_EQ(thrown.activeExplosiveComponent().attackType(), &AttackType::HAND_GRENADE())
         << "a fuse ending in the air still knows its weapon";
-    std::vector<ExplosionHitVo> hits;
-    ExplosionHelper::populateRequestList(world->userBodyModelMapImmutable(), {}, thrown, hits);
+    ExplosionHitVoList hits;
+    const AppFactory records;
+    ExplosionHelper::populateRequestList(world->userBodyModelMapImmutable(), {}, thrown, records, hits);
     std::vector<std::int32_t> near;
     for (const auto& [id, body] : world->userBodyModelMapImmutable()) {
         if (std::abs(body->worldCenterOfMassX() - thrown.worldCenterOfMassX()) < 140 &&
@@ -212,7 +213,7 @@ TEST_P(Fight, FightersShootThrowDieIntoRagdollsAndRespawn) {
     }
     ASSERT_EQ(hits.size(), near.size());
     for (std::size_t i = 0; i < hits.size(); ++i)
-        EXPECT_EQ(hits[i].hitUserId, near[i]);
+        EXPECT_EQ(hits[i]->hitUserId, near[i]);
     thrown.activeExplosiveComponent().explode();
 
     // A rocket at the enemy meets its thin hit area, not the floor behind.

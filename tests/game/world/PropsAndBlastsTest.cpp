@@ -65,15 +65,20 @@ TEST_F(WorldTest, ExplosionListsFightersInReachBetweenCentresOfMass) {
     fresh->dying().setIsDead(false);
     auto thrower = place(5, 0, 0);
 
-    std::vector<ExplosionHitVo> hits;
+    ExplosionHitVoList hits;
+    AppFactory records;
+    records.registerPool(classKey<ExplosionHitVo>(), 20, true);
     hits.reserve(8);
-    ExplosionHelper::populateRequestList(world->userBodyModelMapImmutable(), {}, *blast, hits);
+    ExplosionHelper::populateRequestList(world->userBodyModelMapImmutable(), {}, *blast, records, hits);
     ASSERT_EQ(hits.size(), 2u) << "not at exactly 140, not dead, not freshly respawned";
-    EXPECT_EQ(hits[0].hitUserId, 2);
-    EXPECT_DOUBLE_EQ(hits[0].distance,
+    EXPECT_EQ(hits[0]->hitUserId, 2);
+    EXPECT_DOUBLE_EQ(hits[0]->distance,
                      std::hypot(inside->positionX() - blast->positionX(), inside->positionY() - blast->positionY()))
         << "measured between origins";
-    EXPECT_EQ(hits[1].hitUserId, 5) << "the thrower is not left out";
+    EXPECT_EQ(hits[1]->hitUserId, 5) << "the thrower is not left out";
+    for (int i = 2; i < 20; ++i)
+        records.get<ExplosionHitVo>();
+    EXPECT_EQ(records.get<ExplosionHitVo>(), hits[0]) << "the records come from the pool of 20, in turn";
 }
 
 TEST_F(WorldTest, BlastsPushRagdollTorsosAndAttackThenPushPropsInReach) {

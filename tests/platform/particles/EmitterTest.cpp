@@ -1,4 +1,7 @@
+#include "platform/display/Painter.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/particles/EmitterBuilder.hpp"
+#include "platform/particles/ParticleRenderer.hpp"
 #include "support/AllocationCounter.hpp"
 
 #include <gtest/gtest.h>
@@ -71,6 +74,49 @@ TEST(Emitter, SelfSpawnAndBadDescriptions) {
     EXPECT_FALSE(why.empty());
     EXPECT_FALSE(buildEmitter("<emitter><wobble/></emitter>", "x", 1, &why));
     EXPECT_FALSE(buildEmitter("<emitter><position/></emitter>", "x", 1, &why));
+}
+
+// The renderers draw through the ring of buffers set up once: nothing before it, at most a buffer's particles per
+// emitter, and more emitters than buffers in one frame without allocating.
+TEST(ParticleRenderer, DrawsThroughTheRingOfBuffersAndLeavesOutWhatABufferCannotHold) {
+    Stage stage(800, 450);
+    std::vector<std::unique_ptr<Emitter>> emitters;
+    for (int i = 0; i < 3; ++i) {
+        emitters.push_back(buildEmitter(R"(<emitter capacity="50"><clock type="blast" count="30"/>
+            <position><circle x="0" y="0" outer="10"/></position><lifetime min="10" max="10"/><age/></emitter>)",
+                                        "0"));
+        ASSERT_TRUE(emitters.back());
+        emitters.back()->position = {100.0 + 200 * i, 200};
+        emitters.back()->setActive(true);
+        emitters.back()->update(0.01);
+        ASSERT_EQ(emitters.back()->particleCount(), 30);
+    }
+    stage.addChild(emitters[0]->renderer());
+    NullPainter painter;
+    if (ParticleRenderer::bufferCount() == 0) {
+        painter.renderStage(stage);
+        EXPECT_EQ(painter.vertexCount(), 0u) << "nothing is drawn before the set-up";
+    }
+    ParticleRenderer::init(2, 20);
+    EXPECT_EQ(ParticleRenderer::bufferCount(), 2);
+    EXPECT_EQ(ParticleRenderer::maxParticlesPerBuffer(), 20);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.vertexCount(), 20u * 4) << "20 of the 30 particles: what one buffer holds";
+
+    stage.addChild(emitters[1]->renderer());
+    stage.addChild(emitters[2]->renderer());
+    painter.renderStage(stage);
+    {
+        test::AllocationCounter counter;
+        painter.renderStage(stage);
+        EXPECT_EQ(counter.count(), 0) << "three emitters through a ring of two";
+    }
+    EXPECT_EQ(painter.vertexCount(), 3u * 20 * 4);
+    EXPECT_EQ(painter.drawCalls(), 1) << "the particles join one batch";
+
+    ParticleRenderer::init(20, 1000);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.vertexCount(), 3u * 30 * 4);
 }
 
 } // namespace

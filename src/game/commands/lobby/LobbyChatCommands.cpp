@@ -6,19 +6,33 @@
 #include "platform/data/ByteBuffer.hpp"
 #include "platform/runtime/Log.hpp"
 
+#include <algorithm>
+
 namespace mrv {
 
 namespace {
 
-std::shared_ptr<ChatUnitModel> unitOf(const Json& record) {
-    auto unit = std::make_shared<ChatUnitModel>();
-    unit->setData(ChatUnitVo(record));
+/// A message entry and its record, both taken from their pools of 40, handed out in turn: the chat keeps at most
+/// 40 messages and drops the oldest first, so the entry handed out again is the one the list drops.
+std::shared_ptr<ChatUnitModel> unitOf(const AppFactory& models, const Json& record) {
+    const std::shared_ptr<ChatUnitVo> vo = models.get<ChatUnitVo>();
+    vo->setJson(record);
+    std::shared_ptr<ChatUnitModel> unit = models.get<IChatUnitModel>();
+    unit->setData(*vo);
     return unit;
 }
 
-std::shared_ptr<ShortUserModel> userOf(const Json& record, Random& random) {
-    auto user = std::make_shared<ShortUserModel>();
-    user->setData(ShortUserVo(record, random.next()));
+/// A user entry and its record, taken from their pools of 100. Users also leave out of turn, so the pool's turn
+/// may hand out an entry still listed; refilling it would overwrite a user who is present, and a new entry is made
+/// instead.
+std::shared_ptr<ShortUserModel> userOf(const AppFactory& models, const ChatModel& chat, const Json& record,
+                                       Random& random) {
+    const std::shared_ptr<ShortUserVo> vo = models.get<ShortUserVo>();
+    vo->setJson(record, random.next());
+    std::shared_ptr<ShortUserModel> user = models.get<IShortUserModel>();
+    const auto& listed = chat.userList();
+    if (std::find(listed.begin(), listed.end(), user) != listed.end()) user = std::make_shared<ShortUserModel>();
+    user->setData(*vo);
     return user;
 }
 
@@ -46,7 +60,7 @@ void HandleChatHistoryResponseCommand::handleSuccessResult() {
     std::vector<ChatModel::UnitPtr> list;
     if (messages.is_array())
         for (const Json& record : messages)
-            if (record.is_object()) list.push_back(unitOf(record));
+            if (record.is_object()) list.push_back(unitOf(*modelFactory, record));
     chatModel->clearUnitList();
     chatModel->setChatHistory(list);
 }
@@ -57,7 +71,7 @@ void HandleRoomUsersResponseCommand::handleSuccessResult() {
     std::vector<ChatModel::UserPtr> list;
     if (users.is_array())
         for (const Json& record : users)
-            if (record.is_object()) list.push_back(userOf(record, r));
+            if (record.is_object()) list.push_back(userOf(*modelFactory, *chatModel, record, r));
     chatModel->clearUserList();
     chatModel->setUserList(list);
 }
@@ -73,7 +87,7 @@ void AbstractHandleChatPushCommand::execute() {
 void HandleChatMessageCommand::handlePush(const Json& push) {
     const Json& record = JsonReader(push).at("chatMessage");
     if (!record.is_object()) return;
-    auto unit = unitOf(record);
+    auto unit = unitOf(*modelFactory, record);
     chatModel->addUnit(unit);
     const bool onChatScreen = lobbyStateModel && lobbyStateModel->currentState() == &LobbyState::CHAT;
     if (!onChatScreen && ChatModel::isAddressedTo(*unit, userModel->id(), userModel->nickname()))
@@ -83,7 +97,7 @@ void HandleChatMessageCommand::handlePush(const Json& push) {
 void HandleOtherUserJoinedLobbyCommand::handlePush(const Json& push) {
     const Json& record = JsonReader(push).at("user");
     if (!record.is_object()) return;
-    chatModel->addUser(userOf(record, random ? *random : own_));
+    chatModel->addUser(userOf(*modelFactory, *chatModel, record, random ? *random : own_));
 }
 
 void HandleOtherUserLeftLobbyCommand::execute() {

@@ -42,6 +42,16 @@ ShortUserVo::ShortUserVo(Json json, double random)
         hatSkinId = 1 + std::clamp(int(std::floor(random * 29)), 0, 28);
 }
 
+ChatUnitVo& ChatUnitVo::setJson(Json json) {
+    *this = ChatUnitVo(std::move(json));
+    return *this;
+}
+
+ShortUserVo& ShortUserVo::setJson(Json json, double random) {
+    *this = ShortUserVo(std::move(json), random);
+    return *this;
+}
+
 ChatUnitModel& ChatUnitModel::setData(const ChatUnitVo& vo) {
     vo_ = vo;
     return *this;

@@ -27,6 +27,8 @@ struct ChatModelMessage {
 class ChatUnitVo final : public AbstractVo {
 public:
     explicit ChatUnitVo(Json json = {});
+    /// Reads every field anew from `json` (a pooled record is refilled this way).
+    ChatUnitVo& setJson(Json json);
 
     int userId = 0;
     std::string nickname;
@@ -43,6 +45,8 @@ class ShortUserVo final : public AbstractVo {
 public:
     /// `random` is a draw from [0, 1), used only when the record names no hat.
     explicit ShortUserVo(Json json = {}, double random = 0);
+    /// Reads every field anew from `json` (a pooled record is refilled this way).
+    ShortUserVo& setJson(Json json, double random = 0);
 
     int id = 0;
     std::string nickname;

@@ -60,9 +60,10 @@ bool hitCounts(const WorldRoomModel& room, const UserBodyModel& target, std::int
 }
 
 void collectExplosionHits(const WorldPhysicsModel& world, const WorldRoomModel& room, const BodyModel& explosive,
-                          std::vector<ExplosionHitVo>& out) {
+                          const AppFactory& modelFactory, ExplosionHitVoList& out) {
     out.clear();
-    ExplosionHelper::populateRequestList(world.userBodyModelMapImmutable(), room.userMapImmutable(), explosive, out);
+    ExplosionHelper::populateRequestList(world.userBodyModelMapImmutable(), room.userMapImmutable(), explosive,
+                                         modelFactory, out);
     // The hit records are a pool of 20.
     if (out.size() > maxExplosionHits) out.resize(maxExplosionHits);
 }
@@ -132,7 +133,10 @@ void PlayerBulletShotCommand::populateVoWithData(MovementVo& movement, PlayerBod
     const double spread = (100 - armed.accuracy()) / 2.0 * pi / 180;
     const std::int32_t shooter = *userId;
     for (int i = 0; i < pellets && vo.shotVoList.size() < MAX_PELLETS; ++i) {
-        ShotVo shot;
+        // A record of the pool of 50, handed out in turn: it starts over as a pellet that hit no one.
+        std::shared_ptr<ShotVo> record = modelFactory->get<ShotVo>();
+        ShotVo& shot = *record;
+        shot = ShotVo{};
         bool ragdollHit = false;
         const double u1 = random->next();
         const double u2 = random->next();
@@ -173,7 +177,7 @@ void PlayerBulletShotCommand::populateVoWithData(MovementVo& movement, PlayerBod
         } else {
             farPoint();
         }
-        vo.shotVoList.push_back(shot);
+        vo.shotVoList.push_back(record);
         body.playerAttackable().pushAttack(shot.hitPointX, shot.hitPointY, shot.shotAngle, ragdollHit);
     }
 }
@@ -296,7 +300,7 @@ void PlayerExplosiveAttackFinishCommand::populateVoWithData(MovementVo& movement
     vo.attackPointX = explosive ? explosive->positionX() : 0;
     vo.attackPointY = explosive ? explosive->positionY() : 0;
     if (explosive)
-        collectExplosionHits(*worldPhysicsModel, *worldRoomModel, *explosive, vo.explosionVoList);
+        collectExplosionHits(*worldPhysicsModel, *worldRoomModel, *explosive, *modelFactory, vo.explosionVoList);
     else
         vo.explosionVoList.clear();
 }

@@ -23,9 +23,9 @@ class Weapon;
 /// The collision group and mask of a fighter's rays and shots, by its team (none counts as no team).
 RayFilter rayFilterOf(const Team* team);
 
-/// The fighters within an explosion's reach around the body, in at most 20 records.
+/// The fighters within an explosion's reach around the body, in at most 20 records of the model factory's pool.
 void collectExplosionHits(const WorldPhysicsModel& world, const WorldRoomModel& room, const BodyModel& explosive,
-                          std::vector<ExplosionHitVo>& out);
+                          const AppFactory& modelFactory, ExplosionHitVoList& out);
 
 /// Casts a fighter's aim ray, 750 long; the result stays in the world until the next cast.
 class UserRayCastCommand : public AbstractAppCommand {
@@ -79,6 +79,8 @@ public:
 private:
     Autowired<IWorldRoomModel> worldRoomModel{this};
     Autowired<Random> random{this};
+    /// Holds the pool of shot records.
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
     bool hit_ = false;
 };
 
@@ -122,6 +124,8 @@ protected:
 private:
     Autowired<int> attackId{this, "attackId", orElse(0)};
     Autowired<IWorldRoomModel> worldRoomModel{this};
+    /// Holds the pool of explosion hit records.
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
 class PlayerMeleeAttackFinishCommand final : public PlayerMovementCommand {

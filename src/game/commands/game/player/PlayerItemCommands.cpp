@@ -146,7 +146,7 @@ void PlayerExplodeInteractiveObjectCommand::populateVoWithData(MovementVo& movem
     auto& vo = static_cast<ExplodeInteractiveObjectVo&>(movement);
     vo.explosionX = prop_->positionX();
     vo.explosionY = prop_->positionY();
-    collectExplosionHits(*worldPhysicsModel, *worldRoomModel, *prop_, vo.explosionVoList);
+    collectExplosionHits(*worldPhysicsModel, *worldRoomModel, *prop_, *modelFactory, vo.explosionVoList);
 }
 
 std::int32_t PlayerExplodeInteractiveObjectCommand::getActionId() const {

@@ -108,6 +108,10 @@ protected:
     MovementVo& createVo() override;
     void populateVoWithData(MovementVo& vo, PlayerBodyModel& body) override;
     std::int32_t getActionId() const override;
+
+private:
+    /// Holds the pool of explosion hit records.
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
 class PlayerEnableOrDisableInteractiveObjectCommand final : public PlayerMovementCommand {

@@ -41,7 +41,7 @@ void AbstractSocketRequestVo::writeText(ByteArrayEx& out, const std::string& tex
     out.writeUtf(text);
 }
 
-void AbstractSocketRequestVo::writeExplosionHits(ByteArrayEx& out, const std::vector<ExplosionHitVo>& list) {
+void AbstractSocketRequestVo::writeExplosionHits(ByteArrayEx& out, const ExplosionHitVoList& list) {
     writeList(out, list, [&](const ExplosionHitVo& hit) {
         out.writeInt32(hit.hitUserId);
         out.writeFloat32(hit.distance);
@@ -84,8 +84,8 @@ void AttackFinishVo::writeFields(ByteArrayEx& out) const {
 const ByteArrayEx& BulletShotVo::bytes() { throw std::logic_error("use 'missBytes' or 'hitBytes'"); }
 
 bool BulletShotVo::hitsAnyUser() const {
-    for (const ShotVo& shot : shotVoList)
-        if (shot.hitUserId != -1) return true;
+    for (const auto& shot : shotVoList)
+        if (shot->hitUserId != -1) return true;
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "devkit/primitives/ByteArrayEx.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct MeleeHitVo {
     std::int32_t hitUserId = 0;
 };
 
+/// A shot's pellets and an explosion's hits: records taken from their pools in the model factory.
+using ShotVoList = std::vector<std::shared_ptr<ShotVo>>;
+using ExplosionHitVoList = std::vector<std::shared_ptr<ExplosionHitVo>>;
+
 class AbstractSocketRequestVo : public Injectable {
 public:
     /// The record's bytes, rebuilt now; valid until the next read.
@@ -68,9 +73,16 @@ protected:
         for (const T& item : list)
             entry(item);
     }
+    template <typename T, typename F>
+    static void writeList(ByteArrayEx& out, const std::vector<std::shared_ptr<T>>& list, F entry) {
+        checkListSize(list.size());
+        out.writeInt8(static_cast<std::int8_t>(list.size()));
+        for (const std::shared_ptr<T>& item : list)
+            entry(*item);
+    }
     static void checkListSize(std::size_t size);
     static void writeText(ByteArrayEx& out, const std::string& text);
-    static void writeExplosionHits(ByteArrayEx& out, const std::vector<ExplosionHitVo>& list);
+    static void writeExplosionHits(ByteArrayEx& out, const ExplosionHitVoList& list);
 
     ByteArrayEx buffer_;
 };
@@ -113,7 +125,7 @@ public:
     const Weapon* weapon = nullptr;
     double attackPointX = 0;
     double attackPointY = 0;
-    std::vector<ExplosionHitVo> explosionVoList;
+    ExplosionHitVoList explosionVoList;
 
 protected:
     void writeFields(ByteArrayEx& out) const override;
@@ -122,7 +134,7 @@ protected:
 /// A shot: `hitBytes` when a pellet hit a user, `missBytes` otherwise; plain `bytes` is refused.
 class BulletShotVo : public MovementVo {
 public:
-    std::vector<ShotVo> shotVoList;
+    ShotVoList shotVoList;
     double firePointX = 0;
     double firePointY = 0;
 
@@ -162,7 +174,7 @@ class ExplodeInteractiveObjectVo : public RemoveInteractiveObjectVo {
 public:
     double explosionX = 0;
     double explosionY = 0;
-    std::vector<ExplosionHitVo> explosionVoList;
+    ExplosionHitVoList explosionVoList;
 
 protected:
     void writeFields(ByteArrayEx& out) const override;

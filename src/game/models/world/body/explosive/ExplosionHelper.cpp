@@ -1,5 +1,6 @@
 #include "game/models/world/body/explosive/ExplosionHelper.hpp"
 
+#include "core/factory/AppFactory.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
@@ -13,7 +14,8 @@ namespace mrv {
 
 void ExplosionHelper::populateRequestList(const std::map<std::int32_t, std::shared_ptr<UserBodyModel>>& bodyList,
                                           const std::map<int, std::shared_ptr<const RoomUserModel>>& roomModelList,
-                                          const BodyModel& explosiveModel, std::vector<ExplosionHitVo>& result) {
+                                          const BodyModel& explosiveModel, const AppFactory& hitVoFactory,
+                                          ExplosionHitVoList& result) {
     const double cx = explosiveModel.worldCenterOfMassX();
     const double cy = explosiveModel.worldCenterOfMassY();
     for (const auto& [userId, body] : bodyList) {
@@ -28,7 +30,10 @@ void ExplosionHelper::populateRequestList(const std::map<std::int32_t, std::shar
         }
         const double distance =
             std::hypot(body->positionX() - explosiveModel.positionX(), body->positionY() - explosiveModel.positionY());
-        result.push_back(ExplosionHitVo{body->userId(), distance});
+        std::shared_ptr<ExplosionHitVo> hit = hitVoFactory.get<ExplosionHitVo>();
+        hit->hitUserId = body->userId();
+        hit->distance = distance;
+        result.push_back(std::move(hit));
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace mrv {
 
+class AppFactory;
 class BodyModel;
 class InteractiveBodyModel;
 class RagdollCompound;
@@ -28,12 +29,13 @@ public:
     /// The push is this times (reach - distance).
     static constexpr double IMPULSE_FACTOR = 40;
 
-    /// Appends a record for every living fighter in reach that is not under spawn protection (unless its
-    /// room user has an active power-up), with the distance between body origins. The thrower is not
-    /// left out. A fighter without room user counts as having no power-up.
+    /// Appends a record, taken from `hitVoFactory` (its pool of hit records), for every living fighter in reach
+    /// that is not under spawn protection (unless its room user has an active power-up), with the distance between
+    /// body origins. The thrower is not left out. A fighter without room user counts as having no power-up.
     static void populateRequestList(const std::map<std::int32_t, std::shared_ptr<UserBodyModel>>& bodyList,
                                     const std::map<int, std::shared_ptr<const RoomUserModel>>& roomModelList,
-                                    const BodyModel& explosiveModel, std::vector<ExplosionHitVo>& result);
+                                    const BodyModel& explosiveModel, const AppFactory& hitVoFactory,
+                                    ExplosionHitVoList& result);
     /// Pushes the torso of every ragdoll in reach, in the space or not, away from the explosion.
     static void applyImpulseToRagDolls(double explosionPointX, double explosionPointY,
                                        const std::map<std::int32_t, std::shared_ptr<RagdollCompound>>& ragDollMap,
