@@ -210,11 +210,11 @@ void HandleBulletShotMissRequestCommand::writeResponseData() {
 
 void HandleBulletShotMissRequestCommand::writeShotsData() {
     helper.writeInt8(static_cast<std::int8_t>(reqVo.shotVoList.size()));
-    for (const ShotVo& shot : reqVo.shotVoList)
+    for (const server::ShotVo& shot : reqVo.shotVoList)
         writeSingleShot(shot);
 }
 
-void HandleBulletShotMissRequestCommand::writeSingleShot(const ShotVo& shot) {
+void HandleBulletShotMissRequestCommand::writeSingleShot(const server::ShotVo& shot) {
     helper.writeFloat32(shot.hitPointX);
     helper.writeFloat32(shot.hitPointY);
     helper.writeFloat32(shot.shotAngle);
@@ -226,7 +226,7 @@ void HandleBulletShotHitRequestCommand::execute() {
     readRequestData();
     // A shooter outside the room changes nothing and hears nothing.
     if (!actingRoomUser()) return;
-    for (const ShotVo& shot : reqVo.shotVoList)
+    for (const server::ShotVo& shot : reqVo.shotVoList)
         judgeHit(shot.hitedUserId, 0, shot.hitedBodyPartId);
     writeResponseData();
     passResponseBytes();
@@ -245,7 +245,7 @@ void HandleBulletShotHitRequestCommand::writeShotsData() {
     HandleBulletShotMissRequestCommand::writeShotsData();
 }
 
-void HandleBulletShotHitRequestCommand::writeSingleShot(const ShotVo& shot) {
+void HandleBulletShotHitRequestCommand::writeSingleShot(const server::ShotVo& shot) {
     HandleBulletShotMissRequestCommand::writeSingleShot(shot);
     writeDamagedUser(shot.hitedUserId, 0, shot.hitedBodyPartId);
 }
@@ -285,7 +285,7 @@ const SocketAction& HandleExplosiveAttackFinishRequestCommand::getAction() const
 
 void HandleExplosiveAttackFinishRequestCommand::execute() {
     readRequestData();
-    for (const HitedUserVo& hit : reqVo.hitedUserList)
+    for (const server::HitedUserVo& hit : reqVo.hitedUserList)
         judgeHit(hit.userId, hit.distance);
     writeResponseData();
     helper.writeInt8(static_cast<std::int8_t>(reqVo.attackTypeId));
@@ -294,7 +294,7 @@ void HandleExplosiveAttackFinishRequestCommand::execute() {
     helper.writeFloat32(reqVo.explosionX);
     helper.writeFloat32(reqVo.explosionY);
     helper.writeInt8(static_cast<std::int8_t>(reqVo.hitedUserList.size()));
-    for (const HitedUserVo& hit : reqVo.hitedUserList)
+    for (const server::HitedUserVo& hit : reqVo.hitedUserList)
         writeDamagedUser(hit.userId, hit.distance);
     passResponseBytes();
 }
@@ -319,7 +319,7 @@ void HandleUnarmedAttackFinishRequestCommand::execute() {
     readRequestData();
     writeResponseData();
     helper.writeInt8(static_cast<std::int8_t>(reqVo.hitedUserList.size()));
-    for (const HitedUserVo& hit : reqVo.hitedUserList)
+    for (const server::HitedUserVo& hit : reqVo.hitedUserList)
         writeDamagedUser(hit.userId, 0);
     passResponseBytes();
 }

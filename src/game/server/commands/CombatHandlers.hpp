@@ -66,7 +66,7 @@ protected:
     void readRequestData() override;
     void writeResponseData() override;
     virtual void writeShotsData();
-    virtual void writeSingleShot(const ShotVo& shot);
+    virtual void writeSingleShot(const server::ShotVo& shot);
 
     ReqBulletShotVo reqVo;
 };
@@ -80,7 +80,7 @@ protected:
     const SocketAction& getAction() const override;
     void readRequestData() override;
     void writeShotsData() override;
-    void writeSingleShot(const ShotVo& shot) override;
+    void writeSingleShot(const server::ShotVo& shot) override;
 };
 
 class HandleExplosiveAttackStartRequestCommand final : public AbstractHandleMovementRequestCommand {

@@ -86,7 +86,7 @@ void HandleExplodeInteractiveObjectRequestCommand::execute() {
     helper.writeFloat32(explodeVo_.explosionX);
     helper.writeFloat32(explodeVo_.explosionY);
     helper.writeInt8(static_cast<std::int8_t>(explodeVo_.hitedUserList.size()));
-    for (const HitedUserVo& hit : explodeVo_.hitedUserList)
+    for (const server::HitedUserVo& hit : explodeVo_.hitedUserList)
         writeDamagedUser(hit.userId, hit.distance);
     passResponseBytes();
 }

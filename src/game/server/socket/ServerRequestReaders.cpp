@@ -121,7 +121,7 @@ void ReqBulletShotVo::readShots(ByteArrayEx& bytes, bool withVictims) {
     shotVoList.clear();
     const int n = bytes.readInt8();
     for (int i = 0; i < n; ++i) {
-        ShotVo& shot = shotVoList.emplace_back();
+        server::ShotVo& shot = shotVoList.emplace_back();
         shot.hitPointX = bytes.readFloat32();
         shot.hitPointY = bytes.readFloat32();
         shot.shotAngle = bytes.readFloat32();
@@ -132,11 +132,11 @@ void ReqBulletShotVo::readShots(ByteArrayEx& bytes, bool withVictims) {
     }
 }
 
-void readHitedUserList(ByteArrayEx& bytes, std::vector<HitedUserVo>& list, bool withDistance) {
+void readHitedUserList(ByteArrayEx& bytes, std::vector<server::HitedUserVo>& list, bool withDistance) {
     list.clear();
     const int n = bytes.readInt8();
     for (int i = 0; i < n; ++i) {
-        HitedUserVo& hit = list.emplace_back();
+        server::HitedUserVo& hit = list.emplace_back();
         hit.userId = bytes.readInt32();
         hit.distance = withDistance ? bytes.readFloat32() : 0.0;
     }

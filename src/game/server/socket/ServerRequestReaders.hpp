@@ -13,6 +13,10 @@ namespace mrv {
 
 class AttackType;
 
+// The server's own shot and hit records, read from the requests; apart from the client's records of the same names,
+// which the client writes.
+namespace server {
+
 struct HitedUserVo {
     int userId = 0;
     double distance = 0;
@@ -22,6 +26,8 @@ struct ShotVo {
     double hitPointX = 0, hitPointY = 0, shotAngle = 0;
     int hitedUserId = -1, hitedBodyPartId = 0;
 };
+
+} // namespace server
 
 class AbstractReqVo {
 public:
@@ -96,7 +102,7 @@ class ReqExplodeInteractiveObjectVo : public ReqRemoveInteractiveObjectVo {
 public:
     void setBytes(ByteArrayEx& bytes) override;
     double explosionX = 0, explosionY = 0;
-    std::vector<HitedUserVo> hitedUserList;
+    std::vector<server::HitedUserVo> hitedUserList;
 };
 
 class ReqEnableOrDisableInteractiveObjectVo : public ReqMovementVo {
@@ -123,13 +129,13 @@ public:
     int attackTypeId = 0;
     int attackId = 0, weaponId = 0;
     double explosionX = 0, explosionY = 0;
-    std::vector<HitedUserVo> hitedUserList;
+    std::vector<server::HitedUserVo> hitedUserList;
 };
 
 class ReqUnarmedAttackFinishVo : public ReqMovementVo {
 public:
     void setBytes(ByteArrayEx& bytes) override;
-    std::vector<HitedUserVo> hitedUserList;
+    std::vector<server::HitedUserVo> hitedUserList;
 };
 
 /// One reader for both bullet forms: the hit form carries the stamp, the fire point and per shot the victim.
@@ -139,13 +145,13 @@ public:
     void setHitBytes(ByteArrayEx& bytes);
     void setMissBytes(ByteArrayEx& bytes);
     double firePointX = 0, firePointY = 0;
-    std::vector<ShotVo> shotVoList;
+    std::vector<server::ShotVo> shotVoList;
 
 private:
     void readShots(ByteArrayEx& bytes, bool withVictims);
 };
 
 /// An int8 count, then per entry an int32 user id and, for explosions, a float32 distance.
-void readHitedUserList(ByteArrayEx& bytes, std::vector<HitedUserVo>& list, bool withDistance);
+void readHitedUserList(ByteArrayEx& bytes, std::vector<server::HitedUserVo>& list, bool withDistance);
 
 } // namespace mrv
