@@ -89,7 +89,7 @@ void InGameWeaponListItemUI::itemChanged() {
 
 // ---- carousel ----
 
-InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::TextureLookup lookup) {
+InGameWeaponListUI::InGameWeaponListUI(Stage* stage) {
     setLayout(std::make_shared<AnchorLayout>());
 
     row_ = std::make_shared<LayoutGroup>();
@@ -122,8 +122,6 @@ InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::Tex
     auto paged = std::make_shared<PagedTileRowLayout>();
     paged->squareTiles = false;
     list_->setLayout(paged);
-    list_->setItemRendererFactory(
-        [lookup = std::move(lookup)] { return std::make_shared<InGameWeaponListItemUI>(lookup); });
 
     row_->addChild(left_);
     row_->addChild(list_);
