@@ -11,24 +11,24 @@ namespace {
 /// A bitmap text that keeps its kind's format and cut rule whatever format its control hands it.
 class BitmapFontTextRenderer final : public TextField {
 public:
-    BitmapFontTextRenderer(const TextFormat& format, bool truncates)
-        : format_(format)
+    BitmapFontTextRenderer(std::shared_ptr<const TextFormat> format, bool truncates)
+        : format_(std::move(format))
         , truncates_(truncates) {}
 
     void styled(bool) override {
-        if (format() != format_) setFormat(format_);
+        if (format() != *format_) setFormat(*format_);
         setEllipsis(truncates_);
     }
 
 private:
-    const TextFormat& format_;
+    std::shared_ptr<const TextFormat> format_;
     bool truncates_;
 };
 
-TextFormat bitmapFormat(std::string_view font, double authoredSize) {
-    TextFormat format;
-    format.font = std::string(font);
-    format.size = authoredSize / 2;
+std::shared_ptr<const TextFormat> bitmapFormat(std::string_view font, double authoredSize) {
+    auto format = std::make_shared<TextFormat>();
+    format->font = std::string(font);
+    format->size = authoredSize / 2;
     return format;
 }
 
@@ -101,8 +101,8 @@ TextEditorFactory UIFonts::getEmbedTextEditorWithAlpha(double alpha) {
     return [editor] { return editor; };
 }
 
-TextRendererFactory UIFonts::bitmapFactory(const TextFormat& format, bool truncates) {
-    return [&format, truncates] { return std::make_shared<BitmapFontTextRenderer>(format, truncates); };
+TextRendererFactory UIFonts::bitmapFactory(const SharedFormat& format, bool truncates) {
+    return [format, truncates] { return std::make_shared<BitmapFontTextRenderer>(format, truncates); };
 }
 
 } // namespace mrv

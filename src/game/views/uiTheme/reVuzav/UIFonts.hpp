@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,10 +58,12 @@ public:
     TextRendererFactory flyingExpFontRendererFactory() const { return bitmapFactory(flyingExp_, false); }
 
 private:
-    static TextRendererFactory bitmapFactory(const TextFormat& format, bool truncates);
+    using SharedFormat = std::shared_ptr<const TextFormat>;
+    static TextRendererFactory bitmapFactory(const SharedFormat& format, bool truncates);
 
     mutable std::map<std::string, TextFormat, std::less<>> formats_;
-    TextFormat inGame_, killStreak_, matchPoint_, missionIndex_, hpRed_, hpGreen_, flyingCoins_, flyingExp_;
+    // Shared by every renderer of their kind, which may outlive the theme.
+    SharedFormat inGame_, killStreak_, matchPoint_, missionIndex_, hpRed_, hpGreen_, flyingCoins_, flyingExp_;
 };
 
 } // namespace mrv
