@@ -286,6 +286,12 @@ TEST_F(ThemeLooks, EachStyledControlGetsItsOwnDimmedRendererAndTextInputsTheirEd
     auto second = styled<Label>(LabelStyleName::SHOP_REMOVE_ADS_TITLE);
     EXPECT_NE(&first->textField(), &second->textField());
     EXPECT_DOUBLE_EQ(first->textField().alpha(), 0.9);
+    // A restyle that keeps that factory keeps its field drawing.
+    first->setText("Remove ads");
+    first->setStyleName("NO_SUCH_LOOK");
+    first->validate();
+    EXPECT_FALSE(first->textField().isDisposed());
+    EXPECT_EQ(first->textField().parent(), first.get());
 
     // The login form's fields type in a dimmed embedded-face editor; the chat field in device fonts.
     auto login = styled<TextInput>("NO_SUCH_LOOK");
