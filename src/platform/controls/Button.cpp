@@ -65,7 +65,8 @@ void Button::setTextStyle(TextStyle style) {
     bool newRenderer = static_cast<bool>(style.rendererFactory) || static_cast<bool>(textStyle_.rendererFactory);
     textStyle_ = std::move(style);
     if (newRenderer && field_) {
-        content_->removeChild(field_.get(), true);
+        // Not disposed: a factory may hand out this same field again.
+        content_->removeChild(field_.get());
         field_.reset();
     }
     invalidate(InvalidStyles);

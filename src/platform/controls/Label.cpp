@@ -96,8 +96,10 @@ void Label::setTextRendererFactory(TextRendererFactory factory) {
 
 void Label::ensureField() {
     if (field_ && !fieldStale_) return;
-    if (field_) removeChild(field_.get(), true);
-    field_ = makeTextRenderer(style_.rendererFactory);
+    // A factory may hand out one field on every call: the field it gives again is kept, not disposed.
+    auto made = makeTextRenderer(style_.rendererFactory);
+    if (field_) removeChild(field_.get(), made != field_);
+    field_ = std::move(made);
     rendererAlpha_ = field_->alpha();
     fieldStale_ = false;
     addChild(field_);

@@ -3,6 +3,7 @@
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/text/FontLibrary.hpp"
 #include "platform/text/Markup.hpp"
 #include "platform/text/TextEngine.hpp"
 #include "platform/text/TextField.hpp"
@@ -34,10 +35,35 @@ void platformTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+TextEditorFactory& defaultEditorFactory() {
+    static TextEditorFactory factory;
+    return factory;
+}
+
 } // namespace
 
+void TextEditor::styled(bool stylesChanged) {
+    (void)stylesChanged;
+    if (embedFonts_ || !TextEngine::shared().fonts().isRegistered(format().font)) return;
+    TextFormat f = format();
+    f.font = std::string(FontLibrary::systemFontName);
+    setFormat(f);
+}
+
+void setDefaultTextEditorFactory(TextEditorFactory factory) { defaultEditorFactory() = std::move(factory); }
+
+std::shared_ptr<TextEditor> makeTextEditor(const TextEditorFactory& factory) {
+    std::shared_ptr<TextEditor> editor = factory ? factory() : nullptr;
+    if (!editor && defaultEditorFactory()) editor = defaultEditorFactory()();
+    return editor ? editor : std::make_shared<TextEditor>();
+}
+
+TextEditorFactory platformTextEditorFactory() {
+    return [] { return std::make_shared<TextEditor>(); };
+}
+
 TextInput::TextInput()
-    : field_(std::make_shared<TextField>())
+    : field_(std::make_shared<TextEditor>())
     , promptField_(std::make_shared<TextField>())
     , caret_(std::make_shared<Quad>(1, 10, 0xFFFFFF)) {
     field_->setTouchable(false);
@@ -98,7 +124,38 @@ void TextInput::setMaxChars(std::size_t n) {
 
 void TextInput::setTextStyle(TextStyle style) {
     textStyle_ = std::move(style);
+    promptStale_ = true;
     invalidate(InvalidStyles);
+}
+
+void TextInput::setTextEditorFactory(TextEditorFactory factory) {
+    editorFactory_ = std::move(factory);
+    editorStale_ = true;
+    invalidate(InvalidStyles);
+}
+
+void TextInput::renewFields() {
+    auto replace = [this](std::shared_ptr<TextField> old, std::shared_ptr<TextField> made) {
+        made->setTouchable(false);
+        if (made == old) return;
+        const int index = childIndex(old.get());
+        removeChild(old.get());
+        addChildAt(made, index < 0 ? numChildren() : index);
+    };
+    if (editorStale_) {
+        auto editor = makeTextEditor(editorFactory_);
+        editorAlpha_ = editor->alpha();
+        replace(field_, editor);
+        field_ = std::move(editor);
+        editorStale_ = false;
+    }
+    if (promptStale_) {
+        auto prompt = makeTextRenderer(textStyle_.rendererFactory);
+        promptAlpha_ = prompt->alpha();
+        replace(promptField_, prompt);
+        promptField_ = std::move(prompt);
+        promptStale_ = false;
+    }
 }
 
 void TextInput::setPromptFormat(std::optional<TextFormat> f) {
@@ -231,16 +288,20 @@ DisplayObject* TextInput::hitTest(Point local) {
 }
 
 void TextInput::draw() {
-    applyTextStyle(*field_, textStyle_, enabled());
+    const bool restyled = editorStale_ || promptStale_ || drawing(InvalidStyles | InvalidState);
+    renewFields();
+    applyTextStyle(*field_, textStyle_, enabled(), editorAlpha_);
     TextStyle promptStyle = textStyle_;
     if (promptFormat_) promptStyle.format = *promptFormat_;
     promptStyle.markup = promptMarkup_;
-    applyTextStyle(*promptField_, promptStyle, enabled());
+    applyTextStyle(*promptField_, promptStyle, enabled(), promptAlpha_);
     field_->setMarkup(false); // typed text is always literal
     field_->setWordWrap(false);
     field_->setEllipsis(false);
     field_->setText(text_);
+    field_->styled(restyled);
     promptField_->setText(prompt_);
+    promptField_->styled(restyled);
     promptField_->setVisible(text_.empty() && !prompt_.empty());
 
     const double padX = padding_.left + padding_.right, padY = padding_.top + padding_.bottom;

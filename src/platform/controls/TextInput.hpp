@@ -10,14 +10,37 @@
 #include "platform/controls/Control.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
+#include "platform/text/TextField.hpp"
 
 #include <vector>
 
 namespace mrv {
 
-class TextField;
 class Quad;
 class KeyboardEvent;
+
+/// The field a text input draws its typed text in. With embedding off it draws in device fonts: a format that
+/// names an embedded face is drawn in the system's device font instead.
+class TextEditor : public TextField {
+public:
+    bool embedFonts() const { return embedFonts_; }
+    void setEmbedFonts(bool on) { embedFonts_ = on; }
+    void styled(bool stylesChanged) override;
+
+private:
+    bool embedFonts_ = true;
+};
+
+/// Makes the editor a text input draws its typed text in.
+using TextEditorFactory = std::function<std::shared_ptr<TextEditor>()>;
+
+/// The factory of the inputs whose look gives them none (a stage-drawn editor while none is installed).
+void setDefaultTextEditorFactory(TextEditorFactory factory);
+/// An editor from `factory`, else from the default factory, else a stage-drawn one.
+std::shared_ptr<TextEditor> makeTextEditor(const TextEditorFactory& factory);
+/// The platform's own text-input editor. The window system draws no edit field over the stage here: it hands
+/// over typed and composed text only (and raises a phone's soft keyboard), so the editor is drawn on the stage.
+TextEditorFactory platformTextEditorFactory();
 
 class TextInput : public Control {
 public:
@@ -34,7 +57,12 @@ public:
     std::size_t maxChars() const { return maxChars_; }
     void setMaxChars(std::size_t n);
     TextStyle& textStyle() { return textStyle_; }
+    /// The text's look; its renderer factory makes the prompt's field, anew with every call.
     void setTextStyle(TextStyle style);
+    /// Makes the typed text's editor anew (the default editor when empty).
+    void setTextEditorFactory(TextEditorFactory factory);
+    /// The editor as made now (for tests and measuring).
+    TextEditor& textEditor() { return *field_; }
     /// The prompt's look; the text's when not set.
     void setPromptFormat(std::optional<TextFormat> f);
     /// Reads the prompt (the client's own text) as markup; off by default.
@@ -71,8 +99,13 @@ private:
     bool promptMarkup_ = false;
     Padding padding_;
     std::shared_ptr<DisplayObject> background_;
-    std::shared_ptr<TextField> field_;
+    void renewFields();
+
+    TextEditorFactory editorFactory_;
+    std::shared_ptr<TextEditor> field_;
     std::shared_ptr<TextField> promptField_;
+    double editorAlpha_ = 1, promptAlpha_ = 1;
+    bool editorStale_ = true, promptStale_ = true;
     std::shared_ptr<Quad> caret_;
     std::size_t caret_index_ = 0;
     bool focused_ = false;

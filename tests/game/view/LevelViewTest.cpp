@@ -1,5 +1,6 @@
 #include "RagdollFixture.hpp"
 
+#include "core/factory/ClassRegistry.hpp"
 #include "core/mvc/view/View.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
@@ -12,6 +13,8 @@
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/world/MapTerrainView.hpp"
 #include "game/views/mediators/world/WorldViewMessage.hpp"
+#include "game/views/ui/containers/UIContainer.hpp"
+#include "game/views/world/WorldUIClasses.hpp"
 #include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
 #include "game/views/world/camera/Camera.hpp"
@@ -45,6 +48,7 @@ class LevelViewTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        registerWorldUIClasses(ClassRegistry::instance()); // the cameras come from the UI factory
 #if defined(__SANITIZE_ADDRESS__)
         // After these clip and picture runs the leak checker's exit scan crashes now and then ("Tracer caught
         // signal 11") in a full parallel run; they run in the release build.
@@ -230,7 +234,14 @@ TEST_F(LevelViewTest, TerrainStacksTheWorldBetweenBackAndFrontAndScalesToTheStag
     EXPECT_GT(bounds.width, 1000);
     // The stage is 640 x 360 points: the 800 x 450 design size scaled by 0.8.
     EXPECT_DOUBLE_EQ(worldContainer->scaleX(), 0.8);
-    EXPECT_FALSE(terrain->parallaxCameras().empty());
+    // The view's container: the sky, then each parallax layer with its own camera, then the world on top.
+    const auto& cameras = terrain->parallaxCameras();
+    ASSERT_FALSE(cameras.empty());
+    const auto& view = terrain->container().canvas();
+    ASSERT_EQ(view.numChildren(), int(cameras.size()) + 2);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        EXPECT_EQ(view.childAt(int(i) + 1), cameras[i]->container());
+    EXPECT_EQ(view.childAt(view.numChildren() - 1), worldContainer.get());
 
     // Following a fighter keeps the camera on it and inside the terrain. The look leads by 100 x 100 until a
     // weapon changes, then by the weapon's view distance of the visible world.

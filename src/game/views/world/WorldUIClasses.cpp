@@ -6,6 +6,7 @@
 #include "game/views/world/body/PlayerBodyUI.hpp"
 #include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
+#include "game/views/world/camera/Camera.hpp"
 #include "game/views/world/effects/ClipEffects.hpp"
 #include "game/views/world/effects/ParticleEffects.hpp"
 #include "game/views/world/labels/FloatingLabels.hpp"
@@ -57,6 +58,16 @@ void registerWorldUIClasses(ClassRegistry& r) {
         return std::make_shared<RagdollUI>(*bundle);
     };
     busyBy<RagdollUI>(ragdoll);
+    // A camera over a container: (the container, the transition time, the object whose bounds limit the
+    // scrolling or nothing, whether the focus point is centred).
+    r.add<Camera>("com.tarvo.mrv.camera.ICamera").createWithArgs = [](const ConstructorArgs& args) {
+        auto target = args.empty() ? nullptr : args[0].get<DisplayObject>();
+        if (!target) throw std::invalid_argument("A camera is made with the container it moves");
+        const double time = args.size() > 1 && args[1].isNumber() ? args[1].asNumber() : 0.5;
+        auto bounds = args.size() > 2 ? args[2].get<DisplayObject>() : nullptr;
+        const bool centred = args.size() <= 3 || !args[3].isBool() || args[3].asBool();
+        return std::make_shared<Camera>(std::move(target), time, std::move(bounds), centred);
+    };
     busyBy<UserIDUI>(r.add<UserIDUI>(name("labels.IUserIDUI")));
     r.add<JumpingTextUI>(name("labels.IJumpingTextUI"));
     r.add<FlyingLabelUI>(name("labels.IFlyingLabelUI"));

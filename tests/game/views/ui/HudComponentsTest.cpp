@@ -299,7 +299,7 @@ TEST_F(HudComponents, OnPhonesTheFieldRidesAboveTheSoftKeyboard) {
 }
 
 TEST_F(HudComponents, TheCarouselStepsAndWrapsReportingOnlyTheUsersSteps) {
-    auto carousel = std::make_shared<InGameWeaponListUI>(&driver->stage(), InGameWeaponListItemUI::TextureLookup{});
+    auto carousel = std::make_shared<InGameWeaponListUI>(&driver->stage());
     stageRoot->addChild(carousel);
     int reports = 0;
     Listener heard = carousel->on(InGameWeaponListUI::EVENT_SELECTED_ITEM_CHANGED, [&](Event&) { ++reports; });
@@ -349,10 +349,8 @@ TEST_F(HudComponents, TheCarouselStepsAndWrapsReportingOnlyTheUsersSteps) {
 
 TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndKeepsItsPictureForAnUnknownKind) {
     testing_player::populateEnumerationsOnce();
-    auto carousel = std::make_shared<InGameWeaponListUI>(&driver->stage(), [](std::string_view key) {
-        return key == "WEAPONS_WEAPONS_ICONS_W_TT" ? std::optional<std::string>("Ingame/HUD/reload-btn.png")
-                                                   : std::nullopt;
-    });
+    // The list's look gives it its pages, which find the weapon pictures in the theme's texture table.
+    auto carousel = std::make_shared<InGameWeaponListUI>(&driver->stage());
     stageRoot->addChild(carousel);
     auto w = weapon(9999, 4, 20); // of no weapon kind
     carousel->refreshList({w});
@@ -376,14 +374,14 @@ TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndKeepsItsPictureForAnUnkno
     driver->frames(1);
     page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->icon().styleName(), "Ingame/HUD/reload-btn.png");
+    EXPECT_EQ(page->icon().styleName(), "Weapons/Weapons_icons/w_tt.png");
     carousel->refreshList({w});
     carousel->setSelectedWeapon(w.get());
     driver->frames(1);
     page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->magazineLabel().text(), "3");
-    EXPECT_EQ(page->icon().styleName(), "Ingame/HUD/reload-btn.png") << "an unknown kind keeps the picture";
+    EXPECT_EQ(page->icon().styleName(), "Weapons/Weapons_icons/w_tt.png") << "an unknown kind keeps the picture";
 }
 
 TEST_F(HudComponents, CinematicBarsSlideInAndOutAndAShowDropsAPendingHide) {

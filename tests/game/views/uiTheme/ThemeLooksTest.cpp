@@ -13,6 +13,7 @@
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "platform/controls/Scroller.hpp"
+#include "platform/controls/TextInput.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/Image.hpp"
@@ -236,6 +237,79 @@ TEST_F(ThemeLooks, ALabelWhoseTextTheEmbeddedFaceLacksIsDrawnWhollyInTheSystemFo
     driver->stage().addChild(plain);
     plain->validate();
     EXPECT_EQ(plain->textField().format().font, "Arial");
+}
+
+TEST_F(ThemeLooks, BitmapTextsDrawWithTheirKindsFormatAndOnlyNumberKindsNeverCut) {
+    const UIFonts& fonts = theme->uiFonts();
+    struct Case {
+        std::string_view look;
+        TextRendererFactory factory;
+        const char* font;
+        double size;
+        bool cuts;
+    };
+    const Case cases[] = {
+        {LabelStyleName::INGAME_NICK, fonts.inGameFontRendererFactory(), "ingame_text-export", 12, true},
+        {LabelStyleName::INGAME_KILL_STREAK, fonts.killStreakFontRendererFactory(), "ingame_text-export", 18, true},
+        {LabelStyleName::MATCH_POINT, fonts.matchPointFontRendererFactory(), "ingame_text-export", 18, true},
+        {LabelStyleName::MISSION_ITEM_INDEX, fonts.missionIndexFontRendererFactory(), "missions_number_font-export", 45,
+         true},
+        {LabelStyleName::NEGATIVE_VALUE, fonts.hpRedFontRendererFactory(), "Bitmap-red-36-export", 40, false},
+        {LabelStyleName::POSITIVE_VALUE, fonts.hpGreenFontRendererFactory(), "Bitmap-green-export", 40, false},
+        {LabelStyleName::FLYING_LABEL_COINS, fonts.flyingCoinsFontRendererFactory(), "ingame-coins-36-export", 40,
+         false},
+        {LabelStyleName::FLYING_LABEL_EXP, fonts.flyingExpFontRendererFactory(), "ingame-exp-36-export", 40, false},
+    };
+    for (const Case& c : cases) {
+        auto made = c.factory();
+        made->styled(true);
+        EXPECT_EQ(made->format().font, c.font) << c.look;
+        EXPECT_EQ(made->format().size, c.size) << c.look;
+        EXPECT_NE(made, c.factory()) << "a new renderer each call";
+        // A label of the look draws in that format, whatever format it is handed, and cuts only when it may.
+        auto label = styled<Label>(c.look);
+        label->setFormat(fonts.getFont(UIFonts::futuraPTBook, 20, 0xFF0000));
+        label->setText("1234567890 1234567890");
+        label->setExplicitWidth(20);
+        label->validate();
+        EXPECT_EQ(label->textField().format().font, c.font) << c.look;
+        EXPECT_EQ(label->textField().truncated(), c.cuts) << c.look;
+    }
+}
+
+TEST_F(ThemeLooks, EachStyledControlGetsItsOwnDimmedRendererAndTextInputsTheirEditors) {
+    // One factory hands out one renderer; two labels of a dimmed look each get their own.
+    auto once = UIFonts::getEmbedTextRendererWithAlpha(0.9);
+    EXPECT_EQ(once(), once());
+    EXPECT_DOUBLE_EQ(once()->alpha(), 0.9);
+    auto first = styled<Label>(LabelStyleName::SHOP_REMOVE_ADS_TITLE);
+    auto second = styled<Label>(LabelStyleName::SHOP_REMOVE_ADS_TITLE);
+    EXPECT_NE(&first->textField(), &second->textField());
+    EXPECT_DOUBLE_EQ(first->textField().alpha(), 0.9);
+    // A restyle that keeps that factory keeps its field drawing.
+    first->setText("Remove ads");
+    first->setStyleName("NO_SUCH_LOOK");
+    first->validate();
+    EXPECT_FALSE(first->textField().isDisposed());
+    EXPECT_EQ(first->textField().parent(), first.get());
+
+    // The login form's fields type in a dimmed embedded-face editor; the chat field in device fonts.
+    auto login = styled<TextInput>("NO_SUCH_LOOK");
+    login->setText("Bob");
+    login->validate();
+    EXPECT_TRUE(login->textEditor().embedFonts());
+    EXPECT_DOUBLE_EQ(login->textEditor().alpha(), 0.3);
+    EXPECT_EQ(login->textEditor().format().font, "Futura PT Medium");
+    auto other = styled<TextInput>("NO_SUCH_LOOK");
+    EXPECT_NE(&other->textEditor(), &login->textEditor());
+    auto chat = styled<TextInput>(TextInputStyleName::CHAT_TEXT_INPUT);
+    EXPECT_FALSE(chat->textEditor().embedFonts());
+    EXPECT_DOUBLE_EQ(chat->textEditor().alpha(), 1);
+    // An editor without embedding never draws an embedded face.
+    if (registerGameFaces(TextEngine::shared().fonts()) == 0) GTEST_SKIP() << "the game's faces are not installed";
+    chat->textEditor().setFormat(theme->uiFonts().getFont(UIFonts::futuraPTMedium, 36));
+    chat->textEditor().styled(true);
+    EXPECT_EQ(chat->textEditor().format().font, "Arial");
 }
 
 TEST_F(ThemeLooks, ScoreListCellsAreFortyWideRowHighAndCarryOnlyTheirOwnBar) {

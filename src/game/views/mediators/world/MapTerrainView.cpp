@@ -1,5 +1,6 @@
 #include "game/views/mediators/world/MapTerrainView.hpp"
 
+#include "core/factory/AppFactory.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/GameType.hpp"
@@ -27,7 +28,6 @@
 #include "game/views/ui/containers/ConstantSizeUIContainer.hpp"
 #include "game/views/world/camera/Camera.hpp"
 #include "platform/display/AssetManager.hpp"
-#include "platform/display/Backdrop.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -98,12 +99,7 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
          {mapBackCanvas_, std::shared_ptr<DisplayObject>(mapItemsContainer_->shared_from_this()),
           mapObjectsContainer_->shared_from_this(), effectsContainer_->shared_from_this(), mapFrontCanvas_})
         world.addChild(child);
-    backdrop_ = std::make_shared<Backdrop>();
-    backdrop_->setTouchable(false);
-    backdrop_->addChild(mapBgCanvas_);
-    container().canvas().addChild(backdrop_);
-    // Read before the decorations join it and before its pictures go to the GPU, which frees their pixels.
-    if (skins) backdrop_->setOccluder(mapBackCanvas_, OpaqueArea::of(*mapBackCanvas_));
+    container().canvas().addChild(mapBgCanvas_);
 
     if (skins && ground) {
         for (const auto& shape : ground->shapeObjectListImmutable()) {
@@ -137,17 +133,25 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
         });
         for (const auto& layer : layers) {
             parallaxElementList_.push_back(layer);
-            parallaxCameraList_.push_back(
-                std::make_unique<Camera>(layer->canvasPtr(), cameraTransitionTime, nullptr, true));
-            backdrop_->addChild(layer->canvasPtr());
+            // The layer's own bounds limit its scrolling.
+            parallaxCameraList_.push_back(makeCamera(layer->canvasPtr(), nullptr));
+            container().canvas().addChild(layer->canvasPtr());
         }
         parallaxHolder_ = parallax; // holds the layers' clips and disposes them with itself
     }
     container().canvas().addChild(worldContainer_->shared_from_this());
-    mainCamera_ =
-        std::make_shared<Camera>(worldContainer_->shared_from_this(), cameraTransitionTime, mapBackCanvas_, true);
+    mainCamera_ = makeCamera(worldContainer_->shared_from_this(), mapBackCanvas_);
     onStageResize();
     return *this;
+}
+
+std::shared_ptr<Camera> MapTerrainView::makeCamera(std::shared_ptr<DisplayObject> target,
+                                                   std::shared_ptr<DisplayObject> watchBoundsOf) const {
+    ConstructorArgs args{Value::of<DisplayObject>(std::move(target)), cameraTransitionTime,
+                         Value::of<DisplayObject>(std::move(watchBoundsOf)), true};
+    auto camera = uiFactory->getInstance(classKey<ICamera>(), args).get<ICamera>();
+    if (!camera) throw std::logic_error("The UI factory makes no camera");
+    return camera;
 }
 
 Rect MapTerrainView::worldBounds() const {
@@ -348,8 +352,6 @@ void MapTerrainView::clear() {
     for (auto& clip : parallaxElementList_)
         clip->canvas().removeFromParent();
     parallaxElementList_.clear();
-    if (backdrop_) backdrop_->removeFromParent();
-    backdrop_.reset();
     if (parallaxHolder_) parallaxHolder_->dispose();
     parallaxHolder_.reset();
     for (auto& camera : parallaxCameraList_)

@@ -19,7 +19,6 @@ namespace mrv {
 class AppModel;
 class AssetManager;
 class BodyModel;
-class Backdrop;
 class Camera;
 class ContextViewContainer;
 class DisplayObject;
@@ -60,7 +59,7 @@ public:
     const UserBodyModel* focusedUserBodyModel() const { return focused_.get(); }
     void follow(std::shared_ptr<const UserBodyModel> body);
     const geom::Ellipse& overviewEllipse() const { return overviewEllipse_; }
-    const std::vector<std::unique_ptr<Camera>>& parallaxCameras() const { return parallaxCameraList_; }
+    const std::vector<std::shared_ptr<Camera>>& parallaxCameras() const { return parallaxCameraList_; }
 
     void clear() override;
     void dispose() override;
@@ -70,6 +69,10 @@ protected:
     void onContextViewContainerShown() override;
 
 private:
+    /// A camera from the UI factory that eases over `target` within the bounds of `watchBoundsOf` (the
+    /// target's own when null).
+    std::shared_ptr<Camera> makeCamera(std::shared_ptr<DisplayObject> target,
+                                       std::shared_ptr<DisplayObject> watchBoundsOf) const;
     void changeFocusedUser();
     void updateRagDollTorsoRef();
     void updateOverviewEllipseSize();
@@ -93,14 +96,12 @@ private:
 
     std::shared_ptr<TimelineClip> mapFront_, mapBack_;
     std::shared_ptr<DisplayObject> mapFrontCanvas_, mapBackCanvas_, mapBgCanvas_;
-    /// The sky and the parallax layers, drawn only where the back terrain's solid art leaves them in sight.
-    std::shared_ptr<Backdrop> backdrop_;
     std::shared_ptr<Camera> mainCamera_;
     std::shared_ptr<const BodyModel> focusedUserRagDollModelTorso_;
     std::shared_ptr<const UserBodyModel> focused_;
     std::vector<std::shared_ptr<TimelineClip>> parallaxElementList_;
     std::shared_ptr<TimelineClip> parallaxHolder_;
-    std::vector<std::unique_ptr<Camera>> parallaxCameraList_;
+    std::vector<std::shared_ptr<Camera>> parallaxCameraList_;
     geom::Ellipse overviewEllipse_{0, 0, 100, 100};
     int viewDistance_ = 0;
     bool viewDistanceKnown_ = false;

@@ -20,7 +20,6 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/views/ui/base/UIBuilders.hpp"
 #include "game/views/ui/hud/ChatInputUI.hpp"
-#include "game/views/ui/hud/HudTextures.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/ui/hud/WeaponCarousel.hpp"
 #include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
@@ -91,7 +90,7 @@ void InGameUI::init() {
     }
     canvas.addChild(toggleCrouchBtn_);
 
-    weaponList_ = std::make_shared<InGameWeaponListUI>(&stage(), [](std::string_view key) { return hudTexture(key); });
+    weaponList_ = std::make_shared<InGameWeaponListUI>(&stage());
     weaponList_->setLayoutData(centredX(std::nullopt, -10));
     canvas.addChild(weaponList_);
 

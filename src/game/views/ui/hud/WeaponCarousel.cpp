@@ -41,22 +41,19 @@ InGameWeaponListItemUI::InGameWeaponListItemUI(TextureLookup lookup)
     icon_->setScale(0.45);
     auto iconData = std::make_shared<AnchorLayoutData>();
     iconData->horizontalCenter = 0;
-    // The carousel hangs 10 px below the screen's edge: the picture and the numbers are centred on the part of
-    // the page above it, and the numbers' line boxes overlap a little, so that the free ammunition stays readable.
-    iconData->verticalCenter = -5;
+    iconData->verticalCenter = 0;
     icon_->setLayoutData(iconData);
     icon_->setTouchable(false);
     addChild(icon_);
 
     labels_ = std::make_shared<LayoutGroup>();
     auto column = std::make_shared<VerticalLayout>();
-    column->gap = -5;
     column->mainAlign = Align::Center;
     column->crossAlign = Align::Center;
     labels_->setLayout(column);
     auto labelsData = std::make_shared<AnchorLayoutData>();
     labelsData->left = 10;
-    labelsData->verticalCenter = -5;
+    labelsData->verticalCenter = 0;
     labels_->setLayoutData(labelsData);
     magazine_ = std::make_shared<Label>();
     magazine_->setStyleName(std::string(LabelStyleName::WEAPON_LIST_ITEM_MAGAZINE_AMMO));
@@ -92,7 +89,7 @@ void InGameWeaponListItemUI::itemChanged() {
 
 // ---- carousel ----
 
-InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::TextureLookup lookup) {
+InGameWeaponListUI::InGameWeaponListUI(Stage* stage) {
     setLayout(std::make_shared<AnchorLayout>());
 
     row_ = std::make_shared<LayoutGroup>();
@@ -125,8 +122,6 @@ InGameWeaponListUI::InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::Tex
     auto paged = std::make_shared<PagedTileRowLayout>();
     paged->squareTiles = false;
     list_->setLayout(paged);
-    list_->setItemRendererFactory(
-        [lookup = std::move(lookup)] { return std::make_shared<InGameWeaponListItemUI>(lookup); });
 
     row_->addChild(left_);
     row_->addChild(list_);

@@ -56,8 +56,8 @@ public:
     static constexpr int KEY_PREVIOUS = 90; // Z
     static constexpr int KEY_NEXT = 88;     // X
 
-    /// `stage`: where the keys are heard; `lookup`: the texture table (see `InGameWeaponListItemUI`).
-    InGameWeaponListUI(Stage* stage, InGameWeaponListItemUI::TextureLookup lookup);
+    /// `stage`: where the keys are heard. The list's look gives it its pages.
+    explicit InGameWeaponListUI(Stage* stage);
     ~InGameWeaponListUI() override;
 
     void refreshList(const std::vector<std::shared_ptr<IProfileWeaponModelImmutable>>& weaponList);

@@ -78,10 +78,7 @@ void SummaryUI::init() {
 
 void SummaryUI::createPlaceGroup() {
     placeGroup_ = fullWidthRow(10);
-    // The cup and the level icon are drawn for larger panels; at half size the five rows fit the 185 px.
-    auto cup = picture("Ingame/Summary/summary-cup.png");
-    cup->setScale(0.5);
-    placeGroup_->addChild(cup);
+    placeGroup_->addChild(picture("Ingame/Summary/summary-cup.png"));
     placeLabel_ = label(LabelStyleName::SUMMARY_PLACE);
     placeGroup_->addChild(placeLabel_);
     layoutGroup().addChild(placeGroup_);
@@ -121,6 +118,8 @@ void SummaryUI::createLevelGroup() {
     rest->percentHeight = 100;
     levelGroup_->setLayoutData(rest);
     levelIcon_ = std::make_shared<LayoutGroup>();
+    // The level pictures are drawn for the score grid's larger rows: at their own 64 px the level row, which
+    // takes what the other four rows leave of the 185 px panel, could not hold one with its padding.
     levelIcon_->setScale(0.5);
     levelGroup_->addChild(levelIcon_);
 

@@ -78,6 +78,7 @@ void StylesTextInput::initStyleProviders() {
         style.format = fonts.getFont(F::futuraPTMedium, 40, 0x000000);
         style.rendererFactory = UIFonts::getEmbedTextRendererWithAlpha(0.3);
         input.setTextStyle(std::move(style));
+        input.setTextEditorFactory(UIFonts::getEmbedTextEditorWithAlpha(0.3));
         input.setPromptFormat(fonts.getFont(F::futuraPTMedium, 40, 0x000000));
         input.setPromptMarkup(false);
         input.setBackgroundSkin(ift.imageFromTexture("General/text-field-15-15-2x2.png"));
@@ -90,6 +91,7 @@ void StylesTextInput::initStyleProviders() {
         style.rendererFactory = UIFonts::systemTextRendererFactory();
         style.markup = false;
         input.setTextStyle(std::move(style));
+        input.setTextEditorFactory(UIFonts::systemTextEditorFactory());
         input.setPromptFormat(fonts.getFont(F::sysFontStack, 36, 0xCCCCCC, HAlign::Left, VAlign::Center));
         // The device-font renderer reads its text as markup: the prompt is the client's own locale text.
         input.setPromptMarkup(true);

@@ -249,22 +249,20 @@ constexpr LabelLook labelLooks[] = {
     {"SPECIAL_OFFER_OLD_PRICE", F::rodchenkoCTT, 32, 0xB0BCCE, ""},
 };
 
-/// The bitmap texts: font and drawn size; the four number fonts never cut their text.
+/// The bitmap texts by kind, each drawn by its renderer from the fonts service.
 struct BitmapKind {
     std::string_view kind;
-    std::string_view font;
-    double size;
-    bool ellipsis;
+    TextRendererFactory (UIFonts::*factory)() const;
 };
 constexpr BitmapKind bitmapKinds[] = {
-    {"in-game",           "ingame_text-export",          12, true},
-    {"kill streak",       "ingame_text-export",          18, true},
-    {"match point",       "ingame_text-export",          18, true},
-    {"mission index",     "missions_number_font-export", 45, true},
-    {"health red",        "Bitmap-red-36-export",        40, false},
-    {"health green",      "Bitmap-green-export",         40, false},
-    {"flying coins",      "ingame-coins-36-export",      40, false},
-    {"flying experience", "ingame-exp-36-export",        40, false},
+    {"in-game",           &UIFonts::inGameFontRendererFactory},
+    {"kill streak",       &UIFonts::killStreakFontRendererFactory},
+    {"match point",       &UIFonts::matchPointFontRendererFactory},
+    {"mission index",     &UIFonts::missionIndexFontRendererFactory},
+    {"health red",        &UIFonts::hpRedFontRendererFactory},
+    {"health green",      &UIFonts::hpGreenFontRendererFactory},
+    {"flying coins",      &UIFonts::flyingCoinsFontRendererFactory},
+    {"flying experience", &UIFonts::flyingExpFontRendererFactory},
 };
 // clang-format on
 
@@ -329,12 +327,12 @@ void applyLabelLook(const LabelLook& look, Label& label, const UIFonts& fonts, c
         std::string_view kind = look.family.substr(7);
         for (const BitmapKind& b : bitmapKinds)
             if (b.kind == kind) {
-                style.format = TextFormat{};
-                style.format.font = std::string(b.font);
-                style.format.size = b.size;
-                style.format.horizontalAlign = HAlign::Center;
-                style.format.verticalAlign = VAlign::Center;
-                style.ellipsis = b.ellipsis;
+                style.rendererFactory = (fonts.*b.factory)();
+                // The label reports the format and cut rule its renderer draws with.
+                auto renderer = style.rendererFactory();
+                renderer->styled(true);
+                style.format = renderer->format();
+                style.ellipsis = renderer->ellipsis();
             }
         commit(label, std::move(style));
         return;

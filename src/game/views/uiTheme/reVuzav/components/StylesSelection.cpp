@@ -1,5 +1,7 @@
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 
+#include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/PageIndicator.hpp"
@@ -111,6 +113,10 @@ void StylesList::initStyleProviders() {
         list.setVerticalScrollPolicy(ScrollPolicy::Off);
         list.setBackgroundSkin(ift.imageFromTexture("Ingame/HUD/gun-bg-48-0-2x96.png"));
         list.setExplicitWidth(200);
+        list.setItemRendererFactory([this] {
+            return std::make_shared<InGameWeaponListItemUI>(
+                [this](std::string_view key) { return ift.names().get(key); });
+        });
     });
     set(ListStyleName::SCORE_DEFAULT, [](Control& c) {
         auto& list = static_cast<List&>(c);
