@@ -10,16 +10,27 @@ namespace mrv {
 
 namespace {
 
-std::shared_ptr<ChatUnitModel> unitOf(const Json& record) {
-    auto unit = std::make_shared<ChatUnitModel>();
-    unit->setData(ChatUnitVo(record));
+/// A message entry from the pool, filled through a pooled record.
+ChatModel::UnitPtr unitOf(const AppFactory& pools, const Json& record) {
+    auto unit = pools.get<IChatUnitModel>();
+    unit->setData(pools.get<ChatUnitVo>()->setJson(record));
     return unit;
 }
 
-std::shared_ptr<ShortUserModel> userOf(const Json& record, Random& random) {
-    auto user = std::make_shared<ShortUserModel>();
-    user->setData(ShortUserVo(record, random.next()));
+ChatModel::UserPtr userOf(const AppFactory& pools, const Json& record, Random& random) {
+    auto user = pools.get<IShortUserModel>();
+    user->setData(pools.get<ShortUserVo>()->setJson(record, random.next()));
     return user;
+}
+
+/// The records of an answer's list that the chat keeps: the last `cap` objects, as adding them all would leave.
+std::vector<const Json*> lastRecords(const Json& list, int cap) {
+    std::vector<const Json*> records;
+    if (list.is_array())
+        for (const Json& record : list)
+            if (record.is_object()) records.push_back(&record);
+    if (int(records.size()) > std::max(0, cap)) records.erase(records.begin(), records.end() - std::max(0, cap));
+    return records;
 }
 
 } // namespace
@@ -41,24 +52,23 @@ void GetRoomUsersCommand::execute() {
 }
 
 void HandleChatHistoryResponseCommand::handleSuccessResult() {
-    // A successful answer replaces the history, with nothing when it lists no messages.
+    // A successful answer replaces the history, with nothing when it lists no messages. The old entries go back
+    // to their pool first; only the records the list keeps take an entry, so no two hold one entry.
     const Json& messages = JsonReader(responseData()).at("messages");
-    std::vector<ChatModel::UnitPtr> list;
-    if (messages.is_array())
-        for (const Json& record : messages)
-            if (record.is_object()) list.push_back(unitOf(record));
     chatModel->clearUnitList();
+    std::vector<ChatModel::UnitPtr> list;
+    for (const Json* record : lastRecords(messages, chatModel->maxUnitCount()))
+        list.push_back(unitOf(*modelFactory, *record));
     chatModel->setChatHistory(list);
 }
 
 void HandleRoomUsersResponseCommand::handleSuccessResult() {
     const Json& users = JsonReader(responseData()).at("users");
     Random& r = random ? *random : own_;
-    std::vector<ChatModel::UserPtr> list;
-    if (users.is_array())
-        for (const Json& record : users)
-            if (record.is_object()) list.push_back(userOf(record, r));
     chatModel->clearUserList();
+    std::vector<ChatModel::UserPtr> list;
+    for (const Json* record : lastRecords(users, chatModel->maxShortUserCount()))
+        list.push_back(userOf(*modelFactory, *record, r));
     chatModel->setUserList(list);
 }
 
@@ -73,7 +83,7 @@ void AbstractHandleChatPushCommand::execute() {
 void HandleChatMessageCommand::handlePush(const Json& push) {
     const Json& record = JsonReader(push).at("chatMessage");
     if (!record.is_object()) return;
-    auto unit = unitOf(record);
+    auto unit = unitOf(*modelFactory, record);
     chatModel->addUnit(unit);
     const bool onChatScreen = lobbyStateModel && lobbyStateModel->currentState() == &LobbyState::CHAT;
     if (!onChatScreen && ChatModel::isAddressedTo(*unit, userModel->id(), userModel->nickname()))
@@ -83,7 +93,7 @@ void HandleChatMessageCommand::handlePush(const Json& push) {
 void HandleOtherUserJoinedLobbyCommand::handlePush(const Json& push) {
     const Json& record = JsonReader(push).at("user");
     if (!record.is_object()) return;
-    chatModel->addUser(userOf(record, random ? *random : own_));
+    chatModel->addUser(userOf(*modelFactory, record, random ? *random : own_));
 }
 
 void HandleOtherUserLeftLobbyCommand::execute() {
