@@ -44,7 +44,8 @@ public:
     /// settings stored leave the sound off unless `sound`, which keeps music and effects on as a first launch has.
     void returningPlayer(bool sound = false) {
         Json settings{{"initialLaunch", false}, {"localeCode", "en"}};
-        if (sound) settings.update(Json{{"sfx", true}, {"music", true}, {"effects", true}});
+        for (const char* key : {"sfx", "music", "effects"})
+            if (sound) settings[key] = true;
         driver_.runtime().storage().write(std::string(SettingsModel::SLOT), Json{{"snapshot", settings}});
     }
 
