@@ -122,6 +122,64 @@ TEST_F(CareerAnnounced, TheMaintenanceIsCountedDownAndChatIsEchoedToTheLobby) {
     EXPECT_FALSE(app->locked());
 }
 
+TEST_F(CareerShop, EveryListedChatUserAndLineKeepsItsOwnEntryThroughJoinsLeavesAndAFullChat) {
+    auto* chat = contextObject<ChatModel>();
+    ASSERT_NE(chat, nullptr);
+    // The login's user list and history are in, and nothing else is on its way.
+    ASSERT_TRUE(waitFor([&] { return chat->userList().size() == 4 && chat->unitList().size() == 2; }, 10));
+    driver->advance(1);
+    const int listAnswers = countOf(SocketAction::UI_ROOM_USERS.id());
+
+    // Built without a temporary on the left (GCC 12 warns about it at -O3).
+    auto named = [](const char* prefix, int n) {
+        std::string text = prefix;
+        text += std::to_string(n);
+        return text;
+    };
+    auto left = [](int id) {
+        std::vector<std::uint8_t> frame{0, 0, 0, 8, 0, 0, 0, std::uint8_t(SocketAction::OTHER_USER_LEFT.id())};
+        for (int shift : {24, 16, 8, 0})
+            frame.push_back(std::uint8_t(id >> shift));
+        return frame;
+    };
+    auto joined = [&](int id) {
+        standIn->push(SocketAction::OTHER_USER_JOINED.id(),
+                      Json{{"user", {{"id", id}, {"nickname", named("p", id)}, {"level", 3}}}});
+    };
+    // A hundred newcomers fill the list; two leave (one who already fell off the list changes nothing); two more
+    // come, whose entries must not be any that the list still shows.
+    for (int id = 1000; id < 1100; ++id)
+        joined(id);
+    for (int id : {7001, 1003, 1050})
+        standIn->pushBytes(left(id));
+    for (int id : {2000, 2001})
+        joined(id);
+    for (int i = 0; i <= 40; ++i)
+        standIn->push(SocketAction::CHAT.id(),
+                      Json{{"chatMessage",
+                            {{"user", {{"userId", 7002}, {"nickname", "Oskar_B"}, {"level", 7}}},
+                             {"message", named("line ", i)},
+                             {"messageTime", 1767261700000.0 + i}}}});
+    ASSERT_TRUE(
+        waitFor([&] { return chat->latestChatMessage() && chat->latestChatMessage()->message() == "line 40"; }, 20));
+
+    std::vector<int> expected;
+    for (int id = 1000; id < 1100; ++id)
+        if (id != 1003 && id != 1050) expected.push_back(id);
+    expected.insert(expected.end(), {2000, 2001});
+    std::vector<int> ids;
+    for (const auto& u : chat->userList()) {
+        ids.push_back(u->id());
+        EXPECT_EQ(u->nickname(), named("p", u->id())) << "an entry shows the user it was added for";
+    }
+    EXPECT_EQ(ids, expected);
+    // The full chat keeps the newest forty lines, each its own.
+    ASSERT_EQ(chat->unitList().size(), 40u);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(chat->unitList()[std::size_t(i)]->message(), named("line ", i + 1));
+    EXPECT_EQ(countOf(SocketAction::UI_ROOM_USERS.id()), listAnswers) << "no list answer replaced the pushes";
+}
+
 /// The career login with the connection dropped right after the answer to one of its socket steps.
 class CareerLoginDrop : public CareerRoad, public ::testing::WithParamInterface<int> {
 protected:

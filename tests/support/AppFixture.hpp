@@ -64,9 +64,10 @@ protected:
     }
 
     /// Starts the application and waits for its models, the catalogue (which then holds the practice maps)
-    /// and the lobby; the player is a returning one, so the lobby starts no tutorial. Check
-    /// `HasFatalFailure()` after it.
+    /// and the lobby; the player is a returning one, whose stored settings say so before the start (with the sound
+    /// on), so the lobby starts no tutorial. Check `HasFatalFailure()` after it.
     void startToLobby(int seconds = 60) {
+        road->returningPlayer(true);
         driver->start();
         AppFactory& contexts = driver->game().contextFactory();
         ASSERT_TRUE(waitFor(
@@ -82,7 +83,6 @@ protected:
             << "the catalogue is read at start-up";
         ASSERT_TRUE(
             waitFor([&] { return driver->game().engine()->mainContext()->lobbyContext() != nullptr; }, seconds));
-        contexts.get<ISettingsModel>()->setInitialLaunch(false);
     }
 
     /// Makes the driver and starts the application as a returning player's, up to the main menu, faded in. Check

@@ -40,10 +40,13 @@ public:
     explicit GameRoad(GameDriver& driver)
         : driver_(driver) {}
 
-    /// Marks the storage as a returning player's, so that the lobby opens on the main menu; before `start`.
-    void returningPlayer() {
-        driver_.runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+    /// Marks the storage as a returning player's, so that the lobby opens on the main menu; before `start`. The
+    /// settings stored leave the sound off unless `sound`, which keeps music and effects on as a first launch has.
+    void returningPlayer(bool sound = false) {
+        Json settings{{"initialLaunch", false}, {"localeCode", "en"}};
+        for (const char* key : {"sfx", "music", "effects"})
+            if (sound) settings[key] = true;
+        driver_.runtime().storage().write(std::string(SettingsModel::SLOT), Json{{"snapshot", settings}});
     }
 
     /// Starts the application and waits for the main menu, faded in.

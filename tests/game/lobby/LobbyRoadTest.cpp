@@ -24,6 +24,7 @@
 #include "platform/text/TextField.hpp"
 #include "support/AppFixture.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -76,6 +77,27 @@ TEST_F(LobbyRoad, AnOfflineLaunchAfterTheFirstShowsTheMainMenu) {
     ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(chosen.front(), &Mod::ARENA_SP);
+    // The lobby is uncovered again on the way into practice: a returning player never gets the tutorial.
+    driver->advance(4);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), &Mod::SINGLE), 0);
+    EXPECT_FALSE(driver->game().contextFactory().get<ISettingsModel>()->initialTutorialStarted());
+}
+
+TEST_F(LobbyRoad, InDebugModeAFirstLaunchStartsAMadeUpCareerLoginInsteadOfTheTutorial) {
+    // Empty storage, and the second start-up argument says debug mode.
+    driver->start({"false", "true"});
+    ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
+    AppModel* app = appModel();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->isDebugMode());
+    std::vector<const Mod*> chosen;
+    app->addMessageListener(AppModelMessage::SELECTED_MOD_CHANGED,
+                            [&](IMessage&) { chosen.push_back(app->selectedMod()); });
+    driver->advance(4);
+    ASSERT_FALSE(chosen.empty()) << "the first uncovering of the lobby starts something";
+    EXPECT_EQ(chosen.front(), &Mod::CAREER);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), &Mod::SINGLE), 0) << "and no tutorial";
+    EXPECT_FALSE(driver->game().contextFactory().get<ISettingsModel>()->initialTutorialStarted());
 }
 
 TEST_F(LobbyRoad, AFirstLaunchLogsInToTheInProcessServerAndPlaysTheTutorial) {

@@ -9,6 +9,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/controls/ProgressBar.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -211,6 +212,35 @@ TEST_F(SkillsScreen, TheSnackbarAnnouncesUnlocksAndLeadsToThem) {
     screen.selectDefence();
     EXPECT_FALSE(screen.snackbar().visible());
     EXPECT_FALSE(screen.snackbarRunning());
+}
+
+TEST_F(SkillsScreen, OnAStageNarrowerThanTheSkillsTheRowScrollsUnderADragAndTheItemItUncoversTakesATap) {
+    skills(3, 1, 2);
+    auto view = open();
+    SkillsScreenUI& screen = view->screen();
+    // No window of the game gives a stage below 640 wide, where the six items fit; a narrower stage shows the row
+    // as it scrolls.
+    driver->stage().resize(480, 360, driver->stage().contentScale());
+    driver->frames(2);
+    auto& row = const_cast<ScrollContainer&>(screen.skillRow());
+    ASSERT_GT(row.maxHorizontalScrollPosition(), 0)
+        << "stage " << driver->stage().stageWidth() << ", items " << row.content().actualWidth();
+    DisplayObject* health = row.content().childAt(0);
+    DisplayObject* luck = row.content().childAt(5);
+    ASSERT_GT(luck->bounds(&driver->stage()).right(), driver->stage().stageWidth()) << "luck begins beyond the edge";
+
+    // A drag that begins on the first item scrolls the row and selects nothing.
+    const Point from = driver->centreOf(*health);
+    driver->drag(from, {from.x - 200, from.y});
+    driver->advance(1);
+    EXPECT_GT(row.horizontalScrollPosition(), 0);
+    EXPECT_LE(luck->bounds(&driver->stage()).right(), driver->stage().stageWidth() + 0.5)
+        << "the drag brought the last item into view";
+    EXPECT_EQ(&screen.currentSkill(), &Skill::HEALTH) << "the drag selected no skill";
+    picture("lobby_skills_row_dragged_480");
+
+    ASSERT_TRUE(driver->tap(*luck));
+    EXPECT_EQ(&screen.currentSkill(), &Skill::LUCK) << "the item the drag uncovered takes a tap";
 }
 
 class SkillsScreenLarge : public SkillsScreen {

@@ -6,34 +6,31 @@
 #include "platform/data/ByteBuffer.hpp"
 #include "platform/runtime/Log.hpp"
 
-#include <algorithm>
-
 namespace mrv {
 
 namespace {
 
-/// A message entry and its record, both taken from their pools of 40, handed out in turn: the chat keeps at most
-/// 40 messages and drops the oldest first, so the entry handed out again is the one the list drops.
-std::shared_ptr<ChatUnitModel> unitOf(const AppFactory& models, const Json& record) {
-    const std::shared_ptr<ChatUnitVo> vo = models.get<ChatUnitVo>();
-    vo->setJson(record);
-    std::shared_ptr<ChatUnitModel> unit = models.get<IChatUnitModel>();
-    unit->setData(*vo);
+/// A message entry from the pool, filled through a pooled record.
+ChatModel::UnitPtr unitOf(const AppFactory& pools, const Json& record) {
+    auto unit = pools.get<IChatUnitModel>();
+    unit->setData(pools.get<ChatUnitVo>()->setJson(record));
     return unit;
 }
 
-/// A user entry and its record, taken from their pools of 100. Users also leave out of turn, so the pool's turn
-/// may hand out an entry still listed; refilling it would overwrite a user who is present, and a new entry is made
-/// instead.
-std::shared_ptr<ShortUserModel> userOf(const AppFactory& models, const ChatModel& chat, const Json& record,
-                                       Random& random) {
-    const std::shared_ptr<ShortUserVo> vo = models.get<ShortUserVo>();
-    vo->setJson(record, random.next());
-    std::shared_ptr<ShortUserModel> user = models.get<IShortUserModel>();
-    const auto& listed = chat.userList();
-    if (std::find(listed.begin(), listed.end(), user) != listed.end()) user = std::make_shared<ShortUserModel>();
-    user->setData(*vo);
+ChatModel::UserPtr userOf(const AppFactory& pools, const Json& record, Random& random) {
+    auto user = pools.get<IShortUserModel>();
+    user->setData(pools.get<ShortUserVo>()->setJson(record, random.next()));
     return user;
+}
+
+/// The records of an answer's list that the chat keeps: the last `cap` objects, as adding them all would leave.
+std::vector<const Json*> lastRecords(const Json& list, int cap) {
+    std::vector<const Json*> records;
+    if (list.is_array())
+        for (const Json& record : list)
+            if (record.is_object()) records.push_back(&record);
+    if (int(records.size()) > std::max(0, cap)) records.erase(records.begin(), records.end() - std::max(0, cap));
+    return records;
 }
 
 } // namespace
@@ -55,24 +52,23 @@ void GetRoomUsersCommand::execute() {
 }
 
 void HandleChatHistoryResponseCommand::handleSuccessResult() {
-    // A successful answer replaces the history, with nothing when it lists no messages.
+    // A successful answer replaces the history, with nothing when it lists no messages. The old entries go back
+    // to their pool first; only the records the list keeps take an entry, so no two hold one entry.
     const Json& messages = JsonReader(responseData()).at("messages");
-    std::vector<ChatModel::UnitPtr> list;
-    if (messages.is_array())
-        for (const Json& record : messages)
-            if (record.is_object()) list.push_back(unitOf(*modelFactory, record));
     chatModel->clearUnitList();
+    std::vector<ChatModel::UnitPtr> list;
+    for (const Json* record : lastRecords(messages, chatModel->maxUnitCount()))
+        list.push_back(unitOf(*modelFactory, *record));
     chatModel->setChatHistory(list);
 }
 
 void HandleRoomUsersResponseCommand::handleSuccessResult() {
     const Json& users = JsonReader(responseData()).at("users");
     Random& r = random ? *random : own_;
-    std::vector<ChatModel::UserPtr> list;
-    if (users.is_array())
-        for (const Json& record : users)
-            if (record.is_object()) list.push_back(userOf(*modelFactory, *chatModel, record, r));
     chatModel->clearUserList();
+    std::vector<ChatModel::UserPtr> list;
+    for (const Json* record : lastRecords(users, chatModel->maxShortUserCount()))
+        list.push_back(userOf(*modelFactory, *record, r));
     chatModel->setUserList(list);
 }
 
@@ -97,7 +93,7 @@ void HandleChatMessageCommand::handlePush(const Json& push) {
 void HandleOtherUserJoinedLobbyCommand::handlePush(const Json& push) {
     const Json& record = JsonReader(push).at("user");
     if (!record.is_object()) return;
-    chatModel->addUser(userOf(*modelFactory, *chatModel, record, random ? *random : own_));
+    chatModel->addUser(userOf(*modelFactory, record, random ? *random : own_));
 }
 
 void HandleOtherUserLeftLobbyCommand::execute() {

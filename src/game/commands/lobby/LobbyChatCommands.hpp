@@ -52,8 +52,8 @@ protected:
 
 private:
     Autowired<IChatModel> chatModel{this};
-    /// Holds the pools of chat entries and records.
-    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
+    /// The pools of the chat's entries and records.
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
 class HandleRoomUsersResponseCommand final : public AbstractHandleJSONResponseCommand {
@@ -63,7 +63,7 @@ protected:
 
 private:
     Autowired<IChatModel> chatModel{this};
-    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
     Autowired<Random> random{this, orElse()};
     Random own_;
 };
@@ -76,8 +76,8 @@ public:
 protected:
     virtual void handlePush(const Json& push) = 0;
     Autowired<IChatModel> chatModel{this};
-    /// Holds the pools of chat entries and records.
-    Autowired<IAppFactory> modelFactory{this, "modelFactory"};
+    /// The pools of the chat's entries and records.
+    Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
 /// A chat line; outside the chat screen a line addressed to the player raises the direct-message notice.

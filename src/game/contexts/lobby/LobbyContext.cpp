@@ -73,6 +73,7 @@
 #include "platform/runtime/SaveFileDialog.hpp"
 
 #include <chrono>
+#include <utility>
 
 namespace mrv {
 
@@ -99,6 +100,11 @@ void LobbyContext::init() {
     mapValues();
     table_ = AbstractMessagesToCommandsMapping::build<LobbyContextMessagesToCommandsMapping>(
         *this, appModel->isPresentationMode(), showSocketServers_);
+    // What the first uncovering of the lobby starts is fixed now, from the flags as they stand: the tutorial road
+    // itself clears the initial launch before the lobby is next uncovered.
+    firstStart_ = appModel->isDebugMode()          ? FirstStart::DebugMap
+                  : settingsModel->initialLaunch() ? FirstStart::Tutorial
+                                                   : FirstStart::Nothing;
     createViews();
     setInitialState();
     // The tour's stored completion, once the screens exist and the first state is set.
@@ -226,7 +232,8 @@ void LobbyContext::createViews() {
     addView(registerForm);
     if (fadeView_) {
         addView(fadeView_);
-        fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
+        if (firstStart_ != FirstStart::Nothing)
+            fadeView_->addMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
     }
     addView(dailyBonus);
     // In debug mode the application is silent.
@@ -234,11 +241,13 @@ void LobbyContext::createViews() {
 }
 
 void LobbyContext::fadeOutComplete() {
-    if (firstStartDone_) return;
-    firstStartDone_ = true;
-    if (appModel->isDebugMode())
+    // The listener runs once: it takes itself off before it starts anything.
+    if (fadeView_)
+        fadeView_->removeMessageListener(FadeViewMessage::FADE_OUT_COMPLETE, this, &LobbyContext::fadeOutComplete);
+    const FirstStart start = std::exchange(firstStart_, FirstStart::Nothing);
+    if (start == FirstStart::DebugMap)
         launchMapInDebugMode();
-    else if (settingsModel->initialLaunch())
+    else if (start == FirstStart::Tutorial)
         launchTutorial();
 }
 

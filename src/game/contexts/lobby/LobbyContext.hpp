@@ -49,7 +49,9 @@ private:
     Autowired<SaveFileDialog> saveFileDialog{this, orElse()};
 
     bool showSocketServers_ = false;
-    bool firstStartDone_ = false;
+    /// What the lobby's first uncovering starts, chosen at creation; it runs once.
+    enum class FirstStart { Nothing, Tutorial, DebugMap };
+    FirstStart firstStart_ = FirstStart::Nothing;
     std::shared_ptr<StateModel> stateModel_;
     std::shared_ptr<SocketServerDataListModel> socketServerDataListModel_;
     std::shared_ptr<BusinessOperationModel> businessOperationModel_;

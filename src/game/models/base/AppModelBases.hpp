@@ -41,6 +41,8 @@ public:
 
 protected:
     JsonReader reader() const { return JsonReader(json_); }
+    /// A pooled record that is read again keeps the new text.
+    void setJson(Json json) { json_ = std::move(json); }
 
 private:
     Json json_;

@@ -7,8 +7,10 @@
 
 namespace mrv {
 
-ChatUnitVo::ChatUnitVo(Json json)
-    : AbstractVo(std::move(json)) {
+ChatUnitVo::ChatUnitVo(Json json) { setJson(json); }
+
+ChatUnitVo& ChatUnitVo::setJson(const Json& json) {
+    AbstractVo::setJson(json);
     JsonReader in = reader();
     JsonReader user = in.child("user");
     userId = user.int32("userId");
@@ -17,6 +19,7 @@ ChatUnitVo::ChatUnitVo(Json json)
     level = user.int32("level");
     message = in.str("message");
     messageTime = in.num("messageTime");
+    room.reset();
     if (in.at("room").is_object()) {
         try {
             room = std::make_shared<const LobbyRoomVo>(in.at("room"));
@@ -25,10 +28,13 @@ ChatUnitVo::ChatUnitVo(Json json)
             log("ChatUnitVo", "A chat message carries an unreadable room ({}); shown without it.", e.what());
         }
     }
+    return *this;
 }
 
-ShortUserVo::ShortUserVo(Json json, double random)
-    : AbstractVo(std::move(json)) {
+ShortUserVo::ShortUserVo(Json json, double random) { setJson(json, random); }
+
+ShortUserVo& ShortUserVo::setJson(const Json& json, double random) {
+    AbstractVo::setJson(json);
     JsonReader in = reader();
     id = in.int32("id");
     nickname = in.str("nickname");
@@ -40,6 +46,7 @@ ShortUserVo::ShortUserVo(Json json, double random)
         hatSkinId = in.int32("hatSkinId");
     else
         hatSkinId = 1 + std::clamp(int(std::floor(random * 29)), 0, 28);
+    return *this;
 }
 
 ChatUnitVo& ChatUnitVo::setJson(Json json) {
@@ -62,10 +69,36 @@ ShortUserModel& ShortUserModel::setData(const ShortUserVo& vo) {
     return *this;
 }
 
+/// Takes the oldest entry off a list; it stays marked only while the list holds it again elsewhere.
+template <typename List>
+void ChatModel::dropFront(List& list) {
+    auto entry = list.front();
+    list.pop_front();
+    if (std::find(list.begin(), list.end(), entry) == list.end()) entry->listed_ = false;
+}
+
+template <typename List>
+void ChatModel::unlistAll(List& list) {
+    for (const auto& entry : list)
+        entry->listed_ = false;
+    list.clear();
+}
+
+void ChatModel::clearUnitList() { unlistAll(units_); }
+
+void ChatModel::clearUserList() { unlistAll(users_); }
+
+bool ChatModel::isListed(const Injectable& entry) {
+    if (auto* unit = dynamic_cast<const ChatUnitModel*>(&entry)) return unit->listed();
+    if (auto* user = dynamic_cast<const ShortUserModel*>(&entry)) return user->listed();
+    return false;
+}
+
 ChatModel& ChatModel::addUnit(UnitPtr unit, bool notifyAdded) {
     if (!unit) return *this;
+    unit->listed_ = true;
     units_.push_back(unit);
-    if (int(units_.size()) > std::max(0, maxUnits_)) units_.pop_front();
+    if (int(units_.size()) > std::max(0, maxUnits_)) dropFront(units_);
     latestMessage_ = std::move(unit);
     if (notifyAdded) dispatchMessage(ChatModelMessage::MESSAGE_ADDED, {}, true);
     return *this;
@@ -73,8 +106,9 @@ ChatModel& ChatModel::addUnit(UnitPtr unit, bool notifyAdded) {
 
 ChatModel& ChatModel::addUser(UserPtr user, bool notifyAdded) {
     if (!user) return *this;
+    user->listed_ = true;
     users_.push_back(user);
-    if (int(users_.size()) > std::max(0, maxUsers_)) users_.pop_front();
+    if (int(users_.size()) > std::max(0, maxUsers_)) dropFront(users_);
     latestAdded_ = std::move(user);
     if (notifyAdded) dispatchMessage(ChatModelMessage::USER_ADDED, {}, true);
     return *this;
@@ -85,6 +119,7 @@ ChatModel& ChatModel::removeUserById(int id) {
     if (it == users_.end()) return *this;
     latestRemoved_ = *it;
     users_.erase(it);
+    if (std::find(users_.begin(), users_.end(), latestRemoved_) == users_.end()) latestRemoved_->listed_ = false;
     dispatchMessage(ChatModelMessage::USER_REMOVED, {}, true);
     return *this;
 }

@@ -24,11 +24,12 @@ struct ChatModelMessage {
 };
 
 /// One chat record: {"user": {"userId", "nickname", "hatSkinId", "level"}, "message", "messageTime", "room"?}.
+/// The records come from a pool and are read again for every message.
 class ChatUnitVo final : public AbstractVo {
 public:
     explicit ChatUnitVo(Json json = {});
-    /// Reads every field anew from `json` (a pooled record is refilled this way).
-    ChatUnitVo& setJson(Json json);
+    /// Reads every field anew: nothing of the previous message stays (a message without "room" has none).
+    ChatUnitVo& setJson(const Json& json);
 
     int userId = 0;
     std::string nickname;
@@ -45,8 +46,8 @@ class ShortUserVo final : public AbstractVo {
 public:
     /// `random` is a draw from [0, 1), used only when the record names no hat.
     explicit ShortUserVo(Json json = {}, double random = 0);
-    /// Reads every field anew from `json` (a pooled record is refilled this way).
-    ShortUserVo& setJson(Json json, double random = 0);
+    /// Reads every field anew, as the constructor does.
+    ShortUserVo& setJson(const Json& json, double random = 0);
 
     int id = 0;
     std::string nickname;
@@ -57,10 +58,12 @@ public:
     int hatSkinId = 0;
 };
 
-/// One message of the chat list.
+/// One message of the chat list. The entries come from a pool, which hands out none that a list holds.
 class ChatUnitModel final : public AbstractModel {
 public:
     ChatUnitModel& setData(const ChatUnitVo& vo);
+    /// Whether the chat's message list holds the entry.
+    bool listed() const { return listed_; }
 
     int userId() const { return vo_.userId; }
     const std::string& nickname() const { return vo_.nickname; }
@@ -72,16 +75,20 @@ public:
     bool isGameEvent() const { return vo_.room != nullptr; }
 
 private:
+    friend class ChatModel;
     ChatUnitVo vo_;
+    bool listed_ = false;
 };
 
 using IChatUnitModel = ChatUnitModel;
 using IChatUnitModelImmutable = const ChatUnitModel;
 
-/// One user of the lobby's user list.
+/// One user of the lobby's user list; pooled like the messages.
 class ShortUserModel final : public AbstractModel {
 public:
     ShortUserModel& setData(const ShortUserVo& vo);
+    /// Whether the chat's user list holds the entry.
+    bool listed() const { return listed_; }
 
     int id() const { return vo_.id; }
     const std::string& nickname() const { return vo_.nickname; }
@@ -92,7 +99,9 @@ public:
     int hatSkinId() const { return vo_.hatSkinId; }
 
 private:
+    friend class ChatModel;
     ShortUserVo vo_;
+    bool listed_ = false;
 };
 
 using IShortUserModel = ShortUserModel;
@@ -121,8 +130,8 @@ public:
     // Writable side.
     ChatModel& addUnit(UnitPtr unit, bool notify = true);
     ChatModel& addUser(UserPtr user, bool notify = true);
-    void clearUnitList() { units_.clear(); }
-    void clearUserList() { users_.clear(); }
+    void clearUnitList();
+    void clearUserList();
     /// The first entry with that id; an id that is not listed changes nothing.
     ChatModel& removeUserById(int id);
     /// The cap applies from the next addition on; the present list is not trimmed.
@@ -136,8 +145,15 @@ public:
     /// Whether a message is addressed to the player: another sender, and the mention prefix of the player's
     /// nickname in the text, matched literally.
     static bool isAddressedTo(const ChatUnitModel& unit, int playerId, const std::string& playerNickname);
+    /// For the entries' pools: an entry is busy while a list holds it.
+    static bool isListed(const Injectable& entry);
 
 private:
+    template <typename List>
+    static void dropFront(List& list);
+    template <typename List>
+    static void unlistAll(List& list);
+
     UnitList units_;
     UserList users_;
     UnitPtr latestMessage_;

@@ -110,9 +110,9 @@ PoolManagerModel& PoolManagerModel::createModels(AppFactory& factory) {
     factory.registerPool(classKey<IUserBodyModel>(), FIGHTERS, true, {Value::of<const BodyDataVo>(fighter)}, attached);
     factory.registerPool(classKey<IRagdollCompound>(), FIGHTERS, true,
                          {Value::of<const PhysicsContainerDataVo>(ragdoll)}, attached);
-    // These pools also give the chat its caps.
-    factory.registerPool(classKey<IChatUnitModel>(), CHAT_UNITS, true);
-    factory.registerPool(classKey<IShortUserModel>(), SHORT_USERS, true);
+    // These pools also give the chat its caps; an entry that a list of the chat holds is not handed out again.
+    factory.registerPool(classKey<IChatUnitModel>(), CHAT_UNITS, true, {}, &ChatModel::isListed);
+    factory.registerPool(classKey<IShortUserModel>(), SHORT_USERS, true, {}, &ChatModel::isListed);
     notify(PoolManagerModelMessage::MODELS_CREATED);
     return *this;
 }

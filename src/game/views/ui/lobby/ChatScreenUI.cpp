@@ -38,8 +38,10 @@ namespace mrv {
 namespace {
 
 constexpr double kRowHeight = 34;
-// The message text starts after the time and the avatar; the scroll bar takes the row's last few points.
-constexpr double kTextLeft = 100, kScrollBarRoom = 8;
+// The avatar, a 32-point picture drawn at 0.75, right of the time; the message text 5 right of the avatar; the
+// scroll bar takes the row's last few points.
+constexpr double kAvatarLeft = 70, kAvatarScale = 0.75, kAvatarSize = 32 * kAvatarScale;
+constexpr double kTextLeft = kAvatarLeft + kAvatarSize + 5, kScrollBarRoom = 8;
 constexpr double kInputBottom = 5, kListBottom = 45;
 constexpr double kFollowDelay = 0.1, kFollowTime = 0.25, kNearBottom = 10;
 constexpr std::size_t kMaxTyped = 120;
@@ -126,8 +128,8 @@ ChatMessageItemUI::ChatMessageItemUI() {
     time_->setLayoutData(timeAt);
     addChild(time_);
     avatar_ = std::make_shared<LayoutGroup>();
-    avatar_->setSize(24, 24);
-    auto avatarAt = at({}, {}, {}, 70);
+    avatar_->setScale(kAvatarScale);
+    auto avatarAt = at({}, {}, {}, kAvatarLeft);
     avatarAt->verticalCenter = 0;
     avatar_->setLayoutData(avatarAt);
     addChild(avatar_);

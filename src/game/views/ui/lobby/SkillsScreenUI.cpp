@@ -16,6 +16,7 @@
 #include "platform/controls/Label.hpp"
 #include "platform/controls/Layouts.hpp"
 #include "platform/controls/ProgressBar.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/controls/ToggleButton.hpp"
 #include "platform/display/Tween.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -28,7 +29,8 @@ namespace mrv {
 namespace {
 
 constexpr int kStepCount = 10;
-constexpr double kItemsHeight = 74;
+/// The skill items' row: as high as an item of the theme.
+constexpr double kItemsHeight = 78;
 constexpr double kBarHeight = 26;
 constexpr double kFadeSeconds = 0.2;
 constexpr double kRise = 5;
@@ -71,11 +73,9 @@ SkillValues valuesOf(const SkillsModel& s, const Skill& skill) {
 
 SkillItemGroup::SkillItemGroup(const Spec& spec)
     : spec_(spec) {
+    // The theme gives the item its size.
     setStyleName(std::string(LayoutGroupStyleName::SKILL_ITEM));
     setLayout(std::make_shared<AnchorLayout>());
-    auto data = std::make_shared<LinearLayoutData>();
-    data->percentWidth = 100.0 / 6;
-    setLayoutData(data);
     highlight_ = picture("General/gui-overlay-white-2-2-2x2.png");
     highlight_->setLayoutData(anchored(0, 0, 0, 0));
     highlight_->setAlpha(0);
@@ -184,24 +184,30 @@ void SkillsScreenUI::init() {
     buildPanel(area);
     buildPointsBar(area);
 
-    auto row = std::make_shared<LayoutGroup>();
+    // The items side by side in the middle of the dark strip; on a narrow stage they scroll sideways.
+    skillRow_ = std::make_shared<ScrollContainer>();
+    skillRow_->setName("skillsScreen.skillRow");
+    skillRow_->setStyleName(std::string(ScrollContainerStyleName::SKILLS));
+    skillRow_->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    skillRow_->setVerticalScrollPolicy(ScrollPolicy::Off);
+    skillRow_->setCenterShortContent(true);
     auto rowLayout = std::make_shared<HorizontalLayout>();
-    rowLayout->crossAlign = Align::Justify;
-    row->setLayout(rowLayout);
-    row->setStyleName("General/gui-overlay-dark-2-2-2x2.png");
-    row->setLayoutData(anchored({}, 0, 0, 0));
-    row->setExplicitHeight(kItemsHeight);
+    rowLayout->crossAlign = Align::Center;
+    skillRow_->setLayout(rowLayout);
+    skillRow_->setLayoutData(anchored({}, 0, 0, 0));
+    skillRow_->setExplicitHeight(kItemsHeight);
     for (const auto& spec : skillSpecs()) {
         auto item = std::make_shared<SkillItemGroup>(spec);
         SkillItemGroup* raw = item.get();
         listeners_.push_back(item->button().on(events::Triggered, [this, raw](Event&) { selectItem(*raw); }));
-        row->addChild(item);
+        skillRow_->addItem(item);
         items_.push_back(item);
     }
     auto lastDivider = picture("General/equipment-divisor-0-2x2x2.png");
     lastDivider->setExplicitWidth(2);
-    row->addChild(lastDivider);
-    area.addChild(row);
+    lastDivider->setExplicitHeight(kItemsHeight);
+    skillRow_->addItem(lastDivider);
+    area.addChild(skillRow_);
 
     buildSnackbar(area);
 
@@ -341,7 +347,11 @@ void SkillsScreenUI::buildPanel(LayoutGroup& area) {
     footer_->addChild(footerName_);
     panel_->addChild(footer_);
 
-    artifactList_ = std::make_shared<LayoutGroup>();
+    // The visible cards share the list's height.
+    artifactList_ = std::make_shared<ScrollContainer>();
+    artifactList_->setStyleName(std::string(ScrollContainerStyleName::ARTIFACTS));
+    artifactList_->setHorizontalScrollPolicy(ScrollPolicy::Off);
+    artifactList_->setVerticalScrollPolicy(ScrollPolicy::Off);
     auto listLayout = std::make_shared<VerticalLayout>();
     listLayout->gap = 4;
     listLayout->crossAlign = Align::Justify;
@@ -507,7 +517,7 @@ void SkillsScreenUI::populateArtifactsGroup() {
     if (!p) return;
     cardListeners_.clear();
     for (auto& card : cards_) {
-        artifactList_->removeChild(card.get());
+        artifactList_->removeItem(card.get());
         card->dispose();
     }
     cards_.clear();
@@ -525,7 +535,7 @@ void SkillsScreenUI::populateArtifactsGroup() {
             ArtifactItemUI::BUY, [this](Event&) { dispatchMessage(SkillsScreenUIMessage::RENT_ARTIFACT_CLICKED); }));
         cardListeners_.push_back(card->on(
             ArtifactItemUI::SELL, [this](Event&) { dispatchMessage(SkillsScreenUIMessage::SELL_ARTIFACT_CLICKED); }));
-        artifactList_->addChild(card);
+        artifactList_->addItem(card);
         cards_.push_back(card);
     }
     cardsBuilt_ = true;

@@ -21,6 +21,7 @@ class ArtifactItemUI;
 class ImageLoader;
 class ProfileModel;
 class ProgressBar;
+class ScrollContainer;
 class Skill;
 class SkillsModel;
 class TexturesNames;
@@ -109,6 +110,7 @@ public:
 
     // For tests.
     const std::vector<std::shared_ptr<ArtifactItemUI>>& artifactCards() const { return cards_; }
+    const ScrollContainer& skillRow() const { return *skillRow_; }
     ArtifactItemUI* selectedCard() const;
     Button& increaseButton() const { return *increase_; }
     Button& decreaseButton() const { return *decrease_; }
@@ -164,7 +166,8 @@ private:
     std::shared_ptr<LayoutGroup> footer_, footerIcon_;
     std::array<std::shared_ptr<LayoutGroup>, 10> steps_;
     std::shared_ptr<Button> decrease_, increase_;
-    std::shared_ptr<LayoutGroup> artifactList_;
+    std::shared_ptr<ScrollContainer> skillRow_;
+    std::shared_ptr<ScrollContainer> artifactList_;
     std::vector<std::shared_ptr<ArtifactItemUI>> cards_;
     std::vector<Listener> cardListeners_;
     ArtifactItemUI* selectedCard_ = nullptr;

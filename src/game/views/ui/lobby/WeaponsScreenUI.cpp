@@ -106,12 +106,11 @@ void WeaponsScreenUI::init() {
 
     selectedInfo_ = std::make_shared<WeaponSelectedInfoGroup>(userModel.get(), texturesNames.get());
     auto rightData = anchored(kHeaderTop + kHeaderHeight + kPanelGap, 0, kListHeight + kPanelGap, {});
-    rightData->percentWidth = 52;
+    rightData->percentWidth = 45;
     selectedInfo_->setLayoutData(rightData);
     spec_ = std::make_shared<WeaponSpecGroup>(userModel.get(), texturesNames.get());
-    // The stats take the wider share they need for three names side by side in every language.
     auto leftData = anchored(kHeaderTop + kHeaderHeight + kPanelGap, {}, kListHeight + kPanelGap, 0);
-    leftData->percentWidth = 46;
+    leftData->percentWidth = 45;
     spec_->setLayoutData(leftData);
     selectedInfo_->setLocaleModel(localeModel.get());
     spec_->setLocaleModel(localeModel.get());
