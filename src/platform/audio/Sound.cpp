@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <string>
 
 namespace mrv {
 
@@ -27,7 +28,8 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
     std::lock_guard lock(mixerLock());
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        if (why) *why = Mix_GetError();
+        // The size tells a file read short or empty from data the decoders refused.
+        if (why) *why = std::string(Mix_GetError()) + " (" + std::to_string(bytes.size()) + " bytes)";
         return nullptr;
     }
     return std::shared_ptr<Sound>(new Sound(chunk, chunkLengthMs(chunk)));

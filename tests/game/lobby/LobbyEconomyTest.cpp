@@ -236,9 +236,11 @@ TEST_F(LobbyEconomy, HistoryAndUserAnswersReplaceTheirLists) {
 // The entries come from their pools in turn, as many as the chat keeps: the entry handed out again is the one the
 // list drops. A user entry still listed (another user left out of turn) is not refilled over a present user.
 TEST_F(LobbyEconomy, ChatEntriesComeFromTheirPoolsWithoutOverwritingAListedUser) {
-    for (TypeKey type :
-         {classKey<IChatUnitModel>(), classKey<ChatUnitVo>(), classKey<IShortUserModel>(), classKey<ShortUserVo>()})
+    // Registered as the game registers them: an entry a chat list holds is not handed out again.
+    for (TypeKey type : {classKey<ChatUnitVo>(), classKey<ShortUserVo>()})
         factory->registerPool(type, 2, true);
+    for (TypeKey type : {classKey<IChatUnitModel>(), classKey<IShortUserModel>()})
+        factory->registerPool(type, 2, true, {}, &ChatModel::isListed);
     chat->setMaxUnitCount(2).setMaxShortUserCount(2);
     states->setCurrentState(LobbyState::CHAT);
     auto line = [](const char* text) { return Json{{"user", {{"userId", 3}}}, {"message", text}}; };
@@ -250,8 +252,7 @@ TEST_F(LobbyEconomy, ChatEntriesComeFromTheirPoolsWithoutOverwritingAListedUser)
     ASSERT_EQ(chat->unitList().size(), 2u);
     EXPECT_EQ(chat->unitList()[0]->message(), "c");
     EXPECT_EQ(chat->unitList()[1]->message(), "d");
-    const auto pooled = factory->get<IChatUnitModel>();
-    EXPECT_TRUE(pooled == chat->unitList()[0] || pooled == chat->unitList()[1]) << "the entries are the pool's";
+    EXPECT_NE(chat->unitList()[0], chat->unitList()[1]) << "each line keeps its own entry";
 
     reply(SocketAction::UI_ROOM_USERS, {{"result", "OK"}, {"users", Json::array({{{"id", 3}}, {{"id", 4}}})}});
     chat->removeUserById(4);

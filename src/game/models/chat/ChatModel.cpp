@@ -49,16 +49,6 @@ ShortUserVo& ShortUserVo::setJson(const Json& json, double random) {
     return *this;
 }
 
-ChatUnitVo& ChatUnitVo::setJson(Json json) {
-    *this = ChatUnitVo(std::move(json));
-    return *this;
-}
-
-ShortUserVo& ShortUserVo::setJson(Json json, double random) {
-    *this = ShortUserVo(std::move(json), random);
-    return *this;
-}
-
 ChatUnitModel& ChatUnitModel::setData(const ChatUnitVo& vo) {
     vo_ = vo;
     return *this;
