@@ -203,7 +203,9 @@ TEST_P(PracticeRoundShow, SixFightersWithTagsNumbersCloudsAndEffectsAreSeenAndHe
     live(0.2);
     // Six fighters with their tags, numbers, clouds, tracers and smoke over the level and the HUD.
     driver->runtime().painter().renderStage(driver->stage());
-    EXPECT_LE(driver->runtime().painter().drawCalls(), 30) << "a round frame's draw calls";
+    // A back end that samples one texture a batch (a software rasteriser) breaks batches at every page.
+    const Painter& painter = driver->runtime().painter();
+    EXPECT_LE(painter.drawCalls(), painter.batchTextureLimit() > 1 ? 30 : 48) << "a round frame's draw calls";
     if (driver->hasGl()) {
         EXPECT_TRUE(driver->savePng(test::PlatformDriver::picturesFolder() / ("practice-round-" + size + ".png")));
     }

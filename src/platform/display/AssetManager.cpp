@@ -102,6 +102,14 @@ struct AssetManager::Core {
         return false;
     }
 
+    /// A picture decoded here to learn its size and its faults, then kept as its file until it is first drawn:
+    /// many of the lobby's pictures are not drawn for as long as a round lasts, and pages drawn later are not
+    /// held decoded all at once while the first ones go to the renderer.
+    static std::shared_ptr<Texture> encoded(std::vector<std::uint8_t> file, const PixelImage& decoded, double scale) {
+        return Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(file)), decoded.width,
+                                    decoded.height, scale);
+    }
+
     /// Worker thread: bytes to a finished asset.
     std::optional<Loaded> decode(const Item& item, std::string* error) const {
         auto data = read(item.source, error);
@@ -115,7 +123,7 @@ struct AssetManager::Core {
             if (!header) return std::nullopt;
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            auto atlas = TextureAtlas::parse(Texture::fromPixels(std::move(*pixels), header->scale), text, error);
+            auto atlas = TextureAtlas::parse(encoded(std::move(*data), *pixels, header->scale), text, error);
             if (!atlas) return std::nullopt;
             out.atlas = std::make_shared<TextureAtlas>(std::move(*atlas));
             out.texture = out.atlas->baseTexture();
@@ -137,7 +145,7 @@ struct AssetManager::Core {
         if (png || jpeg) {
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            out.texture = Texture::fromPixels(std::move(*pixels), scale);
+            out.texture = encoded(std::move(*data), *pixels, scale);
             return out;
         }
         if (looksLikeJson(*data)) {

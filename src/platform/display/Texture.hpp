@@ -2,7 +2,8 @@
 // Textures: pixel data with a scale (pixels per point), regions of it (atlas entries, optionally
 // trimmed), and render targets. Pixels stay in memory so that everything works without GL; a
 // renderer uploads a base texture the first time it draws it and again after `markChanged`, and
-// may then free the copy in memory (`releasePixels`): new pixels come with `setPixels`.
+// may then free the copy in memory (`releasePixels`): new pixels come with `setPixels`. A loaded picture may
+// stay encoded until it is first drawn or read (`setEncoded`).
 
 #include "platform/display/Geometry.hpp"
 
@@ -45,9 +46,13 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     double scale() const { return scale_; }
     bool isRenderTarget() const { return renderTarget_; }
-    /// The pixels, null for render targets, after `dispose` and once released to a renderer.
-    const PixelImage* pixels() const { return pixels_.get(); }
+    /// The pixels, null for render targets, after `dispose` and once released to a renderer. Pixels kept
+    /// encoded are decoded here, the first time they are asked for.
+    const PixelImage* pixels() const;
     void setPixels(std::shared_ptr<const PixelImage> p);
+    /// Keeps the pixels as a PNG or JPEG of this texture's size until they are first asked for: a picture that
+    /// is never drawn then costs its file's size, not its pixels'.
+    void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
     std::uint64_t version() const { return version_; }
     void markChanged() { ++version_; }
@@ -59,7 +64,10 @@ public:
     mutable std::unique_ptr<GpuTexture> gpu;
     mutable std::uint64_t uploadedVersion = 0;
     /// Frees the pixels once the renderer holds its own copy of this version; `pixels` is null after.
-    void releasePixels() const { pixels_.reset(); }
+    void releasePixels() const {
+        pixels_.reset();
+        encoded_.reset();
+    }
 
 private:
     int pixelWidth_, pixelHeight_;
@@ -68,6 +76,7 @@ private:
     bool disposed_ = false;
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
 };
 
 /// A rectangle of a base texture, measured in points.
@@ -75,6 +84,9 @@ class Texture {
 public:
     /// A texture over the whole image; `scale` pixels per point.
     static std::shared_ptr<Texture> fromPixels(PixelImage pixels, double scale = 1.0);
+    /// A texture over a PNG or JPEG of that pixel size, decoded when its pixels are first needed.
+    static std::shared_ptr<Texture> fromEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int pixelWidth,
+                                                int pixelHeight, double scale = 1.0);
     /// A texture of that point size and no pixels (for tests and render targets).
     static std::shared_ptr<Texture> blank(double width, double height, double scale = 1.0, bool renderTarget = false);
     /// A region of `parent` in its points. `frame`, when trimmed, is the untrimmed rectangle
