@@ -56,25 +56,25 @@ protected:
     /// to the offline server, then the mission starts as its card's start does, whether unlocked or not.
     void startRound(int mapId) {
         if (mapId > 100) {
-            ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+            ASSERT_TRUE(road->tapWhenShown("mainScreen.missionsBtn"));
             ASSERT_TRUE(waitFor([&] { return road->shown("missionSelection.mission101"); }, 10));
             driver->advance(1);
             AbstractContext* lobby = driver->game().engine()->mainContext()->lobbyContext();
             lobby->executeCommand(classKey<CreateMissionRoomCommand>(), Json{{"id", mapId}});
             return;
         }
-        ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+        ASSERT_TRUE(road->tapWhenShown("mainScreen.practiceBtn"));
         ASSERT_TRUE(waitFor([&] { return road->shown("playScreen.deathmatch"); }, 10));
         driver->advance(1);
-        ASSERT_TRUE(driver->tap("playScreen.deathmatch"));
+        ASSERT_TRUE(road->tapWhenShown("playScreen.deathmatch"));
         // The screens and their cards come with their fades, later on a busy machine; a tap before would reach
         // the screen underneath.
-        ASSERT_TRUE(waitFor([&] { return road->shown("mapSelection.map1") && driver->tap("mapSelection.map1"); }, 10));
+        ASSERT_TRUE(road->tapWhenShown("mapSelection.map1"));
         driver->advance(0.5);
         // The card picks the map; the later cards may lie outside a small window, so the pick is made here.
         driver->game().contextFactory().get<IAppModel>()->setSelectedMapIdList(
             std::make_shared<std::vector<int>>(std::vector<int>{mapId}));
-        ASSERT_TRUE(driver->tap("mapSelection.playBtn"));
+        ASSERT_TRUE(road->tapWhenShown("mapSelection.playBtn"));
     }
 };
 

@@ -126,6 +126,9 @@ public:
             ADD_FAILURE() << "the sweep could not reach " << place.name;
             return;
         }
+        // What a tap on the way there loads (a screen's data behind the busy overlay) is waited for, as a player
+        // waits; a busy machine makes that take longer than the frames the way gives it.
+        road_.waitFor([&] { return !road_.app()->locked(); }, 20);
         if (depth == 0) {
             // The game's own rhythm (the socket's ping, the status poll) is learnt before the taps.
             const Observed start = observe();
@@ -203,6 +206,7 @@ public:
             // What the lobby shows while it fetches the account after a round goes by itself.
             road_.waitFor([&] { return !road_.app()->locked() && !PopUpManager::shared().hasVisiblePopUp(); }, 15);
         }
+        road_.waitFor([&] { return !road_.app()->locked(); }, 20);
         for (int i = 0; i < 8 && (PopUpManager::shared().hasVisiblePopUp() || road_.shown("dailyBonus.panel")); ++i)
             road_.closePopups(1);
         return !PopUpManager::shared().hasVisiblePopUp();

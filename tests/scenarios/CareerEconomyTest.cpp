@@ -156,7 +156,7 @@ TEST_F(CareerOffers, TheOfferOpensAfterTheLoginAndFromItsIconBuysNothingAndIsKep
     driver->advance(1);
     const int silver = user->silver(), gold = user->gold();
     // Packs are not sold here: the buy button only closes the offer.
-    ASSERT_TRUE(driver->tap("specialOffer.buyBtn"));
+    ASSERT_TRUE(tapWhenShown("specialOffer.buyBtn"));
     driver->advance(1);
     EXPECT_FALSE(shown("specialOffer.buyBtn"));
     EXPECT_EQ(user->silver(), silver);

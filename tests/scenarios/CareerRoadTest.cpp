@@ -144,13 +144,17 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     UserModel* user = contextObject<UserModel>();
     ASSERT_NE(user, nullptr);
     // Online, the menu may start the career by itself; otherwise its button does. The form's login names the
-    // account, which starts the registration.
+    // account, which starts the registration; then the player waits for the login.
+    bool loggingIn = false;
     ASSERT_TRUE(waitFor(
         [&] {
-            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+            if (shown("register.loginBtn") && road->reachable("register.loginBtn")) {
                 driver->tap("register.loginBtn");
-            else if (shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") && !app->locked())
+                loggingIn = true;
+            } else if (!loggingIn && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") &&
+                       !app->locked()) {
                 driver->tap("mainScreen.careerBtn");
+            }
             driver->advance(0.5);
             return !user->accountId().empty();
         },

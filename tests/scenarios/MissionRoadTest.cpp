@@ -40,13 +40,13 @@ protected:
 };
 
 TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTheWorld) {
-    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.missionsBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
     driver->advance(1);
-    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
+    ASSERT_TRUE(road->tapWhenShown("missionSelection.mission101"));
     // The mission's popup comes first; its start button starts the mission.
     driver->advance(0.5);
-    ASSERT_TRUE(driver->tap("missionInfo.startBtn"));
+    ASSERT_TRUE(road->tapWhenShown("missionInfo.startBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the mission round never ran";
 
     AppFactory& contexts = driver->game().contextFactory();
@@ -71,7 +71,7 @@ TEST_F(MissionRoad, TheFirstMissionStartsWithThePlayerOnABlueSpawnAndItsBotsInTh
 TEST_F(MissionRoad, AMenuButtonTappedWhileThePracticeScreenFadesInChangesNoMode) {
     // The menu stays on show until the fade has covered it; a tap on its missions button in that time must not
     // turn the practice screen's mode into the missions' (its play button would then ask for mission maps).
-    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.practiceBtn"));
     AppFactory& contexts = driver->game().contextFactory();
     auto app = contexts.get<IAppModel>();
     ASSERT_EQ(app->selectedMod(), &Mod::ARENA_SP);
@@ -90,7 +90,7 @@ TEST_F(MissionRoad, TheLobbyFadeCoversTheWholeStageAndTakesTheTapsWhileItBlacken
     DisplayObject* missions = driver->find("mainScreen.missionsBtn");
     ASSERT_NE(missions, nullptr);
     const Rect r = missions->bounds(&driver->stage());
-    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.practiceBtn"));
     for (int frame = 0; frame < 8; ++frame) {
         driver->frames(1);
         DisplayObject* hit = driver->stage().hitTestStage({r.x + r.width / 2, r.y + r.height / 2});
@@ -102,10 +102,10 @@ TEST_F(MissionRoad, TheLobbyFadeCoversTheWholeStageAndTakesTheTapsWhileItBlacken
 }
 
 TEST_F(MissionRoad, ARoundThatStartsUnderALobbyPopupClosesItAndTheBackKeyOpensTheRoundPanel) {
-    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.missionsBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("missionSelection.mission101") != nullptr; }, 10));
     driver->advance(1);
-    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
+    ASSERT_TRUE(road->tapWhenShown("missionSelection.mission101"));
     ASSERT_TRUE(waitFor([&] { return road->shown("missionInfo.startBtn"); }, 5));
     // The round comes while the popup is still open, as a room joined from elsewhere would start.
     road->lobby()->executeCommand(typeKey<CreateMissionRoomCommand>(), Value(Json{{"id", 101}}));
@@ -118,15 +118,15 @@ TEST_F(MissionRoad, ARoundThatStartsUnderALobbyPopupClosesItAndTheBackKeyOpensTh
 }
 
 TEST_F(MissionRoad, APracticeDeathmatchFromTheMenuHasBotsThatRoamTheLevel) {
-    ASSERT_TRUE(driver->tap("mainScreen.practiceBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.practiceBtn"));
     ASSERT_TRUE(waitFor([&] { return driver->find("playScreen.deathmatch") != nullptr; }, 10));
     driver->advance(1);
-    ASSERT_TRUE(driver->tap("playScreen.deathmatch"));
+    ASSERT_TRUE(road->tapWhenShown("playScreen.deathmatch"));
     driver->advance(1);
     // The warehouse alone; its card comes with the screen's fade, later on a slow build.
-    ASSERT_TRUE(waitFor([&] { return driver->tap("mapSelection.map1"); }, 10));
+    ASSERT_TRUE(road->tapWhenShown("mapSelection.map1"));
     driver->advance(0.5);
-    ASSERT_TRUE(driver->tap("mapSelection.playBtn"));
+    ASSERT_TRUE(road->tapWhenShown("mapSelection.playBtn"));
     ASSERT_TRUE(waitFor([&] { return game() && game()->running(); }, 60)) << "the practice round never ran";
     AppFactory& contexts = driver->game().contextFactory();
     EXPECT_EQ(contexts.get<IAppModel>()->selectedMod(), &Mod::ARENA_SP);

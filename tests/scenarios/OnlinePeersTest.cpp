@@ -289,6 +289,13 @@ TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThis
                                                 player()->conditionModelImmutable().currentWeaponId(), {fall},
                                                 standin::KillSummary{}));
     ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "the other player's fighter falls";
+    // The player aims at the body where it will stand, as a player waiting for it would, so that the protection's short
+    // time goes to shots rather than to turning the arm and the camera's look-ahead following it.
+    for (int frame = 0; frame < 30; ++frame) {
+        const Point at = onStage(front.x, front.y - 5);
+        driver->pointer(TouchPhase::Moved, at.x, at.y);
+        driver->advance(0.05);
+    }
     standIn->pushBytes(standin::respawnFrame(kPeer, 1));
     standIn->pushBytes(standin::mapItemPickedFrame(kPeer, 0, std::int8_t(MapItemType::POWER_UP_DAMAGE.id()), 20000));
     standIn->pushBytes(standin::movementFrame(SocketAction::STAY.id(), kPeer, front));
@@ -300,7 +307,7 @@ TEST_F(OnlinePeers, AnotherPlayersFighterIsHitUnderProtectionWithAPowerUpAndThis
     road->playUntil(
         [&] {
             if (!peerBody()->dyingImmutable().recentlyRespawned()) return true;
-            const Point target = onStage(peerBody()->positionX(), peerBody()->positionY() - 30);
+            const Point target = onStage(peerBody()->positionX(), peerBody()->positionY() - 5);
             driver->pointer(TouchPhase::Moved, target.x, target.y);
             driver->pointer(TouchPhase::Began, target.x, target.y);
             protectedHit = !pelletsOn(kPlayer, kPeer).empty();

@@ -175,14 +175,20 @@ public:
     }
 
     /// From the main menu into the career: its button, then the login form's login, until the game socket is
-    /// logged in (online the menu may open the career by itself).
+    /// logged in (online the menu may open the career by itself). Once the form's login is tapped the player waits
+    /// for it: between the login's requests the menu is free for a moment, and a second tap on the career button
+    /// then would start the career's road again and bring the form back over the profile.
     bool loginToCareer(int seconds = 30) {
+        bool loggingIn = false;
         return waitFor(
             [&] {
-                if (shown("register.loginBtn") && reachable("register.loginBtn"))
+                if (shown("register.loginBtn") && reachable("register.loginBtn")) {
                     driver_.tap("register.loginBtn");
-                else if (shown("mainScreen.careerBtn") && reachable("mainScreen.careerBtn") && !app()->locked())
+                    loggingIn = true;
+                } else if (!loggingIn && shown("mainScreen.careerBtn") && reachable("mainScreen.careerBtn") &&
+                           !app()->locked()) {
                     driver_.tap("mainScreen.careerBtn");
+                }
                 driver_.advance(0.5);
                 return app()->isLoggedInToSocket();
             },
