@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace mrv::test {
 
@@ -69,7 +70,8 @@ struct LobbyCommandFixture : ::testing::Test {
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("mrv_lobby_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("mrv_lobby_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         storage = std::make_unique<Storage>(folder);

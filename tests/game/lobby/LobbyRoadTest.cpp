@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -223,8 +224,8 @@ TEST_F(LobbyRoad, AMissionsStarsAreKeptAcrossARestartOffline) {
         << "the finished mission gives two stars";
     driver->advance(2);
     // The stored files, carried into the next run's storage.
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() /
-                                       ("mrv-stars-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("mrv-stars-" + std::to_string(::getpid()));
     std::filesystem::remove_all(kept);
     std::filesystem::copy(driver->storageFolder(), kept, std::filesystem::copy_options::recursive);
     road.reset();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -22,8 +23,10 @@ std::string slurp(const fs::path& p) {
 }
 
 struct ZipFixture : ::testing::Test {
+    // The process id too: another build's run of the same test may share the temporary folder.
     fs::path root = fs::temp_directory_path() /
-                    ("mrv-zip-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("mrv-zip-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                     std::to_string(::getpid()));
     fs::path target = root / "storage" / "assets";
     void SetUp() override {
         fs::remove_all(root);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     EXPECT_LT(quietPeak, loudPeak * 0.6);
     EXPECT_GT(quietPeak, loudPeak * 0.15);
 
-    fs::path wavOut = fs::temp_directory_path() / "mrv-capture.wav";
+    fs::path wavOut = fs::temp_directory_path() / ("mrv-capture-" + std::to_string(::getpid()) + ".wav");
     ASSERT_TRUE(audio.writeCaptureWav(wavOut));
     std::string written = slurp(wavOut);
     EXPECT_EQ(written.substr(0, 4), "RIFF");

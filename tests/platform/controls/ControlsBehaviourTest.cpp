@@ -23,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -579,7 +580,7 @@ TEST_F(Controls, ModalPopUpsBlockTouchesAndStack) {
 }
 
 TEST_F(Controls, ImageLoaderLoadsOffThreadCoversAndFailsQuietly) {
-    auto dir = std::filesystem::temp_directory_path() / "mrv_image_loader_test";
+    auto dir = std::filesystem::temp_directory_path() / ("mrv_image_loader_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     PixelImage img(40, 20);
     for (int y = 0; y < 20; ++y)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -18,9 +19,9 @@ using test::LoopbackHttpServer;
 using test::pumpUntil;
 
 struct HttpFixture : ::testing::Test {
-    std::filesystem::path appFolder = std::filesystem::temp_directory_path() /
-                                      ("mrv-http-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path appFolder =
+        std::filesystem::temp_directory_path() / ("mrv-http-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     HttpClient client{UrlPolicy{appFolder, false}};
 
     void SetUp() override { std::filesystem::create_directories(appFolder / "data"); }

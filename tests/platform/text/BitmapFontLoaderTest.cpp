@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
 
 TEST(BitmapFontLoader, LoadsPagesBesideTheDescriptionAndRefusesOthers) {
-    auto dir = std::filesystem::temp_directory_path() / "mrv_bitmap_font_test";
+    auto dir = std::filesystem::temp_directory_path() / ("mrv_bitmap_font_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(savePng(PixelImage(16, 8), (dir / "f.png").string()));
     auto write = [&](const char* name, const std::string& page, int w = 16) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -76,7 +77,7 @@ TEST(VideoPlayer, SkipEndsAtOnce) {
 }
 
 TEST(VideoPlayer, MissingModuleFileOrBadDataFailsAtOnce) {
-    fs::path junk = fs::temp_directory_path() / "mrv-junk.mp4";
+    fs::path junk = fs::temp_directory_path() / ("mrv-junk-" + std::to_string(::getpid()) + ".mp4");
     std::ofstream(junk) << "this is not a video";
     struct Case {
         const char* name;
