@@ -23,6 +23,7 @@
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mrv {
@@ -162,7 +164,14 @@ public:
             const std::size_t misses = driver_.tapMisses().size();
             driver_.tap(*button);
             settle();
-            const Observed after = observe();
+            Observed after = observe();
+            // The system's opener runs as a process of its own: on a busy machine the page it was given is written
+            // down after the frames the tap is given.
+            for (int wait = 0;
+                 wait < 200 && after.pagesOpened == idle.pagesOpened && changes(idle, after, moving).empty(); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                after.pagesOpened = pagesOpened();
+            }
             const std::string effect = driver_.tapMisses().size() > misses ? "missed" : changes(idle, after, moving);
             // A tap on the card or tab that is selected already keeps it so.
             rows_.push_back({place.name, key, label, effect.empty() && selected ? "(selected already)" : effect});
@@ -345,17 +354,22 @@ private:
             backgroundPaths_.insert(paths[i]);
     }
 
+    /// The pages the system's opener was given so far.
+    std::size_t pagesOpened() const {
+        std::size_t n = 0;
+        std::ifstream in(browser_ / "opened");
+        for (std::string line; std::getline(in, line);)
+            ++n;
+        return n;
+    }
+
     Observed observe() {
         Observed o;
         o.screen = road_.lobbyState();
         o.popups = visiblePopups();
         o.running = !road_.inLobby() || road_.running();
         o.quitting = driver_.runtime().isQuitting();
-        {
-            std::ifstream in(browser_ / "opened");
-            for (std::string line; std::getline(in, line);)
-                ++o.pagesOpened;
-        }
+        o.pagesOpened = pagesOpened();
         if (standIn_) {
             o.actions = standIn_->receivedActions().size();
             o.httpRequests = standIn_->httpPaths().size();
