@@ -145,6 +145,17 @@ AudioEngine::AudioEngine(AudioOptions options)
     } else {
         std::lock_guard lock(mixerLock());
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        {
+            // The decoders build a sample-format conversion for every sound, on the loading threads. Where the
+            // first conversions of the process were built on two threads at once, SDL was left without its
+            // converters ("No conversion from source format to float available") and every sound after was
+            // refused as "Unrecognized audio format", for the rest of the run. Conversions built here, before any
+            // loading thread runs, settle SDL's converters first.
+            SDL_AudioCVT warm;
+            SDL_BuildAudioCVT(&warm, AUDIO_S16SYS, 2, 44100, AUDIO_F32SYS, 2, 48000);
+            SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 2, 44100, AUDIO_F32SYS, 2, 48000);
+            if (stream) SDL_FreeAudioStream(stream);
+        }
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);

@@ -24,8 +24,8 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
         if (why) *why = "no audio device is open";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     std::lock_guard lock(mixerLock());
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         // The size tells a file read short or empty from data the decoders refused.
