@@ -49,11 +49,13 @@
 
 #include "game/models/communicators/http/HTTPService.hpp"
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <thread>
 
 namespace mrv {
 namespace {
@@ -335,19 +337,22 @@ TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
     standIn->refuse(login, "BANNED");
     standIn->disconnectNow();
     bool menuSeen = false;
-    // Each road the menu starts opens the login form, which the player uses; each refusal told is closed.
-    const bool left = waitFor(
-        [&] {
-            if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
-            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                driver->tap("register.loginBtn");
-            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
-                driver->tap("alert.okBtn");
-            driver->advance(0.2);
-            return countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() &&
-                   !shown("alert.okBtn");
-        },
-        60);
+    // Each road the menu starts opens the login form, which the player uses; each refusal told is closed. The menu
+    // takes a road as failed once it has stood still for half a second of the game's clock, so here the frames come
+    // at about the clock's own pace: run faster than real time, that half second passed while the loopback network
+    // still carried the road's next step.
+    bool left = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !left && std::chrono::steady_clock::now() < deadline;) {
+        if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
+        if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+            driver->tap("register.loginBtn");
+        else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
+            driver->tap("alert.okBtn");
+        driver->advance(0.02);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() && !shown("alert.okBtn");
+    }
     ASSERT_TRUE(left) << "logins " << countOf(login) - logins << ", locked " << app->locked() << ", lobby state "
                       << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(menuSeen) << "the menu stays hidden while the career it started runs";
