@@ -209,7 +209,7 @@ TEST_F(ProfileScreen, OnAPhoneTheBackKeyClosesTheCard) {
     auto view = open();
     ProfileCardUI& card = view->screen().profileCard();
     setCurrentPlatform(PlatformKind::Android);
-    view->screen().cardButton().button().trigger();
+    ASSERT_TRUE(driver->tap(view->screen().cardButton().button()));
     ASSERT_TRUE(card.visible());
     pressEscape();
     EXPECT_TRUE(card.visible()) << "Esc is not a phone's back key";
@@ -232,7 +232,7 @@ TEST_F(ProfileScreen, AShareBeforeTheCardsPictureArrivedLeavesLaterSharesWhole) 
         driver->frames(1);
     }
     ASSERT_TRUE(card.background().isLoaded());
-    screen.cardButton().button().trigger();
+    ASSERT_TRUE(driver->tap(screen.cardButton().button()));
     driver->frames(2);
     ASSERT_TRUE(driver->tap(card.shareBtn()));
     const PixelImage* picture = card.profileBitmapData();
