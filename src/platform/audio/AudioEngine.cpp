@@ -222,7 +222,8 @@ SoundChannel AudioEngine::play(const Sound& sound, const PlayOptions& options) {
     s.serialOf[static_cast<std::size_t>(channel)].store(serial);
     Mix_Volume(channel, mixVolume(options.volume));
     int loops = options.plays < 0 ? -1 : std::max(options.plays, 1) - 1;
-    if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(sound.chunk_), loops) < 0) {
+    auto* chunk = static_cast<Mix_Chunk*>(sound.chunk());
+    if (!chunk || Mix_PlayChannel(channel, chunk, loops) < 0) {
         s.serialOf[static_cast<std::size_t>(channel)].store(0);
         logd("AudioEngine", "Cannot play: {}", Mix_GetError());
         return {};

@@ -2,6 +2,7 @@
 
 #include "platform/audio/MixerLock.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/runtime/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,6 +18,11 @@ double chunkLengthMs(const Mix_Chunk* chunk) {
     int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return 1000.0 * chunk->alen / (static_cast<double>(frequency) * channels * bytesPerSample);
 }
+Mix_Chunk* decodeChunk(std::span<const std::uint8_t> bytes) {
+    std::lock_guard lock(mixerLock());
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
 } // namespace
 
 std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std::string* why) {
@@ -24,15 +30,28 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
         if (why) *why = "no audio device is open";
         return nullptr;
     }
-    std::lock_guard lock(mixerLock());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Decoded once here for its length and its faults, then kept as its file until it plays.
+    Mix_Chunk* chunk = decodeChunk(bytes);
     if (!chunk) {
         // The size tells a file read short or empty from data the decoders refused.
         if (why) *why = std::string(Mix_GetError()) + " (" + std::to_string(bytes.size()) + " bytes)";
         return nullptr;
     }
-    return std::shared_ptr<Sound>(new Sound(chunk, chunkLengthMs(chunk)));
+    const double lengthMs = chunkLengthMs(chunk);
+    {
+        std::lock_guard lock(mixerLock());
+        Mix_FreeChunk(chunk);
+    }
+    return std::shared_ptr<Sound>(new Sound(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), lengthMs));
+}
+
+void* Sound::chunk() const {
+    if (!chunk_ && !file_.empty()) {
+        chunk_ = decodeChunk(file_);
+        if (!chunk_) log("Sound", "a sound no longer decodes: {}", Mix_GetError());
+        file_ = {};
+    }
+    return chunk_;
 }
 
 std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& file, std::string* why) {
@@ -51,7 +70,7 @@ std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& file, std::s
 
 Sound::~Sound() {
     // The mixer stops every channel that still plays the chunk before freeing it.
-    Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+    if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
 SoundDecoder soundDecoder() {

@@ -1,6 +1,6 @@
 #pragma once
-// A decoded sound effect (WAV, MP3 or OGG), kept in the mixer's format and played on any number
-// of channels at once. SoundLibrary keeps sounds by name, the way the asset manager hands them out.
+// A sound effect (WAV, MP3 or OGG), decoded to the mixer's format when it first plays and then played on
+// any number of channels at once. SoundLibrary keeps sounds by name, the way the asset manager hands them out.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,10 +30,18 @@ public:
 
 private:
     friend class AudioEngine;
-    explicit Sound(void* chunk, double lengthMs)
+    Sound(void* chunk, double lengthMs)
         : chunk_(chunk)
         , lengthMs_(lengthMs) {}
-    void* chunk_; ///< Mix_Chunk
+    Sound(std::vector<std::uint8_t> file, double lengthMs)
+        : file_(std::move(file))
+        , lengthMs_(lengthMs) {}
+    /// The samples, decoded from the file the first time the sound plays; null if that fails.
+    void* chunk() const;
+    mutable void* chunk_ = nullptr; ///< Mix_Chunk
+    /// The file of a sound not yet played: most sounds loaded with the lobby are not heard in a round, and
+    /// decoded they take ten times their file's size.
+    mutable std::vector<std::uint8_t> file_;
     double lengthMs_;
 };
 
