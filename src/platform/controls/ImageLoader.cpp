@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view owner = "ImageLoader";
 constexpr std::uintmax_t maxFileBytes = 64u << 20; // a picture larger than this is not a UI picture
 
-std::optional<PixelImage> readPicture(const std::string& path, std::string& error) {
+std::optional<std::vector<std::uint8_t>> readPicture(const std::string& path, std::string& error) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -38,7 +38,7 @@ std::optional<PixelImage> readPicture(const std::string& path, std::string& erro
         error = "cannot read the file";
         return std::nullopt;
     }
-    return decodeImage(bytes, &error);
+    return bytes;
 }
 
 } // namespace
@@ -47,9 +47,11 @@ std::optional<PixelImage> readPicture(const std::string& path, std::string& erro
 /// picks the result up.
 struct ImageLoader::Load {
     std::string path;
-    std::optional<std::vector<std::uint8_t>> bytes; ///< set for fetched pictures
+    /// The picture's file, fetched or read: kept as it is until the picture is first drawn, so that a picture
+    /// of a screen not shown costs its file's size, not its pixels'.
+    std::optional<std::vector<std::uint8_t>> bytes;
     std::atomic<bool> done{false};
-    std::optional<PixelImage> pixels;
+    int width = 0, height = 0; ///< set once the file decoded
     std::string error;
     std::thread worker;
     ~Load() {
@@ -132,11 +134,15 @@ void ImageLoader::setUrl(std::string url, HttpClient& http) {
 
 void ImageLoader::startDecode(std::shared_ptr<Load> load) {
     loading_ = load;
+    // Decoded once on the worker for its size and its faults.
     auto work = [](Load& l) {
-        if (l.bytes)
-            l.pixels = decodeImage(*l.bytes, &l.error);
-        else
-            l.pixels = readPicture(l.path, l.error);
+        if (!l.bytes) l.bytes = readPicture(l.path, l.error);
+        if (l.bytes) {
+            if (auto pixels = decodeImage(*l.bytes, &l.error)) {
+                l.width = pixels->width;
+                l.height = pixels->height;
+            }
+        }
         l.done = true;
     };
     FrameClock* clock = uiClock();
@@ -158,13 +164,14 @@ void ImageLoader::finish(const std::shared_ptr<Load>& load) {
     loading_.reset();
     if (load->worker.joinable()) load->worker.join();
     if (isDisposed()) return;
-    if (!load->pixels) {
+    if (!load->bytes || load->width <= 0 || load->height <= 0) {
         log(owner, "Cannot load the picture {}: {}", load->path, load->error);
         dispatch(events::IoError);
         return;
     }
     if (ownsTexture_ && texture_) texture_->dispose();
-    texture_ = Texture::fromPixels(std::move(*load->pixels), textureScale_);
+    texture_ = Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(*load->bytes)),
+                                    load->width, load->height, textureScale_);
     ownsTexture_ = true;
     invalidate(InvalidData);
     dispatch(events::Complete);

@@ -599,20 +599,32 @@ TEST_F(Controls, ImageLoaderLoadsOffThreadCoversAndFailsQuietly) {
     auto l2 = loader->on(events::IoError, [&](Event&) { ++failed; });
     loader->setFile((dir / "pic.png").string());
     // The file is read on another thread: wait in real time, a frame at a time.
-    auto waitFor = [&](int& flag) {
-        for (int i = 0; i < 2000 && !flag; ++i) {
+    auto waitFor = [&](int& flag, int target) {
+        for (int i = 0; i < 2000 && flag < target; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    waitFor(done);
+    waitFor(done, 1);
     ASSERT_EQ(done, 1);
     frames(1);
     ASSERT_TRUE(loader->texture());
     EXPECT_EQ(loader->texture()->width(), 40);
+    // Kept as its file until it is drawn, then the picture it holds.
+    const PixelImage* pixels = loader->texture()->base().pixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->rgba, img.rgba);
     loader->setFile((dir / "missing.png").string());
-    waitFor(failed);
+    waitFor(failed, 1);
     EXPECT_EQ(failed, 1);
+    // A file that reads but does not decode fails the same way.
+    {
+        std::ofstream broken(dir / "broken.png", std::ios::binary);
+        broken << "\x89PNG\r\n\x1a\n not a picture";
+    }
+    loader->setFile((dir / "broken.png").string());
+    waitFor(failed, 2);
+    EXPECT_EQ(failed, 2);
 
     // From an address: fetched, then decoded; an error page is a failure, not a picture.
     std::vector<std::uint8_t> png;
@@ -636,8 +648,8 @@ TEST_F(Controls, ImageLoaderLoadsOffThreadCoversAndFailsQuietly) {
     waitHttp(done, 2);
     EXPECT_EQ(done, 2);
     loader->setUrl(server.url("/nothing.png"), http);
-    waitHttp(failed, 2);
-    EXPECT_EQ(failed, 2);
+    waitHttp(failed, 3);
+    EXPECT_EQ(failed, 3);
     std::filesystem::remove_all(dir);
 }
 
