@@ -103,7 +103,8 @@ struct Runtime::Impl {
     std::unique_ptr<GlContext> gl;
     std::unique_ptr<Painter> painter;
     bool sdlVideo = false;
-    std::string clipboard; ///< without a window
+    bool sdlEvents = false; ///< a windowless run that still hears the system's quit
+    std::string clipboard;  ///< without a window
     std::vector<Injected> injected;
     std::vector<Injected> injecting;
     UncaughtErrorHandler onError;
@@ -156,7 +157,11 @@ Runtime::Runtime(RuntimeOptions o)
                 m.gl.reset();
             }
         }
-        if (!m.gl) log("Runtime", "running without a window");
+        if (!m.gl) {
+            log("Runtime", "running without a window");
+            // Without a window the system's quit (a terminating signal) is the one event there is.
+            m.sdlEvents = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        }
     }
     if (!m.painter) m.painter = std::make_unique<NullPainter>();
     if (m.gl) {
@@ -177,6 +182,7 @@ Runtime::~Runtime() {
     m.stage.reset();
     m.painter.reset();
     m.gl.reset();
+    if (m.sdlEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 Stage& Runtime::stage() const { return *impl_->stage; }
@@ -335,7 +341,10 @@ void Runtime::pollInput() {
         }
         m.injecting.clear();
     }
-    if (!m.sdlVideo) return;
+    if (!m.sdlVideo) {
+        if (m.sdlEvents && SDL_QuitRequested()) quit(0);
+        return;
+    }
 
     const double scale = stage.contentScale();
     const auto toStage = [&](int x, int y) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -35,6 +36,15 @@ TEST(Runtime, StageFitsTheWindowAndGrowsWithIt) {
     EXPECT_EQ(d.runtime().clipboard(), "код 42");
     EXPECT_FALSE(d.runtime().preferredLanguages().empty());
     EXPECT_EQ(d.runtime().platform(), PlatformKind::Desktop);
+}
+
+TEST(Runtime, ARunWithoutAWindowEndsOnATerminatingSignal) {
+    // The tests' video driver opens no window; the run goes on without one and still hears the system's quit.
+    Runtime runtime;
+    ASSERT_TRUE(runtime.frame());
+    std::raise(SIGTERM);
+    EXPECT_FALSE(runtime.frame());
+    EXPECT_EQ(runtime.run(), 0);
 }
 
 TEST(Runtime, InputArrivesAtTheNextFrameAndErrorsDoNotStopTheApp) {
