@@ -36,8 +36,10 @@ void main() {
 )";
 
 // The sprite program samples as many textures as its batch holds: a rasteriser that runs every branch of the chain
-// for every fragment would otherwise fetch eight texels where one is drawn.
-std::string spriteShader(int textures) {
+// for every fragment would otherwise fetch eight texels where one is drawn. Only a mask's program discards (what is
+// under half alpha stays out of the stencil): a software rasteriser pays for a possible discard in every fragment,
+// about a tenth of its time per pixel, even where none is dropped.
+std::string spriteShader(int textures, bool alphaTest) {
     std::string s = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -46,7 +48,6 @@ flat in int vSlot;
 uniform sampler2D uTex[)" +
                     std::to_string(textures) +
                     R"(];
-uniform float uAlphaTest;
 out vec4 outColor;
 // Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing.
 vec4 texel() {
@@ -58,8 +59,9 @@ vec4 texel() {
 }
 void main() {
     vec4 c = texel() * vColor;
-    if (c.a < uAlphaTest) discard;
-    outColor = c;
+)";
+    if (alphaTest) s += "    if (c.a < 0.5) discard;\n";
+    s += R"(    outColor = c;
 }
 )";
     return s;
@@ -232,9 +234,9 @@ struct GlPainter::Impl {
     /// A sprite program for a number of textures, linked the first time a batch needs it.
     struct Sprite {
         GLuint program = 0;
-        GLint proj = -1, alphaTest = -1;
+        GLint proj = -1;
     };
-    std::array<Sprite, MaxBatchTextures> sprites{};
+    std::array<Sprite, MaxBatchTextures> sprites{}, maskSprites{};
     GLuint blur = 0, glow = 0, color = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::unique_ptr<GlTexture> white;
@@ -262,13 +264,14 @@ struct GlPainter::Impl {
         if (t) spare.push_back(std::move(t));
     }
 
-    const Sprite& sprite(std::size_t textures) {
-        Sprite& p = sprites[std::clamp<std::size_t>(textures, 1, MaxBatchTextures) - 1];
+    const Sprite& sprite(std::size_t textures, bool mask) {
+        auto& programs = mask ? maskSprites : sprites;
+        const std::size_t index = std::clamp<std::size_t>(textures, 1, MaxBatchTextures) - 1;
+        Sprite& p = programs[index];
         if (p.program) return p;
-        const int count = static_cast<int>(&p - sprites.data()) + 1;
-        p.program = link(spriteShader(count).c_str());
+        const int count = static_cast<int>(index) + 1;
+        p.program = link(spriteShader(count, mask).c_str());
         p.proj = glGetUniformLocation(p.program, "uProj");
-        p.alphaTest = glGetUniformLocation(p.program, "uAlphaTest");
         glUseProgram(p.program);
         for (int i = 0; i < count; ++i)
             glUniform1i(glGetUniformLocation(p.program, ("uTex[" + std::to_string(i) + "]").c_str()), i);
@@ -410,8 +413,9 @@ GlPainter::GlPainter()
 
 GlPainter::~GlPainter() {
     auto& m = *impl_;
-    for (const auto& p : m.sprites)
-        if (p.program) glDeleteProgram(p.program);
+    for (const auto* programs : {&m.sprites, &m.maskSprites})
+        for (const auto& p : *programs)
+            if (p.program) glDeleteProgram(p.program);
     glDeleteProgram(m.blur);
     glDeleteProgram(m.glow);
     glDeleteProgram(m.color);
@@ -453,12 +457,11 @@ void GlPainter::submit(std::span<const TextureBase* const> textures, BlendMode b
                        const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices, bool maskPass) {
     auto& m = *impl_;
     if (m.bound.empty()) return;
-    const Impl::Sprite& program = m.sprite(textures.size());
+    const Impl::Sprite& program = m.sprite(textures.size(), maskPass);
     glUseProgram(program.program);
     const auto& b = m.bound.back();
     const float w = float(b.width), h = float(b.height);
     glUniform4f(program.proj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
-    glUniform1f(program.alphaTest, maskPass ? 0.5f : 0.0f);
     // Uploads first: they bind on the active unit.
     std::array<GLuint, MaxBatchTextures> names{};
     for (std::size_t i = 0; i < textures.size(); ++i)
