@@ -249,6 +249,9 @@ struct GlPainter::Impl {
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
     std::optional<Rect> scissor; ///< in the pixels of the target bound when it was set, top-left origin
+    /// The screen's clear colour, held back until the frame's first draw: a picture copied over the whole screen
+    /// (an opaque sky) leaves nothing of it, and a software rasteriser would write every sample for nothing.
+    std::optional<std::array<float, 4>> pendingClear;
 
     std::unique_ptr<GlTexture> acquire(int w, int h) {
         for (auto it = spare.begin(); it != spare.end(); ++it)
@@ -349,6 +352,33 @@ struct GlPainter::Impl {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
+    /// Clears the screen now if its clear was held back; call before anything that draws or binds elsewhere.
+    void applyPendingClear() {
+        if (!pendingClear) return;
+        const auto c = *pendingClear;
+        pendingClear.reset();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (!bound.empty()) applyScissor(bound.back());
+        applyStencil();
+    }
+    /// Whether the draw replaces every sample of the bound target: one upright quad over all of it, copied.
+    bool coversTarget(BlendMode blend, const std::vector<Vertex>& v, const std::vector<std::uint16_t>& idx,
+                      bool maskPass) const {
+        if (blend != BlendMode::None || maskPass || stencilOp != StencilOp::Off || scissor || bound.empty())
+            return false;
+        // Corners 0 and 3 opposite, the two triangles sharing the diagonal through 1 and 2.
+        static constexpr std::uint16_t quad[6] = {0, 1, 2, 1, 3, 2};
+        if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), quad)) return false;
+        const float x0 = std::min(v[0].x, v[3].x), x1 = std::max(v[0].x, v[3].x);
+        const float y0 = std::min(v[0].y, v[3].y), y1 = std::max(v[0].y, v[3].y);
+        const bool corners = v[1].x == v[3].x && v[1].y == v[0].y && v[2].x == v[0].x && v[2].y == v[3].y;
+        const bool corners2 = v[1].x == v[0].x && v[1].y == v[3].y && v[2].x == v[3].x && v[2].y == v[0].y;
+        const auto& b = bound.back();
+        return (corners || corners2) && x0 <= 0 && y0 <= 0 && x1 >= float(b.width) && y1 >= float(b.height);
+    }
     const GlTexture& ensure(const TextureBase& base) {
         auto* t = dynamic_cast<GlTexture*>(base.gpu.get());
         if (base.isRenderTarget()) {
@@ -426,6 +456,7 @@ GlPainter::~GlPainter() {
 
 void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) {
     auto& m = *impl_;
+    m.applyPendingClear();
     Impl::Bound b{0, target.pixelWidth, target.pixelHeight, true};
     if (target.texture) {
         const GlTexture& t = m.ensure(*target.texture);
@@ -441,11 +472,19 @@ void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clea
     // The stencil is cleared under each mask as it is drawn (clearStencil).
     if (clear) {
         const double a = std::clamp(clearAlpha, 0.0, 1.0);
-        glClearColor(float(((clearColor >> 16) & 0xFF) / 255.0 * a), float(((clearColor >> 8) & 0xFF) / 255.0 * a),
-                     float((clearColor & 0xFF) / 255.0 * a), float(a));
+        const std::array<float, 4> c{float(((clearColor >> 16) & 0xFF) / 255.0 * a),
+                                     float(((clearColor >> 8) & 0xFF) / 255.0 * a),
+                                     float((clearColor & 0xFF) / 255.0 * a), float(a)};
+        if (!target.texture) {
+            m.pendingClear = c;
+            return;
+        }
+        glClearColor(c[0], c[1], c[2], c[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 }
+
+void GlPainter::endFrame() { impl_->applyPendingClear(); }
 
 void GlPainter::restoreTarget(const Target&) {
     auto& m = *impl_;
@@ -457,6 +496,10 @@ void GlPainter::submit(std::span<const TextureBase* const> textures, BlendMode b
                        const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices, bool maskPass) {
     auto& m = *impl_;
     if (m.bound.empty()) return;
+    if (m.pendingClear && m.coversTarget(blend, vertices, indices, maskPass))
+        m.pendingClear.reset();
+    else
+        m.applyPendingClear();
     const Impl::Sprite& program = m.sprite(textures.size(), maskPass);
     glUseProgram(program.program);
     const auto& b = m.bound.back();
@@ -490,6 +533,7 @@ void GlPainter::setStencil(StencilOp op, int ref) {
 }
 
 void GlPainter::clearStencil() {
+    impl_->applyPendingClear();
     // Depth is cleared with it, though nothing tests it: the combined buffer is then filled whole, where a
     // stencil alone is written around the depth bits of every sample.
     glStencilMask(0xFF);
@@ -510,6 +554,7 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) {
 
 void GlPainter::beginLayer(int pixelWidth, int pixelHeight) {
     auto& m = *impl_;
+    m.applyPendingClear();
     auto layer = m.acquire(pixelWidth, pixelHeight);
     const Impl::Bound b{layer->framebuffer, pixelWidth, pixelHeight, false};
     m.layers.push_back(std::move(layer));
@@ -533,6 +578,7 @@ void GlPainter::popLayer(const Target&) {
 
 void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) {
     auto& m = *impl_;
+    m.applyPendingClear();
     if (!m.popped) return;
     std::unique_ptr<GlTexture> layer = std::move(m.popped);
     const Impl::Bound& below = m.bound.back();
@@ -599,6 +645,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
 
 PixelImage GlPainter::readPixels(const RenderTexture* target) {
     auto& m = *impl_;
+    m.applyPendingClear();
     Impl::Bound b = m.screen;
     if (target) {
         const GlTexture& t = m.ensure(target->texture()->base());
