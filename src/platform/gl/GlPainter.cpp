@@ -36,8 +36,10 @@ void main() {
 )";
 
 // The sprite program samples as many textures as its batch holds: a rasteriser that runs every branch of the chain
-// for every fragment would otherwise fetch eight texels where one is drawn.
-std::string spriteShader(int textures) {
+// for every fragment would otherwise fetch eight texels where one is drawn. Only a mask's program discards (what is
+// under half alpha stays out of the stencil): a software rasteriser pays for a possible discard in every fragment,
+// about a tenth of its time per pixel, even where none is dropped.
+std::string spriteShader(int textures, bool alphaTest) {
     std::string s = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -46,7 +48,6 @@ flat in int vSlot;
 uniform sampler2D uTex[)" +
                     std::to_string(textures) +
                     R"(];
-uniform float uAlphaTest;
 out vec4 outColor;
 // Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing.
 vec4 texel() {
@@ -58,8 +59,9 @@ vec4 texel() {
 }
 void main() {
     vec4 c = texel() * vColor;
-    if (c.a < uAlphaTest) discard;
-    outColor = c;
+)";
+    if (alphaTest) s += "    if (c.a < 0.5) discard;\n";
+    s += R"(    outColor = c;
 }
 )";
     return s;
@@ -232,9 +234,9 @@ struct GlPainter::Impl {
     /// A sprite program for a number of textures, linked the first time a batch needs it.
     struct Sprite {
         GLuint program = 0;
-        GLint proj = -1, alphaTest = -1;
+        GLint proj = -1;
     };
-    std::array<Sprite, MaxBatchTextures> sprites{};
+    std::array<Sprite, MaxBatchTextures> sprites{}, maskSprites{};
     GLuint blur = 0, glow = 0, color = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::unique_ptr<GlTexture> white;
@@ -247,6 +249,9 @@ struct GlPainter::Impl {
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
     std::optional<Rect> scissor; ///< in the pixels of the target bound when it was set, top-left origin
+    /// The screen's clear colour, held back until the frame's first draw: a picture copied over the whole screen
+    /// (an opaque sky) leaves nothing of it, and a software rasteriser would write every sample for nothing.
+    std::optional<std::array<float, 4>> pendingClear;
 
     std::unique_ptr<GlTexture> acquire(int w, int h) {
         for (auto it = spare.begin(); it != spare.end(); ++it)
@@ -262,13 +267,14 @@ struct GlPainter::Impl {
         if (t) spare.push_back(std::move(t));
     }
 
-    const Sprite& sprite(std::size_t textures) {
-        Sprite& p = sprites[std::clamp<std::size_t>(textures, 1, MaxBatchTextures) - 1];
+    const Sprite& sprite(std::size_t textures, bool mask) {
+        auto& programs = mask ? maskSprites : sprites;
+        const std::size_t index = std::clamp<std::size_t>(textures, 1, MaxBatchTextures) - 1;
+        Sprite& p = programs[index];
         if (p.program) return p;
-        const int count = static_cast<int>(&p - sprites.data()) + 1;
-        p.program = link(spriteShader(count).c_str());
+        const int count = static_cast<int>(index) + 1;
+        p.program = link(spriteShader(count, mask).c_str());
         p.proj = glGetUniformLocation(p.program, "uProj");
-        p.alphaTest = glGetUniformLocation(p.program, "uAlphaTest");
         glUseProgram(p.program);
         for (int i = 0; i < count; ++i)
             glUniform1i(glGetUniformLocation(p.program, ("uTex[" + std::to_string(i) + "]").c_str()), i);
@@ -346,6 +352,33 @@ struct GlPainter::Impl {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
+    /// Clears the screen now if its clear was held back; call before anything that draws or binds elsewhere.
+    void applyPendingClear() {
+        if (!pendingClear) return;
+        const auto c = *pendingClear;
+        pendingClear.reset();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (!bound.empty()) applyScissor(bound.back());
+        applyStencil();
+    }
+    /// Whether the draw replaces every sample of the bound target: one upright quad over all of it, copied.
+    bool coversTarget(BlendMode blend, const std::vector<Vertex>& v, const std::vector<std::uint16_t>& idx,
+                      bool maskPass) const {
+        if (blend != BlendMode::None || maskPass || stencilOp != StencilOp::Off || scissor || bound.empty())
+            return false;
+        // Corners 0 and 3 opposite, the two triangles sharing the diagonal through 1 and 2.
+        static constexpr std::uint16_t quad[6] = {0, 1, 2, 1, 3, 2};
+        if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), quad)) return false;
+        const float x0 = std::min(v[0].x, v[3].x), x1 = std::max(v[0].x, v[3].x);
+        const float y0 = std::min(v[0].y, v[3].y), y1 = std::max(v[0].y, v[3].y);
+        const bool corners = v[1].x == v[3].x && v[1].y == v[0].y && v[2].x == v[0].x && v[2].y == v[3].y;
+        const bool corners2 = v[1].x == v[0].x && v[1].y == v[3].y && v[2].x == v[3].x && v[2].y == v[0].y;
+        const auto& b = bound.back();
+        return (corners || corners2) && x0 <= 0 && y0 <= 0 && x1 >= float(b.width) && y1 >= float(b.height);
+    }
     const GlTexture& ensure(const TextureBase& base) {
         auto* t = dynamic_cast<GlTexture*>(base.gpu.get());
         if (base.isRenderTarget()) {
@@ -410,8 +443,9 @@ GlPainter::GlPainter()
 
 GlPainter::~GlPainter() {
     auto& m = *impl_;
-    for (const auto& p : m.sprites)
-        if (p.program) glDeleteProgram(p.program);
+    for (const auto* programs : {&m.sprites, &m.maskSprites})
+        for (const auto& p : *programs)
+            if (p.program) glDeleteProgram(p.program);
     glDeleteProgram(m.blur);
     glDeleteProgram(m.glow);
     glDeleteProgram(m.color);
@@ -422,6 +456,7 @@ GlPainter::~GlPainter() {
 
 void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clearColor, double clearAlpha) {
     auto& m = *impl_;
+    m.applyPendingClear();
     Impl::Bound b{0, target.pixelWidth, target.pixelHeight, true};
     if (target.texture) {
         const GlTexture& t = m.ensure(*target.texture);
@@ -437,11 +472,19 @@ void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clea
     // The stencil is cleared under each mask as it is drawn (clearStencil).
     if (clear) {
         const double a = std::clamp(clearAlpha, 0.0, 1.0);
-        glClearColor(float(((clearColor >> 16) & 0xFF) / 255.0 * a), float(((clearColor >> 8) & 0xFF) / 255.0 * a),
-                     float((clearColor & 0xFF) / 255.0 * a), float(a));
+        const std::array<float, 4> c{float(((clearColor >> 16) & 0xFF) / 255.0 * a),
+                                     float(((clearColor >> 8) & 0xFF) / 255.0 * a),
+                                     float((clearColor & 0xFF) / 255.0 * a), float(a)};
+        if (!target.texture) {
+            m.pendingClear = c;
+            return;
+        }
+        glClearColor(c[0], c[1], c[2], c[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 }
+
+void GlPainter::endFrame() { impl_->applyPendingClear(); }
 
 void GlPainter::restoreTarget(const Target&) {
     auto& m = *impl_;
@@ -453,12 +496,15 @@ void GlPainter::submit(std::span<const TextureBase* const> textures, BlendMode b
                        const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices, bool maskPass) {
     auto& m = *impl_;
     if (m.bound.empty()) return;
-    const Impl::Sprite& program = m.sprite(textures.size());
+    if (m.pendingClear && m.coversTarget(blend, vertices, indices, maskPass))
+        m.pendingClear.reset();
+    else
+        m.applyPendingClear();
+    const Impl::Sprite& program = m.sprite(textures.size(), maskPass);
     glUseProgram(program.program);
     const auto& b = m.bound.back();
     const float w = float(b.width), h = float(b.height);
     glUniform4f(program.proj, 2.0f / w, b.flip ? -2.0f / h : 2.0f / h, -1.0f, b.flip ? 1.0f : -1.0f);
-    glUniform1f(program.alphaTest, maskPass ? 0.5f : 0.0f);
     // Uploads first: they bind on the active unit.
     std::array<GLuint, MaxBatchTextures> names{};
     for (std::size_t i = 0; i < textures.size(); ++i)
@@ -487,6 +533,7 @@ void GlPainter::setStencil(StencilOp op, int ref) {
 }
 
 void GlPainter::clearStencil() {
+    impl_->applyPendingClear();
     // Depth is cleared with it, though nothing tests it: the combined buffer is then filled whole, where a
     // stencil alone is written around the depth bits of every sample.
     glStencilMask(0xFF);
@@ -507,6 +554,7 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) {
 
 void GlPainter::beginLayer(int pixelWidth, int pixelHeight) {
     auto& m = *impl_;
+    m.applyPendingClear();
     auto layer = m.acquire(pixelWidth, pixelHeight);
     const Impl::Bound b{layer->framebuffer, pixelWidth, pixelHeight, false};
     m.layers.push_back(std::move(layer));
@@ -530,6 +578,7 @@ void GlPainter::popLayer(const Target&) {
 
 void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) {
     auto& m = *impl_;
+    m.applyPendingClear();
     if (!m.popped) return;
     std::unique_ptr<GlTexture> layer = std::move(m.popped);
     const Impl::Bound& below = m.bound.back();
@@ -596,6 +645,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
 
 PixelImage GlPainter::readPixels(const RenderTexture* target) {
     auto& m = *impl_;
+    m.applyPendingClear();
     Impl::Bound b = m.screen;
     if (target) {
         const GlTexture& t = m.ensure(target->texture()->base());

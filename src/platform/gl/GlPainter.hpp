@@ -26,6 +26,7 @@ protected:
     void beginLayer(int pixelWidth, int pixelHeight) override;
     void popLayer(const Target& below) override;
     void compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) override;
+    void endFrame() override;
 
 private:
     struct Impl;

@@ -245,6 +245,32 @@ TEST_F(GlRender, ASubtreeDrawnToATextureKeepsItsMaskFromElsewhere) {
     EXPECT_EQ(px.at(10, 10)[1], 0xC6);
 }
 
+TEST_F(GlRender, TheScreensClearGivesWayOnlyToAPictureCopiedOverAllOfIt) {
+    Stage& stage = driver->stage();
+    stage.setColor(0xC62828);
+    const Rgb clear{0xC6, 0x28, 0x28}, sky{0x15, 0x65, 0xC0};
+    auto backdrop = std::make_shared<Quad>(640, 360, 0x1565C0);
+    backdrop->setBlendMode(BlendMode::None);
+    stage.addChild(backdrop);
+    auto spot = image("box", 300, 160);
+    stage.addChild(spot);
+    // Copied over the whole screen, then a sprite over it: no trace of the clear.
+    PixelImage shot = driver->runtime().screenshot();
+    EXPECT_TRUE(near(pixelAt(shot, 10, 10), sky));
+    EXPECT_TRUE(near(pixelAt(shot, 630, 350), sky));
+    EXPECT_TRUE(near(pixelAt(shot, 300 + 8, 160 + 8), {0xFF, 0xFF, 0xFF}));
+    // A copy short of the screen's edge, one blended over it, or none at all: the clear shows around them.
+    for (int step = 0; step < 3; ++step) {
+        backdrop->setVisible(step != 2);
+        backdrop->setSize(step == 0 ? 600 : 640, 360);
+        backdrop->setBlendMode(step == 1 ? BlendMode::Normal : BlendMode::None);
+        backdrop->setAlpha(step == 1 ? 0.0 : 1.0);
+        shot = driver->runtime().screenshot();
+        EXPECT_TRUE(near(pixelAt(shot, 630, 350), clear)) << "step " << step;
+        EXPECT_TRUE(near(pixelAt(shot, 300 + 8, 160 + 8), {0xFF, 0xFF, 0xFF})) << "step " << step;
+    }
+}
+
 TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageShareDrawCalls) {
     auto crowd = std::make_shared<Sprite>();
     for (int i = 0; i < 1000; ++i)
