@@ -32,11 +32,6 @@ class FighterViewTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-#if defined(__SANITIZE_ADDRESS__)
-        // After these clip and picture runs the leak checker's exit scan crashes now and then ("Tracer caught
-        // signal 11") in a full parallel run; they run in the release build.
-        GTEST_SKIP() << "the leak checker's exit scan is not stable after these runs";
-#endif
         const auto file = std::filesystem::path(MRV_BINARY_DIR) / "assets/interObjects/hd/fla.zip";
         if (!std::filesystem::exists(file)) GTEST_SKIP() << "assets not built";
         PlatformDriver::Options options;

@@ -49,11 +49,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         registerWorldUIClasses(ClassRegistry::instance()); // the cameras come from the UI factory
-#if defined(__SANITIZE_ADDRESS__)
-        // After these clip and picture runs the leak checker's exit scan crashes now and then ("Tracer caught
-        // signal 11") in a full parallel run; they run in the release build.
-        GTEST_SKIP() << "the leak checker's exit scan is not stable after these runs";
-#endif
     }
     void open(const std::string& level, int width = 960, int height = 540) {
         const fs::path assets = fs::path(MRV_BINARY_DIR) / "assets";
