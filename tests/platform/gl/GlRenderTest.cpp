@@ -1,4 +1,5 @@
 #include "platform/data/Numbers.hpp"
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/FragmentFilter.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageCodec.hpp"
@@ -351,7 +352,6 @@ TEST_F(GlRender, ABackdropClippedToWhatTheArtInFrontLeavesLooksAsOneDrawnWhole) 
     backdrop->addChild(world);
 
     Painter& painter = driver->runtime().painter();
-    constexpr int maxClips = 6; // the most screen rectangles the backdrop is drawn in
     for (int k = 0; k < 12; ++k) {
         const Point at{-300 + 280 * std::sin(k * 1.7) + k * 0.37, -150 + 140 * std::cos(k * 2.3) - k * 0.21};
         world->setPosition(at.x, at.y);
@@ -365,7 +365,7 @@ TEST_F(GlRender, ABackdropClippedToWhatTheArtInFrontLeavesLooksAsOneDrawnWhole) 
         for (std::size_t i = 0; i < whole.rgba.size(); i += 4)
             differing += !std::equal(&whole.rgba[i], &whole.rgba[i] + 4, &clipped.rgba[i]);
         EXPECT_EQ(differing, 0u) << "with the wall at " << at.x << ", " << at.y;
-        EXPECT_LE(clippedCalls, painter.drawCalls() * (maxClips + 1));
+        EXPECT_LE(clippedCalls, painter.drawCalls() * (Backdrop::maxClips + 1));
     }
     // Close up, across an edge between the pictures' corners, the wall hides the whole backdrop: none of it is drawn.
     world->setScale(7);
