@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -166,7 +167,12 @@ bool DisplayObjectContainer::containsPoint(Point local) const {
     return false;
 }
 
+void DisplayObjectContainer::setOccluder(const std::shared_ptr<const DisplayObject>& occluder) {
+    backdrop_ = occluder ? std::make_unique<const Backdrop>(occluder) : nullptr;
+}
+
 void DisplayObjectContainer::render(Painter& painter) const {
+    if (backdrop_ && backdrop_->render(painter, *this)) return;
     for (const auto& c : children_)
         painter.renderObject(*c);
 }

@@ -11,6 +11,8 @@
 
 namespace mrv {
 
+class Backdrop;
+
 class DisplayObjectContainer : public DisplayObject {
 public:
     DisplayObjectContainer();
@@ -42,11 +44,15 @@ public:
     /// Any visible child's shape.
     bool containsPoint(Point local) const override;
     void render(Painter& painter) const override;
+    /// Draws the children before the one that holds `occluder` only where the occluder's opaque pictures leave
+    /// the screen uncovered (each pixel as when drawn whole); null draws them whole again.
+    void setOccluder(const std::shared_ptr<const DisplayObject>& occluder);
     /// Disposes the children too.
     void dispose() override;
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::unique_ptr<const Backdrop> backdrop_;
 };
 
 /// The plain container.

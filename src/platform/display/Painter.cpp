@@ -378,8 +378,15 @@ double areaInside(Point a, Point b, Point c, const Rect& r) {
 
 } // namespace
 
-void NullPainter::submit(std::span<const TextureBase* const>, BlendMode blend, const std::vector<Vertex>& v,
+void NullPainter::submit(std::span<const TextureBase* const> textures, BlendMode blend, const std::vector<Vertex>& v,
                          const std::vector<std::uint16_t>& indices, bool) {
+    // Each version of a picture is taken as a renderer takes it, its opaque cells recorded, so that what is drawn
+    // here is what a renderer's frame draws.
+    for (const TextureBase* texture : textures)
+        if (texture && !texture->isRenderTarget() && texture->uploadedVersion != texture->version()) {
+            texture->recordOpaqueCells();
+            texture->uploadedVersion = texture->version();
+        }
     vertexCount_ += v.size();
     const double w = currentTarget().pixelWidth, h = currentTarget().pixelHeight;
     const Rect area = scissor_ ? scissor_->intersected({0, 0, w, h}) : Rect{0, 0, w, h};

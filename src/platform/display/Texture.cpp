@@ -4,6 +4,7 @@
 #include "platform/display/ImageCodec.hpp"
 #include "platform/runtime/Log.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,13 +29,63 @@ const PixelImage* TextureBase::pixels() const {
     return pixels_.get();
 }
 
+namespace {
+std::uint64_t opaqueCellsRecorded_ = 0;
+} // namespace
+
+OpaqueCells OpaqueCells::of(const PixelImage& image) {
+    OpaqueCells out;
+    if (image.empty()) return out;
+    out.columns = (image.width + size - 1) / size;
+    out.rows = (image.height + size - 1) / size;
+    out.cells.assign(std::size_t(out.columns) * std::size_t(out.rows), 1);
+    // Row by row: a row's run over a cell and one pixel each side, clamped to the picture, clears the cells whose
+    // rows, one pixel above and below included, hold that row.
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.at(0, y);
+        const int firstCellRow = std::max(0, (y - 1) / size), lastCellRow = std::min(out.rows - 1, (y + 1) / size);
+        for (int column = 0; column < out.columns; ++column) {
+            const int x0 = std::max(0, column * size - 1), x1 = std::min(image.width - 1, column * size + size);
+            bool opaque = true;
+            for (int x = x0; x <= x1 && opaque; ++x)
+                opaque = row[std::size_t(x) * 4u + 3u] == 255;
+            if (opaque) continue;
+            for (int cellRow = firstCellRow; cellRow <= lastCellRow; ++cellRow)
+                if (y >= cellRow * size - 1 && y <= cellRow * size + size)
+                    out.cells[std::size_t(cellRow) * std::size_t(out.columns) + std::size_t(column)] = 0;
+        }
+    }
+    return out;
+}
+
+bool OpaqueCells::covers(int x0, int y0, int x1, int y1) const {
+    if (x0 < 0 || y0 < 0 || x1 < x0 || y1 < y0) return false;
+    const int c1 = x1 / size, r1 = y1 / size;
+    if (c1 >= columns || r1 >= rows) return false;
+    for (int r = y0 / size; r <= r1; ++r)
+        for (int c = x0 / size; c <= c1; ++c)
+            if (!cells[std::size_t(r) * std::size_t(columns) + std::size_t(c)]) return false;
+    return true;
+}
+
+void TextureBase::recordOpaqueCells() const {
+    const PixelImage* p = pixels();
+    if (!p || p->width != pixelWidth_ || p->height != pixelHeight_) return;
+    opaqueCells_ = std::make_unique<const OpaqueCells>(OpaqueCells::of(*p));
+    ++opaqueCellsRecorded_;
+}
+
+std::uint64_t TextureBase::opaqueCellsRecorded() { return opaqueCellsRecorded_; }
+
 void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
+    opaqueCells_.reset();
     pixels_ = std::move(p);
     encoded_.reset();
     markChanged();
 }
 
 void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    opaqueCells_.reset();
     pixels_.reset();
     encoded_ = std::move(bytes);
     markChanged();
@@ -43,6 +94,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
 void TextureBase::dispose() {
     pixels_.reset();
     encoded_.reset();
+    opaqueCells_.reset();
     gpu.reset();
     disposed_ = true;
 }

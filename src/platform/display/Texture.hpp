@@ -32,6 +32,20 @@ struct PixelImage {
     const std::uint8_t* at(int x, int y) const { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
 };
 
+/// Which cells of a picture are wholly opaque: a grid of `size` x `size` pixel cells, each set where its pixels and
+/// the ring of pixels around it that a linear filter at its edge reaches (the edge's own past the picture's edge)
+/// are all of alpha 255.
+struct OpaqueCells {
+    static constexpr int size = 16;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> cells; ///< 1 where opaque, row by row
+
+    static OpaqueCells of(const PixelImage& image);
+    /// Whether every cell over the pixels [x0, x1] x [y0, y1] is opaque.
+    bool covers(int x0, int y0, int x1, int y1) const;
+};
+
 /// What a renderer keeps for a base texture (a GL name, say). Released with the texture.
 class GpuTexture {
 public:
@@ -64,6 +78,12 @@ public:
     mutable std::unique_ptr<GpuTexture> gpu;
     mutable std::uint64_t uploadedVersion = 0;
     /// Frees the pixels once the renderer holds its own copy of this version; `pixels` is null after.
+    /// Where the pixels are opaque, as they were when the renderer took them; null before. It outlives the pixels.
+    const OpaqueCells* opaqueCells() const { return opaqueCells_.get(); }
+    /// Records `opaqueCells` from the pixels in memory (the renderer does, as it takes them).
+    void recordOpaqueCells() const;
+    /// Bumped whenever a texture records its opaque cells.
+    static std::uint64_t opaqueCellsRecorded();
     void releasePixels() const {
         pixels_.reset();
         encoded_.reset();
@@ -77,6 +97,7 @@ private:
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    mutable std::unique_ptr<const OpaqueCells> opaqueCells_;
 };
 
 /// A rectangle of a base texture, measured in points.

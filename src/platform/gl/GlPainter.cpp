@@ -398,7 +398,10 @@ struct GlPainter::Impl {
             t = made.get();
             base.gpu = std::move(made);
         }
-        if (usable) t->upload(*px, staging);
+        if (usable) {
+            base.recordOpaqueCells(); // what the cull of hidden backdrops reads once the pixels are gone
+            t->upload(*px, staging);
+        }
         base.uploadedVersion = base.version();
         // GL holds the pixels now; a second copy in memory would double every picture's cost.
         if (usable) base.releasePixels();

@@ -1,4 +1,5 @@
 #include "platform/data/Numbers.hpp"
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/FragmentFilter.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageCodec.hpp"
@@ -309,6 +310,77 @@ TEST_F(GlRender, AThousandSpritesFillsAndAnotherPageShareDrawCalls) {
         driver->runtime().painter().renderStage(driver->stage());
         EXPECT_EQ(counter.count(), 0); // an unchanged frame
     }
+}
+
+TEST_F(GlRender, ABackdropClippedToWhatTheArtInFrontLeavesLooksAsOneDrawnWhole) {
+    Stage& stage = driver->stage();
+    // A sky and a far layer of soft discs behind a wall of six pictures, each placed by its own transform; one
+    // has a window with a soft frame. The three lie straight in one container.
+    auto backdrop = std::make_shared<Sprite>();
+    PixelImage gradient(64, 36);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = gradient.at(x, y);
+            p[0] = std::uint8_t(x * 4), p[1] = std::uint8_t(y * 7), p[2] = 200, p[3] = 255;
+        }
+    auto sky = std::make_shared<Image>(Texture::fromPixels(std::move(gradient), 0.1));
+    sky->setBlendMode(BlendMode::None);
+    backdrop->addChild(sky);
+    auto layer = std::make_shared<Sprite>();
+    for (int i = 0; i < 12; ++i)
+        layer->addChild(image(i % 2 ? "red" : "blue", (i % 6) * 110 + 5, (i / 6) * 170 + 20, 3));
+    backdrop->addChild(layer);
+    stage.addChild(backdrop);
+
+    auto world = std::make_shared<Sprite>();
+    auto wall = std::make_shared<Sprite>();
+    for (int n = 0; n < 6; ++n) {
+        PixelImage px(128, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                std::uint8_t* p = px.at(x, y);
+                const double d = std::hypot(x - 64.0, y - 64.0);
+                p[0] = std::uint8_t(x * 2), p[1] = std::uint8_t(y * 2), p[2] = std::uint8_t(n * 40), p[3] = 255;
+                if (n == 2) p[3] = std::uint8_t(std::clamp((d - 20) * 40, 0.0, 255.0));
+            }
+        auto piece = std::make_shared<Image>(Texture::fromPixels(std::move(px)));
+        piece->setPosition((n % 3) * 128, (n / 3) * 128);
+        wall->addChild(piece);
+    }
+    world->addChild(wall);
+    world->setScale(2.37);
+    backdrop->addChild(world);
+
+    Painter& painter = driver->runtime().painter();
+    for (int k = 0; k < 12; ++k) {
+        const Point at{-300 + 280 * std::sin(k * 1.7) + k * 0.37, -150 + 140 * std::cos(k * 2.3) - k * 0.21};
+        world->setPosition(at.x, at.y);
+        backdrop->setOccluder(wall);
+        const PixelImage clipped = driver->runtime().screenshot();
+        const int clippedCalls = painter.drawCalls();
+        backdrop->setOccluder(nullptr);
+        const PixelImage whole = driver->runtime().screenshot();
+        ASSERT_EQ(clipped.rgba.size(), whole.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.rgba.size(); i += 4)
+            differing += !std::equal(&whole.rgba[i], &whole.rgba[i] + 4, &clipped.rgba[i]);
+        EXPECT_EQ(differing, 0u) << "with the wall at " << at.x << ", " << at.y;
+        EXPECT_LE(clippedCalls, painter.drawCalls() * (Backdrop::maxClips + 1));
+    }
+    // Close up, across an edge between the pictures' corners, the wall hides the whole backdrop: none of it is drawn.
+    world->setScale(7);
+    world->setPosition(-1400, -980);
+    const int wholeCalls = (driver->runtime().screenshot(), painter.drawCalls());
+    backdrop->setOccluder(wall);
+    painter.renderStage(stage);
+    EXPECT_EQ(painter.drawCalls(), wholeCalls - 2) << "the sky's call and the far layer's";
+    {
+        test::AllocationCounter counter;
+        painter.renderStage(stage);
+        EXPECT_EQ(counter.count(), 0);
+    }
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    savePng(driver->runtime().screenshot(), (test::PlatformDriver::picturesFolder() / "display-backdrop.png").string());
 }
 
 } // namespace

@@ -100,6 +100,9 @@ MapTerrainView& MapTerrainView::createMapAssets(const TimelineClipBundle& levelB
           mapObjectsContainer_->shared_from_this(), effectsContainer_->shared_from_this(), mapFrontCanvas_})
         world.addChild(child);
     container().canvas().addChild(mapBgCanvas_);
+    // The sky and the parallax layers are drawn only where the back terrain's solid art leaves them in sight; its
+    // pictures are taken before the decorations join it.
+    if (skins) container().canvas().setOccluder(mapBackCanvas_);
 
     if (skins && ground) {
         for (const auto& shape : ground->shapeObjectListImmutable()) {
@@ -345,6 +348,7 @@ void MapTerrainView::clear() {
     mapFrontCanvas_.reset();
     mapBackCanvas_.reset();
     if (mapBgCanvas_) {
+        container().canvas().setOccluder(nullptr);
         mapBgCanvas_->removeFromParent();
         mapBgCanvas_->dispose();
         mapBgCanvas_.reset();

@@ -1,0 +1,258 @@
+#include "platform/display/Backdrop.hpp"
+
+#include "platform/data/Numbers.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mrv {
+
+namespace {
+
+/// The largest grid kept: a level of 8000 x 8000 units.
+constexpr std::size_t MaxCells = 250'000;
+
+bool drawsOpaquely(const DisplayObject& object) {
+    return object.visible() && object.alpha() >= 1.0 && !object.mask() && !object.filter() &&
+           object.blendMode() != BlendMode::Add;
+}
+
+/// Scale and offset only: the map keeps rectangles rectangles.
+bool upright(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+} // namespace
+
+OpaqueArea OpaqueArea::of(const DisplayObject& root, const std::vector<std::weak_ptr<const Image>>& pictures) {
+    OpaqueArea area;
+    const Rect b = root.bounds(&root);
+    if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) ||
+        !std::isfinite(b.height))
+        return area;
+    area.originX_ = std::floor(b.x / cellSize) * cellSize;
+    area.originY_ = std::floor(b.y / cellSize) * cellSize;
+    const double columns = std::ceil((b.right() - area.originX_) / cellSize);
+    const double rows = std::ceil((b.bottom() - area.originY_) / cellSize);
+    if (columns * rows > double(MaxCells)) return area;
+    area.columns_ = toInt32(columns);
+    area.rows_ = toInt32(rows);
+    area.cells_.assign(std::size_t(area.columns_) * std::size_t(area.rows_), 0);
+    for (const auto& weak : pictures)
+        if (const auto picture = weak.lock()) area.mark(*picture, root);
+    area.finish();
+    return area;
+}
+
+std::vector<std::weak_ptr<const Image>> OpaqueArea::picturesOf(const DisplayObject& root) {
+    std::vector<std::weak_ptr<const Image>> out;
+    std::vector<const DisplayObject*> open{&root};
+    while (!open.empty()) {
+        const DisplayObject* o = open.back();
+        open.pop_back();
+        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(o))
+            for (auto it = container->children().rbegin(); it != container->children().rend(); ++it)
+                open.push_back(it->get());
+        else if (dynamic_cast<const Image*>(o))
+            out.push_back(std::static_pointer_cast<const Image>(o->shared_from_this()));
+    }
+    return out;
+}
+
+void OpaqueArea::mark(const Image& image, const DisplayObject& root) {
+    const DisplayObject* below = &image;
+    for (; below && below != &root; below = below->parent())
+        if (!drawsOpaquely(*below)) return;
+    if (below != &root) return; // no longer in the subtree
+    if (!image.texture()) return;
+    const Texture& texture = *image.texture();
+    const OpaqueCells* opaque = texture.base().opaqueCells();
+    if (!opaque) {
+        ++pending_;
+        return;
+    }
+    if (!(texture.width() > 0) || !(texture.height() > 0)) return;
+    const Matrix toRoot = image.transformationMatrixTo(&root);
+    if (!upright(toRoot)) return;
+
+    // The quad the image draws, in its own coordinates, and the pixels of the base it shows.
+    const double sx = image.imageWidth() / texture.width(), sy = image.imageHeight() / texture.height();
+    const Point offset = texture.trimOffset();
+    const Rect& region = texture.regionRect();
+    const Rect quad{offset.x * sx, offset.y * sy, region.width * sx, region.height * sy};
+    const double scale = texture.scale();
+    const int baseWidth = texture.base().pixelWidth(), baseHeight = texture.base().pixelHeight();
+    const int px0 = std::clamp(roundHalfUp(region.x * scale), 0, baseWidth);
+    const int py0 = std::clamp(roundHalfUp(region.y * scale), 0, baseHeight);
+    const int px1 = std::clamp(roundHalfUp(region.right() * scale), px0, baseWidth);
+    const int py1 = std::clamp(roundHalfUp(region.bottom() * scale), py0, baseHeight);
+    if (px1 <= px0 || py1 <= py0 || !(quad.width > 0) || !(quad.height > 0)) return;
+    const double texelsPerUnitX = (px1 - px0) / (quad.width * toRoot.a);
+    const double texelsPerUnitY = (py1 - py0) / (quad.height * toRoot.d);
+    const Rect placed = toRoot.mapRect(quad);
+    bool marked = false;
+
+    // Cells wholly inside the quad.
+    const int c0 = std::max(0, toInt32(std::ceil((placed.x - originX_) / cellSize)));
+    const int c1 = std::min(columns_, toInt32(std::floor((placed.right() - originX_) / cellSize)));
+    const int r0 = std::max(0, toInt32(std::ceil((placed.y - originY_) / cellSize)));
+    const int r1 = std::min(rows_, toInt32(std::floor((placed.bottom() - originY_) / cellSize)));
+    for (int row = r0; row < r1; ++row)
+        for (int column = c0; column < c1; ++column) {
+            std::uint8_t& cell = cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+            if (cell) continue;
+            // The texels under the cell; the recorded cells take in the one around, which a filtered sample at
+            // its edge reaches. Past the region's edge the atlas repeats the edge's texels.
+            const double x = originX_ + column * cellSize - placed.x, y = originY_ + row * cellSize - placed.y;
+            const int tx0 = std::max(px0, px0 + toInt32(std::floor(x * texelsPerUnitX)));
+            const int tx1 = std::min(px1 - 1, px0 + toInt32(std::ceil((x + cellSize) * texelsPerUnitX)) - 1);
+            const int ty0 = std::max(py0, py0 + toInt32(std::floor(y * texelsPerUnitY)));
+            const int ty1 = std::min(py1 - 1, py0 + toInt32(std::ceil((y + cellSize) * texelsPerUnitY)) - 1);
+            const bool covered = opaque->covers(tx0, ty0, tx1, ty1);
+            cell = covered ? 1 : 0;
+            marked = marked || covered;
+        }
+    if (!marked) return;
+    for (const Point corner : {Point{placed.x, placed.y}, Point{placed.right(), placed.y},
+                               Point{placed.x, placed.bottom()}, Point{placed.right(), placed.bottom()}})
+        if (std::none_of(corners_.begin(), corners_.end(),
+                         [&](Point p) { return std::abs(p.x - corner.x) < 1e-6 && std::abs(p.y - corner.y) < 1e-6; }))
+            corners_.push_back(corner);
+}
+
+void OpaqueArea::finish() {
+    const std::size_t stride = std::size_t(columns_) + 1;
+    summedArea_.assign(stride * (std::size_t(rows_) + 1), 0);
+    for (int row = 0; row < rows_; ++row) {
+        std::uint32_t line = 0;
+        for (int column = 0; column < columns_; ++column) {
+            line += cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+            summedArea_[(std::size_t(row) + 1) * stride + std::size_t(column) + 1] =
+                summedArea_[std::size_t(row) * stride + std::size_t(column) + 1] + line;
+        }
+    }
+    opaqueCells_ = summedArea_.empty() ? 0 : summedArea_.back();
+    cells_ = {};
+}
+
+bool OpaqueArea::covers(const Rect& local) const {
+    if (empty() || local.isEmpty()) return false;
+    const double c0 = std::floor((local.x - originX_) / cellSize),
+                 c1 = std::ceil((local.right() - originX_) / cellSize);
+    const double r0 = std::floor((local.y - originY_) / cellSize),
+                 r1 = std::ceil((local.bottom() - originY_) / cellSize);
+    if (!(c0 >= 0) || !(r0 >= 0) || !(c1 <= columns_) || !(r1 <= rows_)) return false;
+    const std::size_t stride = std::size_t(columns_) + 1;
+    const auto at = [&](double row, double column) {
+        return summedArea_[std::size_t(row) * stride + std::size_t(column)];
+    };
+    const std::uint32_t count = at(r1, c1) - at(r0, c1) - at(r1, c0) + at(r0, c0);
+    return double(count) == (c1 - c0) * (r1 - r0);
+}
+
+Backdrop::Backdrop(const std::shared_ptr<const DisplayObject>& occluder)
+    : occluder_(occluder)
+    , pictures_(occluder ? OpaqueArea::picturesOf(*occluder) : std::vector<std::weak_ptr<const Image>>{}) {}
+
+bool Backdrop::occluderToTarget(const DisplayObject& occluder, const DisplayObjectContainer& owner,
+                                const Painter& painter, Matrix& out) const {
+    const DisplayObject* root = &occluder;
+    for (const DisplayObject* o = &occluder; o; o = o->parent()) {
+        if (!drawsOpaquely(*o)) return false;
+        root = o;
+    }
+    const DisplayObject* ownRoot = &owner;
+    while (ownRoot->parent())
+        ownRoot = ownRoot->parent();
+    if (ownRoot != root) return false;
+    const Matrix rootToTarget = Matrix::chain(owner.transformationMatrixTo(nullptr).inverted(), painter.matrix());
+    out = Matrix::chain(occluder.transformationMatrixTo(nullptr), rootToTarget);
+    return out.b == 0 && out.c == 0 && out.a != 0 && out.d != 0;
+}
+
+bool Backdrop::findClips(const Matrix& toLocal, int width, int height, int block) const {
+    clipCount_ = 0;
+    for (int top = 0; top < height; top += block) {
+        const int rowHeight = std::min(block, height - top);
+        for (int left = 0; left < width;) {
+            const auto covered = [&](int x) {
+                const Rect pixels{double(x), double(top), double(std::min(block, width - x)), double(rowHeight)};
+                // A corner's stray samples lie in the pixels it touches.
+                const Rect near{pixels.x - 1.5, pixels.y - 1.5, pixels.width + 3, pixels.height + 3};
+                return area_.covers(toLocal.mapRect(pixels)) &&
+                       std::none_of(cornersInTarget_.begin(), cornersInTarget_.end(), [&](Point p) {
+                           return !(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom());
+                       });
+            };
+            if (covered(left)) {
+                left += block;
+                continue;
+            }
+            int right = left + block;
+            while (right < width && !covered(right))
+                right += block;
+            const Rect run{double(left), double(top), double(std::min(right, width) - left), double(rowHeight)};
+            left = right;
+            // The same run under a clip of the row above lengthens it.
+            Rect* above = nullptr;
+            for (int i = 0; i < clipCount_; ++i) {
+                Rect& clip = clips_[std::size_t(i)];
+                if (clip.x == run.x && clip.width == run.width && clip.bottom() == run.y) above = &clip;
+            }
+            if (above) {
+                above->height += run.height;
+                continue;
+            }
+            if (clipCount_ == maxClips) return false;
+            clips_[std::size_t(clipCount_++)] = run;
+        }
+    }
+    return true;
+}
+
+bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) const {
+    const auto occluder = occluder_.lock();
+    if (!occluder) return false;
+    // The child whose branch holds the occluder: those before it are the backdrop.
+    const DisplayObject* branch = occluder.get();
+    while (branch && branch->parent() != &owner)
+        branch = branch->parent();
+    const int backdropEnd = branch ? owner.childIndex(branch) : -1;
+    if (backdropEnd <= 0) return false;
+    // Pictures whose textures have not yet gone to the renderer are read when some more have.
+    if (!read_ || (area_.pending() > 0 && readAt_ != TextureBase::opaqueCellsRecorded())) {
+        readAt_ = TextureBase::opaqueCellsRecorded();
+        area_ = OpaqueArea::of(*occluder, pictures_);
+        read_ = true;
+        cornersInTarget_.clear();
+        cornersInTarget_.reserve(area_.corners().size());
+    }
+    Matrix toTarget;
+    const int width = painter.targetWidth(), height = painter.targetHeight();
+    if (area_.empty() || width <= 0 || height <= 0 || !occluderToTarget(*occluder, owner, painter, toTarget))
+        return false;
+    const Matrix toLocal = toTarget.inverted();
+    cornersInTarget_.clear();
+    for (const Point corner : area_.corners()) {
+        const Point p = toTarget.apply(corner);
+        if (p.x > -2 && p.y > -2 && p.x < width + 2 && p.y < height + 2) cornersInTarget_.push_back(p);
+    }
+    // Finer blocks leave less drawn, but may take more rectangles than are worth their draw calls.
+    for (int block = 32;; block *= 2)
+        if (findClips(toLocal, width, height, block) || block >= std::max(width, height)) break;
+    if (clipCount_ == 1 && clips_[0] == Rect{0, 0, double(width), double(height)}) return false;
+    const auto& children = owner.children();
+    for (int i = 0; i < clipCount_; ++i) {
+        painter.setClip(clips_[std::size_t(i)]);
+        for (int c = 0; c < backdropEnd; ++c)
+            painter.renderObject(*children[std::size_t(c)]);
+    }
+    painter.setClip(std::nullopt);
+    for (std::size_t c = std::size_t(backdropEnd); c < children.size(); ++c)
+        painter.renderObject(*children[c]);
+    return true;
+}
+
+} // namespace mrv

@@ -1,0 +1,89 @@
+#pragma once
+// A backdrop drawn only where the art in front of it lets it show. A level's sky and far layers fill the
+// screen, yet most of a frame the back terrain's solid walls hide them; a software rasteriser still shades
+// every hidden pixel. `OpaqueArea` finds where a subtree of pictures is wholly opaque, from the opaque cells
+// their textures recorded as they went to the renderer; `Backdrop` draws a container's children below the
+// occluder clipped to the screen rectangles outside that area, each pixel as it would have been.
+
+#include "platform/display/Geometry.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace mrv {
+
+class DisplayObject;
+class DisplayObjectContainer;
+class Image;
+class Painter;
+
+/// Where a subtree's pictures hide what lies below them: a grid of cells in the subtree's coordinates, each
+/// wholly under one picture whose pixels there (and the neighbours that filtering reaches) are fully opaque.
+class OpaqueArea {
+public:
+    /// Side of a cell in the subtree's units.
+    static constexpr double cellSize = 16;
+
+    OpaqueArea() = default;
+    /// Reads those of `pictures` below `root` that draw opaquely (visible, full alpha, over or copied, upright,
+    /// no mask or filter on the way up to `root`) and whose textures have recorded their opaque cells.
+    static OpaqueArea of(const DisplayObject& root, const std::vector<std::weak_ptr<const Image>>& pictures);
+    /// All the pictures below `root`, as the subtree stands.
+    static std::vector<std::weak_ptr<const Image>> picturesOf(const DisplayObject& root);
+
+    bool empty() const { return opaqueCells_ == 0; }
+    /// Pictures that were left out because their textures had not yet gone to the renderer.
+    int pending() const { return pending_; }
+    /// Whether the rectangle, in the subtree's coordinates, lies wholly in the opaque area.
+    bool covers(const Rect& local) const;
+    /// The corners of the opaque pictures. Where pictures meet, each is placed by its own transform, and the
+    /// rasteriser may leave a sample between them uncovered at a shared corner: what lies below shows there.
+    const std::vector<Point>& corners() const { return corners_; }
+
+private:
+    void mark(const Image& image, const DisplayObject& root);
+    void finish();
+
+    double originX_ = 0, originY_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint8_t> cells_;       ///< 1 where opaque, row by row
+    std::vector<std::uint32_t> summedArea_; ///< opaque cells above and left of each corner
+    std::size_t opaqueCells_ = 0;
+    int pending_ = 0;
+    std::vector<Point> corners_;
+};
+
+/// How a container draws the children below its occluder's branch.
+class Backdrop {
+public:
+    /// The most screen rectangles the children are drawn in; each costs their draw calls again.
+    static constexpr int maxClips = 6;
+
+    /// `occluder` lies in a later child of the container, drawn over the children before it. Its pictures are
+    /// taken as they stand now; their opaque area is read once their textures have gone to the renderer.
+    explicit Backdrop(const std::shared_ptr<const DisplayObject>& occluder);
+    /// Draws `owner`'s children, those below the occluder's branch only where the occluder leaves the screen
+    /// uncovered, or returns false while the occluder is not shown whole and opaque over some of it.
+    bool render(Painter& painter, const DisplayObjectContainer& owner) const;
+
+private:
+    /// The occluder's coordinates to target pixels, or false while it is not shown whole and opaque.
+    bool occluderToTarget(const DisplayObject& occluder, const DisplayObjectContainer& owner, const Painter& painter,
+                          Matrix& out) const;
+    /// Fills clips_ with disjoint pixel rectangles, in blocks of `block` pixels, covering all that the
+    /// occluder leaves uncovered and its pictures' corners; false if more than maxClips are needed.
+    bool findClips(const Matrix& toLocal, int width, int height, int block) const;
+
+    std::weak_ptr<const DisplayObject> occluder_;
+    std::vector<std::weak_ptr<const Image>> pictures_;
+    mutable OpaqueArea area_;
+    mutable bool read_ = false;
+    mutable std::uint64_t readAt_ = 0; ///< the textures' count of recorded opaque cells when the area was read
+    mutable std::array<Rect, maxClips> clips_{};
+    mutable int clipCount_ = 0;
+    mutable std::vector<Point> cornersInTarget_; ///< the area's corners on the target, kept at their capacity
+};
+
+} // namespace mrv
