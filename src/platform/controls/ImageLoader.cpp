@@ -7,6 +7,8 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -153,7 +155,10 @@ void ImageLoader::startDecode(std::shared_ptr<Load> load) {
         return;
     }
     Load* raw = load.get();
-    load->worker = std::thread([raw, work] { work(*raw); });
+    load->worker = std::thread([raw, work] {
+        work(*raw);
+        SDL_TLSCleanup(); // the image decoder's per-thread error text
+    });
     clock->add(*poller_);
 }
 
