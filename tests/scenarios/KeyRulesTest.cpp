@@ -215,7 +215,8 @@ TEST_F(KeyRules, EveryKeyGivesTheRequestsOfOnePressHoweverLongItIsHeld) {
                 EXPECT_NEAR(rise, 121, 6) << c.name << " " << hold.name << ": one jump's height";
             }
             if (c.key == keys::R) {
-                ASSERT_TRUE(road->playUntil([&] { return !body()->reloadingImmutable().isReloading(); }, 10));
+                // The reload starts with the server's answer, which a busy machine slows in real time.
+                ASSERT_TRUE(road->waitFor([&] { return !body()->reloadingImmutable().isReloading(); }));
             }
         }
     }
