@@ -175,8 +175,10 @@ void ImageLoader::finish(const std::shared_ptr<Load>& load) {
         return;
     }
     if (ownsTexture_ && texture_) texture_->dispose();
+    // Kept as its file for good: the renderer gives back its copy while the picture goes undrawn (the lobby's cards
+    // through a round) and uploads it again from the file when it is next drawn.
     texture_ = Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(*load->bytes)),
-                                    load->width, load->height, textureScale_);
+                                    load->width, load->height, textureScale_, true);
     ownsTexture_ = true;
     invalidate(InvalidData);
     dispatch(events::Complete);

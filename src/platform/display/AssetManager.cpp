@@ -40,6 +40,7 @@ struct AssetLoadState {
 struct AssetManager::Core {
     TaskQueue& events;
     double scale;
+    std::atomic<bool> keepPictureFiles{false};
     std::map<std::string, Loaded, std::less<>> assets; ///< event thread only
     mutable std::mutex mutex;                          ///< guards the two tables below
     std::map<std::string, SourceLoader> loaders;
@@ -105,9 +106,10 @@ struct AssetManager::Core {
     /// A picture decoded here to learn its size and its faults, then kept as its file until it is first drawn:
     /// many of the lobby's pictures are not drawn for as long as a round lasts, and pages drawn later are not
     /// held decoded all at once while the first ones go to the renderer.
-    static std::shared_ptr<Texture> encoded(std::vector<std::uint8_t> file, const PixelImage& decoded, double scale) {
+    static std::shared_ptr<Texture> encoded(std::vector<std::uint8_t> file, const PixelImage& decoded, double scale,
+                                            bool keepFile) {
         return Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(file)), decoded.width,
-                                    decoded.height, scale);
+                                    decoded.height, scale, keepFile);
     }
 
     /// Worker thread: bytes to a finished asset.
@@ -123,7 +125,7 @@ struct AssetManager::Core {
             if (!header) return std::nullopt;
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            auto atlas = TextureAtlas::parse(encoded(std::move(*data), *pixels, header->scale), text, error);
+            auto atlas = TextureAtlas::parse(encoded(std::move(*data), *pixels, header->scale, false), text, error);
             if (!atlas) return std::nullopt;
             out.atlas = std::make_shared<TextureAtlas>(std::move(*atlas));
             out.texture = out.atlas->baseTexture();
@@ -145,7 +147,7 @@ struct AssetManager::Core {
         if (png || jpeg) {
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            out.texture = encoded(std::move(*data), *pixels, scale);
+            out.texture = encoded(std::move(*data), *pixels, scale, keepPictureFiles);
             return out;
         }
         if (looksLikeJson(*data)) {
@@ -168,6 +170,8 @@ bool AssetManager::Load::isDone() const { return state_ && state_->done; }
 
 AssetManager::AssetManager(TaskQueue& eventThread, double scale)
     : core_(std::make_shared<Core>(eventThread, scale > 0 ? scale : 1.5)) {}
+
+void AssetManager::setKeepPictureFiles(bool keep) { core_->keepPictureFiles = keep; }
 
 AssetManager::~AssetManager() {
     for (auto& w : core_->workers)

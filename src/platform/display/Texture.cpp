@@ -20,11 +20,13 @@ const PixelImage* TextureBase::pixels() const {
     if (!pixels_ && encoded_) {
         std::string error;
         auto decoded = decodeImage(*encoded_, &error);
-        encoded_.reset();
+        if (!keepFile_) encoded_.reset();
         if (decoded && decoded->width == pixelWidth_ && decoded->height == pixelHeight_)
             pixels_ = std::make_shared<const PixelImage>(std::move(*decoded));
-        else
+        else {
+            encoded_.reset();
             log("Texture", "a picture kept encoded no longer decodes: {}", error.empty() ? "its size changed" : error);
+        }
     }
     return pixels_.get();
 }
@@ -81,13 +83,15 @@ void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
     opaqueCells_.reset();
     pixels_ = std::move(p);
     encoded_.reset();
+    keepFile_ = false;
     markChanged();
 }
 
-void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool keepFile) {
     opaqueCells_.reset();
     pixels_.reset();
     encoded_ = std::move(bytes);
+    keepFile_ = keepFile;
     markChanged();
 }
 
@@ -109,12 +113,12 @@ std::shared_ptr<Texture> Texture::fromPixels(PixelImage pixels, double scale) {
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int pixelWidth,
-                                              int pixelHeight, double scale) {
+                                              int pixelHeight, double scale, bool keepFile) {
     if (!bytes || pixelWidth <= 0 || pixelHeight <= 0) throw std::invalid_argument("Texture::fromEncoded: empty image");
     if (!(scale > 0)) scale = 1.0;
     auto base = std::make_shared<TextureBase>(pixelWidth, pixelHeight, scale, false);
     const Rect r{0, 0, pixelWidth / scale, pixelHeight / scale};
-    base->setEncoded(std::move(bytes));
+    base->setEncoded(std::move(bytes), keepFile);
     return std::shared_ptr<Texture>(new Texture(std::move(base), r, std::nullopt));
 }
 

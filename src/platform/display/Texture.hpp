@@ -3,7 +3,8 @@
 // trimmed), and render targets. Pixels stay in memory so that everything works without GL; a
 // renderer uploads a base texture the first time it draws it and again after `markChanged`, and
 // may then free the copy in memory (`releasePixels`): new pixels come with `setPixels`. A loaded picture may
-// stay encoded until it is first drawn or read (`setEncoded`).
+// stay encoded until it is first drawn or read (`setEncoded`), or keep its file for good, so that a renderer may
+// also give back its own copy while the picture goes undrawn and upload it again from the file (`isReloadable`).
 
 #include "platform/display/Geometry.hpp"
 
@@ -65,8 +66,11 @@ public:
     const PixelImage* pixels() const;
     void setPixels(std::shared_ptr<const PixelImage> p);
     /// Keeps the pixels as a PNG or JPEG of this texture's size until they are first asked for: a picture that
-    /// is never drawn then costs its file's size, not its pixels'.
-    void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    /// is never drawn then costs its file's size, not its pixels'. With `keepFile` the file stays after that, and
+    /// the pixels are decoded from it again whenever they are asked for once released.
+    void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool keepFile = false);
+    /// Whether the pixels can always be had again from a kept file, so that a renderer may free its copy.
+    bool isReloadable() const { return encoded_ && keepFile_; }
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
     std::uint64_t version() const { return version_; }
     void markChanged() { ++version_; }
@@ -86,7 +90,7 @@ public:
     static std::uint64_t opaqueCellsRecorded();
     void releasePixels() const {
         pixels_.reset();
-        encoded_.reset();
+        if (!keepFile_) encoded_.reset();
     }
 
 private:
@@ -94,6 +98,7 @@ private:
     double scale_;
     bool renderTarget_;
     bool disposed_ = false;
+    bool keepFile_ = false;
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
@@ -105,9 +110,10 @@ class Texture {
 public:
     /// A texture over the whole image; `scale` pixels per point.
     static std::shared_ptr<Texture> fromPixels(PixelImage pixels, double scale = 1.0);
-    /// A texture over a PNG or JPEG of that pixel size, decoded when its pixels are first needed.
+    /// A texture over a PNG or JPEG of that pixel size, decoded when its pixels are first needed; with `keepFile`
+    /// the file stays for the renderer to upload the picture again after it has given its copy back.
     static std::shared_ptr<Texture> fromEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int pixelWidth,
-                                                int pixelHeight, double scale = 1.0);
+                                                int pixelHeight, double scale = 1.0, bool keepFile = false);
     /// A texture of that point size and no pixels (for tests and render targets).
     static std::shared_ptr<Texture> blank(double width, double height, double scale = 1.0, bool renderTarget = false);
     /// A region of `parent` in its points. `frame`, when trimmed, is the untrimmed rectangle

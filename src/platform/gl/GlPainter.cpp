@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -169,10 +170,22 @@ void premultiplyRows(const PixelImage& img, int first, int rows, std::vector<std
     }
 }
 
+/// A picture whose GL copy may be given back while it goes undrawn, as its texture keeps its file to upload it
+/// again: which texture, and the frame it was last drawn in.
+struct Undrawn {
+    const TextureBase* base = nullptr; ///< null once the GL copy is gone
+    std::uint64_t lastDrawn = 0;
+};
+
+/// Frames a picture kept as its file may go undrawn before its GL copy is given back: what the lobby shows is not
+/// held through a round, and a picture hidden for a moment stays.
+constexpr std::uint64_t UndrawnFrames = 30;
+
 /// A GL texture, optionally with a framebuffer and stencil buffer to draw into it.
 struct GlTexture final : GpuTexture {
     GLuint texture = 0, framebuffer = 0, stencil = 0;
     int width = 0, height = 0;
+    std::shared_ptr<Undrawn> undrawn; ///< set for a picture that can be uploaded again from its file
     GlTexture(int w, int h, bool target, const void* pixels)
         : width(w)
         , height(h) {
@@ -208,6 +221,7 @@ struct GlTexture final : GpuTexture {
         }
     }
     ~GlTexture() override {
+        if (undrawn) undrawn->base = nullptr;
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (stencil) glDeleteRenderbuffers(1, &stencil);
         if (texture) glDeleteTextures(1, &texture);
@@ -245,6 +259,8 @@ struct GlPainter::Impl {
     std::unique_ptr<GlTexture> popped;              ///< the layer waiting to be composited
     std::vector<std::unique_ptr<GlTexture>> spare;  ///< framebuffers kept for reuse
     std::vector<std::uint8_t> staging;              ///< a band of premultiplied rows on its way to GL
+    std::vector<std::shared_ptr<Undrawn>> undrawn;  ///< the uploaded pictures that keep their files
+    std::uint64_t frames = 0;
     Bound screen{0, 1, 1, true};
     StencilOp stencilOp = StencilOp::Off;
     int stencilRef = 0;
@@ -390,7 +406,11 @@ struct GlPainter::Impl {
             }
             return *t;
         }
-        if (t && base.uploadedVersion == base.version()) return *t;
+        if (t && base.uploadedVersion == base.version()) {
+            if (t->undrawn) t->undrawn->lastDrawn = frames;
+            return *t;
+        }
+        const bool reloadable = base.isReloadable();
         const PixelImage* px = base.pixels();
         const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
         if (!t) {
@@ -398,6 +418,11 @@ struct GlPainter::Impl {
             t = made.get();
             base.gpu = std::move(made);
         }
+        if (reloadable && usable && !t->undrawn) {
+            t->undrawn = std::make_shared<Undrawn>(Undrawn{&base, frames});
+            undrawn.push_back(t->undrawn);
+        }
+        if (t->undrawn) t->undrawn->lastDrawn = frames;
         if (usable) {
             base.recordOpaqueCells(); // what the cull of hidden backdrops reads once the pixels are gone
             t->upload(*px, staging);
@@ -487,7 +512,21 @@ void GlPainter::beginTarget(const Target& target, bool clear, std::uint32_t clea
     }
 }
 
-void GlPainter::endFrame() { impl_->applyPendingClear(); }
+void GlPainter::endFrame() {
+    auto& m = *impl_;
+    m.applyPendingClear();
+    // Gives back the GL copies of pictures that have gone undrawn for a while and can be uploaded again from their
+    // files; the next draw of one decodes and uploads it before it is drawn.
+    ++m.frames;
+    std::erase_if(m.undrawn, [&](const std::shared_ptr<Undrawn>& u) {
+        if (!u->base) return true;
+        if (m.frames - u->lastDrawn <= UndrawnFrames || !u->base->isReloadable()) return false;
+        const TextureBase* base = u->base;
+        base->gpu.reset();
+        base->uploadedVersion = 0;
+        return true;
+    });
+}
 
 void GlPainter::restoreTarget(const Target&) {
     auto& m = *impl_;

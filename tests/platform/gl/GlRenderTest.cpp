@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 namespace mrv {
@@ -381,6 +383,55 @@ TEST_F(GlRender, ABackdropClippedToWhatTheArtInFrontLeavesLooksAsOneDrawnWhole) 
     }
     std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
     savePng(driver->runtime().screenshot(), (test::PlatformDriver::picturesFolder() / "display-backdrop.png").string());
+}
+
+TEST_F(GlRender, APictureKeptAsItsFileIsGivenBackWhileUndrawnAndLooksTheSameWhenDrawnAgain) {
+    Stage& stage = driver->stage();
+    stage.setColor(0x000000);
+    const auto file = driver->storageFolder() / "card.png";
+    ASSERT_TRUE(savePng(disc(96, 0x43A047), file.string()));
+    std::ifstream in(file, std::ios::binary);
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                   std::istreambuf_iterator<char>());
+    // One picture keeps its file for good, the other only until it is first drawn; the atlas stays in sight.
+    auto kept = Texture::fromEncoded(bytes, 96, 96, 1.5, true);
+    auto once = Texture::fromEncoded(bytes, 96, 96, 1.5, false);
+    auto card = std::make_shared<Image>(kept), other = std::make_shared<Image>(once);
+    card->setPosition(100, 100);
+    other->setPosition(300, 100);
+    stage.addChild(card);
+    stage.addChild(other);
+    stage.addChild(image("box", 500, 100));
+    const auto look = [&](const PixelImage& shot) {
+        return std::array{pixelAt(shot, 132, 132), pixelAt(shot, 101, 101), pixelAt(shot, 332, 132),
+                          pixelAt(shot, 508, 108)};
+    };
+    const auto drawFrames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            driver->runtime().frameFor(1.0 / 60, true);
+    };
+    const PixelImage first = driver->runtime().screenshot();
+    EXPECT_TRUE(near(look(first)[0], {0x43, 0xA0, 0x47}));
+    // Hidden for a moment: both stay uploaded.
+    card->setVisible(false);
+    other->setVisible(false);
+    drawFrames(5);
+    EXPECT_TRUE(kept->base().gpu && once->base().gpu);
+    // Hidden for longer: only the one with its file gives its copy back; the atlas drawn all along keeps its own.
+    drawFrames(60);
+    EXPECT_FALSE(kept->base().gpu);
+    EXPECT_TRUE(once->base().gpu);
+    EXPECT_TRUE(atlas->texture("box")->base().gpu);
+    // Shown again, it is uploaded from its file before the frame is drawn, pixel for pixel as before.
+    card->setVisible(true);
+    other->setVisible(true);
+    const PixelImage again = driver->runtime().screenshot();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Rgb a = look(first)[i], b = look(again)[i];
+        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "point " << i;
+    }
+    EXPECT_TRUE(kept->base().gpu);
+    EXPECT_TRUE(kept->base().isReloadable()) << "the file is kept after the upload again";
 }
 
 } // namespace

@@ -392,6 +392,9 @@ void LoadMainResourcesCommand::loadMainFiles() {
     assetManager_->enqueueFile(assetPath("interObjects/hd/fla.zip"), "interObjectsSkins");
     assetManager_->enqueueFile(assetPath("interObjects/phys.json"), "interObjectsPhys");
     assetManager_->enqueueFile(assetPath("locale/texts_texts.csv"), "texts_texts");
+    // The lobby's two backgrounds are not drawn through a round: kept as their files, they leave the renderer
+    // while it plays and come back from their files after it.
+    assetManager_->setKeepPictureFiles(true);
     bool storage = app_->loadAssetsFromStorage();
     app_->setLoadAssetsFromStorage(false);
     assetManager_->enqueueFile(assetPath("ui/bgs/main-bg.jpg"), "mainBgTexture");
