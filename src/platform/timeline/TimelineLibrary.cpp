@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <future>
+
 namespace mrv {
 
 TimelineLibrary::TimelineLibrary(std::shared_ptr<const TimelineLibraryData> data,
@@ -124,6 +126,8 @@ struct TimelineLibraryLoader::Job {
     Delegate delegate;
     bool scaleToOrigin = true;
     bool finished = false;
+    /// Without a decoding delegate: every page, decoded side by side before the first is handed over.
+    std::vector<std::optional<PixelImage>> decoded;
 };
 
 TimelineLibraryLoader::TimelineLibraryLoader(Delegate delegate)
@@ -141,6 +145,21 @@ void TimelineLibraryLoader::load(std::span<const std::uint8_t> zipBytes, Success
         job->finished = true;
         if (job->failure) job->failure(error.what());
         return;
+    }
+    if (!job->delegate.decodeImage) {
+        // The pages of a library are independent pictures: all but the first decode on threads of their own while
+        // the first decodes here.
+        const auto& atlases = job->data->atlases;
+        std::vector<std::future<std::optional<PixelImage>>> others;
+        for (std::size_t i = 1; i < atlases.size(); ++i)
+            others.push_back(std::async(std::launch::async, [&page = atlases[i]] {
+                auto pixels = decodeAtlasImage(page.png);
+                SDL_TLSCleanup(); // the image decoder's per-thread error text
+                return pixels;
+            }));
+        if (!atlases.empty()) job->decoded.push_back(decodeAtlasImage(atlases.front().png));
+        for (auto& other : others)
+            job->decoded.push_back(other.get());
     }
     decodeNext(job);
 }
@@ -173,7 +192,7 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
     if (delegate.decodeImage)
         delegate.decodeImage(page, done);
     else
-        done(decodeAtlasImage(page.png));
+        done(std::move(job->decoded[index]));
 }
 
 } // namespace mrv
