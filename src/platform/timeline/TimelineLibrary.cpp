@@ -1,11 +1,11 @@
 #include "platform/timeline/TimelineLibrary.hpp"
 
+#include "platform/display/ImageCodec.hpp"
 #include "platform/timeline/TimelineData.hpp"
 #include "platform/timeline/TimelineImage.hpp"
 #include "platform/timeline/TimelineMovie.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <future>
 
@@ -100,22 +100,7 @@ void TimelineLibrary::dispose() {
 
 std::optional<PixelImage> decodeAtlasImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    PixelImage out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + static_cast<std::ptrdiff_t>(rgba->w) * 4, out.at(0, y));
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
+    return decodeImage(bytes.data(), bytes.size());
 }
 
 struct TimelineLibraryLoader::Job {
