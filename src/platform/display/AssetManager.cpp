@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -16,6 +17,13 @@
 namespace mrv {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The most threads one load reads and decodes on.
+constexpr std::size_t kMaxLoadThreads = 4;
+
+} // namespace
 
 struct AssetManager::Item {
     std::string name;
@@ -33,8 +41,8 @@ struct AssetManager::Loaded {
 
 struct AssetLoadState {
     std::atomic<bool> cancelled{false};
-    std::atomic<bool> finished{false}; ///< the worker has nothing more to do
-    bool done = false;                 ///< event thread only
+    std::atomic<int> running{0}; ///< the load's worker threads that have not ended
+    bool done = false;           ///< event thread only
 };
 
 struct AssetManager::Core {
@@ -110,6 +118,16 @@ struct AssetManager::Core {
                                             bool keepFile) {
         return Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(file)), decoded.width,
                                     decoded.height, scale, keepFile);
+    }
+
+    /// The completion of a load, after its last item.
+    static void postComplete(const std::weak_ptr<Core>& weakCore, const std::shared_ptr<AssetLoadState>& state,
+                             const std::shared_ptr<Callbacks>& cbs, TaskQueue& events) {
+        events.post([weakCore, state, cbs] {
+            if (!weakCore.lock() || state->cancelled) return;
+            state->done = true;
+            if (cbs->onComplete) cbs->onComplete();
+        });
     }
 
     /// Worker thread: bytes to a finished asset.
@@ -227,48 +245,68 @@ AssetManager::Load AssetManager::load(Callbacks callbacks) {
     auto cbs = std::make_shared<Callbacks>(std::move(callbacks));
     TaskQueue& events = core_->events;
     std::erase_if(core_->workers, [](Core::Worker& w) {
-        if (!w.state->finished) return false;
+        if (w.state->running > 0) return false;
         w.thread.join();
         return true;
     });
 
-    std::thread thread([weakCore, state, items = std::move(items), cbs, &events] {
+    // Items are read and decoded on several threads at once and handed over in queue order, each as soon as it and
+    // those before it are done, so that progress, errors and completion come as they would from one thread.
+    struct Shared {
+        std::vector<std::shared_ptr<const Item>> items;
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex; ///< guards the two below
+        std::vector<std::optional<std::pair<std::optional<Loaded>, std::string>>> results;
+        std::size_t handedOver = 0;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->items = std::move(items);
+    shared->results.resize(shared->items.size());
+    const std::size_t total = shared->items.size();
+    const std::size_t threads = std::clamp<std::size_t>(std::min<std::size_t>(total, kMaxLoadThreads), 1,
+                                                        std::max(1u, std::thread::hardware_concurrency()));
+    state->running = static_cast<int>(threads);
+    auto work = [weakCore, state, shared, cbs, &events, total] {
         struct Finish {
             AssetLoadState& s;
             ~Finish() {
                 SDL_TLSCleanup(); // the image decoder's per-thread error text
-                s.finished = true;
+                --s.running;
             }
         } finish{*state};
-        const std::size_t total = items.size();
-        for (std::size_t i = 0; i < total && !state->cancelled; ++i) {
+        for (std::size_t i = shared->next++; i < total && !state->cancelled; i = shared->next++) {
             auto core = weakCore.lock();
             if (!core) return;
             std::string error;
-            auto loaded = core->decode(*items[i], &error);
+            auto loaded = core->decode(*shared->items[i], &error);
             core.reset();
-            const double progress = total ? double(i + 1) / double(total) : 1.0;
-            auto item = items[i];
-            auto result = std::make_shared<std::optional<Loaded>>(std::move(loaded));
-            events.post([weakCore, state, item, result, error, progress, cbs] {
-                auto core = weakCore.lock();
-                if (!core || state->cancelled) return;
-                if (*result)
-                    core->assets[item->name] = std::move(**result);
-                else if (cbs->onError)
-                    cbs->onError(item->name, error);
-                else
-                    log("AssetManager", "cannot load '{}': {}", item->name, error);
-                if (cbs->onProgress) cbs->onProgress(progress);
-            });
+            std::lock_guard lock(shared->mutex);
+            shared->results[i].emplace(std::move(loaded), std::move(error));
+            for (; shared->handedOver < total && shared->results[shared->handedOver]; ++shared->handedOver) {
+                const std::size_t at = shared->handedOver;
+                const double progress = double(at + 1) / double(total);
+                auto item = shared->items[at];
+                auto result =
+                    std::make_shared<std::pair<std::optional<Loaded>, std::string>>(std::move(*shared->results[at]));
+                events.post([weakCore, state, item, result, progress, cbs] {
+                    auto core = weakCore.lock();
+                    if (!core || state->cancelled) return;
+                    if (result->first)
+                        core->assets[item->name] = std::move(*result->first);
+                    else if (cbs->onError)
+                        cbs->onError(item->name, result->second);
+                    else
+                        log("AssetManager", "cannot load '{}': {}", item->name, result->second);
+                    if (cbs->onProgress) cbs->onProgress(progress);
+                });
+            }
+            if (shared->handedOver == total) Core::postComplete(weakCore, state, cbs, events);
         }
-        events.post([weakCore, state, cbs] {
-            if (!weakCore.lock() || state->cancelled) return;
-            state->done = true;
-            if (cbs->onComplete) cbs->onComplete();
-        });
-    });
-    core_->workers.push_back(Core::Worker{state, std::move(thread)});
+        // An empty queue: the one thread completes it.
+        if (total == 0) Core::postComplete(weakCore, state, cbs, events);
+    };
+    for (std::size_t t = 0; t < threads; ++t)
+        core_->workers.push_back(Core::Worker{state, std::thread(work)});
     return handle;
 }
 

@@ -2,7 +2,8 @@
 // Loads named assets in the background: image files become textures, PNG+XML pairs atlases, JSON
 // (recognised by its content, whatever the file is called) parsed values, and anything else bytes.
 // A queue is filled with files, folders and atlas pairs and then loaded; files are read and decoded
-// on a worker thread and handed over on the event thread, with progress, errors and completion.
+// on a few worker threads at once and handed over on the event thread in queue order, with progress,
+// errors and completion.
 // Other kinds (sounds) and sources (URLs) plug in through decoders and source loaders.
 
 #include "platform/data/Json.hpp"

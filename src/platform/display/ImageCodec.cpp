@@ -29,17 +29,26 @@ std::optional<PixelImage> decodeImage(const std::uint8_t* data, std::size_t size
         if (error) *error = IMG_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
+    // A picture with alpha comes from the decoder in the right order already; only the others are converted.
+    SDL_Surface* rgba = raw->format->format == SDL_PIXELFORMAT_ABGR8888
+                            ? raw
+                            : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (rgba != raw) SDL_FreeSurface(raw);
     if (!rgba) {
         if (error) *error = SDL_GetError();
         return std::nullopt;
     }
-    PixelImage img(rgba->w, rgba->h);
+    // The rows are copied in as they are, into a buffer not filled first.
+    PixelImage img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4u;
+    img.rgba.reserve(rowBytes * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(img.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4u);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        img.rgba.insert(img.rgba.end(), row, row + rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;

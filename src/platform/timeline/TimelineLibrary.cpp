@@ -1,11 +1,13 @@
 #include "platform/timeline/TimelineLibrary.hpp"
 
+#include "platform/display/ImageCodec.hpp"
 #include "platform/timeline/TimelineData.hpp"
 #include "platform/timeline/TimelineImage.hpp"
 #include "platform/timeline/TimelineMovie.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <future>
 
 namespace mrv {
 
@@ -98,22 +100,7 @@ void TimelineLibrary::dispose() {
 
 std::optional<PixelImage> decodeAtlasImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    PixelImage out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + static_cast<std::ptrdiff_t>(rgba->w) * 4, out.at(0, y));
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
+    return decodeImage(bytes.data(), bytes.size());
 }
 
 struct TimelineLibraryLoader::Job {
@@ -124,6 +111,8 @@ struct TimelineLibraryLoader::Job {
     Delegate delegate;
     bool scaleToOrigin = true;
     bool finished = false;
+    /// Without a decoding delegate: every page, decoded side by side before the first is handed over.
+    std::vector<std::optional<PixelImage>> decoded;
 };
 
 TimelineLibraryLoader::TimelineLibraryLoader(Delegate delegate)
@@ -141,6 +130,21 @@ void TimelineLibraryLoader::load(std::span<const std::uint8_t> zipBytes, Success
         job->finished = true;
         if (job->failure) job->failure(error.what());
         return;
+    }
+    if (!job->delegate.decodeImage) {
+        // The pages of a library are independent pictures: all but the first decode on threads of their own while
+        // the first decodes here.
+        const auto& atlases = job->data->atlases;
+        std::vector<std::future<std::optional<PixelImage>>> others;
+        for (std::size_t i = 1; i < atlases.size(); ++i)
+            others.push_back(std::async(std::launch::async, [&page = atlases[i]] {
+                auto pixels = decodeAtlasImage(page.png);
+                SDL_TLSCleanup(); // the image decoder's per-thread error text
+                return pixels;
+            }));
+        if (!atlases.empty()) job->decoded.push_back(decodeAtlasImage(atlases.front().png));
+        for (auto& other : others)
+            job->decoded.push_back(other.get());
     }
     decodeNext(job);
 }
@@ -173,7 +177,7 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
     if (delegate.decodeImage)
         delegate.decodeImage(page, done);
     else
-        done(decodeAtlasImage(page.png));
+        done(std::move(job->decoded[index]));
 }
 
 } // namespace mrv

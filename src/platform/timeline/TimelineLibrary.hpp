@@ -66,7 +66,8 @@ class TimelineLibraryLoader {
 public:
     struct Delegate {
         /// Decodes one page and calls `done` with the pixels, or with nullopt on failure. Called
-        /// once per page, in page order; unset, pages are decoded at once with decodeAtlasImage.
+        /// once per page, in page order; unset, the pages are decoded at once (side by side) with
+        /// decodeAtlasImage.
         std::function<void(const TimelineAtlasPage& page, std::function<void(std::optional<PixelImage>)> done)>
             decodeImage;
         /// The frame rate that the library's movies should play at, given the description's.

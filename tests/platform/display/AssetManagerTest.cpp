@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -129,6 +130,48 @@ TEST(AssetManager, CancelledLoadsDeliverNothingAndSeamsPlugIn) {
     events.drain();
     EXPECT_FALSE(heard);
     EXPECT_FALSE(assets.has("logo"));
+}
+
+TEST(AssetManager, HandsItemsOverInQueueOrderWhenLaterOnesDecodeFirst) {
+    TaskQueue events;
+    AssetManager assets(events);
+    // The first item waits until the last has been read, so that the last is ready first where items load side by
+    // side; the order the callbacks see stays the queue's.
+    std::promise<void> lastRead;
+    std::shared_future<void> lastReadSeen = lastRead.get_future().share();
+    assets.setSourceLoader("test", [&](const std::string& source, std::string* error) {
+        if (source == "test://first") lastReadSeen.wait_for(std::chrono::seconds(2));
+        if (source == "test://last") lastRead.set_value();
+        if (source == "test://bad") {
+            *error = "refused";
+            return std::optional<std::vector<std::uint8_t>>();
+        }
+        const std::string body = "{}";
+        return std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>(body.begin(), body.end()));
+    });
+    for (const char* name : {"first", "bad", "middle", "last"})
+        assets.enqueueFile(std::string("test://") + name, name);
+    // At each step, what has arrived so far.
+    std::vector<std::string> steps;
+    std::string errors;
+    bool done = false;
+    auto load =
+        assets.load({[&](double p) {
+                         std::string step = std::to_string(int(p * 100)) + ":" + errors;
+                         for (const char* name : {"first", "middle", "last"})
+                             if (assets.has(name)) step += std::string(" ") + name;
+                         steps.push_back(step);
+                     },
+                     [&](const std::string& name, const std::string&) { errors += "!" + name; }, [&] { done = true; }});
+    pump(events, done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(steps, (std::vector<std::string>{"25: first", "50:!bad first", "75:!bad first middle",
+                                               "100:!bad first middle last"}));
+
+    bool emptyDone = false;
+    auto empty = assets.load({nullptr, nullptr, [&] { emptyDone = true; }});
+    pump(events, emptyDone);
+    EXPECT_TRUE(emptyDone) << "a load with nothing queued completes too";
 }
 
 } // namespace

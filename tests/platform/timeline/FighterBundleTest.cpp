@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -265,6 +266,34 @@ TEST_F(FighterBundle, LoaderWaitsForTheDelegateToDecodeEachPage) {
         [&](const std::string& e) { error = e; });
     EXPECT_EQ(loaded, nullptr);
     EXPECT_NE(error.find("cannot decode"), std::string::npos);
+}
+
+TEST(LevelBundle, LoaderWithoutADelegateGivesEachPageItsOwnPicture) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/levels/warehouse/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(zip.empty()) << "the asset build did not make the warehouse's bundle";
+    const TimelineLibraryData data = parseTimelineBundle(zip);
+    ASSERT_GE(data.atlases.size(), 2u) << "a level of more than one page";
+    std::shared_ptr<TimelineLibrary> loaded;
+    std::string error;
+    TimelineLibraryLoader().load(
+        zip, [&](std::shared_ptr<TimelineLibrary> l) { loaded = std::move(l); },
+        [&](const std::string& e) { error = e; });
+    ASSERT_NE(loaded, nullptr) << error;
+    // The pages are decoded side by side: each image's page holds that page's own pixels.
+    for (std::size_t page = 0; page < data.atlases.size(); ++page) {
+        SCOPED_TRACE(page);
+        const auto image = std::find_if(data.images.begin(), data.images.end(),
+                                        [&](const TimelineImageData& i) { return std::size_t(i.atlas) == page; });
+        ASSERT_NE(image, data.images.end());
+        const auto texture = loaded->imageTexture(image->name);
+        ASSERT_NE(texture, nullptr);
+        const PixelImage* pixels = texture->base().pixels();
+        const auto expected = decodeAtlasImage(data.atlases[page].png);
+        ASSERT_TRUE(pixels && expected);
+        EXPECT_EQ(pixels->width, expected->width);
+        EXPECT_TRUE(pixels->rgba == expected->rgba);
+    }
 }
 
 TEST(UiBundle, HasTheBusyIndicatorAndBothJoysticks) {
