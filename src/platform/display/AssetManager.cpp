@@ -29,6 +29,7 @@ struct AssetManager::Item {
     std::string name;
     std::string source;
     std::string atlasXml; ///< set for atlases: the description's source
+    PictureFile picture = PictureFile::Dropped;
 };
 
 struct AssetManager::Loaded {
@@ -48,7 +49,6 @@ struct AssetLoadState {
 struct AssetManager::Core {
     TaskQueue& events;
     double scale;
-    std::atomic<bool> keepPictureFiles{false};
     std::map<std::string, Loaded, std::less<>> assets; ///< event thread only
     mutable std::mutex mutex;                          ///< guards the two tables below
     std::map<std::string, SourceLoader> loaders;
@@ -165,7 +165,7 @@ struct AssetManager::Core {
         if (png || jpeg) {
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            out.texture = encoded(std::move(*data), *pixels, scale, keepPictureFiles);
+            out.texture = encoded(std::move(*data), *pixels, scale, item.picture == PictureFile::Kept);
             return out;
         }
         if (looksLikeJson(*data)) {
@@ -189,8 +189,6 @@ bool AssetManager::Load::isDone() const { return state_ && state_->done; }
 AssetManager::AssetManager(TaskQueue& eventThread, double scale)
     : core_(std::make_shared<Core>(eventThread, scale > 0 ? scale : 1.5)) {}
 
-void AssetManager::setKeepPictureFiles(bool keep) { core_->keepPictureFiles = keep; }
-
 AssetManager::~AssetManager() {
     for (auto& w : core_->workers)
         w.state->cancelled = true;
@@ -198,9 +196,9 @@ AssetManager::~AssetManager() {
         if (w.thread.joinable()) w.thread.join();
 }
 
-void AssetManager::enqueueFile(const std::string& source, std::string name) {
+void AssetManager::enqueueFile(const std::string& source, std::string name, PictureFile picture) {
     if (name.empty()) name = fs::path(source).stem().string();
-    queue_.push_back(std::make_shared<const Item>(Item{std::move(name), source, {}}));
+    queue_.push_back(std::make_shared<const Item>(Item{std::move(name), source, {}, picture}));
 }
 
 void AssetManager::enqueueAtlas(const std::string& image, const std::string& xml, std::string name) {

@@ -69,14 +69,17 @@ public:
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    /// Pictures of their own (not atlas pages) loaded from now on keep their files once drawn, so that the renderer
-    /// can give back its copy while one goes undrawn and upload it again when it is next drawn: for pictures that a
-    /// screen shows and a round does not (the lobby's backgrounds). Off by default: a picture drawn now and then
-    /// through a round (a font's page) would be decoded again each time.
-    void setKeepPictureFiles(bool keep);
+    /// Whether a picture of its own (not an atlas page) keeps its file once drawn.
+    enum class PictureFile {
+        Dropped, ///< let go once the renderer has the picture
+        /// Kept, so the renderer can give back its copy while the picture goes undrawn and upload it again when it
+        /// is next drawn: for pictures a screen shows and a round does not (the lobby's backgrounds). Not for a
+        /// picture drawn now and then through a round (a font's page), which would be decoded again each time.
+        Kept,
+    };
 
     /// A file, named by its file name without extension unless `name` is given.
-    void enqueueFile(const std::string& source, std::string name = {});
+    void enqueueFile(const std::string& source, std::string name = {}, PictureFile picture = PictureFile::Dropped);
     /// Every file below the folder; an XML atlas and its image become one atlas asset.
     void enqueueFolder(const std::filesystem::path& folder);
     /// An atlas from its image and description.

@@ -392,14 +392,14 @@ void LoadMainResourcesCommand::loadMainFiles() {
     assetManager_->enqueueFile(assetPath("interObjects/hd/fla.zip"), "interObjectsSkins");
     assetManager_->enqueueFile(assetPath("interObjects/phys.json"), "interObjectsPhys");
     assetManager_->enqueueFile(assetPath("locale/texts_texts.csv"), "texts_texts");
-    // The lobby's two backgrounds are not drawn through a round: kept as their files, they leave the renderer
-    // while it plays and come back from their files after it.
-    assetManager_->setKeepPictureFiles(true);
     bool storage = app_->loadAssetsFromStorage();
     app_->setLoadAssetsFromStorage(false);
-    assetManager_->enqueueFile(assetPath("ui/bgs/main-bg.jpg"), "mainBgTexture");
+    // The lobby's two backgrounds are not drawn through a round: kept as their files, they leave the renderer
+    // while it plays and come back from their files after it.
+    constexpr auto kept = AssetManager::PictureFile::Kept;
+    assetManager_->enqueueFile(assetPath("ui/bgs/main-bg.jpg"), "mainBgTexture", kept);
     app_->setLoadAssetsFromStorage(storage);
-    assetManager_->enqueueFile(assetPath("ui/bgs/gui-bg.jpg"), "guiBgTexture");
+    assetManager_->enqueueFile(assetPath("ui/bgs/gui-bg.jpg"), "guiBgTexture", kept);
     assetManager_->enqueueFile(assetPath("wizard/wizard.json"), "wizardJson");
     AssetManager::Callbacks c;
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
