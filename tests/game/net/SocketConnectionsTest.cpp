@@ -33,9 +33,18 @@ public:
     Json json;
     int disconnects = 0;
 
-    void connect() override { dispatchMessage(SocketServerContextMessage::CONNECT); }
-    void send(std::shared_ptr<ByteArrayEx> request) override { requests.push_back(std::move(request)); }
-    void disconnect() override { ++disconnects; }
+    EchoServer& connect() override {
+        dispatchMessage(SocketServerContextMessage::CONNECT);
+        return *this;
+    }
+    EchoServer& send(std::shared_ptr<ByteArrayEx> request) override {
+        requests.push_back(std::move(request));
+        return *this;
+    }
+    EchoServer& disconnect() override {
+        ++disconnects;
+        return *this;
+    }
     ByteArrayEx& responseBytes() override { return answer; }
     const Json& responseJson() const override { return json; }
 

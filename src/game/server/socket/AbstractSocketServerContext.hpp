@@ -20,19 +20,27 @@ struct SocketServerContextMessage {
     static constexpr MessageType DISCONNECT{"DISCONNECT"};
 };
 
-class AbstractSocketServerContext : public AbstractContext {
+/// What may read the server's answers.
+class ISocketServerContextImmutable : public AbstractContext {
 public:
     using AbstractContext::AbstractContext;
 
-    /// Opens the connection; answers at once with CONNECT.
-    virtual void connect() = 0;
-    /// Takes one request (int32 action id and body); the server keeps the buffer until it handles it.
-    virtual void send(std::shared_ptr<ByteArrayEx> request) = 0;
-    /// Forgets the connected player's users, room and ids; sends nothing back.
-    virtual void disconnect() = 0;
     virtual ByteArrayEx& responseBytes() = 0;
     /// The current JSON answer: "actionId" and "data".
     virtual const Json& responseJson() const = 0;
+};
+
+/// What the connection drives.
+class AbstractSocketServerContext : public ISocketServerContextImmutable {
+public:
+    using ISocketServerContextImmutable::ISocketServerContextImmutable;
+
+    /// Takes one request (int32 action id and body); the server keeps the buffer until it handles it.
+    virtual AbstractSocketServerContext& send(std::shared_ptr<ByteArrayEx> request) = 0;
+    /// Forgets the connected player's users, room and ids; sends nothing back.
+    virtual AbstractSocketServerContext& disconnect() = 0;
+    /// Opens the connection; answers at once with CONNECT.
+    virtual AbstractSocketServerContext& connect() = 0;
 };
 
 using ISocketServerContext = AbstractSocketServerContext;

@@ -161,23 +161,28 @@ void SocketServerContext::createModels() {
         requestModel_->setRequestBytes(std::move(frame));
 }
 
-void SocketServerContext::connect() { dispatchMessage(SocketServerContextMessage::CONNECT); }
+SocketServerContext& SocketServerContext::connect() {
+    dispatchMessage(SocketServerContextMessage::CONNECT);
+    return *this;
+}
 
-void SocketServerContext::send(std::shared_ptr<ByteArrayEx> request) {
-    if (!request) return;
+SocketServerContext& SocketServerContext::send(std::shared_ptr<ByteArrayEx> request) {
+    if (!request) return *this;
     if (!loaded())
         pendingRequestList_.push_back(std::move(request));
     else
         requestModel_->setRequestBytes(std::move(request));
+    return *this;
 }
 
-void SocketServerContext::disconnect() {
+SocketServerContext& SocketServerContext::disconnect() {
     // The queue keeps what was sent before the close: each request is still taken in its turn and passes only
     // the rows that allow it with the cleared room. Before the models exist there is nothing to clear.
-    if (!loaded()) return;
+    if (!loaded()) return *this;
     userListModel_->clear();
     roomModel_->clear();
     userIdModel_->reset();
+    return *this;
 }
 
 void SocketServerContext::dropQueuedRequests() {

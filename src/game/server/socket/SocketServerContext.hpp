@@ -36,9 +36,9 @@ public:
     void init() override;
     void dispose() override;
 
-    void connect() override;
-    void send(std::shared_ptr<ByteArrayEx> request) override;
-    void disconnect() override;
+    SocketServerContext& connect() override;
+    SocketServerContext& send(std::shared_ptr<ByteArrayEx> request) override;
+    SocketServerContext& disconnect() override;
     ByteArrayEx& responseBytes() override;
     const Json& responseJson() const override;
 
