@@ -12,6 +12,8 @@
 #include "support/standIn/RequestSplitter.hpp"
 #include "support/standIn/StandInServer.hpp"
 
+#include <atomic>
+
 namespace mrv::testing_server {
 
 namespace {
@@ -230,16 +232,21 @@ TEST_F(StandInTest, SkillsRepairUpgradeAndChatAreAnsweredAcceptedAndRefused) {
     EXPECT_EQ(data(8)["chatMessage"]["message"], "hello");
 }
 
-TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMaintenance) {
-    // Two achievements of three logins each; the first days-played one unlocks at the third login.
+TEST_F(StandInTest, TheFirstLoginOfEachDayHasItsBonusAchievementsToClaimAndAPlannedMaintenance) {
+    // Two achievements of three; the days-played one counts days in a row.
     Json catalogue = testing_player::catalogueJson();
     catalogue["achievements"] = Json::array(
         {Json{{"id", 1}, {"name", "av_days"}, {"targetValue", 3}, {"rewardSilver", 500}, {"enabled", true}},
          Json{{"id", 2}, {"name", "av_kills"}, {"targetValue", 3}, {"rewardSilver", 900}, {"enabled", true}},
          Json{{"id", 3}, {"name", "av_off"}, {"targetValue", 1}, {"enabled", false}}});
     writeFile("data.json", catalogue);
-    standIn = std::make_unique<standin::StandInServer>(
-        standin::StandInOptions{.assets = folder / "assets", .frameRate = 200, .maintenanceInSeconds = 90});
+    // Ten in the evening, UTC.
+    std::atomic<std::int64_t> wallMs{1767225600000 + 22 * 3600000};
+    constexpr std::int64_t kDay = 24 * 3600000;
+    standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+        .assets = folder / "assets", .frameRate = 200, .maintenanceInSeconds = 90, .wallClock = [&wallMs] {
+            return wallMs.load();
+        }});
     socket->connect("127.0.0.1", standIn->tcpPort());
     ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
     auto actions = [&](std::size_t from) {
@@ -248,30 +255,46 @@ TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMai
             ids.push_back(heard[i].actionId);
         return ids;
     };
-    sendJson(1, Json{{"mod", 2}});
-    socket->sendRequest(26);
-    socket->sendRequest(2);
-    ASSERT_TRUE(waitFor(6));
-    EXPECT_EQ(actions(0), (std::vector<int>{1, 26, 2, 69, 126, 130}));
+    // A login's answers and the pushes that follow it; the personal data's silver.
+    auto login = [&](std::size_t pushes) {
+        const std::size_t from = heard.size();
+        sendJson(1, Json{{"mod", 2}});
+        socket->sendRequest(26);
+        socket->sendRequest(2);
+        EXPECT_TRUE(waitFor(from + 3 + pushes));
+        // Nothing more comes.
+        EXPECT_FALSE(waitFor(from + 4 + pushes, 300));
+        return from;
+    };
+    std::size_t from = login(3);
+    EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130}));
     EXPECT_EQ((*heard[5].json)["delaySeconds"], 90);
     EXPECT_FALSE(heard[5].json->contains("result")) << "an announcement";
+    EXPECT_EQ((*heard[3].json)["bonusDay"], 1);
     const Json achievements = (*heard[4].json)["user"]["achievements"];
     ASSERT_EQ(achievements.size(), 2u) << "the disabled one is left out";
     EXPECT_EQ(achievements[0]["progressValue"], 1) << "one login day";
     EXPECT_FALSE(achievements[0].contains("unlockedDate"));
     const int silver = (*heard[2].json)["user"]["silver"];
+    auto silverOf = [&](std::size_t at) { return (*heard[at + 2].json)["user"]["silver"].get<int>(); };
 
-    // Each login is the next day of the table, credited once; the third unlocks the first achievement.
-    const int credited[] = {0, 100, 100 + 200};
-    for (int login = 2; login <= 3; ++login) {
-        const std::size_t from = heard.size();
-        sendJson(1, Json{{"mod", 2}});
-        socket->sendRequest(26);
-        socket->sendRequest(2);
-        ASSERT_TRUE(waitFor(from + 6));
-        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130})) << "login " << login;
-        EXPECT_EQ((*heard[from + 2].json)["user"]["silver"], silver + credited[login - 1]) << "login " << login;
-        EXPECT_EQ((*heard[from + 3].json)["bonusDay"], login);
+    // Later that day: no bonus, nothing credited, the day not counted again.
+    wallMs += 90 * 60000;
+    from = login(2);
+    EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 126, 130})) << "a second login of the day";
+    EXPECT_EQ(silverOf(from), silver + 100);
+    EXPECT_EQ((*heard[from + 3].json)["user"]["achievements"][0]["progressValue"], 1);
+
+    // The next two days (the first of them past midnight) are the next days of the table, each credited once;
+    // the third day in a row unlocks the achievement.
+    wallMs += 3 * 3600000;
+    const int credited[] = {100, 100 + 200, 100 + 200 + 300};
+    for (int day = 2; day <= 3; ++day) {
+        from = login(3);
+        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130})) << "day " << day;
+        EXPECT_EQ(silverOf(from), silver + credited[day - 2]) << "day " << day;
+        EXPECT_EQ((*heard[from + 3].json)["bonusDay"], day);
+        wallMs += kDay;
     }
     EXPECT_TRUE(heard.end()[-2].json->at("user").at("achievements")[0].contains("unlockedDate"));
     sendInts(128, {1});
@@ -280,9 +303,122 @@ TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMai
     const std::size_t claims = heard.size();
     ASSERT_TRUE(waitFor(claims + 3));
     auto data = [&](std::size_t i) { return *heard[i].json; };
-    EXPECT_EQ(data(claims)["user"]["silver"], silver + 100 + 200 + 300 + 500) << "the unlocked achievement's reward";
+    EXPECT_EQ(data(claims)["user"]["silver"], silver + credited[2] + 500) << "the unlocked achievement's reward";
     EXPECT_EQ(data(claims + 1)["result"], "ERROR") << "a reward is claimed once";
     EXPECT_EQ(data(claims + 2)["result"], "ERROR") << "a locked achievement has no reward";
+
+    // A day missed: the table starts again at its first day.
+    wallMs += kDay;
+    from = login(3);
+    EXPECT_EQ((*heard[from + 3].json)["bonusDay"], 1) << "after a gap";
+    EXPECT_EQ(silverOf(from), silver + credited[2] + 500);
+}
+
+// A career round as a game server plays it: the fighter wears what was bought since the login, a kill pays the
+// killer and its answer says so, the finish names the winner and each user's rewards, the account is credited,
+// and the next round starts by itself once its countdown is over.
+TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWorn) {
+    // The player of level 3 at 150 experience, 40 armour worn, the TT and three more weapons equipped.
+    standin::StandInOptions options{.assets = folder / "assets", .frameRate = 200};
+    options.account = Json{{"silver", 3000}, {"currentProfile", {{"weaponsSlots", 6}}}};
+    options.nextRoundDelayMs = 300;
+    standIn = std::make_unique<standin::StandInServer>(options);
+    socket->connect("127.0.0.1", standIn->tcpPort());
+    ASSERT_TRUE(test::pumpUntil([&] { return socket->connected(); }, [&] { tcp.poll(); }));
+    sendJson(1, Json{{"mod", 2}});
+    socket->sendRequest(26);
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(5)) << "the login's answers, the daily bonus of 100 and the achievements";
+    // A cap, an armour that needs 3 defence and a shotgun for the free slot.
+    sendJson(115, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 500}});
+    sendJson(68, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 1000}});
+    sendJson(52, Json{{"id", 30}, {"rentOption", 4}, {"rentPrice", 1000}});
+    ASSERT_TRUE(waitFor(8));
+    EXPECT_EQ((*heard[7].json)["user"]["silver"], 3000 + 100 - 2500);
+    auto body = [&](std::initializer_list<Bytes> parts) {
+        for (const Bytes& part : parts)
+            socket->requestBytes().writeBytes(part.v);
+    };
+    auto int32At = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+        return std::int32_t(std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                            std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]));
+    };
+
+    sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
+    socket->sendRequest(7);
+    ASSERT_TRUE(waitFor(11));
+    const Json& room = (*heard[8].json)["room"];
+    ASSERT_EQ(room["roomUsers"].size(), 1u);
+    EXPECT_EQ(room["roomUsers"][0]["hatSkinId"], 2) << "the cap bought after the login is worn in the round";
+    EXPECT_EQ(room["roomUsers"][0]["silver"], 600);
+    EXPECT_EQ(heard[10].actionId, 30);
+    body({respawnBody(1)});
+    socket->sendRequest(11);
+    socket->sendRequest(116);
+    ASSERT_TRUE(waitFor(14));
+    ASSERT_EQ(heard[13].actionId, 117);
+    const int bot = (*heard[13].json)["user"]["id"];
+    body({respawnBody(bot)});
+    socket->sendRequest(11);
+    // The TT's sixth shot into the torso kills the bot.
+    for (int shot = 0; shot < 6; ++shot) {
+        body({shotBody(1, bot, 2)});
+        socket->sendRequest(20);
+    }
+    ASSERT_TRUE(waitFor(21));
+    const auto& kill = heard[20];
+    ASSERT_EQ(kill.actionId, 20);
+    ASSERT_EQ(kill.body.size(), 74u + 34u) << "a kill summary follows the hit";
+    EXPECT_EQ(int32At(kill.body, 76), 1) << "frags";
+    EXPECT_EQ(int32At(kill.body, 80), 150 + 5) << "the kill's experience";
+    EXPECT_EQ(int32At(kill.body, 84), 600 + 50) << "the kill's silver";
+
+    standIn->finishRound();
+    ASSERT_TRUE(waitFor(23));
+    ASSERT_EQ(heard[21].actionId, 31);
+    const Json& finish = *heard[21].json;
+    EXPECT_FALSE(finish.contains("result"));
+    EXPECT_EQ(finish["winner"], 1) << "the one who scored";
+    for (const Json& user : finish["users"]) {
+        const bool player = user["id"] == 1;
+        EXPECT_EQ(user["expForWin"], player ? 20 : 0);
+        EXPECT_EQ(user["silverForWin"], player ? 200 : 0);
+        EXPECT_EQ(user["expForRoundComplete"], 10);
+        EXPECT_EQ(user["silverForRoundComplete"], 100);
+        if (!player) continue;
+        EXPECT_EQ(user["exp"], 150 + 5 + 20 + 10);
+        EXPECT_EQ(user["level"], 4) << "160 experience reach the fourth level";
+        EXPECT_EQ(user["nextLevelExp"], 250);
+    }
+    ASSERT_EQ(heard[22].actionId, 37);
+    EXPECT_EQ(int32At(heard[22].body, 4), 300) << "the countdown to the next round";
+    ASSERT_TRUE(waitFor(24, 5000)) << "the next round starts";
+    EXPECT_EQ(heard[23].actionId, 30);
+
+    // Back in the lobby, the account has what the round paid and what was bought, worn as the game wore it.
+    socket->sendRequest(8);
+    socket->sendRequest(2);
+    ASSERT_TRUE(waitFor(26));
+    const Json user = (*heard[25].json)["user"];
+    EXPECT_EQ(user["silver"], 600 + 50 + 200 + 100);
+    const Json profile = user["currentProfile"];
+    EXPECT_EQ(profile["exp"], 185);
+    EXPECT_EQ(profile["level"], 4);
+    EXPECT_EQ(profile["nextLevelExp"], 250);
+    EXPECT_EQ(profile["skillPoints"], 2 + 1) << "a point for the level";
+    EXPECT_EQ(profile["totalFrags"], 12 + 1);
+    EXPECT_EQ(profile["totalWins"], 2 + 1);
+    auto worn = [&](const char* list, const char* key, int id) {
+        for (const Json& item : profile[list])
+            if (item[key] == id) return JsonReader(item).boolean("equipped");
+        ADD_FAILURE() << "no " << list << " " << id;
+        return false;
+    };
+    EXPECT_TRUE(worn("skins", "skinId", 2)) << "a skin bought is worn";
+    EXPECT_TRUE(worn("weapons", "weaponId", 30)) << "a weapon bought takes a free slot";
+    EXPECT_TRUE(worn("weapons", "weaponId", 20));
+    EXPECT_FALSE(worn("armors", "armorId", 2)) << "an armour the skills do not allow is not worn";
+    EXPECT_TRUE(worn("armors", "armorId", 1));
 }
 
 TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {

@@ -1,6 +1,8 @@
 #include "support/standIn/CareerLobby.hpp"
 
 #include "devkit/save/SaveModel.hpp"
+#include "game/enums/Artifact.hpp"
+#include "game/enums/ItemEnums.hpp"
 #include "game/enums/Skin.hpp"
 
 #include <algorithm>
@@ -33,11 +35,18 @@ Json error(const char* reason) { return Json{{"result", "ERROR"}, {"reason", rea
 
 } // namespace
 
-CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile)
+CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile, WallClock wallClock)
     : account_(std::move(user))
     , catalogue_(std::move(catalogue))
     , firstProfile_(std::move(firstProfile))
-    , save_(&save) {
+    , save_(&save)
+    , wallClock_(std::move(wallClock)) {
+    if (!wallClock_)
+        wallClock_ = [] {
+            return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
+        };
     if (!account_.is_object()) account_ = Json::object();
     account_["id"] = 1;
     if (!account_.contains("accountId")) account_["accountId"] = "stand-in";
@@ -71,43 +80,97 @@ const Json& dailyPrizes() {
     return table;
 }
 
-/// The milliseconds since 1970, as the server dates an unlocked achievement.
-double nowEpochMs() {
-    return double(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
-}
+constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
 
 } // namespace
 
-void CareerLobby::countLoginDay() {
-    // The days-played achievements move by one a login day.
+int CareerLobby::nextLevelExp(int level) { return 10 * (level + 1) * (level + 1); }
+
+void CareerLobby::unlock(Json& record) {
+    // The milliseconds since 1970, as the server dates an unlocked achievement.
+    record["unlockedDate"] = double(wallClock_());
+    record["rewardReceived"] = false;
+}
+
+void CareerLobby::advanceAchievements(std::string_view series, const std::function<int(int)>& next) {
     for (Json& record : account_["achievements"]) {
         const Json* spec = findItem(catalogue_, "achievements", JsonReader(record).int32("achievementId", -1));
-        if (!spec || JsonReader(*spec).str("name") != "av_days" || record.contains("unlockedDate")) continue;
+        if (!spec || JsonReader(*spec).str("name") != series || record.contains("unlockedDate")) continue;
         const int target = JsonReader(*spec).int32("targetValue");
-        const int progress = std::min(target, JsonReader(record).int32("progressValue") + 1);
+        const int progress = std::clamp(next(JsonReader(record).int32("progressValue")), 0, target);
         record["progressValue"] = progress;
-        if (progress >= target) {
-            record["unlockedDate"] = nowEpochMs();
-            record["rewardReceived"] = false;
-        }
+        if (progress >= target) unlock(record);
     }
 }
 
+void CareerLobby::countLoginDay(bool inARow) {
+    // The days-played achievements count days in a row: a gap starts them again.
+    advanceAchievements("av_days", [inARow](int progress) { return inARow ? progress + 1 : 1; });
+}
+
 std::vector<std::pair<int, Json>> CareerLobby::afterLogin(int maintenanceInSeconds) {
-    // Every login counts as the next day of play: its bonus is credited at once and shown by the push.
-    countLoginDay();
-    bonusDay_ = bonusDay_ % 7 + 1;
-    const JsonReader prize(dailyPrizes()[std::size_t(bonusDay_ - 1)]);
-    account_["silver"] = JsonReader(account_).int32("silver") + prize.int32("bonusSilver");
-    account_["gold"] = JsonReader(account_).int32("gold") + prize.int32("bonusGold");
-    store();
     std::vector<std::pair<int, Json>> pushes;
-    pushes.emplace_back(69, Json{{"result", "OK"}, {"bonusDay", bonusDay_}, {"dailyPrizes", dailyPrizes()}});
+    // The first login of a day is that day's bonus, credited at once and shown by the push; later logins of the
+    // same day have none.
+    const std::int64_t ms = wallClock_();
+    const std::int64_t day = ms / kDayMs - (ms % kDayMs < 0 ? 1 : 0);
+    if (loginDay_ != day) {
+        const bool inARow = loginDay_ && *loginDay_ + 1 == day;
+        loginDay_ = day;
+        countLoginDay(inARow);
+        bonusDay_ = inARow ? bonusDay_ % 7 + 1 : 1;
+        const JsonReader prize(dailyPrizes()[std::size_t(bonusDay_ - 1)]);
+        account_["silver"] = JsonReader(account_).int32("silver") + prize.int32("bonusSilver");
+        account_["gold"] = JsonReader(account_).int32("gold") + prize.int32("bonusGold");
+        store();
+        pushes.emplace_back(69, Json{{"result", "OK"}, {"bonusDay", bonusDay_}, {"dailyPrizes", dailyPrizes()}});
+    }
     pushes.emplace_back(126, Json{{"result", "OK"}, {"user", {{"achievements", account_["achievements"]}}}});
     if (maintenanceInSeconds > 0) pushes.emplace_back(130, Json{{"delaySeconds", maintenanceInSeconds}});
     return pushes;
+}
+
+void CareerLobby::creditRound(const RoundResult& result) {
+    if (awaitingFirstProfile_) return;
+    account_["silver"] = JsonReader(account_).int32("silver") + result.silver;
+    Json& p = profile();
+    const int exp = JsonReader(p).int32("exp") + result.exp;
+    int level = JsonReader(p).int32("level");
+    int points = JsonReader(p).int32("skillPoints");
+    while (level < kMaxLevel && exp >= nextLevelExp(level)) {
+        ++level;
+        ++points;
+    }
+    p["exp"] = exp;
+    p["level"] = level;
+    p["nextLevelExp"] = nextLevelExp(level);
+    p["skillPoints"] = points;
+    p["totalFrags"] = JsonReader(p).int32("totalFrags") + result.frags;
+    p["totalDeaths"] = JsonReader(p).int32("totalDeaths") + result.deaths;
+    p["totalWins"] = JsonReader(p).int32("totalWins") + (result.won ? 1 : 0);
+    if (!account_["userStats"].is_object()) account_["userStats"] = Json::object();
+    Json& stats = account_["userStats"];
+    stats["totalKills"] = JsonReader(stats).int32("totalKills") + result.frags;
+    if (result.won) {
+        const char* wins = result.teams ? "tdmWins" : "dmWins";
+        stats[wins] = JsonReader(stats).int32(wins) + 1;
+    }
+    advanceAchievements("av_reaper", [&](int progress) { return progress + result.frags; });
+    advanceAchievements("av_level", [&](int) { return level; });
+    advanceAchievements("av_spree", [&](int progress) { return std::max(progress, result.bestSpree); });
+    if (result.won)
+        advanceAchievements(result.teams ? "av_win_tdm" : "av_win_dm", [](int progress) { return progress + 1; });
+    store();
+}
+
+void CareerLobby::unlockAchievement(int achievementId) {
+    for (Json& record : account_["achievements"]) {
+        if (JsonReader(record).int32("achievementId", -1) != achievementId || record.contains("unlockedDate")) continue;
+        if (const Json* spec = findItem(catalogue_, "achievements", achievementId))
+            record["progressValue"] = JsonReader(*spec).int32("targetValue");
+        unlock(record);
+        store();
+    }
 }
 
 Json CareerLobby::claimAchievement(int achievementId) {
@@ -160,8 +223,54 @@ Json CareerLobby::rent(const char* list, const char* idKey, const char* catalogu
     if (price < 0 || money < price) return error("Not enough money");
     account_[currency] = money - price;
     profile()[list].push_back(Json{{idKey, id}, {"rentForever", true}, {"equipped", false}});
+    wear(list, idKey, id);
     store();
     return balances();
+}
+
+int CareerLobby::skill(const Skill& which, const char* key) {
+    // The profile's own points and those of the artifacts it owns.
+    const JsonReader p(profile());
+    int value = p.child("skill").int32(key);
+    if (const Json& artifacts = p.at("artifacts"); artifacts.is_array())
+        for (const Json& owned : artifacts) {
+            const Artifact* artifact = Artifact::fromId(JsonReader(owned).int32("artifactId", -1));
+            if (artifact && artifact->skill() == &which) value += artifact->skillPoints();
+        }
+    return value;
+}
+
+bool CareerLobby::allowed(const Json& item) {
+    JsonReader spec(item);
+    return spec.int32("minAccuracy") <= skill(Skill::ACCURACY, "accuracy") &&
+           spec.int32("minStrength") <= skill(Skill::STRENGTH, "strength") &&
+           spec.int32("minExplosions") <= skill(Skill::EXPLOSIONS, "explosions") &&
+           spec.int32("minDefenceSkill") <= skill(Skill::DEFENCE, "defence");
+}
+
+void CareerLobby::wear(const char* list, const char* idKey, int id) {
+    // As the game does with what it has just bought: a weapon goes into a free slot, armour replaces the armour
+    // worn, a skin the skin of its kind; each when the skills allow it. Artifacts are not worn.
+    const std::string_view kind = list;
+    Json* owned = findOwned(profile(), list, idKey, id);
+    if (!owned || kind == "artifacts") return;
+    const char* catalogueList = kind == "weapons" ? "weapons" : kind == "armors" ? "armors" : "skins";
+    const Json* item = findItem(catalogue_, catalogueList, id);
+    if (kind == "skins") {
+        equip(list, idKey, id);
+        return;
+    }
+    if (!item || !allowed(*item)) return;
+    Json& items = profile()[list];
+    if (kind == "weapons") {
+        const int equipped = int(
+            std::count_if(items.begin(), items.end(), [](const Json& w) { return JsonReader(w).boolean("equipped"); }));
+        if (JsonReader(profile()).int32("weaponsSlots") - equipped <= 0) return;
+    } else {
+        for (Json& other : items)
+            other["equipped"] = false;
+    }
+    (*owned)["equipped"] = true;
 }
 
 Json CareerLobby::equip(const char* list, const char* idKey, int id) {

@@ -1,26 +1,39 @@
 #pragma once
-// The stand-in's career lobby: one account, kept between requests, that the shop, the inventory and the lobby's
-// lists change. Prices are the catalogue's; items bought are owned for good. The account is written to the round
-// server's save slot after every change, so that the next personal-data answer is the account as it is now.
+// The stand-in's career lobby: one account, kept between requests, that the shop, the inventory, the lobby's
+// lists and the rounds played change. Prices are the catalogue's; items bought are owned for good and worn as the
+// game wears them at once. The account is written to the round server's save slot after every change, so that the
+// next personal-data answer is the account as it is now.
 
 #include "platform/data/Json.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace mrv {
 class SaveModel;
-}
+class Skill;
+} // namespace mrv
 
 namespace mrv::standin {
 
 class CareerLobby {
 public:
+    /// Milliseconds since 1970 (UTC), by which logins are dated.
+    using WallClock = std::function<std::int64_t()>;
+
     /// `user` is the account to start from (the default user file's "user"), `catalogue` the items' catalogue.
     /// An account without "currentProfile" is a newcomer's: its first profile, `firstProfile`, is made when the
-    /// client chooses it.
-    CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile = Json::object());
+    /// client chooses it. Without `wallClock`, the system's.
+    CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstProfile = Json::object(),
+                WallClock wallClock = {});
+
+    /// The experience at which a profile of that level reaches the next one.
+    static int nextLevelExp(int level);
+    static constexpr int kMaxLevel = 30;
 
     /// Whether the lobby answers the action itself.
     static bool handles(int actionId);
@@ -31,10 +44,26 @@ public:
     bool awaitingFirstProfile() const { return awaitingFirstProfile_; }
     /// The personal data of an account without a profile.
     Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
-    /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus (each
-    /// login counts as the next day, and its prize is credited at once), the account's achievements and, when one
-    /// is planned, the maintenance announcement. Pairs of action id and data.
+    /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus at the
+    /// first login of a day (the next day of the table after a day in a row, the first after a gap; its prize is
+    /// credited at once), the account's achievements and, when one is planned, the maintenance announcement. Pairs
+    /// of action id and data.
     std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
+
+    /// What one finished round gave the account's player.
+    struct RoundResult {
+        int silver = 0; ///< earned in the round: kills, the win and the completion
+        int exp = 0;    ///< the same in experience
+        int frags = 0, deaths = 0;
+        int bestSpree = 0; ///< the longest run of kills without a death
+        bool won = false;
+        bool teams = false; ///< a round of two sides
+    };
+    /// Credits a finished round: balance, experience and the levels it reaches (a skill point each), the
+    /// profile's totals and the achievements the server judges.
+    void creditRound(const RoundResult& result);
+    /// Unlocks an achievement that the game judges itself.
+    void unlockAchievement(int achievementId);
 
     /// Entering a contest, created (the request's stake) or joined (the listed room's): the stake is taken off the
     /// account. The contest's map, or the refusal to answer with when the room is unknown or the money short.
@@ -58,7 +87,14 @@ private:
     static Json chatHistory();
     Json claimAchievement(int achievementId);
     Json chooseFirstProfile(const Json& request);
-    void countLoginDay();
+    void countLoginDay(bool inARow);
+    /// Moves every locked achievement of the series to the progress `next` gives, unlocking those that reach their
+    /// target.
+    void advanceAchievements(std::string_view series, const std::function<int(int)>& next);
+    void unlock(Json& record);
+    int skill(const Skill& which, const char* key);
+    bool allowed(const Json& item);
+    void wear(const char* list, const char* idKey, int id);
     Json& profile() { return account_["currentProfile"]; }
     void store();
 
@@ -67,7 +103,9 @@ private:
     Json firstProfile_;
     bool awaitingFirstProfile_ = false;
     SaveModel* save_;
-    int bonusDay_ = 0; ///< the day of the daily bonus table reached by the latest login
+    WallClock wallClock_;
+    int bonusDay_ = 0;                     ///< the day of the daily bonus table reached by the latest login day
+    std::optional<std::int64_t> loginDay_; ///< the day (since 1970, UTC) of the latest login
 };
 
 } // namespace mrv::standin

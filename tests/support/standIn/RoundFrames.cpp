@@ -139,6 +139,19 @@ Frame enemyFlagLostFrame(std::int32_t userId, std::int32_t teamId, double x, dou
     return framed(body);
 }
 
+Frame gamePrepareStartFrame(std::int32_t delayMs) {
+    ByteArrayEx body = head(SocketAction::GAME_PREPARE_START);
+    body.writeInt32(delayMs);
+    return framed(body);
+}
+
+Frame levelUpFrame(std::int32_t userId, std::int32_t level, std::int32_t gold, std::int32_t silver, std::int32_t exp) {
+    ByteArrayEx body = head(SocketAction::LEVEL_UP);
+    for (std::int32_t v : {userId, level, gold, silver, exp})
+        body.writeInt32(v);
+    return framed(body);
+}
+
 Frame subRoundStartFrame() { return framed(head(SocketAction::SUB_ROUND_START)); }
 
 Frame subRoundFinishFrame(std::int32_t winTeam, std::int32_t teamScore1, std::int32_t teamScore2, bool lastRound) {

@@ -1,8 +1,8 @@
 #pragma once
 // The frames the remote game server pushes during a round, for the stand-in to send of its own accord: another
-// player's joins, moves, shots and leaves, the flag events of a capture-the-flag round and the sub-rounds of an
-// elimination round. Each is one whole frame as the socket carries it (int32 N, then N bytes that begin with the
-// int32 action id), written with the socket's own byte buffer.
+// player's joins, moves, shots and leaves, the flag events of a capture-the-flag round, the sub-rounds of an
+// elimination round, level-ups and the countdown to the next round. Each is one whole frame as the socket carries it
+// (int32 N, then N bytes that begin with the int32 action id), written with the socket's own byte buffer.
 
 #include "platform/data/Json.hpp"
 
@@ -62,6 +62,11 @@ Frame enemyFlagPickedFrame(std::int32_t userId, const Motion& motion);
 Frame enemyFlagDeliveredFrame(std::int32_t userId, std::int32_t exp, std::int32_t level, std::int32_t teamScore1,
                               std::int32_t teamScore2, const Motion& motion);
 Frame enemyFlagLostFrame(std::int32_t userId, std::int32_t teamId, double x, double y);
+
+/// The countdown to the next round, in milliseconds.
+Frame gamePrepareStartFrame(std::int32_t delayMs);
+/// A user of the room reached a level: its level, gold, silver and experience as they are now.
+Frame levelUpFrame(std::int32_t userId, std::int32_t level, std::int32_t gold, std::int32_t silver, std::int32_t exp);
 
 Frame subRoundStartFrame();
 /// The end of a sub-round, as the server sends it: no "result".

@@ -7,6 +7,7 @@
 #include "devkit/timer/GlobalTimer.hpp"
 #include "game/enums/Artifact.hpp"
 #include "game/enums/GameType.hpp"
+#include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -14,7 +15,10 @@
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/room/user/StatsModel.hpp"
+#include "game/models/round/RoundModel.hpp"
 #include "game/server/ServerRegistration.hpp"
+#include "game/server/commands/RoundHandlers.hpp"
+#include "game/server/commands/UserHandlers.hpp"
 #include "game/server/socket/ServerModels.hpp"
 #include "game/server/socket/SocketServerContext.hpp"
 #include "platform/display/FrameClock.hpp"
@@ -24,6 +28,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/standIn/CareerLobby.hpp"
+#include "support/standIn/CareerRounds.hpp"
 #include "support/standIn/RequestSplitter.hpp"
 #include "support/standIn/RoundFrames.hpp"
 
@@ -46,7 +51,10 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kOwner = "StandIn";
-constexpr int kLogin = 1, kPersonalData = 2, kAchievementReward = 128;
+constexpr int kLogin = 1, kPersonalData = 2, kGameStart = 30, kGameFinish = 31, kUnlockAchievement = 127,
+              kAchievementReward = 128;
+/// The requests that put the player into a room, in which the round server builds its fighter from its account.
+const std::set<int> kJoins{5, 6, 28, 48, 49, 75, 76, 91, 92, 111, 114, 119, 126};
 /// The lobby requests whose body is JSON text.
 const std::set<int> kLobbyTexts{3, 4, 33, 50, 52, 53, 54, 56, 61, 68, 74, 89, 90, 112, 113, 115, 131, 132};
 /// The lobby's requests whose text follows a float64 request stamp.
@@ -100,6 +108,7 @@ struct StandInServer::Core {
     std::shared_ptr<LocalCacheSaveModel> save;
     std::shared_ptr<SocketServerContext> server;
     std::unique_ptr<CareerLobby> lobby;
+    std::unique_ptr<CareerRounds> rounds;
     std::deque<std::vector<std::uint8_t>> waiting; ///< whole requests not yet played, in arrival order
 
     int client = -1;
@@ -251,6 +260,14 @@ void StandInServer::setHealth(int userId, int health, int deaths) {
     });
 }
 
+void StandInServer::finishRound() {
+    post([](Core& c) {
+        WorldRoomModel* room = c.server->room();
+        if (room && room->mapSpec() && room->roundModelImmutable().currentState() == &RoundState::STARTED)
+            c.server->executeCommand(classKey<GameFinishCommand>());
+    });
+}
+
 void StandInServer::setTeamScores(int teamScore1, int teamScore2) {
     post([teamScore1, teamScore2](Core& c) {
         if (WorldRoomModel* room = c.server->room()) room->setTeamScore_1(teamScore1).setTeamScore_2(teamScore2);
@@ -320,7 +337,9 @@ void StandInServer::run() {
         Json account = JsonReader(defaults).at("user");
         if (options_.account.is_object() && !options_.account.empty()) account.merge_patch(options_.account);
         c.lobby = std::make_unique<CareerLobby>(std::move(account), readJsonFile(assets / "data.json"), *c.save,
-                                                JsonReader(JsonReader(defaults).at("user")).at("currentProfile"));
+                                                JsonReader(JsonReader(defaults).at("user")).at("currentProfile"),
+                                                options_.wallClock);
+        c.rounds = std::make_unique<CareerRounds>(*c.server, *c.lobby, options_.nextRoundDelayMs, nowMs);
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;
@@ -354,6 +373,8 @@ void StandInServer::run() {
             if (const Json& achievements = JsonReader(c.lobby->account()).at("achievements"); achievements.is_array())
                 data["user"]["achievements"] = achievements;
             send(jsonFrame(actionId, data));
+        } else if (actionId == kGameFinish && c.rounds) {
+            send(jsonFrame(actionId, c.rounds->finished(r.at("data"))));
         } else if (actionId == SocketAction::SELECT_TEAM.id()) {
             // A remote server puts users on sides in every two-sided round; the round server does so only in team
             // deathmatch. The sides alternate the same way: the first user BLUE, the second RED, and so on.
@@ -430,6 +451,9 @@ void StandInServer::run() {
             return;
         }
         if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
+        // An achievement the game judged itself: the account keeps it, with nothing to answer.
+        if (id == kUnlockAchievement && c.lobby && frame.size() >= 8)
+            return c.lobby->unlockAchievement(ByteArrayEx(std::span<const std::uint8_t>(frame).subspan(4)).readInt32());
         // A newcomer's personal data, without a profile: the round server would make one of its own.
         if (id == kPersonalData && c.lobby && c.lobby->awaitingFirstProfile())
             return send(jsonFrame(id, c.lobby->personalData()));
@@ -471,6 +495,11 @@ void StandInServer::run() {
             rewritten.writeUtf(login.dump());
             frame = rewritten.toVector();
         }
+        // The fighter is built from the account as it is now, with what was bought and worn since the login.
+        const int route = int(std::uint32_t(frame[0]) << 24 | std::uint32_t(frame[1]) << 16 |
+                              std::uint32_t(frame[2]) << 8 | std::uint32_t(frame[3]));
+        if (kJoins.count(route) && c.lobby && !c.lobby->awaitingFirstProfile())
+            c.server->executeCommand(classKey<CreateMainPlayerModelCommand>());
         c.server->send(std::make_shared<ByteArrayEx>(std::move(frame)));
     };
 
@@ -543,6 +572,15 @@ void StandInServer::run() {
             c.server->tasks().drain();
             c.frameClock.advanceTime(double(now - lastFrame) / 1000.0);
             lastFrame = now;
+            // The next round, once its countdown is over; and what the round's server tells of its own accord.
+            if (c.rounds && c.rounds->nextRoundDue()) {
+                ByteArrayEx start;
+                start.writeInt32(kGameStart);
+                c.server->send(std::make_shared<ByteArrayEx>(std::move(start)));
+            }
+            if (c.rounds)
+                for (Frame& frame : c.rounds->takeFrames())
+                    c.outbox.push_back({nowMs(), std::move(frame)});
             copyAccount();
             ready_ = c.server->loaded();
         }
@@ -565,6 +603,7 @@ void StandInServer::run() {
     closeClient();
     c.server->dispose();
     c.server.reset();
+    c.rounds.reset();
     c.lobby.reset();
     c.frameClock.remove(*c.timer);
     c.factory->clear();

@@ -1,9 +1,9 @@
 #pragma once
 // Test equipment: a stand-in for the game's back end on 127.0.0.1. It answers the HTTP calls of the start-up and
 // the lobby (registration, the game-server list, statistics, support) and speaks the game socket over real TCP:
-// a career account that the shop and inventory change, and rounds played by the game's own in-process server. A test
-// can script it: push frames, refuse actions, delay their answers, deliver answers in small pieces, and drop the
-// connection.
+// a career account that the shop, the inventory and the rounds played change, and rounds played by the game's own
+// in-process server, paid and started one after another as a game server does. A test can script it: push frames,
+// refuse actions, delay their answers, deliver answers in small pieces, and drop the connection.
 //
 // Everything the round server does runs on the stand-in's own thread, with a frame clock of its own.
 
@@ -42,6 +42,11 @@ struct StandInOptions {
     int maintenanceInSeconds = 0;
     /// When false, the zone list names no game server at all.
     bool zoneListed = true;
+    /// Milliseconds since 1970 (UTC) by which logins are dated, the days of the daily bonus; the system's clock
+    /// when empty.
+    std::function<std::int64_t()> wallClock;
+    /// The countdown from a round's end to the next round in the same room.
+    int nextRoundDelayMs = 20000;
 };
 
 class StandInServer {
@@ -91,6 +96,8 @@ public:
     /// the game was told: the next shot's health and, after a death, the respawn that the round server's rules
     /// then send.
     void setHealth(int userId, int health, int deaths);
+    /// Ends the running round now, as its time limit would.
+    void finishRound();
     /// Writes scripted team scores (a delivered flag, a won sub-round) into the round server's room, which the
     /// kill summaries of its later answers carry.
     void setTeamScores(int teamScore1, int teamScore2);
