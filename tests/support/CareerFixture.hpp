@@ -22,9 +22,7 @@
 #include "support/standIn/StandInServer.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace mrv::test {
@@ -35,9 +33,15 @@ protected:
         const std::filesystem::path build(MRV_BINARY_DIR);
         if (!std::filesystem::exists(build / "assets/levels/warehouse/phys.json"))
             GTEST_SKIP() << "the asset build is off";
-        standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds,
-                                    zoneListed, wallClock, nextRoundDelayMs});
+        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{build / "assets",
+                                                                                   build / "assets/enums",
+                                                                                   0,
+                                                                                   40,
+                                                                                   account,
+                                                                                   maintenanceInSeconds,
+                                                                                   zoneListed,
+                                                                                   {},
+                                                                                   nextRoundDelayMs});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
@@ -120,8 +124,6 @@ protected:
     int maintenanceInSeconds = 0;
     /// False: the zone list names no game server.
     bool zoneListed = true;
-    /// The stand-in's clock of login days; the system's when empty.
-    std::function<std::int64_t()> wallClock;
     /// The stand-in's countdown from a round's end to the next round.
     int nextRoundDelayMs = 20000;
     /// True: no settings are stored before the start, so the app takes it for its very first launch.

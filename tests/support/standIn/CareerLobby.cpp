@@ -201,7 +201,23 @@ Json CareerLobby::chooseFirstProfile(const Json& request) {
     return Json{{"result", "OK"}, {"user", Json{{"currentProfile", profile()}}}};
 }
 
-void CareerLobby::store() { save_->save(kSlot, account_); }
+void CareerLobby::store() {
+    // The profile's armour is that of the armour worn, as the game reads it from the record.
+    if (!awaitingFirstProfile_ && account_["currentProfile"].is_object()) {
+        int points = 0;
+        if (const Json& armors = JsonReader(profile()).at("armors"); armors.is_array())
+            for (const Json& owned : armors) {
+                JsonReader record(owned);
+                if (!record.boolean("equipped")) continue;
+                const Json* item = findItem(catalogue_, "armors", record.int32("armorId", -1));
+                points = record.int32("currentArmorPoints") > 0 ? record.int32("currentArmorPoints")
+                         : item                                 ? JsonReader(*item).int32("armorPoints")
+                                                                : 0;
+            }
+        profile()["maxArmor"] = points;
+    }
+    save_->save(kSlot, account_);
+}
 
 Json CareerLobby::balances(Json extra) const {
     Json user{{"silver", JsonReader(account_).int32("silver")}, {"gold", JsonReader(account_).int32("gold")}};

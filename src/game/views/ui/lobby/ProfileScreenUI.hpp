@@ -118,6 +118,9 @@ public:
     List& weaponList() const { return *weaponList_; }
     /// The badge texture each of the skills, weapons, clothes and armours buttons carries ("" for none).
     std::string badgeOf(const Button& button) const;
+    const Label& armorLabel() const { return *armor_; }
+    const Label& levelLabel() const { return *levelValue_; }
+    const ProgressBar& expBar() const { return *exp_; }
 
 protected:
     void localize() override;

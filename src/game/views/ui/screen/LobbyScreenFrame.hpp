@@ -75,6 +75,8 @@ public:
     /// The user's money and whether it shows; works whether shown or not.
     AbstractLobbyScreenUIComponent& updateMoney();
     void setChatNotification(bool on);
+    const ValueLabel& silverAmount() const { return *silverAmountLabel; }
+    const ValueLabel& goldAmount() const { return *goldAmountLabel; }
 
 protected:
     virtual std::shared_ptr<LayoutGroup> createTitleGroup();
