@@ -100,15 +100,18 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     EXPECT_EQ(heard[1].actionId, 26);
     EXPECT_EQ(heard[2].actionId, 2);
     EXPECT_EQ((*heard[2].json)["user"]["nickname"], "Lanklin");
-    // The personal data is followed by the server's own pushes: the daily bonus and the account's achievements.
-    ASSERT_TRUE(waitFor(5));
+    // The personal data is followed by the server's own pushes: the daily bonus, the balances with its prize and
+    // the account's achievements.
+    ASSERT_TRUE(waitFor(6));
     EXPECT_EQ(heard[3].actionId, 69);
     EXPECT_EQ((*heard[3].json)["result"], "OK");
     EXPECT_EQ((*heard[3].json)["bonusDay"], 1);
     EXPECT_EQ((*heard[3].json)["dailyPrizes"].size(), 7u);
-    EXPECT_EQ(heard[4].actionId, 126);
-    EXPECT_TRUE((*heard[4].json)["user"]["achievements"].is_array());
-    heard.erase(heard.begin() + 3, heard.begin() + 5);
+    EXPECT_EQ(heard[4].actionId, 42);
+    EXPECT_EQ((*heard[4].json)["user"]["silver"], int((*heard[2].json)["user"]["silver"]) + 100);
+    EXPECT_EQ(heard[5].actionId, 126);
+    EXPECT_TRUE((*heard[5].json)["user"]["achievements"].is_array());
+    heard.erase(heard.begin() + 3, heard.begin() + 6);
 
     standIn->splitFrames(0);
     sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
@@ -251,11 +254,11 @@ TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMai
     sendJson(1, Json{{"mod", 2}});
     socket->sendRequest(26);
     socket->sendRequest(2);
-    ASSERT_TRUE(waitFor(6));
-    EXPECT_EQ(actions(0), (std::vector<int>{1, 26, 2, 69, 126, 130}));
-    EXPECT_EQ((*heard[5].json)["delaySeconds"], 90);
-    EXPECT_FALSE(heard[5].json->contains("result")) << "an announcement";
-    const Json achievements = (*heard[4].json)["user"]["achievements"];
+    ASSERT_TRUE(waitFor(7));
+    EXPECT_EQ(actions(0), (std::vector<int>{1, 26, 2, 69, 42, 126, 130}));
+    EXPECT_EQ((*heard[6].json)["delaySeconds"], 90);
+    EXPECT_FALSE(heard[6].json->contains("result")) << "an announcement";
+    const Json achievements = (*heard[5].json)["user"]["achievements"];
     ASSERT_EQ(achievements.size(), 2u) << "the disabled one is left out";
     EXPECT_EQ(achievements[0]["progressValue"], 1) << "one login day";
     EXPECT_FALSE(achievements[0].contains("unlockedDate"));
@@ -268,10 +271,12 @@ TEST_F(StandInTest, EachLoginIsADayWithItsBonusAchievementsToClaimAndAPlannedMai
         sendJson(1, Json{{"mod", 2}});
         socket->sendRequest(26);
         socket->sendRequest(2);
-        ASSERT_TRUE(waitFor(from + 6));
-        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130})) << "login " << login;
+        ASSERT_TRUE(waitFor(from + 7));
+        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 42, 126, 130})) << "login " << login;
         EXPECT_EQ((*heard[from + 2].json)["user"]["silver"], silver + credited[login - 1]) << "login " << login;
         EXPECT_EQ((*heard[from + 3].json)["bonusDay"], login);
+        EXPECT_EQ((*heard[from + 4].json)["user"]["silver"], silver + credited[login - 1] + 100 * login)
+            << "the day's prize is in the balances that follow it";
     }
     EXPECT_TRUE(heard.end()[-2].json->at("user").at("achievements")[0].contains("unlockedDate"));
     sendInts(128, {1});

@@ -32,8 +32,9 @@ public:
     /// The personal data of an account without a profile.
     Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
     /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus (each
-    /// login counts as the next day, and its prize is credited at once), the account's achievements and, when one
-    /// is planned, the maintenance announcement. Pairs of action id and data.
+    /// login counts as the next day, and its prize is credited at once, the new balances following as money
+    /// received), the account's achievements and, when one is planned, the maintenance announcement. Pairs of
+    /// action id and data.
     std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
 
     /// Entering a contest, created (the request's stake) or joined (the listed room's): the stake is taken off the
@@ -57,6 +58,7 @@ private:
     Json lobbyUsers() const;
     static Json chatHistory();
     Json claimAchievement(int achievementId);
+    Json shareReward();
     Json chooseFirstProfile(const Json& request);
     void countLoginDay();
     Json& profile() { return account_["currentProfile"]; }
