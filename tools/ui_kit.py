@@ -190,13 +190,30 @@ def make(name: str, entry: dict, palette: dict, glyphs: dict, content=None) -> s
             if b.get("glyph"):
                 parts.append(place_glyph(glyphs, b["glyph"], colour(palette, b.get("ink", "white")), bx, by, r * 1.5))
     elif kind == "word":
-        if entry.get("stripes"):
-            # A flag: equal horizontal bands under the painted word, inside a rounded frame.
-            bands = entry["stripes"]
+        if entry.get("stripes") or entry.get("bars") or entry.get("cross"):
+            # A flag under the painted word, inside a rounded frame: equal horizontal bands ("stripes"), equal
+            # upright bands ("bars"), or a field crossed straight and corner to corner ("cross": field, outer and
+            # inner colour of the crosses).
             r = entry.get("radius", 4)
+            if entry.get("stripes"):
+                bands = entry["stripes"]
+                cloth = "".join(f'<rect y="{i * h / len(bands):.3f}" width="{w}" height="{h / len(bands) + 0.05:.3f}" '
+                                f'fill="{colour(palette, b)}"/>' for i, b in enumerate(bands))
+            elif entry.get("bars"):
+                bands = entry["bars"]
+                cloth = "".join(f'<rect x="{i * w / len(bands):.3f}" width="{w / len(bands) + 0.05:.3f}" height="{h}" '
+                                f'fill="{colour(palette, b)}"/>' for i, b in enumerate(bands))
+            else:
+                field, outer, inner = (colour(palette, c) for c in entry["cross"])
+                diagonals = f'M0 0 L{w} {h} M{w} 0 L0 {h}'
+                upright = f'M{w / 2:.2f} 0 V{h} M0 {h / 2:.2f} H{w}'
+                cloth = (f'<rect width="{w}" height="{h}" fill="{field}"/>'
+                         f'<path d="{diagonals}" stroke="{outer}" stroke-width="{h * 0.2:.2f}"/>'
+                         f'<path d="{diagonals}" stroke="{inner}" stroke-width="{h * 0.07:.2f}"/>'
+                         f'<path d="{upright}" stroke="{outer}" stroke-width="{h * 0.32:.2f}"/>'
+                         f'<path d="{upright}" stroke="{inner}" stroke-width="{h * 0.18:.2f}"/>')
             parts.append(f'<clipPath id="f"><rect width="{w}" height="{h}" rx="{r}"/></clipPath><g clip-path="url(#f)">'
-                         + "".join(f'<rect y="{i * h / len(bands):.3f}" width="{w}" height="{h / len(bands) + 0.05:.3f}" '
-                                   f'fill="{colour(palette, b)}"/>' for i, b in enumerate(bands)) + "</g>")
+                         + cloth + "</g>")
             parts.append(rounded(0.6, 0.6, w - 1.2, h - 1.2, r, "none", f' stroke="{OUTLINE}" stroke-width="1.2"'))
         elif entry.get("plate"):
             parts.append(plate(entry["plate"], w, h, col("plateColour"), col("line"), entry.get("radius", 6),

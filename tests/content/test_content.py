@@ -12,6 +12,9 @@ import re
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+
+from PIL import Image, ImageChops, ImageStat
 
 SOURCE = pathlib.Path(os.environ.get("MRV_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
 APP = pathlib.Path(os.environ.get("MRV_APP_DIR", SOURCE / "build" / "release"))
@@ -164,6 +167,23 @@ class ShippedData(unittest.TestCase):
         painted = {name: e["text"] for name, e in kit["textures"].items()
                    if isinstance(e, dict) and re.search(r"[^\W\d_]", e.get("text", "")) and "/lang-" not in name}
         self.assertEqual(painted, {})
+
+    def test_the_language_flags_differ(self):
+        # Each flag of the language strip tells its language from the others: no two may be (nearly) the same
+        # picture.
+        crops = {}
+        for xml in sorted((ASSETS / "ui").glob("ui_part*.xml")):
+            root = ET.parse(xml).getroot()
+            page = Image.open(xml.with_name(root.get("image"))).convert("RGBA")
+            for t in root.iter("texture"):
+                x, y, w, h = (int(t.get(k)) for k in ("x", "y", "width", "height"))
+                crops[t.get("name")] = page.crop((x, y, x + w, y + h))
+        flags = [f"Settings/lang-{code}-icon.png" for code in LANGUAGES]
+        for i, first in enumerate(flags):
+            for second in flags[i + 1:]:
+                a, b = crops[first], crops[second].resize(crops[first].size)
+                difference = max(ImageStat.Stat(ImageChops.difference(a, b)).mean)
+                self.assertGreater(difference, 12, f"{first} looks like {second}")
 
     def test_maps_and_missions(self):
         self.assertEqual(sorted(m["id"] for m in self.arena), [1, 2, 3, 4, 5])

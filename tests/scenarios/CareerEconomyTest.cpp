@@ -81,7 +81,7 @@ TEST_F(CareerWorkshop, RepairUpgradeAndSkillsAreAppliedWhenAcceptedAndLeftAloneW
     ASSERT_TRUE(act(SkillsScreenViewMessage::INCREASE, raise, kRaise));
     EXPECT_EQ(profile().skillPoints(), 2);
     EXPECT_EQ(profile().skillsModelImmutable().accuracy(), 0);
-    EXPECT_EQ(user->silver(), 5000) << "refusals leave the balance";
+    EXPECT_EQ(user->silver(), silver) << "refusals leave the balance";
     EXPECT_FALSE(app->locked());
     // Alerts tell of each refusal; close them as a player would.
     road->closePopups();
@@ -117,8 +117,10 @@ TEST_F(CareerWorkshop, RepairUpgradeAndSkillsAreAppliedWhenAcceptedAndLeftAloneW
 }
 
 TEST_F(CareerShop, TheDailyBonusShowsTheDayAndItsPrizeIsInTheBalance) {
-    // The stand-in's first day pays 100 silver, credited by the server with the push.
-    EXPECT_TRUE(waitFor([&] { return JsonReader(standIn->account()).int32("silver") == user->silver() + 100; }, 10));
+    // The stand-in's first day pays 100 silver on the account's 5000, credited by the server with the push: the
+    // balances that follow it bring the coin total up to the server's before the panel is collected.
+    EXPECT_TRUE(waitFor([&] { return user->silver() == 5100; }, 10));
+    EXPECT_EQ(JsonReader(standIn->account()).int32("silver"), 5100);
     auto* bonus = contextObject<DailyBonusModel>();
     ASSERT_NE(bonus, nullptr);
     ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel"); }, 10)) << "the panel follows the login";

@@ -18,6 +18,7 @@
 
 #include <ctime>
 #include <limits>
+#include <optional>
 
 namespace mrv {
 namespace {
@@ -249,6 +250,35 @@ TEST_F(ChatScreen, LongTextsWrapAtTheRightEndOfTheMessageArea) {
     const auto& event = dynamic_cast<const ChatGameEventItemUI&>(*screen->rows().back());
     EXPECT_LE(event.messageLabel().bounds(&list).right(), event.playButton().bounds(&list).left() - 18)
         << "an announcement's text stops short of its play button and icon";
+}
+
+// A text that wraps onto several lines makes its row taller: each row's text lies inside its row, and every row
+// starts below the one before it.
+TEST_F(ChatScreen, AWrappedTextKeepsClearOfTheRowsAroundIt) {
+    say(2, "hi everyone");
+    say(3, std::string("LONG")
+               .append(8, ' ')
+               .append(std::string(200, 'x'))
+               .append(" and the words go on for many "
+                       "more lines than one row holds"));
+    say(4, "welcome");
+    driver->advance(0.5);
+    const ScrollContainer& list = screen->messageList();
+    const auto& rows = screen->rows();
+    ASSERT_GE(rows.size(), 3u);
+    std::optional<Rect> above;
+    for (std::size_t i = rows.size() - 3; i < rows.size(); ++i) {
+        const Rect row = rows[i]->bounds(&list);
+        const Rect text = rows[i]->messageLabel().bounds(&list);
+        EXPECT_GE(text.top(), row.top() - 0.5) << "row " << i;
+        EXPECT_LE(text.bottom(), row.bottom() + 0.5) << "row " << i;
+        if (above) {
+            EXPECT_GE(row.top(), above->bottom() - 0.5) << "row " << i << " overlaps the row above";
+        }
+        above = row;
+    }
+    EXPECT_GT(rows[rows.size() - 2]->bounds(&list).height, 2 * rows.back()->bounds(&list).height)
+        << "the long text wraps onto several lines";
 }
 
 class ChatScreenLarge : public ChatScreen {

@@ -205,6 +205,22 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     EXPECT_FALSE(card.visible());
 }
 
+// The card's six skill names stand apart from each other, in a language of short and one of long names.
+TEST_F(ProfileScreen, TheCardsSkillNamesStandApart) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ProfileCardUI& card = screen.profileCard();
+    ASSERT_TRUE(driver->tap(screen.cardButton().button()));
+    for (const char* code : {"en", "ru"}) {
+        setLocale(code);
+        card.update();
+        driver->advance(0.1);
+        for (int i = 1; i < 6; ++i)
+            EXPECT_GE(card.skillLabel(i).bounds(&card).left() - card.skillLabel(i - 1).bounds(&card).right(), 3)
+                << code << ": skill " << i - 1 << " runs into skill " << i;
+    }
+}
+
 TEST_F(ProfileScreen, OnAPhoneTheBackKeyClosesTheCard) {
     auto view = open();
     ProfileCardUI& card = view->screen().profileCard();

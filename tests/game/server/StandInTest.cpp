@@ -102,15 +102,18 @@ TEST_F(StandInTest, AGameLogsInAndPlaysARoundOverTcp) {
     EXPECT_EQ(heard[1].actionId, 26);
     EXPECT_EQ(heard[2].actionId, 2);
     EXPECT_EQ((*heard[2].json)["user"]["nickname"], "Lanklin");
-    // The personal data is followed by the server's own pushes: the daily bonus and the account's achievements.
-    ASSERT_TRUE(waitFor(5));
+    // The personal data is followed by the server's own pushes: the daily bonus, the balances with its prize and
+    // the account's achievements.
+    ASSERT_TRUE(waitFor(6));
     EXPECT_EQ(heard[3].actionId, 69);
     EXPECT_EQ((*heard[3].json)["result"], "OK");
     EXPECT_EQ((*heard[3].json)["bonusDay"], 1);
     EXPECT_EQ((*heard[3].json)["dailyPrizes"].size(), 7u);
-    EXPECT_EQ(heard[4].actionId, 126);
-    EXPECT_TRUE((*heard[4].json)["user"]["achievements"].is_array());
-    heard.erase(heard.begin() + 3, heard.begin() + 5);
+    EXPECT_EQ(heard[4].actionId, 42);
+    EXPECT_EQ((*heard[4].json)["user"]["silver"], int((*heard[2].json)["user"]["silver"]) + 100);
+    EXPECT_EQ(heard[5].actionId, 126);
+    EXPECT_TRUE((*heard[5].json)["user"]["achievements"].is_array());
+    heard.erase(heard.begin() + 3, heard.begin() + 6);
 
     standIn->splitFrames(0);
     sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
@@ -266,12 +269,12 @@ TEST_F(StandInTest, TheFirstLoginOfEachDayHasItsBonusAchievementsToClaimAndAPlan
         EXPECT_FALSE(waitFor(from + 4 + pushes, 300));
         return from;
     };
-    std::size_t from = login(3);
-    EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130}));
-    EXPECT_EQ((*heard[5].json)["delaySeconds"], 90);
-    EXPECT_FALSE(heard[5].json->contains("result")) << "an announcement";
+    std::size_t from = login(4);
+    EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 42, 126, 130}));
+    EXPECT_EQ((*heard[6].json)["delaySeconds"], 90);
+    EXPECT_FALSE(heard[6].json->contains("result")) << "an announcement";
     EXPECT_EQ((*heard[3].json)["bonusDay"], 1);
-    const Json achievements = (*heard[4].json)["user"]["achievements"];
+    const Json achievements = (*heard[5].json)["user"]["achievements"];
     ASSERT_EQ(achievements.size(), 2u) << "the disabled one is left out";
     EXPECT_EQ(achievements[0]["progressValue"], 1) << "one login day";
     EXPECT_FALSE(achievements[0].contains("unlockedDate"));
@@ -290,10 +293,12 @@ TEST_F(StandInTest, TheFirstLoginOfEachDayHasItsBonusAchievementsToClaimAndAPlan
     wallMs += 3 * 3600000;
     const int credited[] = {100, 100 + 200, 100 + 200 + 300};
     for (int day = 2; day <= 3; ++day) {
-        from = login(3);
-        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 126, 130})) << "day " << day;
+        from = login(4);
+        EXPECT_EQ(actions(from), (std::vector<int>{1, 26, 2, 69, 42, 126, 130})) << "day " << day;
         EXPECT_EQ(silverOf(from), silver + credited[day - 2]) << "day " << day;
         EXPECT_EQ((*heard[from + 3].json)["bonusDay"], day);
+        EXPECT_EQ((*heard[from + 4].json)["user"]["silver"], silver + credited[day - 1])
+            << "the day's prize is in the balances that follow it";
         wallMs += kDay;
     }
     EXPECT_TRUE(heard.end()[-2].json->at("user").at("achievements")[0].contains("unlockedDate"));
@@ -309,7 +314,7 @@ TEST_F(StandInTest, TheFirstLoginOfEachDayHasItsBonusAchievementsToClaimAndAPlan
 
     // A day missed: the table starts again at its first day.
     wallMs += kDay;
-    from = login(3);
+    from = login(4);
     EXPECT_EQ((*heard[from + 3].json)["bonusDay"], 1) << "after a gap";
     EXPECT_EQ(silverOf(from), silver + credited[2] + 500);
 }
@@ -328,13 +333,13 @@ TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWor
     sendJson(1, Json{{"mod", 2}});
     socket->sendRequest(26);
     socket->sendRequest(2);
-    ASSERT_TRUE(waitFor(5)) << "the login's answers, the daily bonus of 100 and the achievements";
+    ASSERT_TRUE(waitFor(6)) << "the login's answers, the daily bonus of 100, the balances and the achievements";
     // A cap, an armour that needs 3 defence and a shotgun for the free slot.
     sendJson(115, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 500}});
     sendJson(68, Json{{"id", 2}, {"rentOption", 4}, {"rentPrice", 1000}});
     sendJson(52, Json{{"id", 30}, {"rentOption", 4}, {"rentPrice", 1000}});
-    ASSERT_TRUE(waitFor(8));
-    EXPECT_EQ((*heard[7].json)["user"]["silver"], 3000 + 100 - 2500);
+    ASSERT_TRUE(waitFor(9));
+    EXPECT_EQ((*heard[8].json)["user"]["silver"], 3000 + 100 - 2500);
     auto body = [&](std::initializer_list<Bytes> parts) {
         for (const Bytes& part : parts)
             socket->requestBytes().writeBytes(part.v);
@@ -346,18 +351,18 @@ TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWor
 
     sendJson(111, Json{{"mapIdList", {1}}, {"maxBotCount", 2}});
     socket->sendRequest(7);
-    ASSERT_TRUE(waitFor(11));
-    const Json& room = (*heard[8].json)["room"];
+    ASSERT_TRUE(waitFor(12));
+    const Json& room = (*heard[9].json)["room"];
     ASSERT_EQ(room["roomUsers"].size(), 1u);
     EXPECT_EQ(room["roomUsers"][0]["hatSkinId"], 2) << "the cap bought after the login is worn in the round";
     EXPECT_EQ(room["roomUsers"][0]["silver"], 600);
-    EXPECT_EQ(heard[10].actionId, 30);
+    EXPECT_EQ(heard[11].actionId, 30);
     body({respawnBody(1)});
     socket->sendRequest(11);
     socket->sendRequest(116);
-    ASSERT_TRUE(waitFor(14));
-    ASSERT_EQ(heard[13].actionId, 117);
-    const int bot = (*heard[13].json)["user"]["id"];
+    ASSERT_TRUE(waitFor(15));
+    ASSERT_EQ(heard[14].actionId, 117);
+    const int bot = (*heard[14].json)["user"]["id"];
     body({respawnBody(bot)});
     socket->sendRequest(11);
     // The TT's sixth shot into the torso kills the bot.
@@ -365,8 +370,8 @@ TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWor
         body({shotBody(1, bot, 2)});
         socket->sendRequest(20);
     }
-    ASSERT_TRUE(waitFor(21));
-    const auto& kill = heard[20];
+    ASSERT_TRUE(waitFor(22));
+    const auto& kill = heard[21];
     ASSERT_EQ(kill.actionId, 20);
     ASSERT_EQ(kill.body.size(), 74u + 34u) << "a kill summary follows the hit";
     EXPECT_EQ(int32At(kill.body, 76), 1) << "frags";
@@ -374,9 +379,9 @@ TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWor
     EXPECT_EQ(int32At(kill.body, 84), 600 + 50) << "the kill's silver";
 
     standIn->finishRound();
-    ASSERT_TRUE(waitFor(23));
-    ASSERT_EQ(heard[21].actionId, 31);
-    const Json& finish = *heard[21].json;
+    ASSERT_TRUE(waitFor(24));
+    ASSERT_EQ(heard[22].actionId, 31);
+    const Json& finish = *heard[22].json;
     EXPECT_FALSE(finish.contains("result"));
     EXPECT_EQ(finish["winner"], 1) << "the one who scored";
     for (const Json& user : finish["users"]) {
@@ -390,16 +395,16 @@ TEST_F(StandInTest, ARoundIsPaidCreditedAndFollowedByTheNextWithWhatWasBoughtWor
         EXPECT_EQ(user["level"], 4) << "160 experience reach the fourth level";
         EXPECT_EQ(user["nextLevelExp"], 250);
     }
-    ASSERT_EQ(heard[22].actionId, 37);
-    EXPECT_EQ(int32At(heard[22].body, 4), 300) << "the countdown to the next round";
-    ASSERT_TRUE(waitFor(24, 5000)) << "the next round starts";
-    EXPECT_EQ(heard[23].actionId, 30);
+    ASSERT_EQ(heard[23].actionId, 37);
+    EXPECT_EQ(int32At(heard[23].body, 4), 300) << "the countdown to the next round";
+    ASSERT_TRUE(waitFor(25, 5000)) << "the next round starts";
+    EXPECT_EQ(heard[24].actionId, 30);
 
     // Back in the lobby, the account has what the round paid and what was bought, worn as the game wore it.
     socket->sendRequest(8);
     socket->sendRequest(2);
-    ASSERT_TRUE(waitFor(26));
-    const Json user = (*heard[25].json)["user"];
+    ASSERT_TRUE(waitFor(27));
+    const Json user = (*heard[26].json)["user"];
     EXPECT_EQ(user["silver"], 600 + 50 + 200 + 100);
     const Json profile = user["currentProfile"];
     EXPECT_EQ(profile["exp"], 185);

@@ -14,6 +14,7 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kSlot = "lq_user";
+constexpr int kShareRewardGold = 10;
 
 /// The catalogue entry of an item, or null.
 const Json* findItem(const Json& catalogue, const char* list, int id) {
@@ -124,6 +125,8 @@ std::vector<std::pair<int, Json>> CareerLobby::afterLogin(int maintenanceInSecon
         account_["gold"] = JsonReader(account_).int32("gold") + prize.int32("bonusGold");
         store();
         pushes.emplace_back(69, Json{{"result", "OK"}, {"bonusDay", bonusDay_}, {"dailyPrizes", dailyPrizes()}});
+        // The personal data went out before the prize was credited: the new balances follow as money received.
+        pushes.emplace_back(42, balances());
     }
     pushes.emplace_back(126, Json{{"result", "OK"}, {"user", {{"achievements", account_["achievements"]}}}});
     if (maintenanceInSeconds > 0) pushes.emplace_back(130, Json{{"delaySeconds", maintenanceInSeconds}});
@@ -188,6 +191,16 @@ Json CareerLobby::claimAchievement(int achievementId) {
         return balances();
     }
     return error("No such achievement");
+}
+
+Json CareerLobby::shareReward() {
+    // The card's bonus, once an account: 10 cash.
+    if (!JsonReader(account_).boolean("shareRewardReceived")) {
+        account_["gold"] = JsonReader(account_).int32("gold") + kShareRewardGold;
+        account_["shareRewardReceived"] = true;
+        store();
+    }
+    return balances();
 }
 
 Json CareerLobby::chooseFirstProfile(const Json& request) {
@@ -396,7 +409,7 @@ Json CareerLobby::chat(const Json& request) const {
                     {"hatSkinId", 1},
                     {"level", JsonReader(account_).child("currentProfile").int32("level")}}},
                   {"message", r.str("message")},
-                  {"messageTime", 0}}}};
+                  {"messageTime", double(wallClock_())}}}};
 }
 
 Json CareerLobby::contests() {
@@ -475,8 +488,9 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
     case 45:
         return Json{{"result", "OK"}, {"messages", chatHistory()}};
     case 56:
-    case 78:
         return balances();
+    case 78:
+        return shareReward();
     case 128:
         return claimAchievement(id);
     case 61:

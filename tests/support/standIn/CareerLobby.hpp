@@ -46,8 +46,8 @@ public:
     Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
     /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus at the
     /// first login of a day (the next day of the table after a day in a row, the first after a gap; its prize is
-    /// credited at once), the account's achievements and, when one is planned, the maintenance announcement. Pairs
-    /// of action id and data.
+    /// credited at once, the new balances following as money received), the account's achievements and, when one
+    /// is planned, the maintenance announcement. Pairs of action id and data.
     std::vector<std::pair<int, Json>> afterLogin(int maintenanceInSeconds);
 
     /// What one finished round gave the account's player.
@@ -86,6 +86,7 @@ private:
     Json lobbyUsers() const;
     static Json chatHistory();
     Json claimAchievement(int achievementId);
+    Json shareReward();
     Json chooseFirstProfile(const Json& request);
     void countLoginDay(bool inARow);
     /// Moves every locked achievement of the series to the progress `next` gives, unlocking those that reach their

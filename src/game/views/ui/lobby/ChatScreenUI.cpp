@@ -37,7 +37,7 @@ namespace mrv {
 
 namespace {
 
-constexpr double kRowHeight = 34;
+constexpr double kRowHeight = 34, kRowPadding = 6;
 // The avatar, a 32-point picture drawn at 0.75, right of the time; the message text 5 right of the avatar; the
 // scroll bar takes the row's last few points.
 constexpr double kAvatarLeft = 70, kAvatarScale = 0.75, kAvatarSize = 32 * kAvatarScale;
@@ -153,6 +153,14 @@ void ChatMessageItemUI::setData(const ChatRowData& data, const TexturesNames* te
 void ChatMessageItemUI::readMarkup() {
     message_->validate();
     message_->setMarkup(true);
+    fitHeight();
+}
+
+void ChatMessageItemUI::fitHeight() {
+    // A text wrapped onto more lines than the row holds makes the row taller, so that it stays clear of its
+    // neighbours instead of spilling over them from its centre.
+    message_->validate();
+    setExplicitHeight(std::max(kRowHeight, message_->height() + kRowPadding));
 }
 
 void ChatMessageItemUI::fitWidth(double listWidth) {
@@ -160,6 +168,7 @@ void ChatMessageItemUI::fitWidth(double listWidth) {
     const double width = std::max(60.0, listWidth - kTextLeft - rightReserve());
     message_->setExplicitWidth(width);
     setExplicitWidth(listWidth);
+    fitHeight();
 }
 
 ChatGameEventItemUI::ChatGameEventItemUI() {

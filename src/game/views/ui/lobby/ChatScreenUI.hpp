@@ -69,6 +69,8 @@ public:
 protected:
     /// The room the text leaves free at the row's right end.
     virtual double rightReserve() const;
+    /// At least the usual row height, taller when the text wraps onto more lines.
+    void fitHeight();
 
     ChatRowData data_;
     std::shared_ptr<Label> time_, message_;

@@ -133,7 +133,8 @@ void ProfileCardUI::init(ProfileCardSources sources) {
         stats->addChild(cell);
     }
     cardGroup_->addChild(stats);
-    auto skills = row(2);
+    // The skill names are about as wide as their columns: the gap keeps one word from running into the next.
+    auto skills = row(4);
     auto skillsData = anchored(8, {}, {}, 12);
     skillsData->topAnchor = stats.get();
     skills->setLayoutData(skillsData);

@@ -64,6 +64,7 @@ public:
     const ImageLoader& background() const { return *cardBg_; }
     const Label& statValue(int index) const { return *statValues_.at(index); }
     const Label& skillValue(int index) const { return *skillValues_.at(index); }
+    const Label& skillLabel(int index) const { return *skillLabels_.at(index); }
     bool bonusShown() const;
     /// Draws the card and sends "share".
     void share();
