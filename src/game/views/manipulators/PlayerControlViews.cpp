@@ -44,6 +44,11 @@ void PlayerControlViews::addTo(AbstractContext& context, bool alternativeControl
     }
 }
 
+void PlayerControlViews::moveToLayerTop() {
+    for (const auto& view : inputViews_)
+        view->moveToLayerTop();
+}
+
 void PlayerControlViews::connectMainPlayer(std::int32_t userId) {
     for (const auto& view : inputViews_)
         view->connectPlayerById(userId);
