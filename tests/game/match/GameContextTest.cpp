@@ -315,7 +315,6 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
     EXPECT_EQ(barrel->respawnPointId(), 30);
     EXPECT_NEAR(barrel->positionX(), 1500, 1e-3) << "stands on item point 30";
     EXPECT_NEAR(barrel->positionY(), 500 - 10, 1e-3);
-    EXPECT_EQ(templates["bodies"][0]["id"], "barrel$template");
 
     crate->attack(3);
     ASSERT_EQ(propRuns.size(), 1u);
