@@ -13,7 +13,10 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/hud/OverlayWidgets.hpp"
+#include "game/views/ui/hud/WeaponCarousel.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -74,10 +77,11 @@ protected:
     void closingScene() {
         picture("closing");
         if (!driver->hasGl()) return;
-        const DisplayObject* exit = driver->find("inGame.exitBtn");
-        ASSERT_TRUE(exit && road->shown("inGame.exitBtn")) << "the HUD is on show";
-        const Point at = driver->centreOf(*exit);
-        ASSERT_LT(at.y, CinematicUI::BAR_HEIGHT) << "the exit button sits where the top bar comes";
+        const DisplayObject& weapons = game()->inGameUIView()->inGameUI().weaponList();
+        ASSERT_TRUE(weapons.stage() && weapons.visible()) << "the HUD's weapon carousel is on show";
+        const Point at = driver->centreOf(weapons);
+        ASSERT_GT(at.y, driver->stage().stageHeight() - CinematicUI::BAR_HEIGHT)
+            << "the carousel sits where the bottom bar comes";
         const PixelImage shot = driver->runtime().screenshot();
         const double scale = shot.width / driver->stage().stageWidth();
         const std::uint8_t* pixel = shot.at(int(at.x * scale), int(at.y * scale));
