@@ -448,6 +448,22 @@ TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap
     EXPECT_EQ(unlocks, (std::vector<int>{26, 28}));
 }
 
+TEST_F(GameContextTest, AClientJudgedAchievementTheClientCannotWatchFailsTheEntry) {
+    Json items = testing_player::catalogueJson();
+    items["achievements"].push_back(
+        {{"id", 27}, {"name", "av_unknown"}, {"targetValue", 1}, {"enabled", true}, {"clientTrusted", true}});
+    catalogue->setData(std::make_shared<GameItemsSpecVo>(items));
+    factory->mapObject<GlobalTimer>(std::make_shared<GlobalTimer>());
+    Json record = testing_player::parse(R"({"id": 1, "achievements": [{"achievementId": 27}]})");
+    record["currentProfile"] = testing_player::parse(testing_player::profileRecord);
+    PopulateUserUtils::populateWithMissingItems(&record["currentProfile"], *catalogue);
+    user->setData(UserVo(record));
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    EXPECT_TRUE(context->achievementObservers().empty());
+    EXPECT_EQ(app->currentMapId(), 0) << "the observers' creation failed the build, which returns to the lobby";
+}
+
 TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {
     const auto file = std::filesystem::path(MRV_BINARY_DIR) / "assets/interObjects/hd/fla.zip";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "assets not built";
