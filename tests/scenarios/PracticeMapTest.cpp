@@ -20,6 +20,8 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/utils/PopulateUserUtils.hpp"
+#include "game/views/manipulators/DesktopInputViews.hpp"
+#include "game/views/manipulators/PlayerControlViews.hpp"
 #include "game/views/mediators/debug/PhysDebugView.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/InGameViewMessages.hpp"
@@ -92,6 +94,26 @@ TEST_F(PracticeMap, EnteringBuildsAndStepsTheWorldAndLeavingReturnsToTheLobby) {
     const double y0 = body->positionY();
     driver->advance(0.5);
     EXPECT_NE(body->positionY(), y0) << "the frames step the world";
+
+    // On the game layer the pointer's surface lies above the map and below the HUD.
+    const MouseView* mouse = nullptr;
+    for (const auto& view : game()->playerControls()->inputViews())
+        if (auto* m = dynamic_cast<const MouseView*>(view.get())) mouse = m;
+    ASSERT_TRUE(mouse);
+    const DisplayObjectContainer* layer = mouse->surface().parent();
+    ASSERT_TRUE(layer);
+    auto onLayer = [&](const DisplayObject* object) {
+        while (object && object->parent() != layer)
+            object = object->parent();
+        return object ? layer->childIndex(object) : -1;
+    };
+    const auto world = driver->game()
+                           .viewFactory()
+                           .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
+                           .get<DisplayObjectContainer>();
+    const int surface = onLayer(&mouse->surface());
+    EXPECT_LT(onLayer(world.get()), surface) << "the map lies under the pointer's surface";
+    EXPECT_GT(onLayer(&game()->inGameUIView()->inGameUI().canvas()), surface) << "the HUD lies over it";
 
     // The developer's physics overlay, asked for by hand: it lies over the screen and draws the space each frame.
     game()->createPhysicsDebugView();

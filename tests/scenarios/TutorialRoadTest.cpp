@@ -7,13 +7,21 @@
 #include "game/engine/Engine.hpp"
 #include "game/levelExtensions/TutorialExtension.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/cinematic/CinematicModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/video/VideoModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
+#include "game/views/ui/hud/WeaponCarousel.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -63,6 +71,21 @@ protected:
                          .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
                          .get<DisplayObjectContainer>();
         return world ? world->localToGlobal({wx, wy}) : Point{wx, wy};
+    }
+
+    /// The closing scene, once its letterbox bars have slid in: they lie over the HUD.
+    void closingScene() {
+        picture("closing");
+        if (!driver->hasGl()) return;
+        const DisplayObject& weapons = game()->inGameUIView()->inGameUI().weaponList();
+        ASSERT_TRUE(weapons.stage() && weapons.visible()) << "the HUD's weapon carousel is on show";
+        const Point at = driver->centreOf(weapons);
+        ASSERT_GT(at.y, driver->stage().stageHeight() - CinematicUI::BAR_HEIGHT)
+            << "the carousel sits where the bottom bar comes";
+        const PixelImage shot = driver->runtime().screenshot();
+        const double scale = shot.width / driver->stage().stageWidth();
+        const std::uint8_t* pixel = shot.at(int(at.x * scale), int(at.y * scale));
+        EXPECT_EQ(std::vector<int>(pixel, pixel + 3), (std::vector<int>{0, 0, 0})) << "the bar covers the HUD";
     }
 
     void picture(const std::string& name) {
@@ -131,6 +154,7 @@ TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
     // Along the street to the car; the bots shoot, a fallen player comes back, and cinematics hold the keys.
     std::set<std::string> phases;
     int frame = 0;
+    int closingFrames = 0;
     const bool left = playUntil(
         [&] {
             phases.insert(phase());
@@ -138,6 +162,8 @@ TEST_F(TutorialRoad, AFirstLaunchPlaysTheTutorialToTheCarAndLandsInTheLobby) {
                 phases.insert("pictured");
                 hintOnShow("tutorial_to_car");
             }
+            const CinematicModel& cinematic = game()->cinematicModelImmutable();
+            if (cinematic.isPlaying() && cinematic.exitMapOnComplete() && ++closingFrames == 24) closingScene();
             if (app().currentMapId() == 0) return true;
             if (!app().locked() && player() && !player()->isDead() && ++frame % 10 == 0) hold(keys::Right);
             return false;

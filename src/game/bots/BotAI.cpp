@@ -161,7 +161,8 @@ double AbstractBotAI::distanceToVictim() const {
 
 void AbstractBotAI::send(const ManipulatorAction& action) {
     lastAction_ = &action;
-    dispatchMessage(BotAIMessage::AI_ACTION, Value(mappingData_));
+    // Its data is `actionData`, which the controller relays as it stands.
+    dispatchMessage(BotAIMessage::AI_ACTION);
 }
 
 void AbstractBotAI::aim(double angle, bool rotate) {

@@ -69,6 +69,9 @@ public:
     virtual int getSeldomUpdateDelayMilliSec() = 0;
     virtual void killedUser(const UserBodyModel& victim) = 0;
     virtual const ManipulatorAction* lastAction() const = 0;
+    /// The AI's own data object that goes with its AI_ACTION: "angle" while it aims, "message" while it chats,
+    /// "weaponId" while it changes weapon. The controller relays the action with this very object.
+    virtual Json& actionData() = 0;
     virtual void setGlobalCanAttack(bool value) = 0;
     virtual void setGlobalCanMove(bool value) = 0;
 };
@@ -90,6 +93,7 @@ public:
     int getSeldomUpdateDelayMilliSec() override;
     void killedUser(const UserBodyModel& victim) override;
     const ManipulatorAction* lastAction() const override { return lastAction_; }
+    Json& actionData() override { return mappingData_; }
     void setGlobalCanAttack(bool value) override { canAttack_ = value; }
     void setGlobalCanMove(bool value) override;
     void dispose() override;

@@ -84,12 +84,15 @@ void BotManipulatorView::onUpdateWorld() {
     if (ai_) ai_->updateFrequent();
 }
 
-void BotManipulatorView::onAIAction(IMessage& message) {
+void BotManipulatorView::onAIAction() {
     if (!player_ || !ai_ || ai_->lastAction() == nullptr) return;
-    // The bot goes by the game table's guards, not by the app's lock.
-    Json data = message.data().isJson() ? message.data().asJson() : Json::object();
+    // The bot goes by the game table's guards, not by the app's lock. The AI's own object goes out, and keeps
+    // whatever the table merges into it.
+    Json& data = ai_->actionData();
     data["userId"] = player_->userId();
-    notify(ai_->lastAction()->message(), Value(std::move(data)));
+    Value carried(std::move(data));
+    notifyWith(ai_->lastAction()->message(), carried);
+    if (ai_) ai_->actionData() = carried.isJson() ? std::move(carried.asJson()) : Json::object();
 }
 
 void BotManipulatorView::onAIRayCast() {

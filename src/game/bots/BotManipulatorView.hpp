@@ -44,7 +44,7 @@ protected:
 
 private:
     std::shared_ptr<IBotAI> createAI(std::int32_t userId);
-    void onAIAction(IMessage& message);
+    void onAIAction();
     void onAIRayCast();
     void onSeldomTick();
     void onDeadChanged(IMessage& message);

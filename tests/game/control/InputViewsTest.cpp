@@ -103,6 +103,24 @@ TEST_F(InputViews, ATapBetweenTwoUpdatesStillActsOnce) {
     EXPECT_EQ(take(), (Seen{"MOVEMENT_VERTICAL_BUTTON_RELEASED"})) << "a key seen held is not passed again";
 }
 
+TEST_F(InputViews, AViewKeepsWhatARowMergesIntoItsDataForItsLaterMessages) {
+    view<KeyboardView>();
+    std::vector<bool> joystickCrouch;
+    context->addMessageListener(M::CROUCH_BUTTON_RELEASE, [&](IMessage& m) {
+        joystickCrouch.push_back(m.data().isJson() && m.data().asJson().value("joystickCrouch", false));
+    });
+    auto press = [&](int key) {
+        stage->keyDown(key);
+        update();
+        stage->keyUp(key);
+        update();
+    };
+    press(keys::S);
+    press(keys::W); // its climb-up row merges "joystickCrouch" into the view's data
+    press(keys::S);
+    EXPECT_EQ(joystickCrouch, (std::vector<bool>{false, true}));
+}
+
 TEST_F(InputViews, ALockForgetsHeldKeysAndDropsEverySend) {
     auto keyboard = view<KeyboardView>();
     stage->keyDown(keys::W);

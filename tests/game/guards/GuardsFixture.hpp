@@ -21,7 +21,6 @@ public:
     bool disconnectedManually() const override { return false; }
     bool disconnectedSilently() const override { return silent; }
     bool underMaintenance() const override { return maintenance; }
-    bool awaitsResponse(std::int32_t) const override { return false; }
     AbstractSocketCommunicatorModel& sendRequest(std::int32_t) override { return *this; }
     ByteArrayEx& requestBytes() override { return request; }
     ByteArrayEx& responseBytes() override { return response; }

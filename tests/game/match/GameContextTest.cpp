@@ -315,7 +315,6 @@ TEST_F(GameContextTest, PropsComeFromTheLevelAndTheTemplatesAndRunTheirScripts) 
     EXPECT_EQ(barrel->respawnPointId(), 30);
     EXPECT_NEAR(barrel->positionX(), 1500, 1e-3) << "stands on item point 30";
     EXPECT_NEAR(barrel->positionY(), 500 - 10, 1e-3);
-    EXPECT_EQ(templates["bodies"][0]["id"], "barrel$template");
 
     crate->attack(3);
     ASSERT_EQ(propRuns.size(), 1u);
@@ -447,6 +446,22 @@ TEST_F(GameContextTest, TheClientJudgedAchievementsWatchTheLocalFighterOfEachMap
                             Json{{"deadUserId", 1}, {"killerUserId", 1}, {"bodyPartId", BodyPart::TORSO.id()}});
     EXPECT_TRUE(player->dyingImmutable().isDead());
     EXPECT_EQ(unlocks, (std::vector<int>{26, 28}));
+}
+
+TEST_F(GameContextTest, AClientJudgedAchievementTheClientCannotWatchFailsTheEntry) {
+    Json items = testing_player::catalogueJson();
+    items["achievements"].push_back(
+        {{"id", 27}, {"name", "av_unknown"}, {"targetValue", 1}, {"enabled", true}, {"clientTrusted", true}});
+    catalogue->setData(std::make_shared<GameItemsSpecVo>(items));
+    factory->mapObject<GlobalTimer>(std::make_shared<GlobalTimer>());
+    Json record = testing_player::parse(R"({"id": 1, "achievements": [{"achievementId": 27}]})");
+    record["currentProfile"] = testing_player::parse(testing_player::profileRecord);
+    PopulateUserUtils::populateWithMissingItems(&record["currentProfile"], *catalogue);
+    user->setData(UserVo(record));
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(1, 1)}));
+    EXPECT_TRUE(context->achievementObservers().empty());
+    EXPECT_EQ(app->currentMapId(), 0) << "the observers' creation failed the build, which returns to the lobby";
 }
 
 TEST_F(GameContextTest, AStartedMissionRoundPutsTheFightersBelowTheMapObjects) {

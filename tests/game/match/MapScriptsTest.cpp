@@ -1,7 +1,8 @@
 // Level scripts: map command records run through a runner at once or after their delays, each run with its own
-// parameters and the user of the moment the list started; unknown aliases and bad parameters skip only their
-// record; guards named by alias decide when the record runs; pending records can be cancelled. Cinematics run
-// their way points and then their own list.
+// parameters and the user of the moment the list started; an unknown command alias skips its record, while an
+// unknown guard alias fails the reading and a missing or mistyped parameter fails the run; guards named by alias
+// decide when the record runs; pending records can be cancelled. Cinematics run their way points and then their
+// own list.
 #include "core/factory/ClassRegistry.hpp"
 #include "core/mvc/context/AbstractContext.hpp"
 #include "game/commands/game/cinematic/CinematicCommands.hpp"
@@ -55,13 +56,13 @@ private:
     Autowired<bool> open{this, "open", orElse(false)};
 };
 
-/// Runs the list in its "list" parameter.
+/// Runs the list it is given.
 class ListRunner final : public AbstractDelayedCommand {
 public:
     MapCommandVoList list;
 
 protected:
-    const MapCommandVoList* getCommandList() override { return &list; }
+    std::shared_ptr<const MapCommandVoList> getCommandList() override { return {std::shared_ptr<void>(), &list}; }
 };
 
 class ScriptContext final : public AbstractContext {};
@@ -132,17 +133,28 @@ TEST_F(MapScriptsTest, EachRunGetsTheUserOfItsOwnStartUnlessTheRecordNamesOne) {
     EXPECT_FALSE(runner().list.front()->params().contains("userId")) << "the shared record stays unchanged";
 }
 
-TEST_F(MapScriptsTest, UnknownAliasesAndBadParametersSkipOnlyTheirRecord) {
-    run(R"([{"alias": "no_such_command"},
-            {"alias": "test_point"},
-            {"alias": "test_point", "pointId": "four"},
-            {"alias": "test_note", "guardList": [{"alias": "no_such_guard"}], "name": "unguarded"},
-            {"alias": "test_open", "name": "a guard is no command"},
-            {"alias": "test_point", "pointId": 4}])",
-        1);
-    ASSERT_EQ(ran.size(), 1u);
-    EXPECT_EQ(ran[0].name, "point");
+TEST_F(MapScriptsTest, AnUnknownCommandIsSkippedWhileAnUnknownGuardOrAMissingParameterFails) {
+    run(R"([{"alias": "no_such_command"}, {"alias": "test_point", "pointId": 4}])", 1);
+    ASSERT_EQ(ran.size(), 1u) << "a record without a command is only left out";
     EXPECT_EQ(ran[0].userId, 4);
+
+    try {
+        MapCommandVo::listFrom(Json::parse(R"([{"alias": "test_note", "guardList": [{"alias": "no_such_guard"}]}])"));
+        ADD_FAILURE() << "a record with an unknown guard is read";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Alias not registered: no_such_guard");
+    }
+
+    for (const char* records : {R"([{"alias": "test_point"}, {"alias": "test_note", "name": "after"}])",
+                                R"([{"alias": "test_point", "pointId": "four"}, {"alias": "test_note"}])"}) {
+        ran.clear();
+        EXPECT_ANY_THROW(run(records, 1)) << records;
+        EXPECT_TRUE(ran.empty()) << "the failing record stops the run: " << records;
+    }
+    ran.clear();
+    runner().list = MapCommandVo::listFrom(Json::parse(R"([{"alias": "test_point", "delay": 1}])"));
+    context->executeCommand(classKey<ListRunner>(), Json{{"userId", 1}});
+    EXPECT_ANY_THROW(clock.advanceTime(1.5)) << "a delayed record fails when it runs";
 }
 
 TEST_F(MapScriptsTest, GuardsAreAskedWhenTheRecordRunsAndRecordKeysWinOverGuardKeys) {
@@ -215,6 +227,7 @@ TEST(InteractiveBodyCommandVo, ARecordWithoutItsOwnTargetActsOnItsBody) {
                  {R"({"alias": "note", "id": "wall"})", "wall"},
                  {R"({"alias": "note", "id": null})", "barrel"},
                  {R"({"alias": "note", "guardList": [{"alias": "open", "id": "gate"}]})", "gate"}};
+    ClassRegistry::instance().alias<OpenGuards>("open");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         const InteractiveBodyCommandVo record(Json::parse(c.record), "barrel");

@@ -1,4 +1,7 @@
+#include "game/commands/guards/net/NetGuards.hpp"
+#include "game/commands/guards/response/ResponseGuards.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
+#include "game/models/communicators/http/HTTPService.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
@@ -116,6 +119,25 @@ TEST_F(HttpFixture, AddressesThePolicyRefusesAndMissingOnes) {
     EXPECT_EQ(http->apiServerBaseURL().id(), 0);
     http->sendRequest("/service/zones");
     EXPECT_EQ(events.back(), "IO_ERROR /service/zones ") << "no base address: no file is read instead";
+}
+
+TEST_F(HttpFixture, APathOfNoServiceFailsTheGuardsThatLookItUp) {
+    factory->mapObject<IHTTPCommunicatorModel>(http);
+    auto check = [&](auto guard) {
+        factory->injectDependencies(*guard);
+        try {
+            guard->allows();
+            ADD_FAILURE() << "a path of no service was looked up";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "Invalid enum url: /nowhere");
+        }
+    };
+    http->addMessageListener(HTTPCommunicatorModelMessage::PRE_REQUEST,
+                             [&](IMessage&) { check(factory->get<RequestHTTPActionLocksAppGuards>()); });
+    http->addMessageListener(HTTPCommunicatorModelMessage::RESPONSE,
+                             [&](IMessage&) { check(factory->get<LatestHTTPResponseIsJSONGuards>()); });
+    http->sendRequest("/nowhere");
+    ASSERT_TRUE(pumpFor(1));
 }
 
 TEST(HTTPService, LookupsAndHiddenKeys) {

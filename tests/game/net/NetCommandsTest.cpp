@@ -2,7 +2,6 @@
 #include "game/commands/net/JSONResponseCommands.hpp"
 #include "game/commands/net/LoginToSocketServerCommand.hpp"
 #include "game/commands/net/PingCommands.hpp"
-#include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/vo/SocketRequestVos.hpp"
@@ -181,21 +180,6 @@ TEST_F(NetFixture, ABodyThatCannotBeFramedIsNotSent) {
     EXPECT_TRUE(socket->requestBytes().empty()) << "no half-written body stays behind";
     EXPECT_TRUE(run<MeleeListCommand>(Json{{"hits", 1}})->sent);
     EXPECT_EQ(connection->flushed.length(), 4u + 8 + 4 + 23 + 1 + 4);
-}
-
-TEST_F(NetFixture, AnAchievementsPushIsNoJoinAnswer) {
-    auto join = factory->singleton<IsJoinOrCreateRoomResponseGuards>();
-    auto push = factory->singleton<IsCreateUserAchievementsResponseGuards>();
-    factory->injectDependencies(*join);
-    factory->injectDependencies(*push);
-    std::vector<std::pair<bool, bool>> seen;
-    auto look = [&] { seen.emplace_back(join->allows(), push->allows()); };
-    receive(126, {}, look);
-    socket->sendRequest(126);
-    receive(126, {}, look);
-    receive(126, {}, look);
-    receive(111, {}, look);
-    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, true}, {true, false}}));
 }
 
 TEST_F(NetFixture, LoginSignsTheDeviceWithTheClientAddress) {

@@ -210,20 +210,6 @@ TEST_F(CommunicatorFixture, InProcessJsonAnswerLeavesTheBytesAlone) {
     EXPECT_EQ(socket->responseJson(), nullptr);
 }
 
-TEST_F(CommunicatorFixture, KnowsWhichRequestsAwaitTheirAnswer) {
-    openConnection();
-    socket->sendRequest(126);
-    bool duringResponse = false;
-    socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,
-                               [&](IMessage&) { duringResponse = socket->awaitsResponse(126); });
-    EXPECT_TRUE(socket->awaitsResponse(126));
-    connection->receive(frame(126, {}));
-    EXPECT_TRUE(duringResponse);
-    EXPECT_FALSE(socket->awaitsResponse(126));
-    connection->receive(frame(126, {}));
-    EXPECT_FALSE(duringResponse) << "a second 126 is a push, not the answer";
-}
-
 TEST_F(CommunicatorFixture, ConfiguredServerReplacesTheCallersOnlyWhenComplete) {
     socket->dispose();
     factory->clear();

@@ -75,6 +75,25 @@ TEST_F(ServerCombatTest, HitsShareTheirDamageWithTheArmourAsWorkedOut) {
     EXPECT_EQ(roomUser(bot)->statsModelImmutable().deaths(), 1);
 }
 
+TEST_F(ServerCombatTest, AVictimKilledByAnEarlierRequestIsNotKilledAgain) {
+    start();
+    const int bot = arenaWithBot();
+    ConditionModel& victim = roomUser(bot)->conditionModel();
+    victim.setArmor(0);
+    victim.setHealth(10);
+    // Two grenades queued together: the first kills, the second reaches a corpse.
+    request(SocketAction::ATTACK_FINISH, blast(1, bot, 50));
+    ASSERT_TRUE(victim.isDead());
+    auto second = request(SocketAction::ATTACK_FINISH, blast(1, bot, 50));
+    ASSERT_EQ(second.size(), 1u);
+    Bytes expected;
+    expected.i32(victim.health()).i32(0).i32(1).i8(0);
+    EXPECT_EQ(hitResult(second[0]), expected.v) << "the corpse as it lies, one death";
+    EXPECT_EQ(second[0].bytes.size(), 4u + 4 + 4 + 23 + 1 + 4 + 4 + 4 + 4 + 1 + 4 + 13) << "and no kill summary";
+    EXPECT_EQ(roomUser(bot)->statsModelImmutable().deaths(), 1);
+    EXPECT_EQ(roomUser(1)->statsModelImmutable().frags(), 1);
+}
+
 TEST_F(ServerCombatTest, BaseDamageFollowsTheBodyPartTheAttackAndTheDistance) {
     start();
     const int bot = arenaWithBot();

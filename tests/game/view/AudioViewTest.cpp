@@ -284,7 +284,6 @@ public:
     bool disconnectedManually() const override { return false; }
     bool disconnectedSilently() const override { return false; }
     bool underMaintenance() const override { return false; }
-    bool awaitsResponse(std::int32_t) const override { return false; }
     AbstractSocketCommunicatorModel& sendRequest(std::int32_t) override { return *this; }
     ByteArrayEx& requestBytes() override { throw std::logic_error("not sent"); }
     ByteArrayEx& responseBytes() override { throw std::logic_error("not read"); }

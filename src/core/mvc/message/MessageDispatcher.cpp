@@ -104,10 +104,19 @@ void MessageDispatcher::runListeners(Message& message) const {
 void MessageDispatcher::handleMessage(Message& message) { runListeners(message); }
 
 void MessageDispatcher::dispatchMessage(const MessageType& type, Value data, bool bubbles) const {
+    dispatchMessageWith(type, data, bubbles);
+}
+
+void MessageDispatcher::dispatchMessageWith(const MessageType& type, Value& data, bool bubbles) const {
     // A listener may drop the last reference to the sender: keep it alive until the dispatch ends.
     auto keepAlive = weak_from_this().lock();
     auto* self = const_cast<MessageDispatcher*>(this);
     Message message(type, std::move(data), bubbles, self);
+    struct HandBack {
+        Value& to;
+        Message& from;
+        ~HandBack() { to = std::move(from.mutableData()); }
+    } handBack{data, message};
     self->handleMessage(message);
     if (isDisposed() || !bubbles) return;
     for (MessageDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) {

@@ -88,6 +88,9 @@ public:
     void removeAllMessageListeners() const;
 
     void dispatchMessage(const MessageType& type, Value data = {}, bool bubbles = false) const;
+    /// Dispatches the sender's own data object: it travels in the message, takes whatever mapping data is
+    /// merged into it, and is handed back when the dispatch ends.
+    void dispatchMessageWith(const MessageType& type, Value& data, bool bubbles = false) const;
 
     void registerExtraMessageHandler(const MessageDispatcher& handler) const;
     void unRegisterExtraMessageHandler(const MessageDispatcher& handler) const;

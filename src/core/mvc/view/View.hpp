@@ -13,6 +13,8 @@ public:
 protected:
     /// Sends a bubbling message from this view to its context.
     void notify(const MessageType& type, Value data = {}) const { dispatchMessage(type, std::move(data), true); }
+    /// Sends a bubbling message with the view's own data object, which keeps what the tables merge into it.
+    void notifyWith(const MessageType& type, Value& data) const { dispatchMessageWith(type, data, true); }
 };
 
 class ViewContainer : public HierarchyObjectContainer {

@@ -1,7 +1,5 @@
 #include "game/commands/game/ExecuteLevelExtensionCommand.hpp"
 
-#include "platform/runtime/Log.hpp"
-
 namespace mrv {
 
 void LevelExtensionCommandRequest::describeProperties(PropertyVisitor& visitor) const {
@@ -14,11 +12,7 @@ void ExecuteLevelExtensionCommand::execute() {
     // Copied: the extension refills its request record for its next ask.
     const TypeKey type = command->command;
     const Json parameters = *data;
-    try {
-        commandMapper->executeCommand(type, Value(parameters));
-    } catch (const std::exception& e) {
-        log("ExecuteLevelExtensionCommand", "'{}' failed: {}", type->displayName(), e.what());
-    }
+    commandMapper->executeCommand(type, Value(parameters));
 }
 
 } // namespace mrv

@@ -198,8 +198,8 @@ void GameContext::createViews() {
     mapRagDollsView_ = views.get<MapRagDollsView>();
     addView(mapRagDollsView_);
     addView(views.get<MapUIView>());
-    cinematicView_ = views.get<CinematicView>();
-    addView(cinematicView_);
+    // Input lies above the map, below the round panels and the HUD that follow.
+    playerControls_->moveToLayerTop();
     // The round panels before the HUD: they hear every forwarded message first and lie below it.
     roundInfoView_ = views.get<IRoundInfoView>();
     addView(roundInfoView_);
@@ -213,6 +213,9 @@ void GameContext::createViews() {
         addView(audioView_);
         mapExtensionFactory_->mapObject<GameAudioView>(audioView_);
     }
+    // Last, so that its letterbox bars lie over the HUD and the round panels.
+    cinematicView_ = views.get<CinematicView>();
+    addView(cinematicView_);
     // What a level extension may be given of the views.
     AppFactory& ext = *mapExtensionFactory_;
     ext.mapObject<IWorldView>(worldView_);
@@ -407,14 +410,10 @@ void GameContext::startLevelExtension() {
             ext.mapToValue(typeKey<IClipBundle>(), Value::ref(*bundle));
     }
     std::shared_ptr<AbstractLevelExtension> extension;
-    try {
-        Value made = ext.getInstance(type);
-        if (made.isObject() && type->complete)
-            if (Injectable* object = type->toInjectable(made.asObject().pointer.get()))
-                extension = std::dynamic_pointer_cast<AbstractLevelExtension>(object->shared_from_this());
-    } catch (const std::exception& e) {
-        log(kOwner, "The level extension '{}' cannot be made: {}", alias, e.what());
-    }
+    Value made = ext.getInstance(type);
+    if (made.isObject() && type->complete)
+        if (Injectable* object = type->toInjectable(made.asObject().pointer.get()))
+            extension = std::dynamic_pointer_cast<AbstractLevelExtension>(object->shared_from_this());
     ext.unmapValue(typeKey<IClipBundle>());
     if (!extension) {
         log(kOwner, "'{}' names no level extension; the map runs without one", alias);
@@ -435,17 +434,12 @@ void GameContext::createAchievementObservers() {
         if (!achievement || achievement->isUnlocked() || !achievement->spec() || !achievement->spec()->clientTrusted())
             continue;
         std::shared_ptr<AbstractAchievementObserver> observer;
-        try {
-            const ClientTrustedAchievement& kind = ClientTrustedAchievement::fromId(achievement->achievementId());
-            if (&kind == &ClientTrustedAchievement::AV_JUMPS_PER_ROUND)
-                observer = viewFactory->get<AvJumpsPerRound>();
-            else if (&kind == &ClientTrustedAchievement::AV_LAST_BULLET_KILL)
-                observer = viewFactory->get<AvLastBulletKill>();
-        } catch (const std::exception& e) {
-            // One unknown achievement must not keep the others from being watched.
-            log(kOwner, "Achievement {} is not watched: {}", achievement->achievementId(), e.what());
-            continue;
-        }
+        // An id the client cannot watch fails the creation, with the enumeration's error.
+        const ClientTrustedAchievement& kind = ClientTrustedAchievement::fromId(achievement->achievementId());
+        if (&kind == &ClientTrustedAchievement::AV_JUMPS_PER_ROUND)
+            observer = viewFactory->get<AvJumpsPerRound>();
+        else if (&kind == &ClientTrustedAchievement::AV_LAST_BULLET_KILL)
+            observer = viewFactory->get<AvLastBulletKill>();
         if (!observer) continue;
         observer->setAchievementModel(achievement.get());
         addView(observer);
@@ -488,11 +482,7 @@ void GameContext::botTeamSpecified(IMessage& message) {
         alias = std::string(CreateBotCommand::DEFAULT_AI_ALIAS);
     }
     if (!playerControls_) return;
-    try {
-        playerControls_->addBot(*this, userId, alias);
-    } catch (const std::exception& e) {
-        log(kOwner, "Bot {} cannot be driven: {}", userId, e.what());
-    }
+    playerControls_->addBot(*this, userId, alias);
 }
 
 void GameContext::removeBotControllers() {

@@ -34,7 +34,6 @@
 #include "game/commands/main/RewardedAdsCommands.hpp"
 #include "game/commands/main/SettingsCommands.hpp"
 #include "game/commands/main/StatisticsCommands.hpp"
-#include "game/commands/net/SocketResponseGuards.hpp"
 #include "game/levelExtensions/AbstractLevelExtension.hpp"
 #include "game/models/app/AppModel.hpp"
 #include "game/models/cinematic/CinematicModel.hpp"

@@ -56,7 +56,7 @@ CinematicModel& CinematicModel::gotoNextWayPoint() {
 }
 
 CinematicModel& CinematicModel::setOnCompleteCommandList(MapCommandVoList list) {
-    onCompleteCommandList_ = std::move(list);
+    onCompleteCommandList_ = std::make_shared<const MapCommandVoList>(std::move(list));
     return *this;
 }
 

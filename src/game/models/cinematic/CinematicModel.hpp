@@ -41,7 +41,8 @@ public:
     bool isPlaying() const { return isPlaying_; }
     const CinematicWayPointVo* currentWayPoint() const { return currentWayPoint_.get(); }
     bool currentPointIsLast() const;
-    const MapCommandVoList& onCompleteCommandList() const { return onCompleteCommandList_; }
+    /// Replaced whole by `setOnCompleteCommandList`, so that a run of the old list can hold it.
+    const std::shared_ptr<const MapCommandVoList>& onCompleteCommandList() const { return onCompleteCommandList_; }
     bool exitMapOnComplete() const { return exitMapOnComplete_; }
 
     // Writable side.
@@ -60,7 +61,7 @@ private:
     bool isPlaying_ = false;
     std::size_t currentIndex_ = 0;
     std::shared_ptr<const CinematicWayPointVo> currentWayPoint_;
-    MapCommandVoList onCompleteCommandList_;
+    std::shared_ptr<const MapCommandVoList> onCompleteCommandList_ = std::make_shared<const MapCommandVoList>();
     bool exitMapOnComplete_ = false;
 };
 

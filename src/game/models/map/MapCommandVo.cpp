@@ -28,16 +28,9 @@ MapCommandVo::MapCommandVo(Json json)
                         params_[key] = value;
                         continue;
                     }
-                    TypeKey guard =
-                        value.is_string() ? ClassRegistry::instance().findByAlias(value.get<std::string>()) : nullptr;
-                    if (!guard) {
-                        // Running the command without its condition could do what the level never meant.
-                        log("MapCommandVo", "Guard for alias not found: {}; the command '{}' will not run",
-                            value.dump(), alias_);
-                        unknownGuard_ = true;
-                        continue;
-                    }
-                    guardClassList_->push_back(guard);
+                    // An unknown guard fails the reading, and with it the level or the list that holds it.
+                    guardClassList_->push_back(
+                        ClassRegistry::instance().byAlias(value.is_string() ? value.get<std::string>() : value.dump()));
                 }
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 // One map command of a level script: the command class named by "alias", its parameters (every other key, the
 // keys of its guard entries first), an optional delay in seconds and the guards, named by alias, that must allow
-// it. Aliases are looked up when the record is read; a record whose command or guard alias is unknown is kept but
-// never runs.
+// it. Aliases are looked up when the record is read: a record whose command alias is unknown is kept but never
+// runs, and an unknown guard alias fails the reading.
 
 #include "core/factory/TypeKey.hpp"
 #include "game/models/base/AppModelBases.hpp"
@@ -16,6 +16,7 @@ namespace mrv {
 
 class MapCommandVo : public AbstractVo {
 public:
+    /// Throws std::out_of_range when a guard alias is not registered.
     explicit MapCommandVo(Json json);
     ~MapCommandVo() override = default;
 
@@ -27,10 +28,11 @@ public:
     /// Present only when the record has a "guardList" (then possibly empty).
     const std::optional<std::vector<TypeKey>>& guardClassList() const { return guardClassList_; }
     const std::string& alias() const { return alias_; }
-    /// Whether the record can run: its command and every guard alias were found.
-    bool runnable() const { return clazz_ != nullptr && !unknownGuard_; }
+    /// Whether the record can run: its command alias was found.
+    bool runnable() const { return clazz_ != nullptr; }
 
-    /// One record per object of a JSON list; anything but an object is logged and left out.
+    /// One record per object of a JSON list; anything but an object is logged and left out. Throws as the
+    /// constructor does.
     static std::vector<std::shared_ptr<const MapCommandVo>> listFrom(const Json& list);
 
 protected:
@@ -43,7 +45,6 @@ private:
     std::optional<double> delaySec_;
     std::optional<std::vector<TypeKey>> guardClassList_;
     Json params_ = Json::object();
-    bool unknownGuard_ = false;
 };
 
 using MapCommandVoList = std::vector<std::shared_ptr<const MapCommandVo>>;

@@ -47,7 +47,10 @@ void AbstractManipulatorView::onActiveChanged() {
 void AbstractManipulatorView::sendAction(const ManipulatorAction& action) {
     if (appModel->locked() || !player_) return;
     actionData["userId"] = player_->userId();
-    notify(action.message(), Value(actionData));
+    // This view's own object goes out: what a row of the table merges into it stays for its later messages.
+    Value carried(std::move(actionData));
+    notifyWith(action.message(), carried);
+    actionData = carried.isJson() ? std::move(carried.asJson()) : Json::object();
 }
 
 void AbstractManipulatorView::clear() { player_.reset(); }

@@ -29,6 +29,8 @@ public:
     /// The game layer was shown or hidden; hiding drops the fighter.
     virtual void onContextViewContainerShown() {}
     virtual void onContextViewContainerHidden() { clear(); }
+    /// Puts what the view draws or hears touches with on top of the game layer, above the map.
+    virtual void moveToLayerTop() {}
 
     void dispose() override;
 

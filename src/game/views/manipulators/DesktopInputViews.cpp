@@ -115,9 +115,15 @@ void MouseView::onContextViewContainerShown() {
     Stage* stage = stageOf(gameViewContainer.get());
     if (stage == nullptr) return;
     surface_->setSize(stage->stageWidth(), stage->stageHeight());
-    if (surface_->parent() == nullptr) gameViewContainer->canvas().addChildAt(surface_, 0);
+    if (surface_->parent() == nullptr) gameViewContainer->canvas().addChild(surface_);
     surface_->setVisible(true);
     touch_ = stage->on<TouchEvent>(events::Touch, [this](TouchEvent& e) { onTouch(e); });
+}
+
+const DisplayObject& MouseView::surface() const { return *surface_; }
+
+void MouseView::moveToLayerTop() {
+    if (gameViewContainer.get()) gameViewContainer->canvas().addChild(surface_);
 }
 
 void MouseView::onContextViewContainerHidden() {

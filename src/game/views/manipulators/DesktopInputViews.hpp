@@ -16,6 +16,7 @@
 namespace mrv {
 
 class ContextViewContainer;
+class DisplayObject;
 class DisplayObjectContainer;
 class KeyboardEvent;
 class Quad;
@@ -64,9 +65,12 @@ public:
 
     void onContextViewContainerShown() override;
     void onContextViewContainerHidden() override;
+    void moveToLayerTop() override;
     void dispose() override;
 
     bool isPressed() const { return pressed_; }
+    /// The layer's invisible quad that hears the pointer.
+    const DisplayObject& surface() const;
 
 protected:
     void onUpdateWorld() override;

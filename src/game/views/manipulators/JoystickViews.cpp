@@ -147,12 +147,17 @@ void JoystickView::onContextViewContainerShown() {
     if (spectating(userModel.get())) return;
     Stage* s = stage();
     if (!s || !gameViewContainer) return;
-    // Under everything else on the layer: the HUD's and the panels' buttons keep their touches.
-    if (!touchArea_->parent()) gameViewContainer->canvas().addChildAt(touchArea_, 0);
+    if (!touchArea_->parent()) gameViewContainer->canvas().addChild(touchArea_);
     touchArea_->setVisible(true);
     touch_ = s->on<TouchEvent>(events::Touch, [this](TouchEvent& e) { onTouch(e); });
     resize_ = s->on(events::Resize, [this](Event&) { layout(); });
     if (initialised_) updateJoystickType();
+}
+
+void JoystickView::moveToLayerTop() {
+    if (!gameViewContainer) return;
+    gameViewContainer->canvas().addChild(touchArea_);
+    if (auto drawing = widget_ ? widget_->assetsPtr() : nullptr) gameViewContainer->canvas().addChild(drawing);
 }
 
 void JoystickView::onContextViewContainerHidden() {
@@ -366,12 +371,11 @@ void AttackJoystickView::disposeAutoAim() {
     if (!ai->isDisposed()) ai->dispose();
 }
 
-void AttackJoystickView::onAIAction(IMessage& message) {
+void AttackJoystickView::onAIAction() {
     if (!ai_) return;
-    const Value& data = message.data();
-    if (data.isJson() && data.asJson().is_object() && data.asJson().contains("angle") &&
-        data.asJson()["angle"].is_number()) {
-        const double angle = data.asJson()["angle"].get<double>();
+    const Json& data = ai_->actionData();
+    if (data.is_object() && data.contains("angle") && data["angle"].is_number()) {
+        const double angle = data["angle"].get<double>();
         // The action goes out with the AI's angle, not with the one the stick's last evaluation left: an aim
         // check at a foe above or below the level aim would otherwise look along the old line and miss it.
         actionData["angle"] = angle;

@@ -51,6 +51,7 @@ public:
 
     void onContextViewContainerShown() override;
     void onContextViewContainerHidden() override;
+    void moveToLayerTop() override;
     void dispose() override;
 
     bool isTracking() const { return touchId_ >= 0; }
@@ -138,7 +139,7 @@ private:
     AttackJoystickUI* attackWidget() const;
     void createAutoAim();
     void disposeAutoAim();
-    void onAIAction(IMessage& message);
+    void onAIAction();
     void onAIRayCast();
     void onPlayerAdded();
     bool fighterRotatedLeft() const;

@@ -44,9 +44,20 @@ void PlayerControlViews::addTo(AbstractContext& context, bool alternativeControl
     }
 }
 
-void PlayerControlViews::connectMainPlayer(std::int32_t userId) {
+void PlayerControlViews::moveToLayerTop() {
     for (const auto& view : inputViews_)
-        view->connectPlayerById(userId);
+        view->moveToLayerTop();
+}
+
+void PlayerControlViews::connectMainPlayer(std::int32_t userId) {
+    // Keyboard, mouse, the aiming joystick, then the movement joystick.
+    auto movement = [](const AbstractManipulatorView& view) {
+        return dynamic_cast<const JoystickView*>(&view) && !dynamic_cast<const AttackJoystickView*>(&view);
+    };
+    for (const auto& view : inputViews_)
+        if (!movement(*view)) view->connectPlayerById(userId);
+    for (const auto& view : inputViews_)
+        if (movement(*view)) view->connectPlayerById(userId);
 }
 
 void PlayerControlViews::gameLayerShown() {

@@ -40,6 +40,8 @@ public:
     /// Adds the input views to the context (each entry) and makes the aim table follow the setting.
     void addTo(AbstractContext& context, bool alternativeControls);
     void setAlternativeControls(bool on) const { tables_.applyAlternativeControls(on); }
+    /// Once the map views are in: the input views' surfaces go on top of the game layer, in the views' order.
+    void moveToLayerTop();
     /// After the world is built: the input views drive the player's fighter, and the layer is shown.
     void connectMainPlayer(std::int32_t userId);
     void gameLayerShown();

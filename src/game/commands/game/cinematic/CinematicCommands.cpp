@@ -10,13 +10,8 @@ void PlayCinematicCommand::execute() {
     CinematicWayPointList points;
     const Json& source = *wayPoints;
     if (source.is_array()) {
-        for (const Json& point : source) {
-            try {
-                points.push_back(std::make_shared<const CinematicWayPointVo>(point));
-            } catch (const std::exception& e) {
-                log("PlayCinematicCommand", "Skipping a way point: {}", e.what());
-            }
-        }
+        for (const Json& point : source)
+            points.push_back(std::make_shared<const CinematicWayPointVo>(point));
     }
     if (points.empty()) {
         log("PlayCinematicCommand", "A cinematic without way points is not started");

@@ -291,17 +291,19 @@ void CreateInteractiveBodiesCommand::execute() {
         makeProp(body);
     }
 
-    const Json& templates = *interObjectsPhysJson;
-    const Json* bodies = templates.is_object() && templates.contains("bodies") && templates["bodies"].is_array()
-                             ? &templates["bodies"]
-                             : nullptr;
+    // The templates as injected into this command, its own object: a matching template takes the prop's full id in
+    // place, and the prop's record is read from it.
+    Json& templates = const_cast<Json&>(*interObjectsPhysJson);
+    Json* bodies = templates.is_object() && templates.contains("bodies") && templates["bodies"].is_array()
+                       ? &templates["bodies"]
+                       : nullptr;
     for (const auto& [pointId, object] : room.interactiveObjectMap()) {
         if (!object || !object->interObjectSpec()) continue;
         const std::string& fullId = object->interObjectSpec()->id();
         const std::string kind = kindOf(fullId);
-        const Json* found = nullptr;
+        Json* found = nullptr;
         if (bodies)
-            for (const Json& t : *bodies)
+            for (Json& t : *bodies)
                 if (t.is_object() && t.contains("id") && t["id"].is_string() &&
                     kindOf(t["id"].get<std::string>()) == kind) {
                     found = &t;
@@ -314,10 +316,8 @@ void CreateInteractiveBodiesCommand::execute() {
                 itemPointName(pointId), fullId);
             continue;
         }
-        // A copy: the template serves every prop of its kind, each with its own full id.
-        Json copy = *found;
-        copy["id"] = fullId;
-        auto prop = makeProp(copy);
+        (*found)["id"] = fullId;
+        auto prop = makeProp(*found);
         // Through the point the explosion handler finds the room's record of the prop again.
         prop->setRespawnPointId(pointId);
         const PhysicsRect& box = prop->bounds();

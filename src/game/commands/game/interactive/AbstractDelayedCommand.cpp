@@ -9,17 +9,17 @@ namespace mrv {
 
 AbstractDelayedCommand::~AbstractDelayedCommand() { stopDelayedCalls(); }
 
-const MapCommandVoList* AbstractDelayedCommand::getCommandList() { throw std::logic_error("override"); }
+std::shared_ptr<const MapCommandVoList> AbstractDelayedCommand::getCommandList() { throw std::logic_error("override"); }
 
 void AbstractDelayedCommand::execute() {
-    const MapCommandVoList* list = getCommandList();
-    if (!list) return;
-    // Copies first: running a record re-injects this runner, and a record may replace the list being run.
-    const MapCommandVoList records = *list;
+    // Held for the whole run: running a record re-injects this runner, and a record may replace the list or
+    // remove what owns it.
+    const std::shared_ptr<const MapCommandVoList> records = getCommandList();
+    if (!records) return;
     const std::int32_t defaultUser = *userId;
     mapper_ = commandMapper.get();
     FrameClock* clock = frameClock.get();
-    for (const auto& record : records) {
+    for (const auto& record : *records) {
         if (!record) continue;
         Json params = record->params();
         if (!params.contains("userId")) params["userId"] = defaultUser;
@@ -35,17 +35,13 @@ void AbstractDelayedCommand::execute() {
 
 void AbstractDelayedCommand::runRecord(const MapCommandVo& record, const Json& params) {
     if (!record.runnable()) {
-        log("MapCommand", "Skipping '{}': no command or guard is registered for it", record.alias());
+        log("MapCommand", "Skipping '{}': no command is registered for it", record.alias());
         return;
     }
     if (!mapper_) return;
-    try {
-        const auto& guards = record.guardClassList();
-        mapper_->executeCommand(record.clazz(), Value(params), guards ? &*guards : nullptr);
-    } catch (const std::exception& e) {
-        // A missing or mistyped parameter, or an alias that names something other than a command.
-        log("MapCommand", "Skipping '{}': {}", record.alias(), e.what());
-    }
+    // A parameter the command or a guard needs and the record lacks fails here, with the injection's error.
+    const auto& guards = record.guardClassList();
+    mapper_->executeCommand(record.clazz(), Value(params), guards ? &*guards : nullptr);
 }
 
 void AbstractDelayedCommand::stopDelayedCalls() {

@@ -7,6 +7,7 @@
 #include "game/models/map/MapCommandVo.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace mrv {
 
@@ -23,8 +24,8 @@ public:
     int pendingDelayedCalls() const;
 
 protected:
-    /// The list to run, or null when there is none.
-    virtual const MapCommandVoList* getCommandList();
+    /// The list to run, or null when there is none; it stays as it is while it runs.
+    virtual std::shared_ptr<const MapCommandVoList> getCommandList();
 
 private:
     void runRecord(const MapCommandVo& record, const Json& params);

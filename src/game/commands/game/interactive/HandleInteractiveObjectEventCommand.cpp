@@ -5,12 +5,11 @@
 
 namespace mrv {
 
-const MapCommandVoList* HandleInteractiveObjectEventCommand::getCommandList() {
+std::shared_ptr<const MapCommandVoList> HandleInteractiveObjectEventCommand::getCommandList() {
     auto prop = worldPhysicsModel->interactiveBodyObjectById(*targetId);
     if (!prop) return nullptr;
-    // A copy keeps the records alive should a command remove the prop.
-    list_ = prop->latestInteractiveBodyCommandVoList();
-    return &list_;
+    // The lists belong to the prop's level record, which outlives the prop should a command remove it.
+    return {prop->data(), &prop->latestInteractiveBodyCommandVoList()};
 }
 
 } // namespace mrv

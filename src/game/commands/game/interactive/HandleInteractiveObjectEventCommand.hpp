@@ -12,12 +12,11 @@ class WorldPhysicsModel;
 
 class HandleInteractiveObjectEventCommand final : public AbstractDelayedCommand {
 protected:
-    const MapCommandVoList* getCommandList() override;
+    std::shared_ptr<const MapCommandVoList> getCommandList() override;
 
 private:
     Autowired<std::string> targetId{this, "targetId", orElse(std::string())};
     Autowired<WorldPhysicsModel> worldPhysicsModel{this};
-    MapCommandVoList list_;
 };
 
 } // namespace mrv

@@ -6,21 +6,23 @@
 
 namespace mrv {
 
-const MapCommandVoList* ExecuteMapInitialCommandsCommand::getCommandList() {
-    const MapSpecVo* spec = worldRoomModel->mapSpec().get();
+std::shared_ptr<const MapCommandVoList> ExecuteMapInitialCommandsCommand::getCommandList() {
+    const std::shared_ptr<MapSpecVo>& spec = worldRoomModel->mapSpec();
     if (!spec || spec->initialCommandList().empty()) return nullptr;
-    list_ = MapCommandVo::listFrom(Json(spec->initialCommandList()));
-    return &list_;
+    return {spec, &spec->initialCommandList()};
 }
 
-const MapCommandVoList* ExecutePlayerLevelConfigCommand::getCommandList() {
+std::shared_ptr<const MapCommandVoList> ExecutePlayerLevelConfigCommand::getCommandList() {
     if (!mapCommandList->is_array()) return nullptr;
-    list_ = MapCommandVo::listFrom(*mapCommandList);
-    return &list_;
+    if (!list_ || *mapCommandList != readFrom_) {
+        list_ = std::make_shared<const MapCommandVoList>(MapCommandVo::listFrom(*mapCommandList));
+        readFrom_ = *mapCommandList;
+    }
+    return list_;
 }
 
-const MapCommandVoList* ExecuteCinematicOnCompleteCommandListCommand::getCommandList() {
-    return &cinematicModel->onCompleteCommandList();
+std::shared_ptr<const MapCommandVoList> ExecuteCinematicOnCompleteCommandListCommand::getCommandList() {
+    return cinematicModel->onCompleteCommandList();
 }
 
 } // namespace mrv

@@ -11,25 +11,26 @@ class CinematicModel;
 
 class ExecuteMapInitialCommandsCommand final : public AbstractDelayedCommand {
 protected:
-    const MapCommandVoList* getCommandList() override;
+    std::shared_ptr<const MapCommandVoList> getCommandList() override;
 
 private:
     Autowired<WorldRoomModel> worldRoomModel{this};
-    MapCommandVoList list_;
 };
 
 class ExecutePlayerLevelConfigCommand final : public AbstractDelayedCommand {
 protected:
-    const MapCommandVoList* getCommandList() override;
+    std::shared_ptr<const MapCommandVoList> getCommandList() override;
 
 private:
     Autowired<Json> mapCommandList{this, "mapCommandList", orElse(Json())};
-    MapCommandVoList list_;
+    // The records of the list last run, read again only when a death brings another list.
+    Json readFrom_;
+    std::shared_ptr<const MapCommandVoList> list_;
 };
 
 class ExecuteCinematicOnCompleteCommandListCommand final : public AbstractDelayedCommand {
 protected:
-    const MapCommandVoList* getCommandList() override;
+    std::shared_ptr<const MapCommandVoList> getCommandList() override;
 
 private:
     Autowired<CinematicModel> cinematicModel{this};

@@ -1,6 +1,5 @@
 #include "game/commands/guards/net/NetGuards.hpp"
 
-#include "core/common/EnumError.hpp"
 #include "game/commands/common/AppLockCommands.hpp"
 #include "game/commands/lobby/LobbyNavigationCommands.hpp"
 #include "game/enums/Mod.hpp"
@@ -8,7 +7,6 @@
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
-#include "platform/runtime/Log.hpp"
 
 namespace mrv {
 
@@ -16,14 +14,7 @@ bool RequestSocketActionLocksAppGuards::allows() const {
     return SocketAction::fromId(socketModel->requestActionId()).lockApp();
 }
 
-bool RequestHTTPActionLocksAppGuards::allows() const {
-    try {
-        return HTTPService::fromURL(httpModel->url()).lockApp();
-    } catch (const EnumError& e) {
-        log("RequestHTTPActionLocksAppGuards", "{}", e.what());
-        return false;
-    }
-}
+bool RequestHTTPActionLocksAppGuards::allows() const { return HTTPService::fromURL(httpModel->url()).lockApp(); }
 
 bool SocketServerListIsPopulatedGuards::allows() const { return socketServerDataListModel->populated(); }
 

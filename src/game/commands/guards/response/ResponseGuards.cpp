@@ -1,11 +1,9 @@
 #include "game/commands/guards/response/ResponseGuards.hpp"
 
-#include "core/common/EnumError.hpp"
 #include "game/models/communicators/http/HTTPCommunicatorModel.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/latestResponse/LatestJSONResponseModel.hpp"
-#include "platform/runtime/Log.hpp"
 
 namespace mrv {
 
@@ -26,12 +24,7 @@ bool LatestSocketResponseIsJSONGuards::allows() const {
 }
 
 bool LatestHTTPResponseIsJSONGuards::allows() const {
-    try {
-        return &HTTPService::fromURL(responseURL()).responseType() == &ResponseType::JSON;
-    } catch (const EnumError& e) {
-        log("LatestHTTPResponseIsJSONGuards", "{}", e.what());
-        return false;
-    }
+    return &HTTPService::fromURL(responseURL()).responseType() == &ResponseType::JSON;
 }
 
 bool LatestResponseSuccessGuards::allows() const { return latestResponseModel->result() == &ResponseResult::SUCCESS; }

@@ -34,9 +34,6 @@ public:
     virtual bool disconnectedManually() const = 0;
     virtual bool disconnectedSilently() const = 0;
     virtual bool underMaintenance() const = 0;
-    /// A request with this id went out on the current connection and no frame with the id has come back yet;
-    /// during the RESPONSE of that frame it still answers true.
-    virtual bool awaitsResponse(std::int32_t actionId) const = 0;
 
     // Writable side.
     virtual AbstractSocketCommunicatorModel& sendRequest(std::int32_t actionId) = 0;

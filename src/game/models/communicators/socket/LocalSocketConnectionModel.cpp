@@ -7,6 +7,7 @@
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
@@ -44,6 +45,14 @@ void LocalSocketConnectionModel::init() {
 
 std::shared_ptr<AbstractSocketServerContext> LocalSocketConnectionModel::createServer(AppFactory& serverFactory) {
     return serverFactory.get<ISocketServerContext>();
+}
+
+void LocalSocketConnectionModel::deliver(const MessageType& type) {
+    // The server hands its answers over while its handler runs; the client's faults are the client's to report.
+    if (nativeStage_)
+        nativeStage_->guarded([&] { announce(type); });
+    else
+        announce(type);
 }
 
 LocalSocketConnectionModel& LocalSocketConnectionModel::flush() {

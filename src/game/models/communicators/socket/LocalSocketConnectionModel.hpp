@@ -13,12 +13,14 @@ class Clock;
 class FrameClock;
 class GlobalTimer;
 class Random;
+class Runtime;
 class SaveModel;
 
 /// The game socket without a network, to the game server that runs inside the client for the offline modes.
 /// Requests are the same bytes as online; each flush hands the server a buffer of its own. Binary answers are
 /// read byte by byte from the server's answer buffer, JSON answers are handed over as objects. Without a server
-/// (none could be made) a connection attempt fails with an I/O error.
+/// (none could be made) a connection attempt fails with an I/O error. What the client's listeners throw while they
+/// read an answer goes to the application's uncaught-error report, not into the server, whose handler goes on.
 class LocalSocketConnectionModel : public AbstractSocketConnectionModel {
 public:
     LocalSocketConnectionModel();
@@ -45,12 +47,14 @@ protected:
     virtual std::shared_ptr<AbstractSocketServerContext> createServer(AppFactory& serverFactory);
 
 private:
-    void onServerConnect() { announce(SocketConnectionModelMessage::CONNECTED); }
-    void onServerResponse() { announce(SocketConnectionModelMessage::DATA_RECEIVED); }
-    void onServerJsonResponse() { announce(SocketConnectionModelMessage::JSON_DATA_RECEIVED); }
-    void onServerDisconnect() { announce(SocketConnectionModelMessage::DISCONNECTED); }
+    void onServerConnect() { deliver(SocketConnectionModelMessage::CONNECTED); }
+    void onServerResponse() { deliver(SocketConnectionModelMessage::DATA_RECEIVED); }
+    void onServerJsonResponse() { deliver(SocketConnectionModelMessage::JSON_DATA_RECEIVED); }
+    void onServerDisconnect() { deliver(SocketConnectionModelMessage::DISCONNECTED); }
+    void deliver(const MessageType& type);
 
     Autowired<IAppModelImmutable> appModel_{this};
+    Autowired<Runtime> nativeStage_{this, "nativeStage", orElse()};
     Autowired<std::string> baseAssetsPath_{this, "baseAssetsPath", orElse(std::string("./assets/"))};
     // Handed on to the server, which has a factory of its own.
     Autowired<SaveModel> localSaveModel_{this, "localSaveModel", orElse()};

@@ -55,9 +55,8 @@ std::size_t RemoteSocketConnectionModel::bytesAvailable() const { return socket_
 std::uint8_t RemoteSocketConnectionModel::readByte() { return socket_->readByte(); }
 
 const Json& RemoteSocketConnectionModel::readResponseJson() {
-    // Its server sends JSON inside byte frames: this connection never announces a JSON answer, and nothing may ask it
-    // for one.
-    throw std::logic_error("a remote connection has no JSON answers: its server sends JSON inside byte frames");
+    // Its server sends JSON inside byte frames: this connection never announces a JSON answer.
+    throw std::logic_error("not implemented");
 }
 
 RemoteSocketConnectionModel& RemoteSocketConnectionModel::writeInt(std::int32_t value) {

@@ -37,10 +37,6 @@ void SocketCommunicatorModel::init() {
     }
 }
 
-bool SocketCommunicatorModel::awaitsResponse(std::int32_t actionId) const {
-    return actionId >= 0 && static_cast<std::size_t>(actionId) < outstanding_.size() && outstanding_.test(actionId);
-}
-
 bool SocketCommunicatorModel::closing() const { return netOfflineTimer_.isActive(); }
 
 SocketCommunicatorModel& SocketCommunicatorModel::connect(const std::string& ip, int port) {
@@ -74,7 +70,6 @@ SocketCommunicatorModel& SocketCommunicatorModel::sendRequest(std::int32_t actio
     connection_->writeBytes(requestBytes_);
     connection_->flush();
     requestBytes_.clear();
-    if (actionId >= 0 && static_cast<std::size_t>(actionId) < outstanding_.size()) outstanding_.set(actionId);
     return *this;
 }
 
@@ -104,7 +99,6 @@ void SocketCommunicatorModel::resetConnectionState() {
     ++connectionSerial_;
     reader_.reset();
     responseJson_.reset();
-    outstanding_.reset();
     netOfflineTimer_.reset();
 }
 
@@ -125,11 +119,7 @@ void SocketCommunicatorModel::onDataReceived() {
         responseJson_.reset();
         responseActionId_ = frame.readInt32();
         deliver();
-        if (serial == connectionSerial_) {
-            reader_.reset();
-            if (responseActionId_ >= 0 && static_cast<std::size_t>(responseActionId_) < outstanding_.size())
-                outstanding_.reset(responseActionId_);
-        }
+        if (serial == connectionSerial_) reader_.reset();
     }
 }
 
@@ -139,11 +129,7 @@ void SocketCommunicatorModel::onJsonDataReceived() {
     JsonReader reader(answer);
     responseActionId_ = reader.int32("actionId");
     responseJson_ = reader.at("data");
-    const std::uint64_t serial = connectionSerial_;
     deliver();
-    if (serial == connectionSerial_ && responseActionId_ >= 0 &&
-        static_cast<std::size_t>(responseActionId_) < outstanding_.size())
-        outstanding_.reset(responseActionId_);
 }
 
 void SocketCommunicatorModel::deliver() {

@@ -7,7 +7,6 @@
 
 #include "platform/runtime/WallTimers.hpp"
 
-#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -32,7 +31,6 @@ public:
     bool disconnectedManually() const override { return disconnectedManually_; }
     bool disconnectedSilently() const override { return disconnectedSilently_; }
     bool underMaintenance() const override { return underMaintenance_; }
-    bool awaitsResponse(std::int32_t actionId) const override;
     /// The closed-by-peer confirmation is pending.
     bool closing() const;
 
@@ -81,7 +79,6 @@ private:
     ByteArrayEx requestBytes_;
     SocketFrameReader reader_;
     std::optional<Json> responseJson_;
-    std::bitset<1024> outstanding_;
     std::int32_t requestActionId_ = 0;
     std::int32_t responseActionId_ = 0;
     std::uint64_t connectionSerial_ = 0;

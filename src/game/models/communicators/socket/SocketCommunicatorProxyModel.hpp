@@ -18,7 +18,6 @@ public:
     bool disconnectedManually() const override { return active_ && active_->disconnectedManually(); }
     bool disconnectedSilently() const override { return active_ && active_->disconnectedSilently(); }
     bool underMaintenance() const override;
-    bool awaitsResponse(std::int32_t actionId) const override { return active_ && active_->awaitsResponse(actionId); }
 
     SocketCommunicatorProxyModel& sendRequest(std::int32_t actionId) override;
     /// Without an active communicator these are an empty scratch buffer, so a stray write or read does no harm.

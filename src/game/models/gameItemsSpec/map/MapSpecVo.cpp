@@ -149,9 +149,7 @@ MapSpecVo::MapSpecVo(Json json)
             }
         }
     }
-    if (r.at("initialCommandList").is_array())
-        for (const Json& entry : r.at("initialCommandList"))
-            initialCommands_.push_back(entry);
+    initialCommands_ = MapCommandVo::listFrom(r.at("initialCommandList"));
 
     readItemTable(r.at("mapItemsArena"), arenaItems_);
     readItemTable(r.at("mapItemsSlayer"), slayerItems_);

@@ -4,6 +4,7 @@
 // waves.
 
 #include "game/models/gameItemsSpec/map/MapRecords.hpp"
+#include "game/models/map/MapCommandVo.hpp"
 
 namespace mrv {
 
@@ -15,7 +16,8 @@ using RespawnSpecList = std::vector<std::shared_ptr<RespawnSpecVo>>;
 
 class MapSpecVo final : public AbstractVo {
 public:
-    /// Throws on an item point of an unknown type and on a bot group without an id.
+    /// Throws on an item point of an unknown type, on a bot group without an id and on an initial command whose
+    /// guard alias is not registered.
     explicit MapSpecVo(Json json);
 
     /// The first group whose spawn-index range holds the index, else the first group; null without groups.
@@ -31,8 +33,8 @@ public:
     int maxUsersDM() const { return maxUsersDM_; }
     int maxUsersTDM() const { return maxUsersTDM_; }
     bool skinDisabled() const { return skinDisabled_; }
-    /// The map commands run when the level starts, as the file gives them; empty when there are none.
-    const std::vector<Json>& initialCommandList() const { return initialCommands_; }
+    /// The map commands run when the level starts, read with the catalogue; empty when there are none.
+    const MapCommandVoList& initialCommandList() const { return initialCommands_; }
     bool includeIntoList() const { return includeIntoList_; }
     const std::optional<std::string>& extensionClassAlias() const { return extensionClassAlias_; }
     const std::optional<std::string>& serverExtensionClassAlias() const { return serverExtensionClassAlias_; }
@@ -77,7 +79,7 @@ private:
     RespawnSpecList respawnPoints_, respawnBlue_, respawnRed_;
     std::shared_ptr<RespawnSpecVo> flagPointBlue_, flagPointRed_;
     std::shared_ptr<ItemSpecVo> flagSpecBlue_, flagSpecRed_;
-    std::vector<Json> initialCommands_;
+    MapCommandVoList initialCommands_;
     ItemSpecMap arenaItems_, slayerItems_, singleItems_;
     std::vector<std::string> disabledGroundShapes_;
     std::optional<std::string> botsUseSpecificRoute_;
