@@ -42,6 +42,9 @@ struct StandInOptions {
     int maintenanceInSeconds = 0;
     /// When false, the zone list names no game server at all.
     bool zoneListed = true;
+    /// The folder served under "/static/" as the static-content server serves it (the build's "static": the
+    /// music, its play list, pictures); empty: every such file is missing.
+    std::filesystem::path staticFiles;
 };
 
 class StandInServer {
