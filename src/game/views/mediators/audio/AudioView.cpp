@@ -8,6 +8,7 @@
 #include "platform/net/UrlPolicy.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -195,12 +196,14 @@ SoundChannel AudioView::play(const std::string& soundId, bool loop, double volum
         appFolderSounds_.add(soundId, nullptr);
         return {};
     }
-    const std::string file = *baseAssetsPath_ + "sounds/" + soundId + ".mp3";
+    // A relative asset path names the application's folder, whatever the working directory.
+    std::filesystem::path file = std::filesystem::path(*baseAssetsPath_) / "sounds" / (soundId + ".mp3");
+    if (file.is_relative()) file = (Runtime::appFolder() / file).lexically_normal();
     std::string why;
     std::shared_ptr<Sound> sound = Sound::fromFile(file, &why);
     appFolderSounds_.add(soundId, sound);
     if (!sound) {
-        logd("AudioView", "Sound not found: {}", file);
+        logd("AudioView", "Sound not found: {}", file.string());
         return {};
     }
     // The first play from the app's folder is at full volume and once, as it always was.
