@@ -37,7 +37,11 @@ AudioView::AudioView(Name layerName)
     : layer_(this, layerName, orElse()) {}
 
 AudioView::~AudioView() {
-    if (audioEngine_) audioEngine_->music().onComplete({});
+    if (ownsMusic()) audioEngine_->music().onComplete({});
+}
+
+bool AudioView::ownsMusic() const {
+    return hasMusicChannel_ && audioEngine_ && audioEngine_->music().track() == musicTrack_;
 }
 
 bool AudioView::isSafeId(std::string_view id) {
@@ -133,22 +137,24 @@ void AudioView::musicChanged() {
 }
 
 AudioView& AudioView::pauseMusic() {
-    if (hasMusicChannel_ && audioEngine_) audioEngine_->music().pause();
+    if (ownsMusic()) audioEngine_->music().pause();
     return *this;
 }
 
 AudioView& AudioView::resumeMusic() {
-    if (!hasMusicChannel_ || !audioEngine_) return *this;
+    if (!ownsMusic()) return *this;
     MusicPlayer& music = audioEngine_->music();
-    if (music.state() == MusicPlayer::State::Paused)
+    if (music.state() == MusicPlayer::State::Paused) {
         music.resume();
-    else if (music.state() == MusicPlayer::State::Idle)
+        musicTrack_ = music.track();
+    } else if (music.state() == MusicPlayer::State::Idle) {
         loadAndPlayMusic(musicId_, 0);
+    }
     return *this;
 }
 
 AudioView& AudioView::stopMusic() {
-    if (hasMusicChannel_ && audioEngine_) {
+    if (ownsMusic()) {
         audioEngine_->music().onComplete({});
         audioEngine_->music().stop();
     }
@@ -274,6 +280,7 @@ void AudioView::loadAndPlayMusic(const std::string& trackId, double startSeconds
     // A track that fails stays failed: moving on would poll a dead server track after track.
     music.onError([url = musicUrl_](const std::string&) { logd("AudioView", "Music file not found: {}", url); });
     music.playUrl(*http_, musicUrl_, startSeconds);
+    musicTrack_ = music.track();
     hasMusicChannel_ = true;
 }
 
