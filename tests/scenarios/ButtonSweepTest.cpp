@@ -9,6 +9,8 @@
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
+#include "game/views/mediators/lobby/ShopScreenView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
@@ -43,16 +45,17 @@ namespace {
 
 /// Buttons that answer nothing on a desktop by design, one a row: the button as the driver describes it, and why.
 const std::map<std::string, std::string> kAnswersNothing = {
-    {"mrv::Button [PROFILE_REWARDED_AD] of mrv::RewardedAdButton",
-     "plays a rewarded video through the phone's ad service, which a desktop does not have"},
-    {"mrv::Button of mrv::(anonymous namespace)::ShopListItem",
-     "a pack card is bought through the phone's store (the lobby holds no answer of its own to the shop's BUY), "
-     "and the video card plays a rewarded video through the phone's ad service; a desktop has neither"},
     {"mrv::Button [GRENADE]", "throws only while the fighter holds grenades; a round starts with none (they are "
                               "picked up on the map), and a count of 0 still shows the button"},
     {"mrv::Button [CHAT_ENTER_BUTTON]", "sends the line typed in the chat field; the sweep types none, and an empty "
                                         "line is not sent"},
 };
+
+/// The screens' messages that the lobby hears and answers with nothing a desktop shows: a pack is bought through
+/// the phone's store, and a rewarded video plays through the phone's ad service, which a desktop has neither of.
+/// A button that sends one has answered all the same; a button that sends nothing has not.
+const MessageType* const kReported[] = {&ShopScreenViewMessage::BUY, &ShopScreenViewMessage::SHOW_VIDEO,
+                                        &ProfileScreenViewMessage::REWARDED_VIDEO_CLICKED};
 
 /// What a player or the servers can tell about the game at one moment.
 struct Observed {
@@ -63,6 +66,8 @@ struct Observed {
     std::size_t actions = 0;
     std::size_t httpRequests = 0;
     std::size_t pagesOpened = 0;
+    /// The messages of `kReported` the lobby has heard so far.
+    std::size_t reports = 0;
     std::map<std::string, std::string> stored;
     /// Per shown object (by its place in the tree): where it is, what it reads, whether it is selected or enabled.
     std::map<std::string, std::string> look;
@@ -112,6 +117,18 @@ public:
         std::filesystem::permissions(browser_ / "xdg-open", std::filesystem::perms::owner_all);
         const char* path = std::getenv("PATH");
         ::setenv("PATH", (browser_.string() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+        if (const LobbyContext* lobby = road_.lobby())
+            for (const MessageType* type : kReported)
+                heard_.push_back(lobby->addMessageListener(*type, [this, type](IMessage& m) {
+                    std::string text(type->name());
+                    if (m.data().isJson()) text.append(" ").append(m.data().asJson().dump());
+                    reports_.push_back(std::move(text));
+                }));
+    }
+    ~Sweep() {
+        if (const LobbyContext* lobby = road_.lobby())
+            for (ListenerToken token : heard_)
+                lobby->removeMessageListener(token);
     }
 
     /// A place to sweep: its name and how to reach it from anywhere in the lobby; true once it is there.
@@ -370,6 +387,7 @@ private:
         o.running = !road_.inLobby() || road_.running();
         o.quitting = driver_.runtime().isQuitting();
         o.pagesOpened = pagesOpened();
+        o.reports = reports_.size();
         if (standIn_) {
             o.actions = standIn_->receivedActions().size();
             o.httpRequests = standIn_->httpPaths().size();
@@ -408,6 +426,8 @@ private:
                 }
         }
         if (a.pagesOpened != b.pagesOpened) seen.push_back("page opened");
+        for (std::size_t i = a.reports; i < b.reports && i < reports_.size(); ++i)
+            seen.push_back("sent " + reports_[i]);
         for (const auto& [slot, text] : b.stored)
             if (auto it = a.stored.find(slot); it == a.stored.end() || it->second != text)
                 seen.push_back("stored " + slot);
@@ -438,6 +458,8 @@ private:
     std::set<std::string> backgroundPaths_;
     std::set<std::string> popupsSwept_;
     std::vector<Row> rows_;
+    std::vector<ListenerToken> heard_;
+    std::vector<std::string> reports_;
 };
 
 class OfflineSweep : public test::AppFixture {

@@ -74,13 +74,12 @@ protected:
               {"weaponsSlots", 4},
               {"weapons", Json::array({Json{{"weaponId", 20}, {"equipped", true}, {"rentForever", true}},
                                        Json{{"weaponId", 40}, {"equipped", true}, {"rentForever", true}}})}}}};
-        standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, 0});
+        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+            build / "assets", build / "assets/enums", 0, 40, account, 0, true, build / "static"});
         ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "keys");
         makeDriver({}, appFolder);
-        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        road->returningPlayer();
         driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
         driver->start();
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));

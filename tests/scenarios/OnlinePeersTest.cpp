@@ -61,13 +61,12 @@ protected:
         const fs::path build(MRV_BINARY_DIR);
         if (!fs::exists(build / "assets/levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         const Json account{{"currentProfile", {{"level", 12}}}};
-        standIn = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, 0});
+        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+            build / "assets", build / "assets/enums", 0, 40, account, 0, true, build / "static"});
         ASSERT_TRUE(test::pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "peers");
         makeDriver({.gl = true}, appFolder);
-        driver->runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        road->returningPlayer();
         driver->runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(build));
         driver->start();
         ASSERT_TRUE(waitFor([&] { return driver->find("mainScreen.careerBtn") != nullptr; }, 60));

@@ -27,6 +27,7 @@
 #include "game/utils/PopulateUserUtils.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AppFixture.hpp"
+#include "support/CapturedSound.hpp"
 
 #include <gtest/gtest.h>
 
@@ -148,17 +149,6 @@ protected:
     int me = 0;
 };
 
-/// The WAV's 16-bit stereo samples.
-std::vector<std::int16_t> readWav(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::int16_t> samples;
-    if (bytes.size() <= 44) return samples;
-    samples.resize((bytes.size() - 44) / 2);
-    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
-    return samples;
-}
-
 /// The starts of loud sounds, in seconds: a 10 ms window above the threshold after at least 150 ms below it.
 std::vector<double> onsets(const std::vector<std::int16_t>& samples, int threshold) {
     const std::size_t window = 441 * 2;
@@ -216,7 +206,7 @@ TEST_P(PracticeRoundShow, SixFightersWithTagsNumbersCloudsAndEffectsAreSeenAndHe
     EXPECT_EQ(driver->runtime().frameRate(), 60) << "and the lobby at 60";
     driver.reset(); // writes the captured sound
 
-    const auto samples = readWav(wav);
+    const auto samples = test::readWav(wav);
     ASSERT_GT(samples.size(), 44100u * 2) << "a few seconds were captured";
     std::int16_t peak = 0;
     for (std::int16_t s : samples)

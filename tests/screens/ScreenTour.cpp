@@ -48,8 +48,9 @@ public:
     /// A returning player who reads the game in `code` and has walked the guided tour, so that no step covers a
     /// screen; before `start`.
     void returningPlayerIn(const std::string& code) {
-        driver_.runtime().storage().write(std::string(SettingsModel::SLOT),
-                                          Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", code}}}});
+        Json settings = returningPlayerSettings();
+        settings["localeCode"] = code;
+        driver_.runtime().storage().write(std::string(SettingsModel::SLOT), Json{{"snapshot", settings}});
         driver_.runtime().storage().write(test::kTourSlot, test::walkedTourSnapshot(MRV_BINARY_DIR));
     }
 

@@ -171,8 +171,8 @@ std::string popupTexts() {
 struct OnlineWorld {
     OnlineWorld() {
         const fs::path build(MRV_BINARY_DIR);
-        server = std::make_unique<standin::StandInServer>(
-            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40});
+        server = std::make_unique<standin::StandInServer>(standin::StandInOptions{
+            .assets = build / "assets", .enumerations = build / "assets/enums", .staticFiles = build / "static"});
         const auto deadline = Steady::now() + std::chrono::seconds(30);
         while (!server->ready() && Steady::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -64,10 +64,10 @@ protected:
     }
 
     /// Starts the application and waits for its models, the catalogue (which then holds the practice maps)
-    /// and the lobby; the player is a returning one, whose stored settings say so before the start (with the sound
-    /// on), so the lobby starts no tutorial. Check `HasFatalFailure()` after it.
+    /// and the lobby; the player is a returning one, whose stored settings say so before the start, so the lobby
+    /// starts no tutorial. Check `HasFatalFailure()` after it.
     void startToLobby(int seconds = 60) {
-        road->returningPlayer(true);
+        road->returningPlayer();
         driver->start();
         AppFactory& contexts = driver->game().contextFactory();
         ASSERT_TRUE(waitFor(

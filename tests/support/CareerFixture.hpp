@@ -40,15 +40,14 @@ protected:
                                                                                    account,
                                                                                    maintenanceInSeconds,
                                                                                    zoneListed,
+                                                                                   build / "static",
                                                                                    {},
                                                                                    nextRoundDelayMs});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
         makeDriver(driverOptions, appFolder);
-        if (!firstLaunch)
-            driver->runtime().storage().write(std::string(SettingsModel::SLOT),
-                                              Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+        if (!firstLaunch) road->returningPlayer();
         // A player who has walked the guided tour: no step covers the lobby.
         driver->runtime().storage().write(kTourSlot, walkedTourSnapshot(build));
         if (!storedUser.is_null()) driver->runtime().storage().write("lq_user", Json{{"snapshot", storedUser}});

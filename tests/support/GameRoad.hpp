@@ -40,13 +40,18 @@ public:
     explicit GameRoad(GameDriver& driver)
         : driver_(driver) {}
 
-    /// Marks the storage as a returning player's, so that the lobby opens on the main menu; before `start`. The
-    /// settings stored leave the sound off unless `sound`, which keeps music and effects on as a first launch has.
-    void returningPlayer(bool sound = false) {
-        Json settings{{"initialLaunch", false}, {"localeCode", "en"}};
-        for (const char* key : {"sfx", "music", "effects"})
-            if (sound) settings[key] = true;
-        driver_.runtime().storage().write(std::string(SettingsModel::SLOT), Json{{"snapshot", settings}});
+    /// Marks the storage as a returning player's, so that the lobby opens on the main menu; before `start`.
+    void returningPlayer() {
+        driver_.runtime().storage().write(std::string(SettingsModel::SLOT),
+                                          Json{{"snapshot", returningPlayerSettings()}});
+    }
+
+    /// A returning player's settings, whole: every member as a first launch has it (sound, music and effects on,
+    /// English), past the first launch. A member left out would read as off.
+    static Json returningPlayerSettings() {
+        Json settings = SettingsModel().snapshot();
+        settings["initialLaunch"] = false;
+        return settings;
     }
 
     /// Starts the application and waits for the main menu, faded in.

@@ -265,6 +265,11 @@ std::vector<std::int16_t> AudioEngine::captured() const {
     return shared_->captured;
 }
 
+std::size_t AudioEngine::capturedSamples() const {
+    std::lock_guard lock(shared_->captureMutex);
+    return shared_->captured.size();
+}
+
 bool AudioEngine::writeCaptureWav(const std::filesystem::path& file) const {
     std::vector<std::int16_t> samples = captured();
     auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);

@@ -83,6 +83,8 @@ public:
 
     /// What the capture mode mixed so far: interleaved 16-bit stereo at frequency().
     std::vector<std::int16_t> captured() const;
+    /// How many samples (of every channel) the capture holds so far: where what is mixed next will stand.
+    std::size_t capturedSamples() const;
     bool writeCaptureWav(const std::filesystem::path& file) const;
     int frequency() const;
 

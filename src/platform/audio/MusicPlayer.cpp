@@ -66,6 +66,7 @@ void MusicPlayer::fail(const std::string& message) {
 
 void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double startSeconds) {
     release();
+    ++track_;
     http_ = &http;
     url_ = url;
     file_.clear();
@@ -87,6 +88,7 @@ void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double start
 
 void MusicPlayer::playFile(const std::filesystem::path& file, double startSeconds) {
     release();
+    ++track_;
     url_.clear();
     file_ = file;
     std::ifstream in(file, std::ios::binary);

@@ -32,6 +32,9 @@ public:
     void stop();
 
     State state() const { return state_; }
+    /// Which start of a track the player is on: a new number for every play (a resume too). Whoever started a track
+    /// keeps it to tell whether the player still plays theirs.
+    std::uint64_t track() const { return track_; }
     double positionSeconds() const;
     void setVolume(double volume);
     double volume() const { return volume_; }
@@ -63,6 +66,7 @@ private:
     std::string url_;
     std::filesystem::path file_;
     double pausedAt_ = 0.0;
+    std::uint64_t track_ = 0;
     double volume_ = 1.0;
     std::function<void()> onComplete_;
     std::function<void(const std::string&)> onError_;

@@ -7,12 +7,18 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/RemoteSocketConnectionModel.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/settings/SettingsModel.hpp"
 #include "platform/net/TcpSocket.hpp"
 #include "platform/runtime/WallTimers.hpp"
 #include "support/standIn/RequestSplitter.hpp"
 #include "support/standIn/StandInServer.hpp"
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace mrv::testing_server {
 
@@ -451,6 +457,75 @@ TEST(StandInSplitter, RequestsAreCutWhereTheirLayoutsEnd) {
     for (const Case& c : cases)
         EXPECT_EQ(standin::requestLength(c.bytes), c.length) << c.bytes.size();
     EXPECT_THROW(standin::requestLength(Bytes().i32(4242).v), standin::UnknownRequestLayout);
+}
+
+/// A GET of `path` from the stand-in's HTTP port: the status and the body.
+std::pair<int, std::string> httpGet(int port, const std::string& path) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return {0, {}};
+    }
+    const std::string request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+    (void)!::write(fd, request.data(), request.size());
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, std::size_t(n));
+    ::close(fd);
+    const auto body = answer.find("\r\n\r\n");
+    if (answer.size() < 12 || body == std::string::npos) return {0, {}};
+    return {std::stoi(answer.substr(9, 3)), answer.substr(body + 4)};
+}
+
+// The static-content server's files, as the game asks for them: the music, its play list with a query, and
+// nothing outside the folder or missing from it.
+TEST_F(StandInTest, ItServesTheStaticFolderAndNothingBesideIt) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "static/music/soundtracks");
+    std::ofstream(folder / "static/music/main.mp3", std::ios::binary) << std::string("ID3\0\x01\xff track", 13);
+    std::ofstream(folder / "static/music/soundtracks/filelist") << "harbour.mp3\nsteel.mp3\n";
+    std::ofstream(folder / "secret.txt") << "not served";
+    standIn = std::make_unique<standin::StandInServer>(
+        standin::StandInOptions{.assets = folder / "assets", .frameRate = 200, .staticFiles = folder / "static"});
+    const struct {
+        std::string path;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"/static/music/main.mp3", 200, std::string("ID3\0\x01\xff track", 13)},
+        {"/static/music/soundtracks/filelist?r=0.5", 200, "harbour.mp3\nsteel.mp3\n"},
+        {"/static/music/none.mp3", 404, ""},
+        {"/static/../secret.txt", 404, ""},
+        {"/static/music", 404, ""},
+        {"/static/config/1.0/factoriesConfig.json", 404, ""},
+    };
+    for (const auto& c : cases) {
+        const auto [status, body] = httpGet(standIn->httpPort(), c.path);
+        EXPECT_EQ(status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(body, c.body) << c.path;
+        }
+    }
+}
+
+// The stand-in's script stores a returning player's settings whole: every member the settings keep, as a first
+// launch has them, but the first launch itself; a member left out would read as off (the sound and the music).
+TEST(StandInScript, StoresEverySettingAsAFirstLaunchHasItButTheFirstLaunch) {
+    std::ifstream in(std::filesystem::path(MRV_SOURCE_DIR) / "scripts/stand-in");
+    const std::string script((std::istreambuf_iterator<char>(in)), {});
+    const auto from = script.find("<<'JSON'\n"), to = script.find("\nJSON\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const auto stored = parseJson(script.substr(from + 9, to - from - 9));
+    ASSERT_TRUE(stored && stored->contains("snapshot"));
+    Json expected = SettingsModel().snapshot();
+    expected["initialLaunch"] = false;
+    EXPECT_EQ((*stored)["snapshot"], expected);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The stand-in as a program of its own, for looking at the online screens: it serves until interrupted and
 // writes its two ports ("<tcp> <http>") to the file given, once it listens. With --maintenance N every login is
-// followed by a maintenance announcement N seconds ahead.
+// followed by a maintenance announcement N seconds ahead; --static DIR is what it serves under "/static/".
 //
-//     mrv_stand_in --assets build/release/assets --enums build/release/assets/enums --ports-file /tmp/ports
+//     mrv_stand_in --assets build/release/assets --enums build/release/assets/enums
+//         --static build/release/static --ports-file /tmp/ports
 
 #include "support/standIn/StandInServer.hpp"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             options.assets = value;
         else if (key == "--enums")
             options.enumerations = value;
+        else if (key == "--static")
+            options.staticFiles = value;
         else if (key == "--port")
             options.tcpPort = std::stoi(value);
         else if (key == "--maintenance")
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
     }
     if (options.assets.empty()) {
         std::fprintf(stderr,
-                     "Usage: %s --assets DIR [--enums DIR] [--port N] [--maintenance SECONDS] [--ports-file FILE]\n",
+                     "Usage: %s --assets DIR [--enums DIR] [--static DIR] [--port N] [--maintenance SECONDS] "
+                     "[--ports-file FILE]\n",
                      argv[0]);
         return 2;
     }

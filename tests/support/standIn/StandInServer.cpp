@@ -21,6 +21,7 @@
 #include "game/server/commands/UserHandlers.hpp"
 #include "game/server/socket/ServerModels.hpp"
 #include "game/server/socket/SocketServerContext.hpp"
+#include "platform/data/SafePath.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
@@ -40,6 +41,7 @@
 #include <fstream>
 #include <map>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <stdexcept>
@@ -86,6 +88,25 @@ test::HttpTestResponse jsonAnswer(const Json& body) {
     test::HttpTestResponse r;
     r.headers.emplace_back("Content-Type", "application/json");
     r.body = body.dump();
+    return r;
+}
+
+/// The file below `root` that a static path names ("music/main.mp3", without its query), or none.
+std::optional<test::HttpTestResponse> staticFile(const std::filesystem::path& root, std::string_view relative) {
+    if (root.empty()) return std::nullopt;
+    relative = relative.substr(0, relative.find('?'));
+    const std::optional<std::filesystem::path> file = pathBelow(root, relative);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    test::HttpTestResponse r;
+    r.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string extension = file->extension().string();
+    r.headers.emplace_back("Content-Type", extension == ".mp3"   ? "audio/mpeg"
+                                           : extension == ".png" ? "image/png"
+                                           : extension == ".jpg" ? "image/jpeg"
+                                           : extension == ".zip" ? "application/zip"
+                                                                 : "text/plain");
     return r;
 }
 
@@ -159,6 +180,9 @@ StandInServer::StandInServer(StandInOptions options)
                 return config;
             }
         }
+        // What the static-content server holds: the music, its play list and the pictures it serves.
+        if (starts("/static/"))
+            if (auto file = staticFile(options_.staticFiles, std::string_view(path).substr(8))) return *file;
         if (starts("/service/zones")) {
             Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
                       {"port", port}, {"enabled", true},    {"version", 3}};

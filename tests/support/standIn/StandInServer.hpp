@@ -42,6 +42,9 @@ struct StandInOptions {
     int maintenanceInSeconds = 0;
     /// When false, the zone list names no game server at all.
     bool zoneListed = true;
+    /// The folder served under "/static/" as the static-content server serves it (the build's "static": the
+    /// music, its play list, pictures); empty: every such file is missing.
+    std::filesystem::path staticFiles;
     /// Milliseconds since 1970 (UTC) by which logins are dated, the days of the daily bonus; the system's clock
     /// when empty.
     std::function<std::int64_t()> wallClock;

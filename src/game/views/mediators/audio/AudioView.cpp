@@ -8,6 +8,7 @@
 #include "platform/net/UrlPolicy.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -36,7 +37,11 @@ AudioView::AudioView(Name layerName)
     : layer_(this, layerName, orElse()) {}
 
 AudioView::~AudioView() {
-    if (audioEngine_) audioEngine_->music().onComplete({});
+    if (ownsMusic()) audioEngine_->music().onComplete({});
+}
+
+bool AudioView::ownsMusic() const {
+    return hasMusicChannel_ && audioEngine_ && audioEngine_->music().track() == musicTrack_;
 }
 
 bool AudioView::isSafeId(std::string_view id) {
@@ -132,22 +137,24 @@ void AudioView::musicChanged() {
 }
 
 AudioView& AudioView::pauseMusic() {
-    if (hasMusicChannel_ && audioEngine_) audioEngine_->music().pause();
+    if (ownsMusic()) audioEngine_->music().pause();
     return *this;
 }
 
 AudioView& AudioView::resumeMusic() {
-    if (!hasMusicChannel_ || !audioEngine_) return *this;
+    if (!ownsMusic()) return *this;
     MusicPlayer& music = audioEngine_->music();
-    if (music.state() == MusicPlayer::State::Paused)
+    if (music.state() == MusicPlayer::State::Paused) {
         music.resume();
-    else if (music.state() == MusicPlayer::State::Idle)
+        musicTrack_ = music.track();
+    } else if (music.state() == MusicPlayer::State::Idle) {
         loadAndPlayMusic(musicId_, 0);
+    }
     return *this;
 }
 
 AudioView& AudioView::stopMusic() {
-    if (hasMusicChannel_ && audioEngine_) {
+    if (ownsMusic()) {
         audioEngine_->music().onComplete({});
         audioEngine_->music().stop();
     }
@@ -195,12 +202,14 @@ SoundChannel AudioView::play(const std::string& soundId, bool loop, double volum
         appFolderSounds_.add(soundId, nullptr);
         return {};
     }
-    const std::string file = *baseAssetsPath_ + "sounds/" + soundId + ".mp3";
+    // A relative asset path names the application's folder, whatever the working directory.
+    std::filesystem::path file = std::filesystem::path(*baseAssetsPath_) / "sounds" / (soundId + ".mp3");
+    if (file.is_relative()) file = (Runtime::appFolder() / file).lexically_normal();
     std::string why;
     std::shared_ptr<Sound> sound = Sound::fromFile(file, &why);
     appFolderSounds_.add(soundId, sound);
     if (!sound) {
-        logd("AudioView", "Sound not found: {}", file);
+        logd("AudioView", "Sound not found: {}", file.string());
         return {};
     }
     // The first play from the app's folder is at full volume and once, as it always was.
@@ -271,6 +280,7 @@ void AudioView::loadAndPlayMusic(const std::string& trackId, double startSeconds
     // A track that fails stays failed: moving on would poll a dead server track after track.
     music.onError([url = musicUrl_](const std::string&) { logd("AudioView", "Music file not found: {}", url); });
     music.playUrl(*http_, musicUrl_, startSeconds);
+    musicTrack_ = music.track();
     hasMusicChannel_ = true;
 }
 

@@ -84,6 +84,8 @@ private:
     void musicComplete();
     void loadAndPlayMusic(const std::string& trackId, double startSeconds);
     bool appActive() const;
+    /// Whether this view has a music channel and the player still plays its track.
+    bool ownsMusic() const;
     bool setting(bool (SettingsModel::*getter)() const) const;
 
     Autowired<std::string> engineStaticBaseURL_{this, "engineStaticBaseURL", orElse(std::string())};
@@ -97,6 +99,9 @@ private:
     Autowired<ContextViewContainer> layer_;
 
     bool hasMusicChannel_ = false;
+    /// The player's track of this view's channel: the lobby and the game share the one music stream, and a view
+    /// whose track another view has replaced pauses, resumes and stops nothing of it.
+    std::uint64_t musicTrack_ = 0;
     std::string musicId_;
     std::string musicUrl_;
     bool playingList_ = false;

@@ -86,6 +86,8 @@ public:
         button_->setLayoutData(anchored(0, 0, 0, 0));
         addChild(button_);
         listeners_.push_back(pressScaling(*button_, *lower_, 0.9));
+        // The button takes the card's touches: its trigger is the card's, which passes the record to the list.
+        listeners_.push_back(button_->on(events::Triggered, [this](Event&) { dispatch(events::Triggered); }));
     }
 
 protected:

@@ -10,6 +10,7 @@
 #include "platform/controls/Layouts.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace mrv {
 
@@ -87,6 +88,9 @@ AlertUI& AlertUI::setVo(const AlertVo& vo) {
         imageSource_ = *url;
         if (http && url->find("://") != std::string::npos)
             image_->setUrl(*url, *http);
+        else if (std::filesystem::path file = *url; file.is_relative())
+            // "./" names the application's folder, whatever the working directory.
+            image_->setFile((Runtime::appFolder() / file).lexically_normal().string());
         else
             image_->setFile(*url);
     }
