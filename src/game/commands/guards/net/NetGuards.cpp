@@ -27,10 +27,6 @@ bool RequestHTTPActionLocksAppGuards::allows() const {
 
 bool SocketServerListIsPopulatedGuards::allows() const { return socketServerDataListModel->populated(); }
 
-bool SocketServerListHasEnabledServerGuards::allows() const {
-    return socketServerDataListModel->enabledSocketServer() != nullptr;
-}
-
 void AbstractMaintenanceGuards::showMaintenanceAlert() const {
     AlertVoBuilder builder;
     builder.type = &AlertType::INFO;
