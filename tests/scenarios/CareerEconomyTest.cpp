@@ -209,7 +209,7 @@ TEST_F(CareerOffers, AnOfferReachingHalfTimeInARoundOpensOnceTheLobbyIsBack) {
     driver->advance(2);
     EXPECT_TRUE(game() && game()->running()) << "the round goes on";
     EXPECT_FALSE(shown("specialOffer.buyBtn")) << "no popup over the round";
-    EXPECT_EQ(PopUpManager::shared().count(), 0);
+    EXPECT_FALSE(PopUpManager::shared().hasVisiblePopUp()) << "nothing over the round";
 
     // Leaving: Esc shows the score grid with the exit button, which asks; back in the lobby the offer opens.
     driver->press(27);

@@ -530,7 +530,7 @@ TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
     }
 }
 
-TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneOnItStartsTheCareerAgain) {
+TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneAfterItStartsTheCareerAgain) {
     const int step = GetParam();
     AppModel* app = contextObject<AppModel>();
     UserModel* user = contextObject<UserModel>();
@@ -538,9 +538,10 @@ TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneOnItStarts
     standIn->disconnectAfter(step);
     ASSERT_TRUE(startCareerLogin(*app, *user));
     ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
-    // The lobby's players (4) and the chat's history (45) are asked for once the profile is shown: a drop there is
-    // a return to the main menu, which starts the career again by itself.
-    if (step == SocketAction::UI_ROOM_USERS.id() || step == SocketAction::CHAT_HISTORY.id()) {
+    // The personal data (2) open the profile, and the lobby's players (4) and the chat's history (45) are asked for
+    // with it: a drop after them is a return to the main menu, which starts the career again by itself.
+    if (step == SocketAction::PERSONAL_DATA.id() || step == SocketAction::UI_ROOM_USERS.id() ||
+        step == SocketAction::CHAT_HISTORY.id()) {
         ASSERT_TRUE(waitFor(
             [&] {
                 if (shown("register.loginBtn") && road->reachable("register.loginBtn"))

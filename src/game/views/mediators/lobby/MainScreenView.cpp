@@ -7,7 +7,7 @@
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
-#include "platform/controls/PopUpManager.hpp"
+#include "game/views/ui/popups/AbstractPopupUI.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -130,7 +130,7 @@ bool MainScreenView::roadGoesOn() const {
     // server's connection asked for or made. A step hands on to the next within the event that ends it, so a frame
     // between two steps finds the next one already under way.
     return appModel->locked() || connecting_ || (socketModel && socketModel->connected()) || !layerShown() ||
-           PopUpManager::shared().count() > 0;
+           AbstractPopupUI::anyOpen();
 }
 
 void MainScreenView::connectionAsked() { connecting_ = true; }
