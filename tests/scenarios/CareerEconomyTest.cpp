@@ -149,21 +149,20 @@ TEST_F(CareerOffers, TheOfferOpensAfterTheLoginAndFromItsIconBuysNothingAndIsKep
         },
         10))
         << "the login starts the starter pack's offer";
-    // The daily bonus greets the login first; the offer opens over the profile by itself once it is closed.
-    ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel"); }, 10));
-    driver->advance(2);
-    EXPECT_FALSE(shown("specialOffer.buyBtn")) << "no offer over the daily bonus";
-    ASSERT_TRUE(closeDailyBonus(true));
-    ASSERT_TRUE(waitFor([&] { return shown("specialOffer.buyBtn"); }, 10)) << "the offer is shown after the login";
+    // The daily bonus greets the login, and the offer's popup opens over it at once.
+    ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel") && shown("specialOffer.buyBtn"); }, 10))
+        << "the offer is shown after the login, over the daily bonus";
     driver->advance(1);
     const int silver = user->silver(), gold = user->gold();
     // Packs are not sold here: the buy button only closes the offer.
     ASSERT_TRUE(tapWhenShown("specialOffer.buyBtn"));
     driver->advance(1);
     EXPECT_FALSE(shown("specialOffer.buyBtn"));
+    EXPECT_TRUE(shown("dailyBonus.panel")) << "the panel stays under it until its own button closes it";
     EXPECT_EQ(user->silver(), silver);
     EXPECT_EQ(user->gold(), gold);
     EXPECT_TRUE(offers->getItemByIdImmutable(kPack)->isActive()) << "the offer runs on";
+    ASSERT_TRUE(closeDailyBonus());
     // The profile's icon opens the offer again.
     SpecialOfferIconUI* icon = nullptr;
     ASSERT_TRUE(waitFor([&] { return (icon = road->firstShown<SpecialOfferIconUI>(driver->stage())) != nullptr; }, 10))
@@ -185,6 +184,41 @@ TEST_F(CareerOffers, TheOfferOpensAfterTheLoginAndFromItsIconBuysNothingAndIsKep
     const std::string text = saved->dump();
     EXPECT_NE(text.find(kPack), std::string::npos);
     EXPECT_NE(text.find("\"isActive\":true"), std::string::npos) << text;
+}
+
+// An offer that reaches half time while a round is played keeps its popup until the player is back in the lobby:
+// a modal popup in the middle of the round would take the player's input.
+TEST_F(CareerOffers, AnOfferReachingHalfTimeInARoundOpensOnceTheLobbyIsBack) {
+    constexpr const char* kPack = "pack_3000_coins_30_cash_54_weapon";
+    auto* offers = contextObject<SpecialOfferListModel>();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const SpecialOfferItemModel* offer = offers->getItemByIdImmutable(kPack);
+            return offer && offer->isActive();
+        },
+        10));
+    ASSERT_TRUE(road->enterCareerRound(1)) << "the round runs";
+    ASSERT_FALSE(shown("specialOffer.buyBtn"));
+    // Set-up: the offer two seconds before its half time.
+    SpecialOfferItemModel* offer = offers->getItemById(kPack);
+    offer->setTimeLeft((offer->spec().durationSec + 1) / 2 + 2);
+    int halfTimes = 0;
+    const ListenerToken token =
+        offer->addMessageListener(SpecialOfferItemModelMessage::ACTIVATED, [&](IMessage&) { ++halfTimes; });
+    ASSERT_TRUE(waitFor([&] { return halfTimes > 0; }, 20)) << "the offer reaches half time";
+    offer->removeMessageListener(token);
+    driver->advance(2);
+    EXPECT_TRUE(game() && game()->running()) << "the round goes on";
+    EXPECT_FALSE(shown("specialOffer.buyBtn")) << "no popup over the round";
+    EXPECT_FALSE(PopUpManager::shared().hasVisiblePopUp()) << "nothing over the round";
+
+    // Leaving: Esc shows the score grid with the exit button, which asks; back in the lobby the offer opens.
+    driver->press(27);
+    ASSERT_TRUE(tapWhenShown("inGame.exitBtn"));
+    ASSERT_TRUE(tapWhenShown("alert.okBtn")) << "leaving asks first";
+    ASSERT_TRUE(waitFor([&] { return backInLobby(); }, 30));
+    EXPECT_TRUE(waitFor([&] { return shown("specialOffer.buyBtn"); }, 30)) << "the offer opens in the lobby";
 }
 
 /// A player of the contests' level, with silver for one stake of the list and not for another.

@@ -23,6 +23,7 @@
 #include "game/models/state/States.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/views/mediators/lobby/ChatScreenView.hpp"
+#include "game/views/mediators/lobby/MainScreenView.hpp"
 #include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
@@ -55,6 +56,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 namespace mrv {
@@ -325,42 +327,108 @@ TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFr
     EXPECT_EQ(user->accountId().rfind("fighter_", 0), 0u) << user->accountId();
 }
 
-// Thrown back to the main menu while online, the career starts again by itself with the menu hidden under its
-// login, and once more after that login is refused. A server that refuses it again leaves the menu to the player
-// instead of starting a third.
-TEST_F(CareerShop, ARefusedCareerRoadStartsAgainOnceAndThenLeavesTheMenu) {
+/// A logged-in player thrown off the server again and again, with frames at the game clock's own pace or faster.
+class CareerDrops : public CareerShop, public ::testing::WithParamInterface<bool> {
+protected:
+    /// One moment of a player who waits: a frame at the clock's own pace, or a quarter second of play at once.
+    void wait() {
+        if (GetParam()) {
+            driver->advance(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } else {
+            driver->advance(0.25);
+        }
+    }
+    /// Answers what a career road shows (its login form, its alerts) as a player does until `done` holds.
+    bool walk(const std::function<bool()>& done, int seconds = 40) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+             std::chrono::steady_clock::now() < deadline;) {
+            if (shown("mainScreen.careerBtn")) menuSeen = true;
+            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+                driver->tap("register.loginBtn");
+            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
+                driver->tap("alert.okBtn");
+            if (done()) return true;
+            wait();
+        }
+        return false;
+    }
+    int requests(const std::string& prefix) {
+        const auto paths = standIn->httpPaths();
+        return int(
+            std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; }));
+    }
+    bool menuSeen = false;
+};
+
+// Online, every return to the main menu starts the career again by itself, however often the server drops the
+// player, and a connection that takes a second is waited for: one configuration check, one login form and one
+// login for each drop, and the menu never shows.
+TEST_P(CareerDrops, EachOfThreeDropsInARowStartsTheCareerOnceMoreOverASlowConnect) {
     ASSERT_TRUE(closeDailyBonus());
-    // A step of the player's own in the lobby, after which the career may start by itself twice in a row.
-    road->showLobby(LobbyState::SETTINGS);
+    standIn->slowConnects(600);
+    const int login = SocketAction::LOGIN.id();
+    for (int drop = 1; drop <= 3; ++drop) {
+        SCOPED_TRACE("drop " + std::to_string(drop));
+        const int logins = countOf(login), checks = requests("/static/config/"), lists = requests("/service/zones");
+        standIn->disconnectNow();
+        ASSERT_TRUE(walk([&] { return !app->isLoggedInToSocket(); }, 20));
+        std::optional<std::chrono::steady_clock::time_point> listed, loggedIn;
+        ASSERT_TRUE(walk([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (!listed && requests("/service/zones") > lists) listed = now;
+            if (!loggedIn && countOf(login) > logins) loggedIn = now;
+            return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE && !app->locked();
+        })) << "logins "
+            << countOf(login) - logins << ", lobby state "
+            << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+        ASSERT_TRUE(listed && loggedIn);
+        EXPECT_GT(*loggedIn - *listed, std::chrono::milliseconds(500)) << "the connection took its time";
+        EXPECT_EQ(countOf(login), logins + 1) << "one login for the drop";
+        EXPECT_EQ(requests("/static/config/"), checks + 1) << "one configuration check for the drop";
+    }
+    EXPECT_FALSE(menuSeen) << "the menu stays hidden under the careers it starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachPace, CareerDrops, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "RealTime" : "Faster"); });
+
+// A career the menu started by itself whose login the server refuses leaves the menu to the player: shown, free
+// and starting nothing more. Its back key goes back, as on every lobby screen, before it asks about quitting.
+TEST_F(CareerShop, ARefusedLoginOfTheCareerTheMenuStartedLeavesTheMenuToThePlayer) {
+    ASSERT_TRUE(closeDailyBonus());
     const int login = SocketAction::LOGIN.id();
     const int logins = countOf(login);
     standIn->refuse(login, "BANNED");
     standIn->disconnectNow();
     bool menuSeen = false;
-    // Each road the menu starts opens the login form, which the player uses; each refusal told is closed. The menu
-    // takes a road as failed once it has stood still for half a second of the game's clock, so here the frames come
-    // at about the clock's own pace: run faster than real time, that half second passed while the loopback network
-    // still carried the road's next step.
-    bool left = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         !left && std::chrono::steady_clock::now() < deadline;) {
-        if (countOf(login) < logins + 2 && shown("mainScreen.careerBtn")) menuSeen = true;
-        if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-            driver->tap("register.loginBtn");
-        else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
-            driver->tap("alert.okBtn");
-        driver->advance(0.02);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        left = countOf(login) >= logins + 2 && shown("mainScreen.careerBtn") && !app->locked() && !shown("alert.okBtn");
-    }
-    ASSERT_TRUE(left) << "logins " << countOf(login) - logins << ", locked " << app->locked() << ", lobby state "
-                      << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (countOf(login) == logins && shown("mainScreen.careerBtn")) menuSeen = true;
+            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+                driver->tap("register.loginBtn");
+            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
+                driver->tap("alert.okBtn");
+            return countOf(login) > logins && shown("mainScreen.careerBtn") && !app->locked() && !shown("alert.okBtn");
+        },
+        60))
+        << "logins " << countOf(login) - logins << ", locked " << app->locked() << ", lobby state "
+        << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(menuSeen) << "the menu stays hidden while the career it started runs";
     driver->advance(3);
-    EXPECT_EQ(countOf(login), logins + 2) << "no third login";
+    EXPECT_EQ(countOf(login), logins + 1) << "nothing starts again";
     EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
     EXPECT_FALSE(app->isLoggedInToSocket());
     EXPECT_TRUE(shown("mainScreen.careerBtn"));
+
+    int back = 0;
+    IMainScreenView& menu = mediator<IMainScreenView>();
+    const ListenerToken token =
+        menu.addMessageListener(LobbyStateViewMessage::SHOW_PREV_STATE, [&](IMessage&) { ++back; });
+    driver->press(27);
+    menu.removeMessageListener(token);
+    EXPECT_EQ(back, 1) << "Esc on the menu goes back, with the click of every lobby screen's back";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "with nothing before the menu";
 }
 
 /// The desktop's save dialog as the test answers it: the names it was opened on, and the answer it waits to give.
@@ -407,6 +475,37 @@ TEST_F(CareerShopDrawn, TheProfileCardGoesThroughTheSaveDialogAndItsShareIsRewar
         << "the share reward is asked for";
 }
 
+/// A desktop on which no save dialog can be shown.
+class NoSaveDialog final : public SaveFileDialog {
+public:
+    bool choose(const std::string&, Done) override {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+// Where no save dialog can be shown the profile card is saved nowhere, and its share is rewarded all the same.
+TEST_F(CareerShopDrawn, WithoutASaveDialogTheProfileCardIsNotWrittenAnywhere) {
+    NoSaveDialog dialog;
+    driver->game().engine()->mainContext()->lobbyContext()->ownFactory().mapToValue(typeKey<SaveFileDialog>(),
+                                                                                    Value::ref<SaveFileDialog>(dialog));
+    ASSERT_TRUE(closeDailyBonus());
+    ProfileScreenUI* screen = &mediator<IProfileScreenView>().screen();
+    ASSERT_TRUE(driver->tap(screen->cardButton().button()));
+    ProfileCardUI& card = screen->profileCard();
+    ASSERT_TRUE(waitFor([&] { return card.visible() && card.background().isLoaded(); }, 10));
+    driver->advance(0.5);
+    const int rewards = countOf(SocketAction::SHARE_REWARD.id());
+    ASSERT_TRUE(driver->tap(card.shareBtn()));
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(waitFor([&] { return countOf(SocketAction::SHARE_REWARD.id()) > rewards; }, 10));
+    driver->advance(1);
+    for (const std::filesystem::path& folder : {appFolder, driver->runtime().storageFolder()})
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_NE(file.path().filename(), "profile.jpg") << file.path();
+}
+
 // The artifacts of a skill: the card the player chose stays chosen when a tab is tapped, however often.
 TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
     ASSERT_TRUE(closeDailyBonus());
@@ -431,7 +530,7 @@ TEST_F(CareerShop, TheArtifactsTabKeepsTheCardChosenOnIt) {
     }
 }
 
-TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
+TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneAfterItStartsTheCareerAgain) {
     const int step = GetParam();
     AppModel* app = contextObject<AppModel>();
     UserModel* user = contextObject<UserModel>();
@@ -439,14 +538,37 @@ TEST_P(CareerLoginDrop, ADisconnectAtAnyStepEndsOnTheMainMenuUnlocked) {
     standIn->disconnectAfter(step);
     ASSERT_TRUE(startCareerLogin(*app, *user));
     ASSERT_TRUE(waitFor([&] { return countOf(step) > 0; }, 30)) << "the login reaches step " << step;
-    // A lost connection may be told in an alert. A career the menu started by itself starts once more; when the
-    // connection drops there again, the player is left on the main menu, free to act.
+    // The personal data (2) open the profile, and the lobby's players (4) and the chat's history (45) are asked for
+    // with it: a drop after them is a return to the main menu, which starts the career again by itself.
+    if (step == SocketAction::PERSONAL_DATA.id() || step == SocketAction::UI_ROOM_USERS.id() ||
+        step == SocketAction::CHAT_HISTORY.id()) {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+                    driver->tap("register.loginBtn");
+                return countOf(SocketAction::LOGIN.id()) > 1;
+            },
+            60))
+            << "step " << step << ": the career is started again";
+        standIn->stayConnectedAfter(step);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
+                    driver->tap("register.loginBtn");
+                return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE && !app->locked();
+            },
+            60));
+        return;
+    }
+    // Before it, the road ends where it began: a lost connection may be told in an alert, and once that is closed
+    // the player is on the main menu, free to act, and nothing starts again.
     ASSERT_TRUE(closeAlertsToTheMenu(*app))
         << "step " << step << ": locked " << app->locked() << ", logged in " << app->isLoggedInToSocket()
         << ", lobby state " << (lobbyState() ? std::string(lobbyState()->name()) : std::string("none"));
     EXPECT_FALSE(app->isLoggedInToSocket());
     driver->advance(3);
-    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU) << "no endless round of logins";
+    EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
+    EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 1) << "one login";
     EXPECT_FALSE(app->locked());
 }
 
@@ -592,23 +714,31 @@ protected:
     CareerWithoutServers() { zoneListed = false; }
 };
 
-TEST_F(CareerWithoutServers, AnEmptyServerListOffersTheUpdateAndLeavesTheMenuToUse) {
+TEST_F(CareerWithoutServers, AnEmptyServerListEndsTheRoadOnTheMenuWithoutAnAlert) {
     AppModel* app = contextObject<AppModel>();
     UserModel* user = contextObject<UserModel>();
     ASSERT_TRUE(app && user);
     ASSERT_TRUE(startCareerLogin(*app, *user));
-    ASSERT_TRUE(waitFor([&] { return shown("alert.okBtn") && !app->locked(); }, 30))
-        << "the empty list is told; locked " << app->locked();
-    auto* alerts = contextObject<AlertModel>();
-    ASSERT_TRUE(alerts && alerts->alertVo());
-    EXPECT_EQ(alerts->alertVo()->ok().command, classKey<OpenInMarketCommand>()) << "the update alert";
-    EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 0) << "nothing to connect to";
-    // Closed, the alert leaves the main menu to be used (after the one more try of a career the menu started by
-    // itself), and nothing starts again.
-    ASSERT_TRUE(closeAlertsToTheMenu(*app));
+    const std::string zones = "/service/zones";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto paths = standIn->httpPaths();
+            return std::find(paths.begin(), paths.end(), zones) != paths.end();
+        },
+        30));
+    // Nothing to connect to: the road stops there, untold, and the player has the menu.
+    bool told = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            told = told || shown("alert.okBtn");
+            return shown("mainScreen.careerBtn") && !app->locked();
+        },
+        30))
+        << "locked " << app->locked();
     driver->advance(3);
+    EXPECT_FALSE(told || shown("alert.okBtn")) << "no alert";
+    EXPECT_EQ(countOf(SocketAction::LOGIN.id()), 0) << "nothing to connect to";
     EXPECT_EQ(lobbyState(), &LobbyState::MAIN_MENU);
-    EXPECT_FALSE(shown("alert.okBtn"));
     EXPECT_FALSE(app->locked());
 }
 

@@ -161,9 +161,9 @@ protected:
         tell(type, std::move(data));
         return waitFor([&] { return countOf(action) > before && !app->locked(); }, 10) && (driver->advance(0.2), true);
     }
-    /// Closes the daily bonus that greets a login, once it has come, with its own close button, and then, unless
-    /// `keepOffer`, the offer that waited behind it; false when the panel stays.
-    bool closeDailyBonus(bool keepOffer = false) {
+    /// Closes the daily bonus that greets a login, once it has come, with its own close button, the offer's popup
+    /// over it first and an offer that opens after it; false when the panel stays.
+    bool closeDailyBonus() {
         if (!waitFor([&] { return shown("dailyBonus.panel"); }, 5)) return true;
         driver->advance(1);
         const bool closed = waitFor(
@@ -173,7 +173,7 @@ protected:
                 return !shown("dailyBonus.panel");
             },
             10);
-        if (!closed || keepOffer) return closed;
+        if (!closed) return false;
         driver->advance(1);
         if (shown("specialOffer.buyBtn")) {
             driver->press(27);

@@ -159,6 +159,8 @@ public:
                 driver_.tap(close);
             else if (shown("alert.okBtn") && reachable("alert.okBtn"))
                 driver_.tap("alert.okBtn");
+            else
+                driver_.press(27); // an offer's popup over the panel closes on the back key; the panel does not
         }
         return true;
     }
@@ -207,7 +209,7 @@ public:
     /// the play screen's card `mode` ("deathmatch", "captureTheFlag", "elimination", ...) on map `mapId`; true once
     /// the round runs.
     bool enterCareerRound(int mapId, int seconds = 60, const std::string& mode = "deathmatch") {
-        if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) tapWhenShown("popup.closeBtn");
+        if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) closePopups();
         // The career's row of mode cards is wider than the stage: a card beyond its edge is dragged into view.
         const std::string card = "playScreen." + mode;
         if (!tapWhenShown("profile.playBtn") || !waitFor([&] { return shown(card); }, 10)) return false;
@@ -256,8 +258,8 @@ public:
         return nullptr;
     }
 
-    /// Closes what is left open as a player would: the daily bonus with its button (what waited behind it comes
-    /// next), the back key, then the buttons that answer a popup or a step of the guided tour (which keeps the back
+    /// Closes what is left open as a player would: the daily bonus with its button (a popup over it first), the back
+    /// key, then the buttons that answer a popup or a step of the guided tour (which keeps the back
     /// key to itself); the labels are read in English.
     void closePopups(int tries = 12) {
         for (int i = 0; i < tries && (PopUpManager::shared().count() > 0 || shown("dailyBonus.panel")); ++i) {

@@ -253,12 +253,12 @@ TEST_F(CareerShopScreens, WeaponsScreenTabsCategoriesAndRememberedPosition) {
         screen->openShopTab();
         screen->update();
         driver->frames(1);
-        // Every property name keeps its full size, and none runs into the next or past the panel.
+        // The three property cells share the row equally, and no name runs into the next or past the panel.
         const WeaponSpecGroup& stats = screen->weaponSpec();
         double lastRight = 0;
         for (const WeaponProperty* cell : {&stats.damage(), &stats.accuracy(), &stats.fireRate()}) {
             const Rect name = cell->nameLabel().bounds(&stats);
-            EXPECT_DOUBLE_EQ(cell->nameLabel().scaleX(), 1) << code;
+            EXPECT_NEAR(cell->width(), stats.damage().width(), 1) << code;
             EXPECT_GT(name.left(), lastRight) << code;
             lastRight = name.right();
         }
@@ -511,17 +511,16 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     ASSERT_EQ(screen->selectedCategory(), ClothesScreenUI::HATS);
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         screen->categoryButton(c).validate();
-    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0x000000u)
-        << "the selected block's label stands dark on its white";
-    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::TORSO).nameLabel().format().color, 0xFFFFFFu);
-    // Nor does the look's dark plate stay under it on white; it comes back with the white text.
+    // The selected block changes its icon and background only: its label keeps the look's colour and plate.
     const auto plates = [&](int c) { return screen->categoryButton(c).nameLabel().numChildren(); };
-    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) - 1);
+    for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
+        EXPECT_EQ(screen->categoryButton(c).nameLabel().format().color, 0xFFFFFFu) << c;
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO));
     EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::TORSO).button()));
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         screen->categoryButton(c).validate();
-    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO) + 1);
-    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::HATS).nameLabel().format().color, 0xFFFFFFu);
+    EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO));
+    EXPECT_EQ(screen->categoryButton(ClothesScreenUI::TORSO).nameLabel().format().color, 0xFFFFFFu);
     EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::HATS).button()));
     // Hats in the shop: the cap (500 coins) before the crown (gold only); no default skin.
     ASSERT_EQ(screen->itemCount(), 2);

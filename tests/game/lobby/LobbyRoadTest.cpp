@@ -165,6 +165,41 @@ TEST_F(LobbyRoad, TheMissionsButtonLeadsThroughTheMissionSelectionIntoTheFirstMi
     driver->savePng(test::PlatformDriver::picturesFolder() / "lobby_road_mission_101.png");
 }
 
+// A card whose mission the profile no longer holds (the screen keeps its cards until it is shown again) has nothing
+// to tell in its popup, and the mission starts only from the popup: the tap does nothing.
+TEST_F(LobbyRoad, AMissionCardWithoutItsProfileRecordStartsNothing) {
+    driver->runtime().storage().write(std::string(SettingsModel::SLOT),
+                                      Json{{"snapshot", {{"initialLaunch", false}, {"localeCode", "en"}}}});
+    driver->start();
+    ASSERT_TRUE(waitFor([&] { return logged("Lobby context created"); }));
+    driver->advance(4);
+    driver->frames(2);
+    const auto* lobby = stateModel("lobbyStateModel");
+    AppModel* app = appModel();
+    ASSERT_TRUE(lobby && app);
+    ASSERT_TRUE(driver->tap("mainScreen.missionsBtn"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            driver->advance(0.05);
+            return lobby->currentState() == &LobbyState::MISSION_SELECTION;
+        },
+        60));
+    driver->advance(1.5);
+    Value user = driver->game().contextFactory().getInstance(typeKey<UserModel>());
+    ASSERT_TRUE(user.isObject());
+    ProfileModel* profile = static_cast<UserModel*>(user.asObject().pointer.get())->currentProfile();
+    ASSERT_TRUE(profile && profile->getMissionByIdImmutable(101));
+    profile->missionMap().erase(101);
+    ASSERT_EQ(profile->getMissionByIdImmutable(101), nullptr);
+
+    ASSERT_TRUE(driver->tap("missionSelection.mission101"));
+    driver->advance(2);
+    EXPECT_FALSE(road->shown("missionInfo.startBtn")) << "no popup";
+    EXPECT_EQ(app->currentMapId(), 0) << "no round";
+    EXPECT_EQ(lobby->currentState(), &LobbyState::MISSION_SELECTION);
+    EXPECT_FALSE(app->locked());
+}
+
 TEST_F(LobbyRoad, AMissionsStarsAreKeptAcrossARestartOffline) {
     auto intoMission = [&] {
         driver->runtime().storage().write(std::string(SettingsModel::SLOT),

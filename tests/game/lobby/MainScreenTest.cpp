@@ -196,15 +196,17 @@ TEST_F(MainMenuView, AShownMenuFollowsTheNetworkComingAndGoing) {
     EXPECT_TRUE(menu.noNetPanel().visible());
 }
 
+// Both keys ask before closing; the desktop's back key (Esc) first goes back, as on every lobby screen.
 TEST_F(MainMenuView, EscAndTheBackKeyAskBeforeClosingOnlyWhileTheMenuIsShown) {
     auto view = open(false);
     ASSERT_TRUE(view->isShown()) << "offline, the menu stays";
+    record(*view, {&LobbyStateViewMessage::SHOW_PREV_STATE}, sent);
     driver->keyDown(keys::Escape);
     driver->keyDown(keys::Back);
-    EXPECT_EQ(sent.names, (std::vector<std::string>{"EXIT_CLICKED", "EXIT_CLICKED"}));
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"SHOW_PREV_STATE", "EXIT_CLICKED", "EXIT_CLICKED"}));
     states->setCurrentState(LobbyState::SETTINGS);
     driver->keyDown(keys::Escape);
-    EXPECT_EQ(sent.names.size(), 2u) << "a hidden menu hears no keys";
+    EXPECT_EQ(sent.names.size(), 3u) << "a hidden menu hears no keys";
 }
 
 // Every server list refills the game server picker, shown or not, and its first entry goes out once: the lobby's

@@ -194,6 +194,14 @@ TEST_F(CareerPlayScreens, CardsBelowTheirLevelAreLockedAndIgnoreTapsOutsidePract
     EXPECT_EQ(selected, 0) << "a locked card ignores the tap";
     ASSERT_TRUE(driver->tap(play->dmBtn()));
     EXPECT_EQ(selected, 1);
+    driver->frames(2);
+    picture("lobby_play_locked_en");
+    driver->stage().removeChild(play->canvasPtr().get());
+    driver->stage().addChild(maps->canvasPtr());
+    maps->show();
+    maps->update();
+    driver->frames(2);
+    picture("lobby_map_selection_locked_en");
     maps->dispose();
 }
 

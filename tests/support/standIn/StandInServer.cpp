@@ -163,41 +163,63 @@ StandInServer::StandInServer(StandInOptions options)
 
     const int port = tcpPort_;
     const bool zoneListed = options_.zoneListed;
-    http_ = std::make_unique<test::LoopbackHttpServer>([this, port, zoneListed](const test::HttpTestRequest& request) {
-        const std::string& path = request.path;
-        auto starts = [&](std::string_view prefix) { return path.rfind(prefix, 0) == 0; };
-        {
-            std::lock_guard lock(mutex_);
-            httpPaths_.push_back(path);
-            if (std::any_of(failingHttp_.begin(), failingHttp_.end(), starts)) {
-                test::HttpTestResponse failed;
-                failed.dropConnection = true;
-                return failed;
-            }
-            if (starts("/static/config/") && !config_.empty()) {
-                test::HttpTestResponse config = jsonAnswer(Json::object());
-                config.body = config_;
-                return config;
-            }
+    // Fills the socket's queue with connections of its own, so that the game's connection waits for its retry.
+    auto fillQueue = [this, port] {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        std::lock_guard lock(mutex_);
+        for (int i = 0; i < 8; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+            sockaddr_in own{};
+            socklen_t ownLength = sizeof own;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownLength);
+            fillers_.push_back(fd);
+            fillerPorts_.insert(ntohs(own.sin_port));
         }
-        // What the static-content server holds: the music, its play list and the pictures it serves.
-        if (starts("/static/"))
-            if (auto file = staticFile(options_.staticFiles, std::string_view(path).substr(8))) return *file;
-        if (starts("/service/zones")) {
-            Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
-                      {"port", port}, {"enabled", true},    {"version", 3}};
-            const Json zones = zoneListed ? Json::array({zone}) : Json::array();
-            return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", zones}});
-        }
-        // The network monitor's probe: the back end is reachable.
-        if (path == "/status") return jsonAnswer(Json{{"result", "OK"}});
-        if (starts("/service/statistics/top_frags_users"))
-            return jsonAnswer(Json{{"result", "OK"}, {"users", Json::array()}});
-        if (starts("/service/") || starts("/statistics/")) return jsonAnswer(Json{{"result", "OK"}});
-        test::HttpTestResponse missing;
-        missing.status = 404;
-        return missing;
-    });
+    };
+    http_ = std::make_unique<test::LoopbackHttpServer>(
+        [this, port, zoneListed, fillQueue](const test::HttpTestRequest& request) {
+            const std::string& path = request.path;
+            auto starts = [&](std::string_view prefix) { return path.rfind(prefix, 0) == 0; };
+            {
+                std::lock_guard lock(mutex_);
+                httpPaths_.push_back(path);
+                if (std::any_of(failingHttp_.begin(), failingHttp_.end(), starts)) {
+                    test::HttpTestResponse failed;
+                    failed.dropConnection = true;
+                    return failed;
+                }
+                if (starts("/static/config/") && !config_.empty()) {
+                    test::HttpTestResponse config = jsonAnswer(Json::object());
+                    config.body = config_;
+                    return config;
+                }
+            }
+            // What the static-content server holds: the music, its play list and the pictures it serves.
+            if (starts("/static/"))
+                if (auto file = staticFile(options_.staticFiles, std::string_view(path).substr(8))) return *file;
+            if (starts("/service/zones")) {
+                if (const int hold = slowConnectMs_; hold > 0) {
+                    acceptFrom_ = nowMs() + hold;
+                    fillQueue();
+                }
+                Json zone{{"id", 1},      {"name", "stand-in"}, {"ip", "127.0.0.1"},
+                          {"port", port}, {"enabled", true},    {"version", 3}};
+                const Json zones = zoneListed ? Json::array({zone}) : Json::array();
+                return jsonAnswer(Json{{"result", "OK"}, {"userIP", "127.0.0.1"}, {"zones", zones}});
+            }
+            // The network monitor's probe: the back end is reachable.
+            if (path == "/status") return jsonAnswer(Json{{"result", "OK"}});
+            if (starts("/service/statistics/top_frags_users"))
+                return jsonAnswer(Json{{"result", "OK"}, {"users", Json::array()}});
+            if (starts("/service/") || starts("/statistics/")) return jsonAnswer(Json{{"result", "OK"}});
+            test::HttpTestResponse missing;
+            missing.status = 404;
+            return missing;
+        });
 
     core_->storageFolder = std::filesystem::temp_directory_path() /
                            ("mrv_stand_in_" + std::to_string(::getpid()) + "_" + std::to_string(tcpPort_));
@@ -208,6 +230,8 @@ StandInServer::~StandInServer() {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
     if (listenFd_ >= 0) ::close(listenFd_);
+    for (int fd : fillers_)
+        ::close(fd);
     http_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(core_->storageFolder, ignored);
@@ -249,6 +273,12 @@ void StandInServer::splitFrames(std::size_t chunk) {
 void StandInServer::disconnectAfter(int actionId) {
     post([actionId](Core& c) { c.disconnectAfter.insert(actionId); });
 }
+
+void StandInServer::stayConnectedAfter(int actionId) {
+    post([actionId](Core& c) { c.disconnectAfter.erase(actionId); });
+}
+
+void StandInServer::slowConnects(int ms) { slowConnectMs_ = ms; }
 
 void StandInServer::disconnectNow() {
     post([](Core& c) { c.outbox.push_back({nowMs(), {}, true}); });
@@ -530,7 +560,8 @@ void StandInServer::run() {
     const double frameSeconds = 1.0 / std::max(1, options_.frameRate);
     std::int64_t lastFrame = nowMs();
     while (!stopping_) {
-        std::vector<pollfd> fds{{listenFd_, POLLIN, 0}};
+        // While the queue is held full, the listening socket is not looked at.
+        std::vector<pollfd> fds{{listenFd_, short(nowMs() >= acceptFrom_ ? POLLIN : 0), 0}};
         if (c.client >= 0) fds.push_back({c.client, POLLIN, 0});
         ::poll(fds.data(), fds.size(), 2);
         // Scripted before the bytes that follow it were sent, so it applies to them.
@@ -542,8 +573,17 @@ void StandInServer::run() {
         for (auto& task : tasks)
             task(c);
         if (fds[0].revents & POLLIN) {
-            int fd = ::accept(listenFd_, nullptr, nullptr);
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            int fd = ::accept(listenFd_, reinterpret_cast<sockaddr*>(&from), &fromLength);
+            bool filler = false;
             if (fd >= 0) {
+                std::lock_guard lock(mutex_);
+                filler = fillerPorts_.erase(ntohs(from.sin_port)) != 0;
+            }
+            if (filler) {
+                ::close(fd);
+            } else if (fd >= 0) {
                 closeClient();
                 c.client = fd;
                 connected_ = true;

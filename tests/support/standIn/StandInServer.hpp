@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     std::vector<std::string> httpPaths() const;
     /// Closes the game's connection right after the answer to the action.
     void disconnectAfter(int actionId);
+    /// Keeps the connection after the answer to the action again.
+    void stayConnectedAfter(int actionId);
+    /// From now on every connection the game makes after a game-server list takes about a second or more: the
+    /// socket's queue is kept full and nothing is accepted for `ms` after the list is served.
+    void slowConnects(int ms);
     void disconnectNow();
     /// Puts a second player into the running round: the round server's record of the player, under another id,
     /// nick and team, pushed as that user's join. The round server itself does not know the newcomer; the test
@@ -124,6 +130,13 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> connected_{false};
     std::atomic<bool> ready_{false};
+    std::atomic<int> slowConnectMs_{0};
+    /// Nothing is accepted before this time (steady milliseconds).
+    std::atomic<std::int64_t> acceptFrom_{0};
+    /// The connections that fill the queue: their own ends, and their local ports, by which they are told apart
+    /// from the game's when accepted.
+    std::vector<int> fillers_;
+    std::set<int> fillerPorts_;
     mutable std::mutex mutex_;
     std::vector<std::function<void(Core&)>> tasks_;
     std::vector<int> received_;

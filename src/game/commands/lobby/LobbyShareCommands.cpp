@@ -37,8 +37,7 @@ void ShareImageCommand::execute() {
         const bool asked = saveFileDialog && saveFileDialog->choose("profile.jpg", [write](auto chosen) {
             if (chosen) write(*chosen);
         });
-        // Without a display to show the dialog on, the picture goes beside the app's other files.
-        if (!asked && stage) write(stage->storageFolder() / "profile.jpg");
+        if (!asked) log("ShareImageCommand", "No save dialog can be shown: the profile card is not saved");
         return;
     }
     if (!permissionCheckerModel || permissionCheckerModel->storagePermissionGranted()) {
@@ -94,12 +93,7 @@ void ShowRateUsCommand::execute() {
 }
 
 void AbstractOpenPageCommand::execute() {
-    const std::string url = address();
-    if (!Runtime::isOpenableUrl(url)) {
-        log("OpenPageCommand", "Not a web or store address, not opened: '{}'", url);
-        return;
-    }
-    if (stage) stage->openUrl(url);
+    if (stage) stage->openUrl(address());
 }
 
 std::string RateUsCommand::address() const { return socialConfigModel ? socialConfigModel->marketURL() : ""; }

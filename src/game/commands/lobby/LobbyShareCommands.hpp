@@ -32,8 +32,8 @@ private:
 };
 
 /// Shares the profile card `bitmapData`. On a phone it waits, when needed, for the storage permission; elsewhere
-/// the picture is offered as "profile.jpg" in the desktop's save dialog, or, where no dialog can be shown, written
-/// under that name into the app's storage folder.
+/// the picture is offered as "profile.jpg" in the desktop's save dialog; where no dialog can be shown nothing is
+/// saved.
 class ShareImageCommand final : public AbstractAppCommand {
 public:
     void execute() override;
@@ -48,7 +48,6 @@ private:
     Autowired<ISocialModel> socialModel{this, orElse()};
     Autowired<SharedPicture> bitmapData{this, "bitmapData"};
     Autowired<ILocaleModel> localeModel{this, orElse()};
-    Autowired<Runtime> stage{this, "nativeStage", orElse()};
     Autowired<SaveFileDialog> saveFileDialog{this, orElse()};
     /// The picture waiting for the permission answer; the command instance outlives this run.
     std::shared_ptr<SharedPicture> pending_;

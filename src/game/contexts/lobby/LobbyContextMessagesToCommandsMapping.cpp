@@ -288,9 +288,6 @@ void LobbyContextMessagesToCommandsMapping::mapModelMessages() {
     } else {
         map<GetSocketServerListCommand>(App::IS_LOGGED_IN_TO_API_CHANGED)
             .addGuards<AppIsOnlineGuards, PlayerIsLoggedInToAPIGuards, IsOnlineSelectedGameModGuards>();
-        // A list with nothing to select leaves nothing to connect to: this version is no longer served.
-        map<UpdateGameCommand>(Servers::POPULATED)
-            .addGuards<AppIsOnlineGuards, IsOnlineSelectedGameModGuards>().addGuardsNot<SocketServerListHasEnabledServerGuards>();
         map<ConnectToSocketServerCommand>(Servers::SELECTED_SERVER_CHANGED)
             .addGuards<AppIsOnlineGuards, PlayerIsLoggedInToAPIGuards, IsOnlineSelectedGameModGuards, SocketServerListIsPopulatedGuards>()
             .addGuardsNot<SocketServerIsUnderMaintenanceGuards>();

@@ -82,7 +82,7 @@ VideoLimitModel& VideoLimitModel::reset() {
 VideoLimitModel& VideoLimitModel::setSnapshot(const Json& snapshot) {
     if (!snapshot.is_object()) return *this;
     JsonReader in(snapshot);
-    count_ = std::clamp(in.int32("videoCountAvailable", count_), 0, *adsMaxVideos_);
+    count_ = in.int32("videoCountAvailable", count_);
     refillStart_ = in.num("videoStartRefillTimeStamp", refillStart_);
     // The stored values are new: the next read must count from them even within the same millisecond.
     lastRefresh_ = -1;

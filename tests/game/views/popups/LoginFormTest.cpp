@@ -94,16 +94,14 @@ TEST_F(LoginForm, FirstCareerChoiceOpensTheFormWhoseLoginIsStored) {
     next->dispose();
 }
 
-TEST_F(LoginForm, OffTheMainMenuItLogsInAtOnceAndStoresTheTexts) {
+TEST_F(LoginForm, OffTheMainMenuItLogsInAtOnceAndStoresNothing) {
     RegisterView& mediator = start();
     states->setCurrentState(LobbyState::PROFILE);
     chooseCareer();
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0]["accountId"], mediator.form()->accountId());
     EXPECT_FALSE(mediator.form()->isShown());
-    const auto slot = driver->runtime().storage().read(RegisterUI::kSlot);
-    ASSERT_TRUE(slot) << "the made-up account is remembered for the next run";
-    EXPECT_EQ((*slot)["id"], mediator.form()->accountId());
+    EXPECT_FALSE(driver->runtime().storage().read(RegisterUI::kSlot)) << "only the form's own button stores its texts";
 }
 
 TEST_F(LoginForm, NothingHappensWhenLoggedInOrForAnotherMode) {

@@ -18,10 +18,6 @@ bool RequestHTTPActionLocksAppGuards::allows() const { return HTTPService::fromU
 
 bool SocketServerListIsPopulatedGuards::allows() const { return socketServerDataListModel->populated(); }
 
-bool SocketServerListHasEnabledServerGuards::allows() const {
-    return socketServerDataListModel->enabledSocketServer() != nullptr;
-}
-
 void AbstractMaintenanceGuards::showMaintenanceAlert() const {
     AlertVoBuilder builder;
     builder.type = &AlertType::INFO;

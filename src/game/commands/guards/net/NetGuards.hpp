@@ -56,15 +56,6 @@ private:
     Autowired<SocketServerDataListModel> socketServerDataListModel{this};
 };
 
-/// The server directory holds an enabled server of the client's version: one the hidden pickers can select.
-class SocketServerListHasEnabledServerGuards final : public AbstractAppGuards {
-public:
-    bool allows() const override;
-
-private:
-    Autowired<SocketServerDataListModel> socketServerDataListModel{this};
-};
-
 /// Base of the two maintenance guards: when the server is under maintenance they offer practice instead.
 class AbstractMaintenanceGuards : public AbstractAlertGuards {
 protected:

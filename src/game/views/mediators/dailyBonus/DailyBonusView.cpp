@@ -30,16 +30,12 @@ void DailyBonusView::show() {
     // On top of the lobby's other layers, also when a later view was added above it.
     moveContainerToTop();
     if (ui) ui->show();
-    shown_ = true;
     notify(DailyBonusViewMessage::IS_SHOWN);
 }
 
 void DailyBonusView::hide() {
-    const bool wasShown = shown_;
-    shown_ = false;
     LobbyView::hide();
     if (ui) ui->hide();
-    if (wasShown) notify(DailyBonusViewMessage::IS_HIDDEN);
 }
 
 void DailyBonusView::dispose() {

@@ -10,8 +10,6 @@ class DailyBonusModel;
 
 struct DailyBonusViewMessage {
     static constexpr MessageType IS_SHOWN{"IS_SHOWN"};
-    /// The shown panel was closed: what waited behind it may come.
-    static constexpr MessageType IS_HIDDEN{"IS_HIDDEN"};
 };
 
 class DailyBonusView final : public LobbyView {
@@ -29,7 +27,6 @@ private:
     void populated();
 
     Autowired<const DailyBonusModel> dailyBonusModel{this};
-    bool shown_ = false;
 };
 
 using IDailyBonusView = DailyBonusView;

@@ -2,11 +2,12 @@
 
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/enums/Mod.hpp"
+#include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/socketServersData/SocketServerDataListModel.hpp"
 #include "game/views/ContextViewContainer.hpp"
 #include "game/views/ui/lobby/MainScreenUI.hpp"
-#include "platform/controls/PopUpManager.hpp"
+#include "game/views/ui/popups/AbstractPopupUI.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
@@ -24,11 +25,8 @@ void MainScreenView::setUp() {
     MainScreenUI& menu = screen();
     using UI = MainScreenUIMessage;
     using V = MainScreenViewMessage;
-    menu.addMessageListener(UI::PLAY_CAREER_CLICKED, [this](IMessage&) {
-        autoStarts_ = 0;
-        menuKept_ = false;
-        sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
-    });
+    menu.addMessageListener(UI::PLAY_CAREER_CLICKED,
+                            [this](IMessage&) { sendMode(V::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id()); });
     menu.addMessageListener(UI::PLAY_ARENA_SP_CLICKED,
                             [this](IMessage&) { sendMode(V::PLAY_ARENA_SP_CLICKED, "PLAY", Mod::ARENA_SP.id()); });
     menu.addMessageListener(UI::PLAY_MISSIONS_CLICKED, [this](IMessage&) {
@@ -54,10 +52,13 @@ void MainScreenView::setUp() {
     if (socketServerDataListModel)
         socketServerDataListModel->addMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                       &MainScreenView::serverListPopulated);
-    appModel->addMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
-                                 &MainScreenView::socketLoginChanged);
-    stateModel->addMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
-    lastState_ = stateModel->currentState();
+    if (socketModel) {
+        using S = SocketCommunicatorModelMessage;
+        socketModel->addMessageListener(S::PRE_CONNECT, this, &MainScreenView::connectionAsked);
+        for (const MessageType* end :
+             {&S::CONNECT, &S::DISCONNECT, &S::IO_ERROR, &S::SECURITY_ERROR, &S::NETWORK_ERROR})
+            socketModel->addMessageListener(*end, this, &MainScreenView::connectionEnded);
+    }
     if (lobbyViewContainer)
         layerHidden_ = lobbyViewContainer->canvas().on(ContextViewContainerEvent::HIDDEN, [this](Event&) {
             if (isShown()) hide();
@@ -69,9 +70,13 @@ void MainScreenView::dispose() {
     keys_.reset();
     roadWatch_.reset();
     layerHidden_.reset();
-    appModel->removeMessageListener(AppModelMessage::IS_LOGGED_IN_TO_SOCKET_CHANGED, this,
-                                    &MainScreenView::socketLoginChanged);
-    stateModel->removeMessageListener(StateModelMessage::STATE_CHANGED, this, &MainScreenView::lobbyStateChanged);
+    if (socketModel) {
+        using S = SocketCommunicatorModelMessage;
+        socketModel->removeMessageListener(S::PRE_CONNECT, this, &MainScreenView::connectionAsked);
+        for (const MessageType* end :
+             {&S::CONNECT, &S::DISCONNECT, &S::IO_ERROR, &S::SECURITY_ERROR, &S::NETWORK_ERROR})
+            socketModel->removeMessageListener(*end, this, &MainScreenView::connectionEnded);
+    }
     if (socketServerDataListModel)
         socketServerDataListModel->removeMessageListener(SocketServerDataListModelMessage::POPULATED, this,
                                                          &MainScreenView::serverListPopulated);
@@ -80,75 +85,57 @@ void MainScreenView::dispose() {
 
 void MainScreenView::show() {
     AbstractLobbyStateView::show();
-    if (!lobbyViewContainer || lobbyViewContainer->isShown()) {
-        if (appModel->isPresentationMode())
-            sendMode(MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, "PLAY", Mod::ARENA_MP.id());
-        else if (nativeStage && !keys_.isActive())
-            keys_ = nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { keyPressed(e); });
-    }
-    // Online, the menu is only a way through to career; on the first launch the tutorial comes instead.
-    if (networkMonitorModel && networkMonitorModel->online() && !*showServers && !menuKept_) {
-        // Every return to the menu starts the career again, except a third time in a row with no step of the
-        // player's own between: a server that keeps refusing or dropping the player then leaves the menu to the
-        // player instead of a round of logins without end.
-        if (!settingsModel->initialLaunch() && autoStarts_ >= kAutoStarts) {
-            menuKept_ = true;
-            return;
-        }
+    if (appModel->isPresentationMode() && layerShown())
+        sendMode(MainScreenViewMessage::PLAY_ARENA_MP_CLICKED, "PLAY", Mod::ARENA_MP.id());
+    else
+        listenForKeys();
+    // Online, with the pickers off, the menu is only a way through: it hides at once and, except on the very first
+    // launch (the tutorial comes then), starts the career by itself.
+    if (networkMonitorModel && networkMonitorModel->online() && !*showServers) {
         hide();
         if (!settingsModel->initialLaunch()) {
-            ++autoStarts_;
-            startCareer();
+            watchRoad();
+            sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
         }
     }
 }
 
-void MainScreenView::startCareer() {
-    watchRoad();
-    sendMode(MainScreenViewMessage::PLAY_CAREER_CLICKED, "PROFILE", Mod::CAREER.id());
+bool MainScreenView::layerShown() const { return !lobbyViewContainer || lobbyViewContainer->isShown(); }
+
+void MainScreenView::listenForKeys() {
+    if (layerShown() && !appModel->isPresentationMode() && nativeStage && !keys_.isActive())
+        keys_ = nativeStage->stage().onKeyDown([this](KeyboardEvent& e) { keyPressed(e); });
 }
 
 void MainScreenView::watchRoad() {
-    if (!nativeStage) return;
-    roadSettled_ = 0;
-    roadWatch_ = nativeStage->frameClock().onFrame([this](double seconds) { roadStep(seconds); });
+    if (nativeStage) roadWatch_ = nativeStage->frameClock().onFrame([this](double) { roadStep(); });
 }
 
-void MainScreenView::roadStep(double seconds) {
+void MainScreenView::roadStep() {
     // The road has left the menu: for a screen, or for practice offered by an alert.
-    if (!isOwnState(stateModel->currentState())) {
+    if (!isOwnState(stateModel->currentState()) || isShown()) {
         roadWatch_.reset();
         return;
     }
-    // The road is over once nothing of it is left for a moment: the app is free, nothing lies over the lobby
-    // (no alert, no login form) and no login holds. Its steps hand the lock on within one frame.
-    const bool over = !isShown() && !appModel->locked() && !appModel->isLoggedInToSocket() &&
-                      (!lobbyViewContainer || lobbyViewContainer->isShown()) &&
-                      !PopUpManager::shared().hasVisiblePopUp();
-    roadSettled_ = over ? roadSettled_ + seconds : 0;
-    if (roadSettled_ < kRoadSettleSeconds) return;
+    if (roadGoesOn()) return;
     roadWatch_.reset();
-    // A failed road is a return to the menu.
-    show();
+    // The road ended on the menu (an alert closed, the login form closed, a refused or lost connection): the menu
+    // is left to the player, and nothing starts again by itself.
+    AbstractLobbyStateView::show();
+    listenForKeys();
 }
 
-void MainScreenView::lobbyStateChanged() {
-    // From one screen to another, outside the menu: the player's own step, after which the career may start by
-    // itself again.
-    const AbstractState* now = stateModel->currentState();
-    if (lastState_ && !isOwnState(lastState_) && now && !isOwnState(now)) {
-        autoStarts_ = 0;
-        menuKept_ = false;
-    }
-    lastState_ = now;
+bool MainScreenView::roadGoesOn() const {
+    // A step of the road holds the app, shows something over the lobby (an alert, the login form), or has the game
+    // server's connection asked for or made. A step hands on to the next within the event that ends it, so a frame
+    // between two steps finds the next one already under way.
+    return appModel->locked() || connecting_ || (socketModel && socketModel->connected()) || !layerShown() ||
+           AbstractPopupUI::anyOpen();
 }
 
-void MainScreenView::socketLoginChanged() {
-    // A connection lost on the way to a screen leaves the lobby on the hidden menu, with no fade to show it: that
-    // road ends as a failed one too.
-    if (appModel->isLoggedInToSocket() || isShown() || roadWatch_.isActive()) return;
-    if (isOwnState(stateModel->currentState()) && (!lobbyViewContainer || lobbyViewContainer->isShown())) watchRoad();
-}
+void MainScreenView::connectionAsked() { connecting_ = true; }
+
+void MainScreenView::connectionEnded() { connecting_ = false; }
 
 void MainScreenView::hide() {
     keys_.reset();

@@ -1,12 +1,14 @@
 #pragma once
 // The main menu's mediator: shows the menu while the lobby is on it, turns its buttons into lobby messages, asks
 // before the app closes, and relays the server pickers. Online, with the pickers off, the menu is skipped: it
-// hides at once and starts career by itself (not on the very first launch).
+// hides at once and starts career by itself (not on the very first launch). A career it started that ends on the
+// menu, without a screen, leaves the menu shown to the player.
 
 #include "game/views/mediators/lobby/AbstractLobbyStateView.hpp"
 
 namespace mrv {
 
+class AbstractSocketCommunicatorModel;
 class MainScreenUI;
 class SettingsModel;
 class SocketServerDataListModel;
@@ -38,33 +40,27 @@ protected:
     std::shared_ptr<AbstractLobbyUIComponent> createUI() override;
     bool isOwnState(const AbstractState* state) const override;
     void setUp() override;
-    /// The first screen has none before it: its keys ask before the game closes instead (`keyPressed`).
-    void backPressed() override {}
 
 private:
     void sendMode(const MessageType& message, std::string_view stateName, int modId);
     void serverListPopulated();
-    void startCareer();
+    bool layerShown() const;
+    void listenForKeys();
     void watchRoad();
-    void roadStep(double seconds);
-    void lobbyStateChanged();
-    void socketLoginChanged();
+    void roadStep();
+    bool roadGoesOn() const;
+    void connectionAsked();
+    void connectionEnded();
     void keyPressed(KeyboardEvent& key);
 
     Autowired<const SettingsModel> settingsModel{this};
     Autowired<const SocketServerDataListModel> socketServerDataListModel{this, orElse()};
+    Autowired<const AbstractSocketCommunicatorModel> socketModel{this, orElse()};
     Autowired<bool> showServers{this, "mainScreenShowServers", orElse(false)};
-    // How long a road to career must have stood still, free and with nothing over the lobby, to count as over.
-    static constexpr double kRoadSettleSeconds = 0.5;
-    // Heard each frame while a career road the menu started by itself runs.
+    // Heard each frame while a career the menu started by itself is on its way, until it leaves the menu.
     Listener roadWatch_;
-    double roadSettled_ = 0;
-    // The careers the menu started by itself in a row, with no step of the player's own between.
-    static constexpr int kAutoStarts = 2;
-    int autoStarts_ = 0;
-    // Set when a third would follow: the menu stays shown and starts nothing until the player acts.
-    bool menuKept_ = false;
-    const AbstractState* lastState_ = nullptr;
+    // A game-server connection asked for and not yet made or failed.
+    bool connecting_ = false;
     // The exit prompt's keys, heard while the menu is shown outside presentation mode.
     Listener keys_;
     // A round over the lobby (the first launch's tutorial starts from here) hides the menu and its keys.

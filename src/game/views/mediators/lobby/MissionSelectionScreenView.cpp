@@ -41,11 +41,9 @@ void MissionSelectionScreenView::missionSelected() {
     const MissionItemVo* mission = screen().selectedMissionData();
     const ProfileModel* profile = userModel ? userModel->currentProfileImmutable() : nullptr;
     const ProfileMissionModel* record = mission && profile ? profile->getMissionByIdImmutable(mission->id()) : nullptr;
-    // Without the player's record of the mission there is nothing to tell: the tap starts it.
-    if (!popup_ || !record) {
-        startMission();
-        return;
-    }
+    // Without the player's record of the mission there is nothing to show, and the mission starts only from the
+    // popup: the tap does nothing.
+    if (!popup_ || !record) return;
     popup_->setData(*record, *profile);
     popup_->update();
     popup_->show();

@@ -36,12 +36,8 @@ void RegisterView::selectedModChanged() {
         show();
         return;
     }
-    // From another screen: at once, with what the form holds. The texts are stored as from the form, so that
-    // the next run logs in to the same account.
-    RegisterUI* registerForm = form();
-    if (!registerForm) return;
-    registerForm->store();
-    login(registerForm->accountId(), registerForm->nickname(), false);
+    // From another screen: at once, with what the form holds.
+    if (RegisterUI* registerForm = form()) login(registerForm->accountId(), registerForm->nickname(), false);
 }
 
 void RegisterView::show() {

@@ -4,7 +4,6 @@
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/ContextViewContainer.hpp"
-#include "game/views/mediators/dailyBonus/DailyBonusView.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/ui/containers/UIContainer.hpp"
 #include "game/views/ui/specialOffer/SpecialOfferPopupUI.hpp"
@@ -59,8 +58,7 @@ void SpecialOfferView::initView() {
     }
     addMessageListener(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, this, &SpecialOfferView::offerClicked);
     addMessageListener(SpecialOfferItemModelMessage::TIME_PASSED, this, &SpecialOfferView::closeAll);
-    addMessageListener(DailyBonusViewMessage::IS_SHOWN, this, &SpecialOfferView::bonusShown);
-    addMessageListener(DailyBonusViewMessage::IS_HIDDEN, this, &SpecialOfferView::bonusHidden);
+    layerShown_ = lobbyViewContainer->canvas().on(ContextViewContainerEvent::SHOWN, [this](Event&) { lobbyShown(); });
     closeAll();
 }
 
@@ -70,10 +68,12 @@ void SpecialOfferView::offerClicked(IMessage& message) {
                                ? data.asJson()["itemId"].get<std::string>()
                                : std::string();
     popupOf(id);
-    if (bonusShown_)
-        waitingId_ = id;
-    else
+    // An offer that starts or reaches half time while a round is played waits for the lobby: its modal popup
+    // would take the player's input in the middle of the round.
+    if (lobbyViewContainer->isShown())
         open(id);
+    else
+        waitingId_ = id;
 }
 
 SpecialOfferPopupUI& SpecialOfferView::popupOf(const std::string& id) const {
@@ -91,25 +91,13 @@ void SpecialOfferView::open(const std::string& id) {
               paymentsConfigModel->getPaymentProductByIdImmutable(id));
     show();
     popup.show();
-    openId_ = id;
 }
 
-void SpecialOfferView::bonusShown() {
-    bonusShown_ = true;
-    if (openId_.empty()) return;
-    waitingId_ = std::exchange(openId_, {});
-    hide();
-    for (const auto& popup : popups_)
-        popup->hide();
-}
-
-void SpecialOfferView::bonusHidden() {
-    bonusShown_ = false;
+void SpecialOfferView::lobbyShown() {
     if (!waitingId_.empty()) open(std::exchange(waitingId_, {}));
 }
 
 void SpecialOfferView::closeAll() {
-    openId_.clear();
     waitingId_.clear();
     hide();
     for (const auto& popup : popups_)
@@ -119,8 +107,7 @@ void SpecialOfferView::closeAll() {
 void SpecialOfferView::dispose() {
     removeMessageListener(ProfileScreenViewMessage::SPECIAL_OFFER_CLICKED, this, &SpecialOfferView::offerClicked);
     removeMessageListener(SpecialOfferItemModelMessage::TIME_PASSED, this, &SpecialOfferView::closeAll);
-    removeMessageListener(DailyBonusViewMessage::IS_SHOWN, this, &SpecialOfferView::bonusShown);
-    removeMessageListener(DailyBonusViewMessage::IS_HIDDEN, this, &SpecialOfferView::bonusHidden);
+    layerShown_.reset();
     for (const auto& popup : popups_) {
         popup->removeMessageListener(PopupUIMessage::CLOSE, this, &SpecialOfferView::closeAll);
         popup->removeMessageListener(SpecialOfferPopupUIMessage::BUY_CLICKED, this, &SpecialOfferView::closeAll);

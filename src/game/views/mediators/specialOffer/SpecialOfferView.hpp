@@ -1,10 +1,11 @@
 #pragma once
 // The mediator of the time-limited offers' popups: one popup per configured offer, of the class the offer
 // names, built when the lobby makes its views. The profile screen's offer icons open them; any close, a buy
-// and the end of any offer close them all. The daily bonus comes first: an offer asked for while its panel is
-// shown opens once the panel is closed, and an open offer steps back behind a panel that comes.
+// and the end of any offer close them all. One asked for while a round covers the lobby opens when the lobby is
+// back.
 
 #include "game/views/AbstractAppView.hpp"
+#include "platform/display/EventDispatcher.hpp"
 
 #include <memory>
 #include <string>
@@ -31,17 +32,16 @@ private:
     void offerClicked(IMessage& message);
     SpecialOfferPopupUI& popupOf(const std::string& id) const;
     void open(const std::string& id);
-    void bonusShown();
-    void bonusHidden();
+    void lobbyShown();
     void closeAll();
 
     Autowired<const PaymentsConfigModel> paymentsConfigModel{this, orElse()};
     Autowired<const SpecialOfferListModel> specialOfferListModel{this, orElse()};
     Autowired<ContextViewContainer> lobbyViewContainer{this, "lobbyViewContainer"};
     std::vector<std::shared_ptr<SpecialOfferPopupUI>> popups_;
-    /// The offer open now, and the one that waits for the daily bonus to close; empty for none.
-    std::string openId_, waitingId_;
-    bool bonusShown_ = false;
+    /// The offer that waits for the lobby to be shown again; empty for none.
+    std::string waitingId_;
+    Listener layerShown_;
 };
 
 using ISpecialOfferView = SpecialOfferView;

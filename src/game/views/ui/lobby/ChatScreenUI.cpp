@@ -173,6 +173,10 @@ void ChatMessageItemUI::fitWidth(double listWidth) {
 
 ChatGameEventItemUI::ChatGameEventItemUI() {
     message_->setStyleName(std::string(LabelStyleName::CHAT_INGAME_EVENT));
+    // 2 above the vertical centre.
+    auto messageAt = at({}, {}, {}, kTextLeft);
+    messageAt->verticalCenter = -2;
+    message_->setLayoutData(messageAt);
     play_ = std::make_shared<Button>();
     play_->setStyleName(std::string(ButtonStyleName::CHAT_INGAME_EVENT_BUTTON));
     auto playAt = at({}, 20, {}, {});
@@ -244,21 +248,10 @@ void ChatScreenUI::init() {
     inChat_ = std::make_shared<Label>();
     inChat_->setStyleName(std::string(LabelStyleName::CHAT_IN_CHAT_LABEL));
     head->addChild(inChat_);
-    panel->addChild(head);
-    // The white gear needs a dark plate on the white panel.
-    auto plate = std::make_shared<LayoutGroup>();
-    plate->setLayout(std::make_shared<AnchorLayout>());
-    plate->setBackgroundSkin(ImageFromTexture::solid(0x0B2A5B, 1, 2, 13));
-    plate->setSize(26, 26);
-    plate->setLayoutData(at(3, 4, {}, {}));
     settings_ = std::make_shared<Button>();
     settings_->setStyleName(std::string(ButtonStyleName::CHAT_SETTINGS));
-    auto gearAt = std::make_shared<AnchorLayoutData>();
-    gearAt->horizontalCenter = 0;
-    gearAt->verticalCenter = 0;
-    settings_->setLayoutData(gearAt);
-    plate->addChild(settings_);
-    panel->addChild(plate);
+    head->addChild(settings_);
+    panel->addChild(head);
     listeners_.push_back(settings_->on(
         events::Triggered, [this](Event&) { dispatchMessage(ChatScreenUIMessage::SETTINGS_BUTTON_CLICKED); }));
 

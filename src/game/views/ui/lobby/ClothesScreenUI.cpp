@@ -38,7 +38,6 @@ namespace mrv {
 namespace {
 
 constexpr double kTop = 50, kStripHeight = 60, kDividerHeight = 6;
-constexpr std::uint32_t kSelectedLabelColour = 0x000000;
 
 struct CategoryLook {
     const char* label;
@@ -89,12 +88,6 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     iconData->horizontalCenter = 0;
     icon_->setLayoutData(iconData);
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
-    // The look's white text would vanish on the selected block's white: that block's label is dark.
-    styled_ = label_->on(events::StyleApplied, [this](Event&) {
-        lookColour_ = label_->format().color;
-        plateRemoved_ = false;
-        colourLabel();
-    });
     auto labelData = anchored({}, {}, 4, {});
     labelData->horizontalCenter = 0;
     label_->setLayoutData(labelData);
@@ -117,26 +110,6 @@ void CategoryButton::setSelected(bool selected) {
     icon_->setStyleName(selected ? blackIcon_ : whiteIcon_);
     setStyleName(selected ? "General/gui-overlay-white-2-2-2x2.png" : "General/gui-overlay-dark-2-2-2x2.png");
     label_->setTextAlpha(1);
-    colourLabel();
-}
-
-void CategoryButton::colourLabel() {
-    if (!lookColour_) return; // not styled yet: the look's arrival colours it
-    // Nor does the look's dark plate belong on white: the selected block's label has none, and the look is
-    // applied again when the block is no longer selected.
-    if (selected_ && !plateRemoved_) {
-        label_->setBackgroundSkin(nullptr);
-        plateRemoved_ = true;
-    } else if (!selected_ && plateRemoved_) {
-        label_->setStyleName({});
-        label_->setStyleName(std::string(LabelStyleName::CLOTHES_CATEGORY_NAME));
-        return;
-    }
-    TextFormat format = label_->format();
-    const std::uint32_t colour = selected_ ? kSelectedLabelColour : *lookColour_;
-    if (format.color == colour) return;
-    format.color = colour;
-    label_->setFormat(format);
 }
 
 void CategoryButton::setHasDiscount(bool discount) { sale_->setVisible(discount); }

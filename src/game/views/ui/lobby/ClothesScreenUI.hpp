@@ -59,13 +59,9 @@ private:
     std::shared_ptr<Label> label_;
     std::shared_ptr<LayoutGroup> sale_;
     std::shared_ptr<Button> button_;
-    void colourLabel();
 
     bool selected_ = false;
-    std::optional<std::uint32_t> lookColour_; ///< the label look's own text colour, once styled
-    bool plateRemoved_ = false;               ///< the look's background is off the label
     Listener pressed_;
-    Listener styled_;
 };
 
 class ClothesScreenUI final : public AbstractTitleLobbyScreenUIComponent {

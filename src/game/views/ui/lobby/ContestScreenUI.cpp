@@ -20,7 +20,7 @@ namespace mrv {
 
 namespace {
 
-constexpr double kCardWidth = 156, kPictureHeight = 124, kCardHeight = 168;
+constexpr double kCardWidth = 156, kPictureHeight = 124, kCardHeight = 196;
 constexpr double kPressedScale = 0.95;
 
 } // namespace
@@ -93,8 +93,8 @@ ContestListItem::ContestListItem(const ContestRoom* room, const std::function<st
 
         const std::string typeKey = contestGameTypeKey(r.gameType);
         gameType_ = label(LabelStyleName::CONTEST_GAME_TYPE, typeKey.empty() ? std::string() : text(typeKey));
-        // Over the foot of the dimmed picture: the card below it is white.
-        gameType_->setLayoutData(centredX(kPictureHeight - 20));
+        // Below the picture, above the stake row.
+        gameType_->setLayoutData(centredX(4 + kPictureHeight + 2));
         // A long type name is drawn smaller rather than cut at the card's edges.
         fitLabelWidth(*gameType_, kCardWidth - 12);
         addChild(gameType_);

@@ -45,12 +45,9 @@ std::shared_ptr<LayoutGroup> AbstractLockedItemLayoutGroup::createTopGroup(doubl
     topGroup_->setLayout(std::make_shared<AnchorLayout>());
     topGroup_->setStyleName(styleName_);
     lockGroup_ = std::make_shared<LayoutGroup>();
-    // A dark backdrop keeps the white lock text readable over the card's white picture.
-    lockGroup_->setStyleName("General/gui-overlay-dark-2-2-2x2.png");
     auto column = std::make_shared<VerticalLayout>();
     column->crossAlign = Align::Center;
     column->gap = 4;
-    column->padding = Padding{6, 10, 6, 10};
     lockGroup_->setLayout(column);
     lockGroup_->setLayoutData(centred(0, lockOffset));
     auto icon = std::make_shared<LayoutGroup>();

@@ -182,8 +182,6 @@ void MissionSelectionScreenUI::buildChapter(Chapter& chapter, const std::string&
     std::filesystem::path base = *baseAssetsPath;
     if (base.is_relative()) base = Runtime::appFolder() / base;
     chapter.background->setFile((base / backgroundFile).lexically_normal().string());
-    // Dimmed, so the chapter's name and its cards stand out from the scene.
-    chapter.background->setFilter(std::make_shared<ColorFilter>(-0.3, -0.2));
     chapter.block->setBackgroundSkin(chapter.background);
 
     chapter.label = std::make_shared<Label>();

@@ -68,12 +68,6 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     sources_ = std::move(sources);
     setStyleName("ProfileShare/share-overlay-2-2-2c2.png");
     setLayout(std::make_shared<AnchorLayout>());
-    // The screen behind stays faintly visible: the card and its bonus line read on a deep shade.
-    auto shade = std::make_shared<LayoutGroup>();
-    shade->setBackgroundSkin(ImageFromTexture::solid(0x041330, 0.6));
-    shade->setLayoutData(anchored(0, 0, 0, 0));
-    addChild(shade);
-
     cardGroup_ = std::make_shared<LayoutGroup>();
     cardGroup_->setLayout(std::make_shared<AnchorLayout>());
     auto cardData = std::make_shared<AnchorLayoutData>();
@@ -240,6 +234,7 @@ void ProfileCardUI::onKey(Event& event) {
     if (!key || !visible()) return;
     if (key->keyCode() != AbstractAppView::backKeyCode()) return;
     hide();
+    event.preventDefault();
     event.stopImmediatePropagation();
 }
 

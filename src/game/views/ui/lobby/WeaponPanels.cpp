@@ -29,8 +29,6 @@ namespace mrv {
 namespace {
 
 constexpr int kMaxPropertyLevel = 5;
-// A property cell is never narrower than its value and level pictures, and keeps a margin to its neighbours.
-constexpr double kMinPropertyWidth = 48, kPropertyMargin = 6;
 
 const ProfileWeaponModel* weaponOf(const UserModel* user, int id) {
     if (!user || id == 0) return nullptr;
@@ -94,11 +92,6 @@ WeaponProperty::WeaponProperty(const TexturesNames* textures)
 }
 
 void WeaponProperty::setName(const std::string& name) { name_->setText(name); }
-
-double WeaponProperty::naturalNameWidth() {
-    name_->validate();
-    return name_->actualWidth();
-}
 
 void WeaponProperty::draw() {
     LayoutGroup::draw();
@@ -170,8 +163,9 @@ WeaponSpecGroup::WeaponSpecGroup(const UserModel* user, const TexturesNames* tex
     addChild(bar_);
 
     auto properties = std::make_shared<LayoutGroup>();
-    // The cells share the row by what their names need (see `shareRowByNames`).
+    // Three cells of equal width.
     auto cells = std::make_shared<HorizontalLayout>();
+    cells->distribute = true;
     cells->crossAlign = Align::Start;
     properties->setLayout(cells);
     damage_ = std::make_shared<WeaponProperty>(textures);
@@ -203,20 +197,6 @@ WeaponSpecGroup::WeaponSpecGroup(const UserModel* user, const TexturesNames* tex
 }
 
 std::string WeaponSpecGroup::text(const std::string& key) const { return locale_ ? locale_->get(key) : std::string(); }
-
-void WeaponSpecGroup::shareRowByNames() {
-    // A long name (Russian "fire rate" is one long word) takes the room the short ones leave, so that none
-    // shrinks while the row is wide enough for all three; past that they shrink alike.
-    WeaponProperty* cells[] = {damage_.get(), accuracy_.get(), fireRate_.get()};
-    double needs[3], total = 0;
-    for (int i = 0; i < 3; ++i)
-        total += needs[i] = std::max(cells[i]->naturalNameWidth(), kMinPropertyWidth) + kPropertyMargin;
-    for (int i = 0; i < 3; ++i) {
-        auto share = std::make_shared<LinearLayoutData>();
-        share->percentWidth = 100 * needs[i] / total;
-        cells[i]->setLayoutData(share);
-    }
-}
 
 void WeaponSpecGroup::update() {
     const ProfileWeaponModel* w = weaponOf(user_, weaponId_);
@@ -256,7 +236,6 @@ void WeaponSpecGroup::update() {
          profile.getWeaponFullSpread(*w));
     cell(*fireRate_, "weapons_screen_fire_rate", w->shotIntervalLevel(), allowed.fireRateUpgradeAllow(),
          toInt32(MathUtils::getPercent(w->fullShotInterval(), 80, 480)));
-    shareRowByNames();
 
     const int capacity = spec ? spec->capacity() : 0;
     const int perReload = spec ? spec->bulletsPerReload() : 0;

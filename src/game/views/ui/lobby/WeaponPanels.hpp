@@ -31,8 +31,6 @@ public:
 
     explicit WeaponProperty(const TexturesNames* textures);
     void setName(const std::string& name);
-    /// The name's width at its full size.
-    double naturalNameWidth();
     void setValue(int value);
     /// Hidden also leaves the layout.
     void setButtonVisible(bool visible);
@@ -89,7 +87,6 @@ public:
 
 private:
     std::string text(const std::string& key) const;
-    void shareRowByNames();
 
     const UserModel* user_;
     const TexturesNames* textures_;
@@ -144,7 +141,6 @@ public:
 
 private:
     std::string text(const std::string& key) const;
-    void shareRowByNames();
 
     const UserModel* user_;
     const TexturesNames* textures_;

@@ -164,6 +164,8 @@ AbstractPopupUI& AbstractPopupUI::hide() {
     return *this;
 }
 
+bool AbstractPopupUI::anyOpen() { return !openPopups().empty(); }
+
 void AbstractPopupUI::closeLobbyPopups() {
     // A copy: closing takes each off the list, and an owner may open or close others on its `CLOSE`.
     const std::vector<AbstractPopupUI*> open = openPopups();

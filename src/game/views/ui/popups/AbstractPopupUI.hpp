@@ -55,6 +55,8 @@ public:
     /// Closes every popup the lobby left shown or pending, as a round takes the screen: one left over the round
     /// would keep the back key from it. Alerts belong to the whole app and stay.
     static void closeLobbyPopups();
+    /// Any popup on the pop-up layer, shown or still waiting to appear.
+    static bool anyOpen();
 
     Button& closeButton() const { return *closeBtn; }
     Label& title() const { return *titleLabel; }
