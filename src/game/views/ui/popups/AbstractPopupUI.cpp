@@ -22,12 +22,6 @@ namespace {
 constexpr std::uint32_t kCoverColor = 0x0057B8;
 constexpr double kCoverAlpha = 0.5;
 
-/// The popups on the pop-up layer now, shown or pending, in the order they came.
-std::vector<AbstractPopupUI*>& openPopups() {
-    static std::vector<AbstractPopupUI*> popups;
-    return popups;
-}
-
 std::shared_ptr<DisplayObject> makeCover() {
     auto quad = std::make_shared<Quad>(2, 2, kCoverColor);
     quad->setAlpha(kCoverAlpha);
@@ -37,7 +31,7 @@ std::shared_ptr<DisplayObject> makeCover() {
 } // namespace
 
 AbstractPopupUI::AbstractPopupUI() = default;
-AbstractPopupUI::~AbstractPopupUI() { std::erase(openPopups(), this); }
+AbstractPopupUI::~AbstractPopupUI() = default;
 
 void AbstractPopupUI::init() {
     AbstractLobbyUIComponent::init();
@@ -132,7 +126,6 @@ AbstractPopupUI& AbstractPopupUI::show() {
     appearDelay_->rearm(kAppearDelay);
     animationClock().add(*appearDelay_);
     key_ = stage().onKeyDown([this](KeyboardEvent& e) { onKey(e); }, kBackKeyPriority);
-    openPopups().push_back(this);
     return *this;
 }
 
@@ -160,22 +153,7 @@ AbstractPopupUI& AbstractPopupUI::hide() {
     else
         group.removeFromParent();
     key_.reset();
-    std::erase(openPopups(), this);
     return *this;
-}
-
-void AbstractPopupUI::closeLobbyPopups() {
-    // A copy: closing takes each off the list, and an owner may open or close others on its `CLOSE`.
-    const std::vector<AbstractPopupUI*> open = openPopups();
-    for (AbstractPopupUI* popup : open) {
-        const bool stillOpen = std::find(openPopups().begin(), openPopups().end(), popup) != openPopups().end();
-        if (!stillOpen || !popup->closesWithLobby()) continue;
-        // One that the pop-up layer dropped by itself (on a new root) is only forgotten.
-        if (PopUpManager::shared().isPopUp(&popup->panel()))
-            popup->close();
-        else
-            popup->hide();
-    }
 }
 
 void AbstractPopupUI::close() {
