@@ -136,13 +136,26 @@ TEST_F(MapScriptsTest, UnknownAliasesAndBadParametersSkipOnlyTheirRecord) {
     run(R"([{"alias": "no_such_command"},
             {"alias": "test_point"},
             {"alias": "test_point", "pointId": "four"},
-            {"alias": "test_note", "guardList": [{"alias": "no_such_guard"}], "name": "unguarded"},
             {"alias": "test_open", "name": "a guard is no command"},
             {"alias": "test_point", "pointId": 4}])",
         1);
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].name, "point");
     EXPECT_EQ(ran[0].userId, 4);
+}
+
+TEST_F(MapScriptsTest, AnUnknownGuardAliasFailsTheReadingOfTheRecord) {
+    for (const char* record : {R"({"alias": "test_note", "guardList": [{"alias": "no_such_guard"}]})",
+                               R"({"alias": "test_note", "guardList": [{"alias": "test_open"}, {"alias": 7}]})"}) {
+        try {
+            MapCommandVo::listFrom(Json::array({Json::parse(record)}));
+            ADD_FAILURE() << "read: " << record;
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find("Alias not registered"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(MapCommandVo(Json::parse(R"({"alias": "no_such_command"})")).clazz(), nullptr)
+        << "an unknown command alias only leaves the record without a class";
 }
 
 TEST_F(MapScriptsTest, GuardsAreAskedWhenTheRecordRunsAndRecordKeysWinOverGuardKeys) {

@@ -14,7 +14,7 @@ MapCommandVo::MapCommandVo(Json json)
     }
     if (auto it = source.find("alias"); it != source.end() && it->is_string()) alias_ = it->get<std::string>();
     clazz_ = alias_.empty() ? nullptr : ClassRegistry::instance().findByAlias(alias_);
-    if (!clazz_) log("MapCommandVo", "Class for alias not found: {}", alias_);
+    if (!clazz_) logd("MapCommandVo", "Class for alias not found: {}", alias_);
 
     if (auto it = source.find("delay"); it != source.end() && it->is_number()) delaySec_ = it->get<double>();
 
@@ -28,16 +28,9 @@ MapCommandVo::MapCommandVo(Json json)
                         params_[key] = value;
                         continue;
                     }
-                    TypeKey guard =
-                        value.is_string() ? ClassRegistry::instance().findByAlias(value.get<std::string>()) : nullptr;
-                    if (!guard) {
-                        // Running the command without its condition could do what the level never meant.
-                        log("MapCommandVo", "Guard for alias not found: {}; the command '{}' will not run",
-                            value.dump(), alias_);
-                        unknownGuard_ = true;
-                        continue;
-                    }
-                    guardClassList_->push_back(guard);
+                    // A guard must be registered: an unknown one fails the reading of the record.
+                    guardClassList_->push_back(
+                        ClassRegistry::instance().byAlias(value.is_string() ? value.get<std::string>() : value.dump()));
                 }
             }
         }

@@ -27,8 +27,8 @@ public:
     /// Present only when the record has a "guardList" (then possibly empty).
     const std::optional<std::vector<TypeKey>>& guardClassList() const { return guardClassList_; }
     const std::string& alias() const { return alias_; }
-    /// Whether the record can run: its command and every guard alias were found.
-    bool runnable() const { return clazz_ != nullptr && !unknownGuard_; }
+    /// Whether the record can run: its command alias was found.
+    bool runnable() const { return clazz_ != nullptr; }
 
     /// One record per object of a JSON list; anything but an object is logged and left out.
     static std::vector<std::shared_ptr<const MapCommandVo>> listFrom(const Json& list);
@@ -43,7 +43,6 @@ private:
     std::optional<double> delaySec_;
     std::optional<std::vector<TypeKey>> guardClassList_;
     Json params_ = Json::object();
-    bool unknownGuard_ = false;
 };
 
 using MapCommandVoList = std::vector<std::shared_ptr<const MapCommandVo>>;
