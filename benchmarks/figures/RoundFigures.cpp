@@ -2,8 +2,9 @@
 // process at 960x540. `mrv_figures live` draws with GL (Mesa's software renderer here) and paces a practice round at
 // its 40 frames a second in real time: start-up, level load, CPU and peak memory. `mrv_figures frames` runs the same
 // round through the counting painter, so that a frame is all its work but rasterising: frame times, draw calls and
-// heap allocations per frame. `mrv_figures levels` plays a round on one level, leaves it and enters another,
-// and gives the resident memory at the first round's end and the highest it reaches during the change.
+// heap allocations per frame. `mrv_figures levels` plays a round on one level, leaves it and enters another:
+// the resident memory at the first round's end, in the lobby between, at its highest during the change and while
+// the next level loads, and in the next round.
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AllocationCounter.hpp"
@@ -146,15 +147,24 @@ int levels() {
     double peak = before;
     auto sampling =
         round.driver().runtime().frameClock().onFrame([&](double) { peak = std::max(peak, residentMegabytes()); });
-    if (!round.leaveRound() || !round.enterPractice(2)) {
+    if (!round.leaveRound()) {
+        std::fprintf(stderr, "mrv_figures: the round was never left\n");
+        return 1;
+    }
+    const double lobby = residentMegabytes();
+    const double leaving = peak;
+    peak = lobby;
+    if (!round.enterPractice(2)) {
         std::fprintf(stderr, "mrv_figures: the second round never ran\n");
         return 1;
     }
     for (int i = 0; i < 200; ++i)
         round.frame();
     figure("round_memory", before, "MB");
-    figure("level_change_peak", peak, "MB");
-    figure("level_change_rise", peak - before, "MB");
+    figure("lobby_memory", lobby, "MB");
+    figure("level_change_peak", std::max(leaving, peak), "MB");
+    figure("next_level_peak", peak, "MB");
+    figure("next_round_memory", residentMegabytes(), "MB");
     return 0;
 }
 
