@@ -221,13 +221,14 @@ TEST_F(MapScriptsTest, ACinematicWhoseListStartsAnotherRunsACopyOfItsList) {
 }
 
 TEST(InteractiveBodyCommandVo, ARecordWithoutItsOwnTargetActsOnItsBody) {
+    ClassRegistry::instance().alias<OpenGuards>("test_open");
     struct Case {
         const char* record;
         Json id;
     } cases[] = {{R"({"alias": "note"})", "barrel"},
                  {R"({"alias": "note", "id": "wall"})", "wall"},
                  {R"({"alias": "note", "id": null})", "barrel"},
-                 {R"({"alias": "note", "guardList": [{"alias": "open", "id": "gate"}]})", "gate"}};
+                 {R"({"alias": "note", "guardList": [{"alias": "test_open", "id": "gate"}]})", "gate"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         const InteractiveBodyCommandVo record(Json::parse(c.record), "barrel");
