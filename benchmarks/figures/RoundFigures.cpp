@@ -2,12 +2,16 @@
 // process at 960x540. `mrv_figures live` draws with GL (Mesa's software renderer here) and paces a practice round at
 // its 40 frames a second in real time: start-up, level load, CPU and peak memory. `mrv_figures frames` runs the same
 // round through the counting painter, so that a frame is all its work but rasterising: frame times, draw calls and
-// heap allocations per frame.
+// heap allocations per frame. `mrv_figures levels` plays a round on one level, leaves it and enters another:
+// the resident memory at the first round's end, in the lobby between, at its highest during the change and while
+// the next level loads, and in the next round.
+#include "platform/display/FrameClock.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/GameRoad.hpp"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +44,16 @@ double peakMegabytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+/// The resident memory now, in megabytes.
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 class Round : public test::GameRoad {
@@ -116,6 +130,44 @@ int live() {
     return 0;
 }
 
+int levels() {
+    Round round(true);
+    if (!round.driver().hasGl() || !round.startToMenu()) {
+        std::fprintf(stderr, "mrv_figures: the main menu never came\n");
+        return 1;
+    }
+    round.app()->setSingleTeamBotCount(5);
+    if (!round.enterPractice(1)) {
+        std::fprintf(stderr, "mrv_figures: the first round never ran\n");
+        return 1;
+    }
+    for (int i = 0; i < 200; ++i)
+        round.frame();
+    const double before = residentMegabytes();
+    double peak = before;
+    auto sampling =
+        round.driver().runtime().frameClock().onFrame([&](double) { peak = std::max(peak, residentMegabytes()); });
+    if (!round.leaveRound()) {
+        std::fprintf(stderr, "mrv_figures: the round was never left\n");
+        return 1;
+    }
+    const double lobby = residentMegabytes();
+    const double leaving = peak;
+    peak = lobby;
+    if (!round.enterPractice(2)) {
+        std::fprintf(stderr, "mrv_figures: the second round never ran\n");
+        return 1;
+    }
+    for (int i = 0; i < 200; ++i)
+        round.frame();
+    figure("round_memory", before, "MB");
+    figure("lobby_memory", lobby, "MB");
+    figure("level_change_peak", std::max(leaving, peak), "MB");
+    figure("next_level_peak", peak, "MB");
+    figure("next_round_memory", residentMegabytes(), "MB");
+    return 0;
+}
+
 int frames() {
     Round round(false);
     if (!round.startToMenu() || !round.enterFullRound()) {
@@ -169,6 +221,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "live") return mrv::live();
     if (mode == "frames") return mrv::frames();
-    std::fprintf(stderr, "usage: mrv_figures live|frames\n");
+    if (mode == "levels") return mrv::levels();
+    std::fprintf(stderr, "usage: mrv_figures live|frames|levels\n");
     return 2;
 }

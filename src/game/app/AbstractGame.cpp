@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.hpp"
 
 #include <fmt/ranges.h>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -77,7 +78,8 @@ void AbstractGame::fail(const std::string& why) {
 void AbstractGame::onLocal(HttpResponse& response) {
     if (!response.ok()) return fail("Factories config loading Error!");
     auto parsed = parseJson(response.text());
-    if (!parsed || !parsed->is_object()) return fail("Invalid factories config: ./" + configName());
+    // A local file that is no JSON object stops the start-up: the error goes, uncaught, to the runtime's report.
+    if (!parsed || !parsed->is_object()) throw std::runtime_error("Invalid factories config: ./" + configName());
     localConfig_ = std::move(*parsed);
     if (!PlatformUtils::isInstalledApp()) {
         log("AbstractGame", "Failed to load remote factoriesConfig...using local...");
@@ -86,7 +88,7 @@ void AbstractGame::onLocal(HttpResponse& response) {
     if (!staticBaseURL_) {
         JsonReader entry(JsonReader(localConfig_).child("modelFactory").at("String$engineStaticBaseURL"));
         if (!entry.has("value"))
-            return fail(
+            throw std::runtime_error(
                 "'String$engineStaticBaseURL' should ne defined in factoriesConfig.json in 'modelFactory' node!");
         staticBaseURL_ = entry.str("value");
     }
@@ -114,17 +116,14 @@ void AbstractGame::onRemote(HttpResponse& response) {
         log("AbstractGame", "Factories config loading Error!");
         return remoteFailed();
     }
+    log("AbstractGame", "Remote factoriesConfig successfully loaded!");
     // A copy that is no JSON object ends its handler; the time-out, still running, then falls back to the local one.
     auto parsed = parseJson(response.text());
-    if (!parsed || !parsed->is_object()) {
-        log("AbstractGame", "Remote factoriesConfig is not valid JSON");
-        return;
-    }
+    if (!parsed || !parsed->is_object()) return;
     waitingForRemote_ = false;
     timeout_.reset();
-    log("AbstractGame", "Remote factoriesConfig successfully loaded!");
     apply(*parsed);
-    if (!failed_) platformStep();
+    platformStep();
 }
 
 void AbstractGame::remoteFailed() {
@@ -138,19 +137,11 @@ void AbstractGame::remoteFailed() {
 
 void AbstractGame::useLocal() {
     apply(localConfig_);
-    if (!failed_) platformStep();
+    platformStep();
 }
 
+// A class or setting the build lacks raises the factory's error, which stops the start-up.
 void AbstractGame::apply(const Json& config) {
-    try {
-        appendConfig(config);
-    } catch (const std::exception& e) {
-        // A class or setting the build lacks stops the start-up.
-        fail(std::string("Factories config error: ") + e.what());
-    }
-}
-
-void AbstractGame::appendConfig(const Json& config) {
     engineFactory_->mapObject<IAppFactory>(uiFactory_, "uiFactory");
     engineFactory_->mapObject<IAppFactory>(viewFactory_, "viewFactory");
     engineFactory_->mapObject<IAppFactory>(modelFactory_, "modelFactory");
@@ -176,11 +167,8 @@ void AbstractGame::platformStep() {
         timeout_.reset();
         request_.cancel();
         launched_ = true;
-        try {
-            launch();
-        } catch (const std::exception& e) {
-            fail(std::string("Launch failed: ") + e.what());
-        }
+        // A factory error while launching stops the start-up: it goes, uncaught, to the runtime's report.
+        launch();
         return;
     }
     platformRequested_ = true;

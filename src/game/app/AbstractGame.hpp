@@ -57,7 +57,6 @@ private:
     void remoteFailed();
     void useLocal();
     void apply(const Json& config);
-    void appendConfig(const Json& config);
     void platformStep();
     void fail(const std::string& why);
     std::string configName() const { return "factoriesConfig" + suffix_ + ".json"; }

@@ -58,7 +58,6 @@
 #include "game/views/mediators/main/FadeViews.hpp"
 #include "game/views/mediators/main/MainOverlayViews.hpp"
 #include "game/views/ui/fade/FadeUI.hpp"
-#include "game/views/ui/popups/AbstractPopupUI.hpp"
 #include "game/views/ui/preloader/PreloaderUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -256,6 +255,7 @@ void MainContext::mainResourcesModelInitialized() {
 
     createModels();
     mapValues();
+    createSpecialOffers();
     createViews();
 
     executeCommand(classKey<LoadVideoLimitSnapshotCommand>());
@@ -302,11 +302,6 @@ void MainContext::createModels() {
     dailyBonus_ = models.get<IDailyBonusModel>();
     if (WizardModel* wizard = mainResourceModel_->wizardModel())
         wizard_ = std::static_pointer_cast<WizardModel>(std::shared_ptr<Injectable>(wizard->shared_from_this()));
-    try {
-        specialOffers_ = models.get<ISpecialOfferListModel>();
-    } catch (const std::exception& e) {
-        log(kOwner, "No time-limited offers: {}", e.what());
-    }
 
     if (adsConfig_->enabled()) {
         ads_ = models.get<IAdsModel>();
@@ -332,7 +327,6 @@ void MainContext::createModels() {
     addModel(videoModel_);
     addModel(chat_);
     addModel(dailyBonus_);
-    if (specialOffers_) addModel(specialOffers_);
 }
 
 void MainContext::mapValues() {
@@ -351,6 +345,7 @@ void MainContext::mapValues() {
     models.mapObject<ISettingsModelImmutable>(settingsModel_);
     models.mapObject<IPaymentsConfigModel>(paymentsConfig_);
     if (commandDataListVo_) models.mapObject<const CommandDataListVo>(commandDataListVo_);
+    models.mapObject<IChatModelImmutable>(chat_);
     if (locale) models.mapObject<ILocaleModelImmutable>(locale);
     models.mapObject<ISaveModel>(localSave_, "localSaveModel");
 
@@ -451,12 +446,15 @@ void MainContext::mapValues() {
         contexts.mapObject<IWizardModel>(wizard_);
         own.mapObject<IWizardModel>(wizard_);
     }
-    if (specialOffers_) {
-        views.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
-        ui.mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
-        contexts.mapObject<ISpecialOfferListModel>(specialOffers_);
-        own.mapObject<ISpecialOfferListModel>(specialOffers_);
-    }
+}
+
+void MainContext::createSpecialOffers() {
+    specialOffers_ = modelFactory->get<ISpecialOfferListModel>();
+    viewFactory->mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+    uiFactory->mapObject<ISpecialOfferListModelImmutable>(specialOffers_);
+    contextFactory->mapObject<ISpecialOfferListModel>(specialOffers_);
+    ownFactory().mapObject<ISpecialOfferListModel>(specialOffers_);
+    addModel(specialOffers_);
 }
 
 void MainContext::createViews() {
@@ -564,10 +562,7 @@ void MainContext::fadeInComplete() {
         if (gameContext_ && containsModel(*gameContext_)) removeModel(*gameContext_);
         gameViewContainer->hide();
     }
-    if (appModel_->currentMapId() != 0 && lobbyViewContainer->isShown()) {
-        AbstractPopupUI::closeLobbyPopups();
-        lobbyViewContainer->hide();
-    }
+    if (appModel_->currentMapId() != 0 && lobbyViewContainer->isShown()) lobbyViewContainer->hide();
 }
 
 void MainContext::fadeOutComplete() {

@@ -76,6 +76,7 @@ private:
     void mainResourcesModelSecondInjection();
     void createModels();
     void mapValues();
+    void createSpecialOffers();
     void createViews();
     void createSocketProxyModel();
     void createIdleTimeoutView();

@@ -1,7 +1,6 @@
 #pragma once
-// The game's one log. `log` prints "[Owner]: text" when a debugger is attached or MRV_LOG_OWNER is
-// set, and the bare text otherwise. The channel logs (debug, network, chat, commands) are empty in
-// release builds.
+// The game's one log. `log` prints "[mrv::Owner]: text" in a debug build and the bare text otherwise. The
+// channel logs (debug, network, chat, commands) are empty in release builds.
 
 #include <fmt/format.h>
 #include <functional>

@@ -134,8 +134,11 @@ Runtime::Runtime(RuntimeOptions o)
     m.timers = std::make_unique<WallTimers>(*m.clock);
     m.limiter = std::make_unique<FrameLimiter>(*m.clock, 60);
     m.stage = std::make_shared<Stage>(DesignWidth, DesignHeight);
-    m.onError = [](const std::string& message, const std::string& stack) {
-        log("Runtime", "uncaught error: {}\n{}", message, stack);
+    // Until the application installs its own handler nothing can show an error: it is logged and the run ends
+    // with a failure, rather than leaving a window that draws nothing.
+    m.onError = [this](const std::string& message, const std::string& stack) {
+        log("Runtime", "Uncaught error: {}\n{}", message, stack);
+        quit(1);
     };
     m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {

@@ -1,10 +1,13 @@
 #include "game/app/AbstractGame.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/Platform.hpp"
 #include "platform/runtime/WallTimers.hpp"
+#include "support/GameDriver.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -162,11 +165,34 @@ TEST_F(AbstractGameFixture, MissingOrInvalidLocalFileStopsTheStartUp) {
     EXPECT_TRUE(missing.failed());
     EXPECT_EQ(missing.launches, 0);
 
+    // A file that is no JSON, or one naming a class the build lacks, raises an error that nothing here catches.
+    for (const char* text :
+         {"{ not json",
+          R"({"modelFactory": {"com.tarvo.mrv.models.locale.ILocaleModel": {"implementation": "no.such.Model"}}})"}) {
+        write("factoriesConfig.json", text);
+        TestGame invalid(http, clock);
+        invalid.start({});
+        EXPECT_ANY_THROW(run(invalid)) << text;
+        EXPECT_FALSE(invalid.launched()) << text;
+    }
+}
+
+TEST_F(AbstractGameFixture, AnErrorBeforeTheMainContextIsLoggedAndTheProgramEndsWithAFailure) {
     write("factoriesConfig.json", "{ not json");
-    TestGame invalid(http, clock);
-    invalid.start({});
-    run(invalid);
-    EXPECT_TRUE(invalid.failed());
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    test::GameDriver driver({}, folder);
+    driver.start();
+    test::pumpUntil([&] { return driver.runtime().isQuitting(); }, [&] { driver.frames(1); });
+    resetLogSink();
+    ASSERT_TRUE(driver.runtime().isQuitting()) << "no window is left open on nothing";
+    EXPECT_EQ(driver.runtime().run(), 1);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("Uncaught error: Invalid factories config: ./factoriesConfig.json") !=
+                                      std::string::npos;
+                           }),
+              lines.end());
 }
 
 } // namespace

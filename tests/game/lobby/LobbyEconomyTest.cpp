@@ -168,9 +168,9 @@ TEST_F(LobbyEconomy, SkillRaiseListsNewArmourAndUpgradeSpendsOnePoint) {
            {"skill", {{"accuracy", 1}, {"defence", 3}, {"health", 4}, {"explosions", 0}, {"strength", 0}, {"luck", 0}}},
            {"currentProfile", {{"weapons", Json::array()}}}}}});
     EXPECT_EQ(profile().skillPoints(), 1);
-    // The saved account and the offline server's personal data are written from the model: the points go too.
-    EXPECT_EQ(JsonReader(user->json()).child("currentProfile").int32("skillPoints", -1), 1);
-    EXPECT_EQ(ProfileVo(user->json()["currentProfile"]).skillPoints(), 1);
+    // The saved account and the offline server's personal data are written from the model: unspent points are not.
+    EXPECT_EQ(JsonReader(user->json()).child("currentProfile").int32("skillPoints", -1), -1);
+    EXPECT_EQ(ProfileVo(user->json()["currentProfile"]).skillPoints(), 0);
     EXPECT_EQ(profile().maxHealth(), 100 + 10 * 4) << "100 plus 10 a health point";
     EXPECT_EQ(unlocked, 1) << "armour 2 needs defence 3";
     ASSERT_EQ(profile().latestUnlockedArmorListImmutable().size(), 1u);

@@ -157,6 +157,20 @@ TEST_F(MapScriptsTest, AnUnknownCommandIsSkippedWhileAnUnknownGuardOrAMissingPar
     EXPECT_ANY_THROW(clock.advanceTime(1.5)) << "a delayed record fails when it runs";
 }
 
+TEST_F(MapScriptsTest, AnUnknownGuardAliasFailsTheReadingOfTheRecord) {
+    for (const char* record : {R"({"alias": "test_note", "guardList": [{"alias": "no_such_guard"}]})",
+                               R"({"alias": "test_note", "guardList": [{"alias": "test_open"}, {"alias": 7}]})"}) {
+        try {
+            MapCommandVo::listFrom(Json::array({Json::parse(record)}));
+            ADD_FAILURE() << "read: " << record;
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find("Alias not registered"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(MapCommandVo(Json::parse(R"({"alias": "no_such_command"})")).clazz(), nullptr)
+        << "an unknown command alias only leaves the record without a class";
+}
+
 TEST_F(MapScriptsTest, GuardsAreAskedWhenTheRecordRunsAndRecordKeysWinOverGuardKeys) {
     run(R"([{"alias": "test_note", "name": "shut", "guardList": [{"alias": "test_open", "open": false}]},
             {"alias": "test_note", "name": "open", "guardList": [{"alias": "test_open", "open": false}], "open": true},
@@ -220,6 +234,7 @@ TEST_F(MapScriptsTest, ACinematicWhoseListStartsAnotherRunsACopyOfItsList) {
 }
 
 TEST(InteractiveBodyCommandVo, ARecordWithoutItsOwnTargetActsOnItsBody) {
+    ClassRegistry::instance().alias<OpenGuards>("test_open");
     struct Case {
         const char* record;
         Json id;

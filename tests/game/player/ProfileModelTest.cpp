@@ -341,7 +341,7 @@ TEST_F(Profile, JsonWritesOwnedItemsAndRewardedMissions) {
     EXPECT_EQ(got["LEVEL_UPDATED"], 1);
     const Json json = p->json();
     EXPECT_EQ(json["level"], 31);
-    EXPECT_EQ(json["skillPoints"], p->skillPoints()) << "the points are kept with the profile";
+    EXPECT_FALSE(json.contains("skillPoints")) << "unspent points are not written";
     EXPECT_EQ(json["weaponsSlots"], 3);
     std::vector<int> weapons;
     for (const Json& w : json["weapons"])

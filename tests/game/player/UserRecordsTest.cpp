@@ -90,7 +90,7 @@ TEST_F(UserRecords, UserRecordSurvivesAReadAndWriteRoundTrip) {
     EXPECT_EQ(first["nickname"], "Lanklin");
     EXPECT_EQ(first["hasPayments"], true);
     EXPECT_FALSE(first.contains("password"));
-    EXPECT_TRUE(profile.contains("skillPoints")) << "the points are kept with the profile";
+    EXPECT_FALSE(profile.contains("skillPoints")) << "a profile rebuilt from this form has no unspent points";
     EXPECT_EQ(profile["weaponId"], 20);
     EXPECT_EQ(profile["weapons"].size(), 3u) << "the owned weapons only";
     EXPECT_EQ(profile["skins"].size(), 5u);

@@ -33,15 +33,15 @@
 namespace mrv {
 namespace {
 
-TEST(AssetVersion, FirstDifferingComponentDecides) {
+TEST(AssetVersion, AnyLowerComponentIsOlder) {
     struct Case {
         const char* stored;
         const char* latest;
         bool older;
     };
-    for (Case c : {Case{"17.5.0", "17.5.0", false}, Case{"17.4.9", "17.5.0", true}, Case{"18.0.0", "17.5.0", false},
+    for (Case c : {Case{"17.5.0", "17.5.0", false}, Case{"17.4.9", "17.5.0", true}, Case{"18.0.0", "17.5.0", true},
                    Case{"17.5", "17.5.0", false}, Case{"17.x.1", "17.5.0", false}, Case{"9.9.9", "10.0.0", true},
-                   Case{"17.5.0", "17.5.1", true}, Case{"17.10.0", "17.9.9", false}})
+                   Case{"17.5.0", "17.5.1", true}, Case{"17.10.0", "17.9.9", true}, Case{"18.6.1", "17.5.0", false}})
         EXPECT_EQ(assetVersionIsOlder(c.stored, c.latest), c.older) << c.stored << " vs " << c.latest;
     for (const char* bad : {"", "1..2", ".1", "1.", "1.2/../x", "17.5.0a", "17 5"})
         EXPECT_FALSE(isAssetVersion(bad)) << bad;

@@ -178,6 +178,16 @@ TEST_F(LoadMainResourcesFixture, NewerBundleIsInstalledAndUsedOnTheNextStart) {
     EXPECT_EQ(server.requests().size(), 1u) << "the stored bundle is current: no second download";
     EXPECT_TRUE(second->app->loadAssetsFromStorage());
     EXPECT_EQ(second->hello(), "downloaded");
+    second.reset();
+
+    // A stored 18.0.0 against the latest 17.5.0: its patch is lower, so the configured bundle replaces it.
+    writeFile(storage / "assets/version", R"({"version":"18.0.0"})");
+    bundle = goodBundle("configured");
+    auto third = start();
+    ASSERT_TRUE(third->load(http, tasks));
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(third->hello(), "configured");
+    EXPECT_EQ(readFile(storage / "assets/version"), R"({"version":"17.5.0"})");
 }
 
 TEST_F(LoadMainResourcesFixture, BadBundlesLeaveTheStoredAssetsUntouched) {
@@ -266,6 +276,9 @@ TEST_F(LoadMainResourcesFixture, BrokenEnumerationAndCatalogueFilesFailTheStartU
          "Invalid enum name: nowhere"},
         {"a weapon record without its price block", "assets/data.json", R"({"result": "OK", "weapons": [{"id": 20}]})",
          ""},
+        {"an enumeration that is no JSON", "assets/enums/Armor.json", R"({"VEST": {"id": 1,)",
+         "'enums/Armor.json' is not valid JSON"},
+        {"a catalogue that is no JSON", "assets/data.json", "{ result: OK }", "'data.json' is not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/models/videoLimit/VideoLimitModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
@@ -161,6 +162,30 @@ TEST_F(MainContextFixture, FirstStageMapsTheServicesAndLoadingStartsTheSecond) {
     EXPECT_FALSE(contexts->hasValueMappingForType(classKey<IAdsModel>())) << "ads are off";
     EXPECT_FALSE(holder->localeModel()->get("alert_common_ok").empty()) << "the shipped texts are in";
     EXPECT_TRUE(own->get<IGameItemsSpecModel>()->data()) << "the item catalogue is filled";
+    EXPECT_TRUE(models->hasValueMappingForType(classKey<IChatModelImmutable>())) << "the chat, read-only, for models";
+}
+
+TEST_F(MainContextFixture, AnOfferListThatCannotBeMadeStopsTheStartUpAsAnUncaughtError) {
+    // A configuration that names a class of another kind for the offer list.
+    models->mapToType(classKey<ISpecialOfferListModel>(), classKey<AlertModel>());
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    context = contexts->get<IMainContext>();
+    context->executeCommand(classKey<LoadMainResourcesCommand>());
+    test::pumpUntil([&] { return runtime->isQuitting(); },
+                    [&] {
+                        http->poll();
+                        runtime->frameFor(0.001, false);
+                    });
+    resetLogSink();
+    EXPECT_TRUE(runtime->isQuitting()) << "the error is not caught on the way";
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("Uncaught error") != std::string::npos &&
+                                      l.find("SpecialOfferListModel") != std::string::npos;
+                           }),
+              lines.end());
+    EXPECT_FALSE(contexts->hasValueMappingForType(classKey<ISpecialOfferListModel>()));
 }
 
 TEST_F(MainContextFixture, FromEmptyStorageTheStartUpReachesTheLobbylessState) {

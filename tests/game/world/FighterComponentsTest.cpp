@@ -4,6 +4,8 @@
 #include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/models/world/vec/Vector2.hpp"
 #include "game/utils/PhysicsUtils.hpp"
+#include "platform/physics/PhysicsBody.hpp"
+#include "platform/physics/PhysicsShape.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -107,6 +109,23 @@ TEST_F(WorldTest, TheSpeedPowerUpEndsWhenItsTimeIsUp) {
         EXPECT_DOUBLE_EQ(hero->velocityX(), -150);
         moving.stopHorizontal();
     }
+}
+
+TEST_F(WorldTest, AFightersMaterialFilterAndRotationAreItsOwnWhateverTheTemplateSays) {
+    Json record = fighterRecord();
+    record["material"] = {
+        {"elasticity", 0.5}, {"dynamicFriction", 300}, {"staticFriction", 300}, {"density", 4}, {"rollingFriction", 2}};
+    record["filter"] = {{"collisionGroup", 2}, {"collisionMask", -1}};
+    record["allowRotation"] = true;
+    auto f = make<UserBodyModel>(record);
+    f->setTeam(&Team::BLUE);
+    int bodyFiltered = 0;
+    for (const PhysicsShape* shape : f->body().shapes()) {
+        EXPECT_EQ(shape->material(), (PhysicsMaterial{0, 0, 1})) << "frictionless while it moves";
+        bodyFiltered += shape->filter() == InteractionFilter::uniform(1, -996);
+    }
+    EXPECT_EQ(bodyFiltered, 1) << "the foot circle keeps the body's own filter";
+    EXPECT_TRUE(f->body().fixedRotation()) << "the engine does not turn a fighter";
 }
 
 TEST_F(WorldTest, ComponentsLeaveWithTheirFighterAndCrouchingEndsThen) {

@@ -105,21 +105,21 @@ TEST_P(FighterLevel, RunsOverSeamsJumpsThroughAOneWayPlatformAndLandsOnIt) {
     EXPECT_GT(hero->positionX(), 500);
 }
 
-TEST_P(FighterLevel, AFighterWalksThroughAOneWayShapesEndAndLandsOnItFromAbove) {
-    // Walking in from the side, the fighter passes into the block and stands on the floor inside it.
+TEST_P(FighterLevel, AOneWayBlockStopsAFighterAtItsSideAndHoldsItOnItsTop) {
+    // Walking in from the side, the fighter meets the block's end and stays on the floor beside it.
     hero->setPositionXY(1060, 390);
     run(0.3);
     hero->moving().moveRight();
     run(0.8);
-    hero->moving().stopHorizontal();
-    run(0.3);
-    ASSERT_GT(hero->positionX(), 1100);
-    ASSERT_LT(hero->positionX(), 1140);
-    EXPECT_GT(hero->positionY(), 385) << "through the block's end, down at the floor";
+    EXPECT_LT(hero->positionX(), 1092) << "held at the block's side";
+    EXPECT_NEAR(hero->positionY(), 390, 1.0);
 
-    // Jumping out of it, the fighter comes down onto the block from above, and stands on its top.
+    // Jumping while still walking, it rises along the side, comes over the top and stands on it.
     hero->jumpable().jump();
-    run(1.5);
+    run(0.6);
+    hero->moving().stopHorizontal();
+    run(1.0);
+    EXPECT_GT(hero->positionX(), 1100);
     EXPECT_NEAR(hero->positionY(), 330, 1.0);
     EXPECT_TRUE(hero->isOnLegs());
 }

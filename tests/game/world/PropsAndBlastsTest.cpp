@@ -215,6 +215,72 @@ TEST_F(WorldTest, PropsRunTheCommandsOfTheFighterThatTouchesOrEntersThem) {
         EXPECT_EQ(e, "zone/1");
 }
 
+/// A fighter that counts the collisions it begins with one body, whether reported through a shape or as a body.
+class CountingFighter final : public UserBodyModel {
+public:
+    using UserBodyModel::UserBodyModel;
+    std::string watched;
+    int begins = 0;
+
+protected:
+    void handleBeginCollision() override {
+        const LatestInteractionDataVo& latest = latestInteractionData();
+        const auto body = latest.otherBody();
+        const auto shape = latest.otherShape();
+        if ((body && body->id() == watched) || (shape && shape->id() == watched + "_shape")) ++begins;
+        UserBodyModel::handleBeginCollision();
+    }
+};
+
+TEST_F(WorldTest, AFightersContactWithAPropIsReportedOnceToEachSide) {
+    ground(Json::array({slab("floor", 0, 400, 2000, 420), slab("wall", 400, 300, 420, 400)}));
+    Json post{{"id", "post"},
+              {"type", "static"},
+              {"x", 0},
+              {"y", 0},
+              {"filter", {{"collisionGroup", 4}, {"collisionMask", -8601}}},
+              {"shapes", {slab("post_shape", 300, 340, 340, 400)}}};
+    post["shapes"][0]["isSensor"] = false;
+    auto postProp = make<InteractiveBodyModel>(post);
+    world->addInteractiveBodyObject(postProp);
+    world->addInteractiveBodyObjectToSpace(postProp);
+
+    ClassRegistry::instance().add<CountingFighter>("test.CountingFighter").createWithArgs =
+        [](const ConstructorArgs& args) {
+            return std::make_shared<CountingFighter>(args.front().get<const BodyDataVo>());
+        };
+    // A static prop: the fighter hears it as the prop's shape only.
+    auto hero = fighter<CountingFighter>(1, Team::BLUE, 250, 390);
+    hero->watched = "post";
+    hero->moving().runRight();
+    for (int i = 0; i < 20; ++i)
+        frame(0.025);
+    EXPECT_EQ(hero->begins, 1) << "a static prop reports a contact once";
+    world->removeUserBodyObject(hero);
+    world->removeInteractiveBodyObject(postProp);
+
+    // A moving prop hears the contact as a pair of bodies and through its own shape: its script runs once.
+    const Json said = Json::array({{{"alias", "say"}, {"id", "touched"}}});
+    Json box{{"id", "box"},
+             {"type", "dynamic"},
+             {"x", 390},
+             {"y", 390},
+             {"shapes", {slab("box_shape", -10, -10, 10, 10)}},
+             {"filter", {{"collisionGroup", 4}, {"collisionMask", -8601}}},
+             {"onCollisionBegan", Json::array({{{"withUserId", 1}, {"commandList", said}}})}};
+    box["shapes"][0]["isSensor"] = false;
+    auto movable = make<InteractiveBodyModel>(box);
+    world->addInteractiveBodyObject(movable);
+    world->addInteractiveBodyObjectToSpace(movable);
+    int events = 0;
+    world->addMessageListener(InteractiveBodyModelMessage::EVENT, [&](IMessage&) { ++events; });
+    auto pusher = fighter(1, Team::BLUE, 340, 390);
+    pusher->moving().runRight();
+    for (int i = 0; i < 20; ++i)
+        frame(0.025);
+    EXPECT_EQ(events, 1) << "pressed against the wall, the crate is touched once and told once";
+}
+
 TEST_F(WorldTest, RagdollsFlipTheirLimitsAndMoveAsOnePiece) {
     Json record{
         {"id", "ragdoll"},

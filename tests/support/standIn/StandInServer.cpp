@@ -419,11 +419,14 @@ void StandInServer::run() {
             c.answerAs.erase(it);
         }
         if (actionId == kPersonalData && c.lobby && r.child("data").at("user").is_object()) {
-            // The lobby keeps the balances and the achievements: a player the round server made earlier may hold
-            // older ones.
+            // The lobby keeps the balances, the unspent skill points and the achievements: a player the round
+            // server made earlier may hold older ones, and its saved form has no unspent points.
             Json data = r.at("data");
             data["user"]["silver"] = JsonReader(c.lobby->account()).int32("silver");
             data["user"]["gold"] = JsonReader(c.lobby->account()).int32("gold");
+            if (data["user"]["currentProfile"].is_object())
+                data["user"]["currentProfile"]["skillPoints"] =
+                    JsonReader(c.lobby->account()).child("currentProfile").int32("skillPoints");
             if (const Json& achievements = JsonReader(c.lobby->account()).at("achievements"); achievements.is_array())
                 data["user"]["achievements"] = achievements;
             send(jsonFrame(actionId, data));

@@ -54,8 +54,7 @@ bool assetVersionIsOlder(std::string_view stored, std::string_view latest) {
     for (size_t i = 0; i < 3; ++i) {
         std::optional<long long> x = i < a.size() ? a[i] : std::nullopt;
         std::optional<long long> y = i < b.size() ? b[i] : std::nullopt;
-        if (!x || !y || *x == *y) continue;
-        return *x < *y;
+        if (x && y && *x < *y) return true;
     }
     return false;
 }

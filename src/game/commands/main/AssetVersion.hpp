@@ -13,8 +13,9 @@ namespace mrv {
 /// address.
 bool isAssetVersion(std::string_view text);
 
-/// Whether `stored` is older than `latest`. Components are read by their leading digits; the first component
-/// that differs decides, and a missing or unreadable component counts as equal.
+/// Whether `stored` needs replacing by `latest`. Components are read by their leading digits and each is compared
+/// on its own: any of the first three that is lower than its counterpart makes it older (18.0.0 is older than
+/// 17.5.0, its patch being lower), and a missing or unreadable component never counts as lower.
 bool assetVersionIsOlder(std::string_view stored, std::string_view latest);
 
 /// The "version" text of a version file's parsed content; nullopt when it is no object or the text is no

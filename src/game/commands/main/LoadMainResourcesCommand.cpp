@@ -38,6 +38,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -300,6 +301,12 @@ void LoadMainResourcesCommand::reportMissing(const std::string& name, const std:
     log(kOwner, "Could not load asset '{}': {}", name, error);
 }
 
+std::shared_ptr<const Json> LoadMainResourcesCommand::parsed(const std::string& name, const std::string& file) const {
+    if (std::shared_ptr<const Json> json = assetManager_->json(name)) return json;
+    if (assetManager_->bytes(name)) throw std::runtime_error("The file '" + file + "' is not valid JSON");
+    return nullptr;
+}
+
 void LoadMainResourcesCommand::loadEnums() {
     assetManager_->clear();
     for (const EnumFile& e : kEnums)
@@ -309,8 +316,9 @@ void LoadMainResourcesCommand::loadEnums() {
     c.onComplete = [this] {
         preloader_->setProgress(1.0 / kSteps);
         for (const EnumFile& e : kEnums) {
-            std::shared_ptr<const Json> file = assetManager_->json(std::string("enum_") + e.name);
             // A broken file stops the start-up here, on the road of uncaught errors.
+            std::shared_ptr<const Json> file =
+                parsed(std::string("enum_") + e.name, std::string("enums/") + e.name + ".json");
             if (file) e.populate(*file);
         }
         loadCommandList();
@@ -448,21 +456,34 @@ void LoadMainResourcesCommand::loadBundle(const char* bytesName, std::shared_ptr
         return;
     }
     TimelineClipBundle* bundle = into.get();
-    auto done = std::make_shared<std::function<void()>>(std::move(next));
-    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [done](IMessage&) {
-        auto next = std::move(*done);
-        *done = nullptr;
+    // The next step runs outside the reading's error handling, also when the bundle reports itself loaded from
+    // within `loadBundle`: an error of a later step is not this bundle's.
+    struct Pending {
+        std::function<void()> next;
+        bool reading = true;
+        bool loaded = false;
+    };
+    auto pending = std::make_shared<Pending>(Pending{std::move(next)});
+    auto runNext = [pending] {
+        auto next = std::move(pending->next);
+        pending->next = nullptr;
         if (next) next();
+    };
+    bundle->addMessageListener(ClipBundleMessage::BUNDLE_LOADED, [pending, runNext](IMessage&) {
+        if (pending->reading)
+            pending->loaded = true;
+        else
+            runNext();
     });
     try {
         bundle->loadBundle(*bytes);
     } catch (const std::exception& e) {
         log(kOwner, "The clip bundle {} could not be read: {}", bytesName, e.what());
         into.reset();
-        auto next = std::move(*done);
-        *done = nullptr;
-        if (next) next();
+        pending->loaded = true;
     }
+    pending->reading = false;
+    if (pending->loaded) runNext();
 }
 
 void LoadMainResourcesCommand::handOver() {
@@ -472,10 +493,10 @@ void LoadMainResourcesCommand::handOver() {
 
     // A catalogue that cannot be read fails the start-up on the road of uncaught errors.
     if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
-        if (auto data = assetManager_->json("dataJson")) items->setData(std::make_shared<const GameItemsSpecVo>(*data));
-        if (auto maps = assetManager_->json("mapsJson"))
+        if (auto data = parsed("dataJson", "data.json")) items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+        if (auto maps = parsed("mapsJson", "maps.json"))
             items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
-        if (auto maps = assetManager_->json("offlineMapsJson"))
+        if (auto maps = parsed("offlineMapsJson", "offline_maps.json"))
             items->populateSinglePlayerMapsMap(JsonReader(*maps).at("singlePlayerMaps"));
     }
 

@@ -82,6 +82,9 @@ private:
     void loadBundle(const char* bytesName, std::shared_ptr<TimelineClipBundle>& into, std::function<void()> next);
     void handOver();
     void reportMissing(const std::string& name, const std::string& error);
+    /// The parsed file loaded under `name`, or null when it could not be loaded (logged then); a file that loaded
+    /// but is not JSON throws, naming `file`.
+    std::shared_ptr<const Json> parsed(const std::string& name, const std::string& file) const;
     std::optional<std::filesystem::path> assetsFolderIn(const std::filesystem::path& root) const;
 
     Autowired<PermissionCheckerModel> permissionCheckerModel{this, orElse()};

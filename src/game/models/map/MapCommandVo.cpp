@@ -14,7 +14,7 @@ MapCommandVo::MapCommandVo(Json json)
     }
     if (auto it = source.find("alias"); it != source.end() && it->is_string()) alias_ = it->get<std::string>();
     clazz_ = alias_.empty() ? nullptr : ClassRegistry::instance().findByAlias(alias_);
-    if (!clazz_) log("MapCommandVo", "Class for alias not found: {}", alias_);
+    if (!clazz_) logd("MapCommandVo", "Class for alias not found: {}", alias_);
 
     if (auto it = source.find("delay"); it != source.end() && it->is_number()) delaySec_ = it->get<double>();
 

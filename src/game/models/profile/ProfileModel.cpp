@@ -901,7 +901,6 @@ Json ProfileModel::json() const {
                 {"totalWins", totalWins_},
                 {"weaponsSlots", weaponSlotsCount_},
                 {"weaponId", weaponId},
-                {"skillPoints", skillPoints_},
                 {"weapons", std::move(weapons)},
                 {"skill", skillsModel_->json()},
                 {"skins", std::move(skins)},

@@ -29,6 +29,10 @@ public:
     TimelineClipBundle* assetsBundle() const { return assetsBundle_.get(); }
     AssetManager* assetManager() const { return assetManager_.get(); }
 
+    /// Disposes of the clip bundle and, when there is one, of the asset manager's assets, then of itself and
+    /// its children: the resources go with the holder, although the factory may still map their objects.
+    void disposeWithAllChildren() override;
+
 private:
     Autowired<TimelineClipBundle> assetsBundle_{this, "assetsBundle", orElse()};
     Autowired<AssetManager> assetManager_{this, "assetManager", orElse()};
@@ -50,6 +54,8 @@ public:
     /// The first injection adds the locale model as a child and sends INITIALIZED; every later one sends
     /// SECOND_INJECTION.
     void onInjected() override;
+    /// Disposes of the UI bundle and the particle loader first, clearing both fields.
+    void disposeWithAllChildren() override;
 
 private:
     Autowired<Json> interObjectsPhysJson_{this, "interObjectsPhysJson", orElse(Json())};

@@ -166,20 +166,6 @@ AbstractPopupUI& AbstractPopupUI::hide() {
 
 bool AbstractPopupUI::anyOpen() { return !openPopups().empty(); }
 
-void AbstractPopupUI::closeLobbyPopups() {
-    // A copy: closing takes each off the list, and an owner may open or close others on its `CLOSE`.
-    const std::vector<AbstractPopupUI*> open = openPopups();
-    for (AbstractPopupUI* popup : open) {
-        const bool stillOpen = std::find(openPopups().begin(), openPopups().end(), popup) != openPopups().end();
-        if (!stillOpen || !popup->closesWithLobby()) continue;
-        // One that the pop-up layer dropped by itself (on a new root) is only forgotten.
-        if (PopUpManager::shared().isPopUp(&popup->panel()))
-            popup->close();
-        else
-            popup->hide();
-    }
-}
-
 void AbstractPopupUI::close() {
     hide();
     dispatchMessage(PopupUIMessage::CLOSE);

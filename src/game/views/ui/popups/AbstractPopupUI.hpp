@@ -52,9 +52,6 @@ public:
     /// The back-key priority of a shown popup: above the screens, below the guided tour and the share card.
     static constexpr int kBackKeyPriority = 500;
 
-    /// Closes every popup the lobby left shown or pending, as a round takes the screen: one left over the round
-    /// would keep the back key from it. Alerts belong to the whole app and stay.
-    static void closeLobbyPopups();
     /// Any popup on the pop-up layer, shown or still waiting to appear.
     static bool anyOpen();
 
@@ -67,8 +64,6 @@ public:
 protected:
     /// Hides the popup, then sends `CLOSE`.
     void close();
-    /// Whether the popup goes when the lobby gives the screen to a round.
-    virtual bool closesWithLobby() const { return true; }
     /// What the back key does once the popup has appeared; the key is taken either way.
     virtual void closeOnBack();
     /// A button appended to the bottom row. Triggered, it calls `triggerFunc` (when given), then `close`.

@@ -34,7 +34,6 @@ public:
     LayoutGroup& icon() const { return *icon_; }
 
 protected:
-    bool closesWithLobby() const override { return false; }
     std::shared_ptr<LayoutGroup> createContentGroup() override;
     void closeOnBack() override;
     void onStageResize() override;

@@ -25,8 +25,6 @@ InteractiveBodyModel::~InteractiveBodyModel() = default;
 
 void InteractiveBodyModel::init() {
     ControllableBodyModel::init();
-    // Static props are told of their contacts too, and others are told which of the prop's shapes they touch.
-    body().setReportsContacts(true);
     skinToBottom_ = record_->skinToBottom();
     const Json& list = record_->componentList();
     if (!list.is_array()) return;

@@ -25,6 +25,8 @@ UserBodyModel::~UserBodyModel() = default;
 
 void UserBodyModel::init() {
     ControllableBodyModel::init();
+    // Only the fighter's own operations turn it.
+    setAllowRotation(false);
     // Fighters never sleep: a resting fighter must still notice the ground going from under it.
     body().setSleepingAllowed(false);
     for (const auto* shape : {&torsoCrouch_, &headHitCrouch_, &torsoHitCrouch_}) {
@@ -143,7 +145,6 @@ BodyModel& UserBodyModel::resetPositionToInitial() {
     ControllableBodyModel::resetPositionToInitial();
     setPositionXY(0, 0);
     setRotation(0);
-    forgetOneWay();
     inPreCollision_ = false;
     return *this;
 }
@@ -167,24 +168,13 @@ bool UserBodyModel::onBodyPreCollision(PhysicsVec normal, PhysicsShape* otherSha
     bool accept = true;
     const ShapeModel* shape = modelOf(otherShape);
     if (shape != nullptr && shape->isOneWay()) {
-        // The answer is fixed at first touch: the platform must then lie below the fighter. A fighter
-        // that met it from the side or from below goes on passing through it until they part, so it is
-        // neither caught at the edge nor popped up onto it halfway through.
-        OneWayTouch* touch = nullptr;
-        OneWayTouch* free = nullptr;
-        for (OneWayTouch& t : oneWay_) {
-            if (t.shape == otherShape)
-                touch = &t;
-            else if (t.shape == nullptr && free == nullptr)
-                free = &t;
+        // The space gives the normal from the fighter outwards (never reversed): a platform that lies above more
+        // steeply than the threshold is passed through this step; one below or beside the fighter holds it.
+        constexpr bool reversed = false;
+        if ((normal.y < ONE_WAY_NORMAL_Y) != reversed) {
+            accept = false;
+            inPreCollision_ = true;
         }
-        if (touch != nullptr) {
-            accept = touch->accepted;
-        } else {
-            accept = normal.y > ONE_WAY_NORMAL_Y;
-            if (free != nullptr) *free = {otherShape, accept};
-        }
-        inPreCollision_ = !accept;
     }
     (void)otherBody;
     handlePreCollision(accept);
@@ -202,11 +192,6 @@ void UserBodyModel::handleOnGoingCollision() {
 }
 
 void UserBodyModel::handleEndCollision() {
-    if (const auto shape = latestInteractionData().otherShape()) {
-        for (OneWayTouch& t : oneWay_) {
-            if (t.shape == shape->physicsShape()) t = {};
-        }
-    }
     computeIsOnLegs();
     ControllableBodyModel::handleEndCollision();
 }
@@ -228,7 +213,5 @@ void UserBodyModel::wear(const MaterialVo& material) {
     setMaterial();
     body().setAngularDamping(material.rollingFriction());
 }
-
-void UserBodyModel::forgetOneWay() { oneWay_.fill({}); }
 
 } // namespace mrv

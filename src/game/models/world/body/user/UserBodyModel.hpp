@@ -8,7 +8,6 @@
 #include "game/models/world/body/controllable/ControllableBodyModel.hpp"
 #include "platform/runtime/Clock.hpp"
 
-#include <array>
 #include <cstdint>
 
 namespace mrv {
@@ -31,6 +30,9 @@ class UserBodyModel : public ControllableBodyModel {
 public:
     static constexpr std::int32_t BODY_INTERACTION_GROUP = 1;
     static constexpr std::int32_t BODY_INTERACTION_MASK = -16356;
+    /// The body's own filter, which the foot circle keeps.
+    static constexpr std::int32_t BODY_FILTER_GROUP = 1;
+    static constexpr std::int32_t BODY_FILTER_MASK = -996;
     static constexpr std::int32_t TEAM_BLUE_INTERACTION_GROUP = 128;
     static constexpr std::int32_t TEAM_BLUE_INTERACTION_MASK = -8704;
     static constexpr std::int32_t TEAM_RED_INTERACTION_GROUP = 256;
@@ -41,8 +43,8 @@ public:
     static constexpr double IS_ON_LEGS_COLLISION_NORMAL_Y = 0.4;
     static constexpr double IS_HEAD_COLLISION_NORMAL_Y = -0.4;
     static constexpr double SLEEP_VELOCITY = 50;
-    /// A one-way platform is stood on only when it is this steeply below at first touch.
-    static constexpr double ONE_WAY_NORMAL_Y = 0.8;
+    /// Normal y (from the fighter) below which a one-way platform lies above the fighter and lets it through.
+    static constexpr double ONE_WAY_NORMAL_Y = -0.8;
 
     using ControllableBodyModel::ControllableBodyModel;
     ~UserBodyModel() override;
@@ -117,18 +119,16 @@ protected:
     void handleOnGoingCollision() override;
     void handleEndCollision() override;
     void removedFromHierarchy() override;
+    // A fighter's material and filter are its own, whatever the template says; its origin stays at the foot.
+    MaterialVo getNewMaterial() const override { return MaterialVo::with(0, 0, 0, 1, 0); }
+    InteractionFilter getNewFilter() const override {
+        return InteractionFilter::uniform(BODY_FILTER_GROUP, BODY_FILTER_MASK);
+    }
+    void alignBody() override {}
 
 private:
-    // One-way shapes this fighter touches, with the answer fixed at first touch until they part. A
-    // fighter meets few at once; beyond the slots a shape is judged afresh each step.
-    struct OneWayTouch {
-        const PhysicsShape* shape = nullptr;
-        bool accepted = false;
-    };
-
     bool wearing(const MaterialVo& material) const;
     void wear(const MaterialVo& material);
-    void forgetOneWay();
 
     std::int32_t userId_ = 0;
     const Team* team_ = nullptr;
@@ -140,7 +140,6 @@ private:
     MaterialVo stayMaterial_ = MaterialVo::with(0, 200, 400, 1, 10);
     std::shared_ptr<ShapeModel> head_, torsoStay_, torsoCrouch_;
     std::shared_ptr<ShapeModel> headHitStay_, headHitCrouch_, torsoHitStay_, torsoHitCrouch_, legsHit_;
-    std::array<OneWayTouch, 8> oneWay_{};
     std::shared_ptr<Moving> moving_;
     std::shared_ptr<Jumping> jumping_;
     std::shared_ptr<Rotating> rotating_;
