@@ -97,6 +97,8 @@ private:
     Autowired<ContextViewContainer> layer_;
 
     bool hasMusicChannel_ = false;
+    /// The channel's track played to its end: it stays at that end, and resuming it is silent.
+    bool musicEnded_ = false;
     std::string musicId_;
     std::string musicUrl_;
     bool playingList_ = false;
