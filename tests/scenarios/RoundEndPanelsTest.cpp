@@ -40,6 +40,7 @@
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
+#include "platform/controls/LayoutGroup.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,14 @@ TEST_F(RoundEndPanels, APracticeRoundEndsWithWinnerGridSummaryAndToggle) {
     EXPECT_FALSE(view.scoreGridUI().isShown()) << "the grid goes at 8 s";
     EXPECT_TRUE(view.summaryUI().isShown());
     EXPECT_FALSE(view.gridAndSummaryToggleUI().isShown());
+    // The level shield at its own size, within its row of the panel.
+    const LayoutGroup& shield = view.summaryUI().levelIcon();
+    EXPECT_EQ(shield.scaleX(), 1);
+    const Rect icon = shield.bounds(&driver->stage());
+    const Rect row = shield.parent()->bounds(&driver->stage());
+    EXPECT_GT(icon.width, 0);
+    EXPECT_GE(icon.y, row.y);
+    EXPECT_LE(icon.bottom(), row.bottom());
     picture("summary");
 
     driver->advance(3.6);

@@ -228,6 +228,7 @@ SoundChannel AudioEngine::play(const Sound& sound, const PlayOptions& options) {
         logd("AudioEngine", "Cannot play: {}", Mix_GetError());
         return {};
     }
+    ++sound.starts_;
     s.playing[serial] = {channel, options.volume, SDL_GetTicks64(), sound.lengthMs(), {}};
     return SoundChannel(shared_, serial);
 }

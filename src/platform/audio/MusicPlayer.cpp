@@ -22,7 +22,7 @@ constexpr std::size_t kMaxTrackBytes = 64u * 1024u * 1024u;
 // A stop ramps the track down instead of cutting its wave mid-swing, which clicks; the mixer steps the volume once
 // a buffer, so this spans a few of them.
 constexpr int kStopRampMs = 60;
-// How long a new track waits at most for the ramp of the last one to reach silence.
+// How long freeing the player waits at most for the ramp of the last track to reach silence.
 constexpr int kRampWaitMs = 250;
 } // namespace
 
@@ -39,6 +39,7 @@ MusicPlayer::~MusicPlayer() {
 
 void MusicPlayer::release() {
     loading_.reset();
+    waiting_.reset();
     if (music_) {
         endRamp(true);
         std::lock_guard lock(mixerLock());
@@ -104,7 +105,18 @@ std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, d
     release();
     state_ = State::Idle;
     if (!available_) return std::nullopt; // no device at all: silence, as asked
-    endRamp(true);
+    if (!endRamp(false)) {
+        // Waiting here would hold the event thread for the rest of the ramp.
+        waiting_ = std::move(bytes);
+        waitingFrom_ = startSeconds;
+        pausedAt_ = startSeconds;
+        state_ = State::Loading;
+        return std::nullopt;
+    }
+    return startNow(std::move(bytes), startSeconds);
+}
+
+std::optional<std::string> MusicPlayer::startNow(std::vector<std::uint8_t> bytes, double startSeconds) {
     bytes_ = std::move(bytes);
     std::lock_guard lock(mixerLock());
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
@@ -122,6 +134,7 @@ void MusicPlayer::pause() {
     if (state_ == State::Loading) {
         // Not started yet: keep the start position for resume().
         loading_.reset();
+        waiting_.reset();
         state_ = State::Paused;
         return;
     }
@@ -165,11 +178,11 @@ void MusicPlayer::setVolume(double volume) {
     if (available_) Mix_VolumeMusic(std::clamp(roundHalfUp(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
 }
 
-void MusicPlayer::endRamp(bool wait) {
-    if (!ramping_) return;
+bool MusicPlayer::endRamp(bool wait) {
+    if (!ramping_) return true;
     for (int waited = 0; wait && waited < kRampWaitMs && Mix_PlayingMusic(); ++waited)
         SDL_Delay(1);
-    if (Mix_PlayingMusic() && !wait) return;
+    if (Mix_PlayingMusic() && !wait) return false;
     std::lock_guard lock(mixerLock());
     Mix_HaltMusic();
     Mix_FreeMusic(static_cast<Mix_Music*>(ramping_));
@@ -177,10 +190,16 @@ void MusicPlayer::endRamp(bool wait) {
     rampingBytes_.clear();
     // The ramp's end ran the hook; that end was ours, not the track's.
     g_musicEnded = false;
+    return true;
 }
 
 void MusicPlayer::poll() {
-    endRamp(false);
+    if (endRamp(false) && waiting_) {
+        std::vector<std::uint8_t> bytes = std::move(*waiting_);
+        waiting_.reset();
+        if (auto error = startNow(std::move(bytes), waitingFrom_))
+            fail((url_.empty() ? file_.string() : url_) + ": " + *error);
+    }
     if (state_ != State::Playing || !g_musicEnded.exchange(false)) return;
     if (Mix_PlayingMusic()) return;
     pausedAt_ = positionSeconds();

@@ -48,11 +48,14 @@ private:
     friend class AudioEngine;
     explicit MusicPlayer(bool available);
     void poll();
-    /// Decodes and starts the track; the reason when it cannot (no callbacks run).
+    /// Decodes and starts the track; the reason when it cannot (no callbacks run). While the last stop still ramps
+    /// down, the track waits (Loading) and a later poll starts it: the mixer plays one stream at a time.
     std::optional<std::string> start(std::vector<std::uint8_t> bytes, double startSeconds);
+    std::optional<std::string> startNow(std::vector<std::uint8_t> bytes, double startSeconds);
     void release();
-    /// Frees the track that the last stop ramps down, once it is silent (at once, or after waiting when `wait`).
-    void endRamp(bool wait);
+    /// Frees the track that the last stop ramps down, once it is silent (at once, or after waiting when `wait`);
+    /// true when no ramp is left.
+    bool endRamp(bool wait);
     void fail(const std::string& message);
 
     bool available_;
@@ -61,6 +64,9 @@ private:
     std::vector<std::uint8_t> bytes_;
     void* ramping_ = nullptr; ///< Mix_Music of the last stop, while it ramps down
     std::vector<std::uint8_t> rampingBytes_;
+    /// A track that waits for the ramp to end, and where it starts.
+    std::optional<std::vector<std::uint8_t>> waiting_;
+    double waitingFrom_ = 0.0;
     std::unique_ptr<HttpHandle> loading_;
     HttpClient* http_ = nullptr;
     std::string url_;

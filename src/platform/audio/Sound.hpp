@@ -27,6 +27,8 @@ public:
     Sound& operator=(const Sound&) = delete;
 
     double lengthMs() const { return lengthMs_; }
+    /// How many times the mixer has started this sound on a channel: what a round played, for its tests.
+    int starts() const { return starts_; }
 
 private:
     friend class AudioEngine;
@@ -43,6 +45,7 @@ private:
     /// decoded they take ten times their file's size.
     mutable std::vector<std::uint8_t> file_;
     double lengthMs_;
+    mutable int starts_ = 0;
 };
 
 /// Sound::fromBytes in the form of the asset manager's decoders (it may run on a worker thread).

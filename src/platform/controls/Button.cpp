@@ -1,5 +1,7 @@
 #include "platform/controls/Button.hpp"
 
+#include "platform/controls/ImageSkin.hpp"
+
 #include "platform/display/InputEvents.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -193,6 +195,7 @@ void Button::draw() {
         shownSkin_ = skin;
         if (skin) content_->addChildAt(*skinPtr, 0);
     }
+    if (auto* stateful = dynamic_cast<ImageSkin*>(skin)) stateful->showState(state_);
     const auto* iconPtr = lookup(icons_);
     DisplayObject* icon = iconPtr ? iconPtr->get() : nullptr;
     if (icon != shownIcon_) {

@@ -244,4 +244,11 @@ void Tween::advanceTime(double seconds) {
     restore.done();
 }
 
+void playOn(FrameClock* clock, Tween& tween) {
+    if (clock)
+        clock->add(tween);
+    else
+        tween.advanceTime(tween.delay() + tween.totalTime());
+}
+
 } // namespace mrv

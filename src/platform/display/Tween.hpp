@@ -88,4 +88,8 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
+/// Puts the tween on the clock; with no clock (before one is set, or in a headless run) it jumps to its end at once,
+/// completion included, so that what waits for it is not left half done.
+void playOn(FrameClock* clock, Tween& tween);
+
 } // namespace mrv

@@ -6,6 +6,7 @@
 #include "game/enums/Mod.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/models/alert/AlertModel.hpp"
+#include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/AbstractSocketCommunicatorModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
@@ -188,6 +189,32 @@ TEST_F(AudioViewTest, PlayListShufflesLoopsAndStopsWhenTheLayerHides) {
     pump(300);
     EXPECT_FALSE(view->isPlayingList());
     EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle);
+}
+
+// A single track plays once: when it has ended, neither a music toggle nor a return from the background plays it
+// again; a paused one goes on.
+TEST_F(AudioViewTest, ASingleTrackThatEndedStaysEndedWhenTheMusicIsResumed) {
+    view->playMusic("main");
+    ASSERT_TRUE(pumpUntil([&] { return audio.music().state() == MusicPlayer::State::Playing; }));
+    settings->setMusic(false);
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Paused);
+    settings->setMusic(true);
+    EXPECT_NE(audio.music().state(), MusicPlayer::State::Paused) << "a paused track goes on";
+    ASSERT_TRUE(pumpUntil([&] { return audio.music().state() == MusicPlayer::State::Playing; }));
+    ASSERT_TRUE(pumpUntil([&] { return audio.music().state() == MusicPlayer::State::Idle; })) << "the track ends";
+    ASSERT_TRUE(view->hasMusicChannel()) << "and stays the view's channel at its end";
+
+    settings->setMusic(false);
+    settings->setMusic(true);
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle) << "toggling the music";
+    view->dispatchMessage(AppModelMessage::APP_ACTIVE_CHANGED);
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle) << "coming back from the background";
+    pump(100);
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Idle);
+
+    // A track asked for again plays.
+    view->playMusic("main");
+    EXPECT_EQ(audio.music().state(), MusicPlayer::State::Loading);
 }
 
 TEST(GameAudioVolume, FadesWithTheDistanceFromTheMiddleOfTheScreenInWorldUnits) {

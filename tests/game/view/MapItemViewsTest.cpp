@@ -1,12 +1,18 @@
 #include "../room/RoomFixture.hpp"
 
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/ClassRegistry.hpp"
+#include "core/mvc/view/View.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
 #include "game/enums/ItemEnums.hpp"
 #include "game/models/gameItemsSpec/map/MapRecords.hpp"
+#include "game/models/world/WorldModelClasses.hpp"
+#include "game/models/world/WorldPhysicsModel.hpp"
+#include "game/views/ContextViewContainer.hpp"
 #include "game/views/mediators/map/MapItemsView.hpp"
 #include "platform/controls/Control.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "support/BundleLoading.hpp"
 
 #include <filesystem>
@@ -71,6 +77,35 @@ TEST_F(MapItemViewsTest, APickupShowsOnlyTheLookOfItsTypeAndAFlagHidesWhileCarri
     flag->setCollectedBy(nullptr);
     EXPECT_TRUE(skin->getClipByName("flag_blue")->canvas().visible()) << "back at its base";
     flagView.dispose();
+}
+
+// The pickup views and the room's items come from one item map: an item message for a point without a view is
+// a broken pairing, raised to the caller rather than passed over.
+TEST_F(MapItemViewsTest, AnItemMessageForAPointWithoutAPickupViewIsRaised) {
+    registerWorldModelClasses(ClassRegistry::instance());
+    auto world = factory
+                     ->getInstance(classKey<WorldPhysicsModel>(), {Value::of(std::make_shared<const WorldPhysicsDataVo>(
+                                                                      WorldPhysicsDataVo::withGravity(0, 980)))})
+                     .get<WorldPhysicsModel>();
+    factory->mapToValue(typeKey<const WorldPhysicsModel>(), Value::ref(std::as_const(*world)));
+    factory->mapObject<ContextViewContainer>(std::make_shared<ContextViewContainer>(), "gameViewContainer");
+    factory->mapToValue(typeKey<const AppFactory>(), Value::ref<const AppFactory>(*factory), "uiFactory");
+    for (const char* layer : {"mapObjectsContainer", "effectsContainer", "mapItemsContainer"})
+        factory->mapObject<DisplayObjectContainer>(std::make_shared<DisplayObjectContainer>(), layer);
+    auto views = std::make_shared<ViewContainer>();
+    auto view = factory->getInstance(classKey<MapItemsView>()).get<MapItemsView>();
+    views->addView(view);
+    auto stray = item(R"({"pointId": 4, "type": 2})", R"({"pointId": 4, "types": [2, 9], "respawnTime": 5000})");
+    stray->registerExtraMessageHandler(*view);
+    try {
+        stray->setItemType(&MapItemType::POWER_UP_SPEED);
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "mapItemUI not found for point id: 4");
+    }
+    stray->unRegisterExtraMessageHandler(*view);
+    views->removeView(*view, true);
+    world->disposeWithAllChildren();
 }
 
 } // namespace

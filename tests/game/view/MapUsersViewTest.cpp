@@ -192,6 +192,9 @@ TEST_F(MapUsersViewTest, RagdollsLieUnderTheFightersAndFollowTheirBodies) {
     ASSERT_EQ(ragdolls->ragdollUIList().size(), 2u);
     RagdollUI& a = *ragdolls->ragdollUIList()[0];
     RagdollUI& b = *ragdolls->ragdollUIList()[1];
+    EXPECT_EQ(a.dyingComponent(), &world->userBodyObjectByUserId(1)->dyingImmutable())
+        << "each knows its fighter's dying";
+    EXPECT_EQ(b.dyingComponent(), &world->userBodyObjectByUserId(2)->dyingImmutable());
     ASSERT_EQ(a.bodyPartSkinList().size(), 17u);
     // The second ragdoll lies under the first, both under the fighters and the prop.
     EXPECT_EQ(objects->childIndex(b.bodyPartSkinList().back().get()), 0);
@@ -259,6 +262,13 @@ TEST_F(MapUsersViewTest, PropsGetTheirSkinAtTheBottomAndFollowTheirBody) {
         props->dispatchMessage(WorldViewMessage::UPDATE_WORLD);
     }
     EXPECT_DOUBLE_EQ(shellSkin->x(), shell->positionX());
+
+    // A skin that neither bundle holds is an error of the level, raised to the caller; that body gets no view.
+    Json ghostRecord{{"id", "ghost"}, {"type", "dynamic"},        {"x", 300},
+                     {"y", 280},      {"skinId", "no_such_skin"}, {"shapes", {slab("g", -5, -5, 5, 5)}}};
+    auto ghost = make<InteractiveBodyModel>(ghostRecord);
+    EXPECT_ANY_THROW(world->addInteractiveBodyObject(ghost));
+    EXPECT_EQ(props->bodyUIList().size(), 2u);
 
     world->removeInteractiveBodyObject(plain);
     ASSERT_EQ(props->bodyUIList().size(), 1u);

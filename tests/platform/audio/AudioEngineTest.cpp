@@ -239,12 +239,18 @@ TEST_F(AudioFixture, AStopRampsTheTrackDownInsteadOfCuttingItAndTheNextTrackStil
     EXPECT_LE(rampStart, playing);
     EXPECT_EQ(peak(std::vector<std::int16_t>(after.end() - 4410, after.end())), 0) << "then silence";
 
-    // A track started during a ramp plays once the ramp is over.
-    music.playFile(kFixtures / "track.mp3");
-    music.stop();
-    music.playFile(kFixtures / "tone.mp3");
-    EXPECT_EQ(music.state(), MusicPlayer::State::Playing);
+    // A track started during a ramp waits without holding the caller, and plays once the ramp is over. (A machine
+    // that stalls for the whole ramp between two calls lets the ramp end first; three tries rule that out.)
+    bool waited = false;
+    for (int attempt = 0; attempt < 3 && !waited; ++attempt) {
+        music.playFile(kFixtures / "track.mp3");
+        music.stop();
+        music.playFile(kFixtures / "tone.mp3");
+        waited = music.state() == MusicPlayer::State::Loading;
+    }
+    EXPECT_TRUE(waited) << "the start waits for the ramp in the background";
     const std::size_t next = audio.captured().size();
+    pumpUntil([&] { return music.state() == MusicPlayer::State::Playing; });
     pumpUntil([&] { return peak(audio.captured(), next) > 1000; });
 }
 

@@ -3,6 +3,9 @@
 #include "core/factory/ClassRegistry.hpp"
 #include "devkit/assets/bundles/TimelineClip.hpp"
 #include "devkit/assets/bundles/TimelineClipBundle.hpp"
+#include "game/models/room/item/RoomItemModels.hpp"
+#include "game/views/mediators/map/MapInteractiveBodiesView.hpp"
+#include "game/views/mediators/map/MapItemsView.hpp"
 #include "game/views/world/body/PlayerBodyUI.hpp"
 #include "game/views/world/body/RagdollUI.hpp"
 #include "game/views/world/body/UserBodyUI.hpp"
@@ -68,6 +71,20 @@ void registerWorldUIClasses(ClassRegistry& r) {
         const bool centred = args.size() <= 3 || !args[3].isBool() || args[3].asBool();
         return std::make_shared<Camera>(std::move(target), time, std::move(bounds), centred);
     };
+    // A pickup view and a flag view: (the clip, the room item or flag it shows).
+    r.add<MapItemUI>(name("items.IMapItemUI")).createWithArgs = [](const ConstructorArgs& args) {
+        auto clip = args.empty() ? nullptr : args[0].get<TimelineClip>();
+        auto item = args.size() > 1 ? args[1].get<const RoomItemModel>() : nullptr;
+        if (!clip) throw std::invalid_argument("A pickup view is made with its clip");
+        return std::make_shared<MapItemUI>(std::move(clip), item.get());
+    };
+    r.add<FlagItemUI>(name("items.IFlagItemUI")).createWithArgs = [](const ConstructorArgs& args) {
+        auto clip = args.empty() ? nullptr : args[0].get<TimelineClip>();
+        auto flag = args.size() > 1 ? args[1].get<const RoomFlagModel>() : nullptr;
+        if (!clip) throw std::invalid_argument("A flag view is made with its clip");
+        return std::make_shared<FlagItemUI>(std::move(clip), flag.get());
+    };
+    r.add<InteractiveBodyUI>(name("body.IInteractiveBodyUI"));
     busyBy<UserIDUI>(r.add<UserIDUI>(name("labels.IUserIDUI")));
     r.add<JumpingTextUI>(name("labels.IJumpingTextUI"));
     r.add<FlyingLabelUI>(name("labels.IFlyingLabelUI"));

@@ -86,8 +86,14 @@ TEST_F(HudComponents, TheFeedReusesFiveRowsNewestFirstAndEachGoes5SecondsAfterIt
     EXPECT_TRUE(f->rows().empty());
     f->userJoined("joiner");
     ASSERT_EQ(f->rows().size(), 1u);
-    EXPECT_EQ(f->rows().front()->styleName(), "LOG_JOINED");
-    EXPECT_FALSE(f->rows().front()->kindIcon().visible());
+    const LogItem& joined = *f->rows().front();
+    EXPECT_EQ(joined.styleName(), "LOG_JOINED");
+    EXPECT_FALSE(joined.kindIcon().visible()) << "only the icons leave the row";
+    // The empty label stays a child of the row with its look's padding.
+    EXPECT_TRUE(joined.rightLabel().visible());
+    EXPECT_TRUE(joined.rightLabel().includeInLayout());
+    EXPECT_EQ(joined.rightLabel().text(), "");
+    EXPECT_EQ(joined.rightLabel().parent(), &joined);
 }
 
 TEST_F(HudComponents, NicksAreCutInUtf16UnitsWithoutSplittingAPair) {
@@ -113,7 +119,8 @@ TEST_F(HudComponents, NicksAreCutInUtf16UnitsWithoutSplittingAPair) {
     EXPECT_EQ(f->rows().front()->leftLabel().text(), "a_fifteen_...");
     f->killed("me", std::string(24, 'v'), nullptr, false, true);
     EXPECT_EQ(f->rows().front()->rightLabel().text(), std::string(24, 'v')) << "a suicide shows the victim alone";
-    EXPECT_FALSE(f->rows().front()->leftLabel().visible());
+    EXPECT_TRUE(f->rows().front()->leftLabel().visible()) << "and keeps its empty killer label";
+    EXPECT_EQ(f->rows().front()->leftLabel().text(), "");
 }
 
 TEST_F(HudComponents, TheKindIconIsTheFirstMatchOfUnarmedExplosiveHeadShotAndPlainKill) {

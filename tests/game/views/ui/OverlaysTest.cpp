@@ -1,6 +1,7 @@
 #include "game/controlkit/controls/ValueLabel.hpp"
 #include "game/views/ui/disabler/DisablerUI.hpp"
 #include "game/views/ui/fade/FadeUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "game/views/ui/system/SystemUI.hpp"
 #include "game/views/ui/video/VideoUI.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
@@ -214,6 +215,30 @@ TEST_F(Overlays, FadesReportTheirEndOnceAndAResetSilencesThem) {
     fade->dispose();
 }
 
+// Before a frame clock exists (or in a run without one) a fade ends at once with its message, and the chat
+// button's dot is lit rather than left transparent.
+TEST_F(Overlays, WithoutAFrameClockFadesEndAtOnceAndTheChatDotIsLit) {
+    FrameClock* clock = uiClock();
+    setUiClock(nullptr);
+    auto fade = std::make_shared<FadeUI>();
+    record(*fade, {&FADE_DONE});
+    EXPECT_NO_THROW(fade->fadeIn(0.3, &FADE_DONE));
+    EXPECT_EQ(fade->assets().alpha(), 1);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_NO_THROW(fade->fadeOut(0.3, &FADE_DONE));
+    EXPECT_FALSE(fade->assets().visible());
+    EXPECT_EQ(messages.size(), 2u);
+    fade->reset();
+
+    ChatButtonUI chat;
+    chat.setNotification(true);
+    EXPECT_TRUE(chat.dot().visible());
+    EXPECT_EQ(chat.dot().alpha(), 1);
+    chat.setNotification(false);
+    EXPECT_FALSE(chat.dot().visible());
+    setUiClock(clock);
+}
+
 class VideoOverlay : public Overlays {
 protected:
     void SetUp() override {
@@ -242,7 +267,17 @@ TEST_F(VideoOverlay, PlaysToTheEndAndReportsOnce) {
     EXPECT_FALSE(video->player().touchable()) << "the picture takes no touches";
     driver->advance(0.2);
     EXPECT_TRUE(video->loader().isLoaded()) << "the picture is shown";
-    driver->advance(1.5);
+    // Every frame goes into the same picture and the same pixels: a video allocates no picture a frame.
+    const Texture* picture = video->loader().texture().get();
+    ASSERT_NE(picture, nullptr);
+    const PixelImage* pixels = picture->base().pixels();
+    ASSERT_NE(pixels, nullptr);
+    const std::uint64_t version = picture->base().version();
+    driver->advance(0.2);
+    EXPECT_GT(picture->base().version(), version) << "new frames came";
+    EXPECT_EQ(video->loader().texture().get(), picture);
+    EXPECT_EQ(picture->base().pixels(), pixels);
+    driver->advance(1.3);
     EXPECT_FALSE(video->isPlaying());
     EXPECT_EQ(messages, (std::vector<std::string>{"STOPPED"}));
     EXPECT_FALSE(video->player().visible());

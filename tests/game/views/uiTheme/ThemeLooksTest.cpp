@@ -1,9 +1,11 @@
 #include "game/controlkit/chat/UserListItemUI.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "game/views/world/labels/FloatingLabels.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/ImageSkin.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
@@ -115,6 +117,31 @@ TEST_F(ThemeLooks, RestylingAButtonReplacesItsSkin) {
     EXPECT_EQ(textureOf(b->currentSkin()), atlasTexture("General/green-btn-39-0-2x78.png"));
 }
 
+// The skill buttons wear one skin that follows their enabled state: grey while disabled, its own picture otherwise.
+TEST_F(ThemeLooks, SkillButtonsWearOneSkinThatGreysWhileDisabled) {
+    struct Case {
+        std::string_view look, enabled, disabled;
+    };
+    for (const Case& c :
+         {Case{ButtonStyleName::SKILL_INCREASE, "Skills/add-skill-green-btn.png", "Skills/add-skill-gray-btn.png"},
+          Case{ButtonStyleName::SKILL_DECREASE, "Skills/remove-skill-blue-icon.png",
+               "Skills/remove-skill-gray-icon.png"},
+          Case{ButtonStyleName::SKILL_INCREASE_GRAY, "Skills/add-skill-gray-btn.png",
+               "Skills/add-skill-gray-btn.png"}}) {
+        auto b = styled<Button>(c.look);
+        auto* skin = dynamic_cast<ImageSkin*>(b->currentSkin());
+        ASSERT_NE(skin, nullptr) << c.look;
+        EXPECT_EQ(textureOf(skin), atlasTexture(c.enabled)) << c.look;
+        b->setEnabled(false);
+        b->validate();
+        EXPECT_EQ(b->currentSkin(), skin) << c.look << ": the same skin in every state";
+        EXPECT_EQ(textureOf(skin), atlasTexture(c.disabled)) << c.look;
+        b->setEnabled(true);
+        b->validate();
+        EXPECT_EQ(textureOf(skin), atlasTexture(c.enabled)) << c.look;
+    }
+}
+
 TEST_F(ThemeLooks, ToggleButtonsAndSwitches) {
     auto unknown = styled<ToggleButton>(ToggleButtonStyleName::DEFAULT_PICKER_LIST);
     EXPECT_EQ(unknown->scaleWhenDown(), 1) << "the toggle provider has no default look";
@@ -184,6 +211,16 @@ TEST_F(ThemeLooks, LabelsShareFormatsAndFollowTheirTable) {
     auto plain = styled<Label>("NO_SUCH_LOOK");
     EXPECT_EQ(plain->format().font, "Futura PT Book");
     EXPECT_EQ(plain->format().size, 6);
+    // The shop's and the offer's names that the tables give no look take the default one; the pack's price keeps
+    // a look of its own, which the default's 6 px would make unreadable on its button.
+    EXPECT_EQ(styled<Label>(LabelStyleName::SHOP_LIST_ITEM_PRICE)->format().size, 18);
+    for (std::string_view name : {LabelStyleName::SHOP_LIST_ITEM_BEST, LabelStyleName::SHOP_REMOVE_ADS_TITLE,
+                                  LabelStyleName::SHOP_REMOVE_ADS_TEXT, LabelStyleName::SPECIAL_OFFER_OLD_PRICE}) {
+        auto label = styled<Label>(name);
+        EXPECT_EQ(label->format().font, "Futura PT Book") << name;
+        EXPECT_EQ(label->format().size, 6) << name;
+        EXPECT_EQ(label->format().color, 0xFFFFFFu) << name;
+    }
     auto nick = styled<Label>(LabelStyleName::INGAME_NICK);
     EXPECT_EQ(nick->format().font, "ingame_text-export");
     auto cloud = styled<Label>(LabelStyleName::CHAT_CLOUD);
@@ -282,8 +319,8 @@ TEST_F(ThemeLooks, EachStyledControlGetsItsOwnDimmedRendererAndTextInputsTheirEd
     auto once = UIFonts::getEmbedTextRendererWithAlpha(0.9);
     EXPECT_EQ(once(), once());
     EXPECT_DOUBLE_EQ(once()->alpha(), 0.9);
-    auto first = styled<Label>(LabelStyleName::SHOP_REMOVE_ADS_TITLE);
-    auto second = styled<Label>(LabelStyleName::SHOP_REMOVE_ADS_TITLE);
+    auto first = styled<Label>(LabelStyleName::CHAT_NICKNAME_LABEL);
+    auto second = styled<Label>(LabelStyleName::CHAT_NICKNAME_LABEL);
     EXPECT_NE(&first->textField(), &second->textField());
     EXPECT_DOUBLE_EQ(first->textField().alpha(), 0.9);
     // A restyle that keeps that factory keeps its field drawing.
@@ -365,6 +402,16 @@ TEST_F(ThemeLooks, LayoutGroupsTakeTheirLookOrTheirNameAsPicture) {
     health->validate();
     EXPECT_EQ(dynamic_cast<Quad*>(health->backgroundSkin().get())->color(), 0xFF432Fu);
     EXPECT_EQ(styled<LayoutGroup>(LayoutGroupStyleName::FLYING_LABEL_EXP)->scaleX(), 0.75);
+}
+
+TEST_F(ThemeLooks, TheScoreListLookDrawsItsItemsAsScoreGridRows) {
+    auto list = styled<List>(ListStyleName::SCORE_DEFAULT);
+    list->setSize(300, 200);
+    list->setDataProvider(std::make_shared<ListCollection>(std::vector<std::any>{std::any(1), std::any(2)}));
+    list->validate();
+    ASSERT_EQ(list->rendererCount(), 2);
+    EXPECT_NE(dynamic_cast<ScoreGridItemUI*>(list->rendererFor(0)), nullptr);
+    EXPECT_NE(dynamic_cast<ScoreGridItemUI*>(list->rendererFor(1)), nullptr);
 }
 
 TEST_F(ThemeLooks, TheAppsOwnItemRenderersTakeTheLookOfTheirOwnClass) {

@@ -147,7 +147,7 @@ AudioView& AudioView::resumeMusic() {
     if (music.state() == MusicPlayer::State::Paused) {
         music.resume();
         musicTrack_ = music.track();
-    } else if (music.state() == MusicPlayer::State::Idle) {
+    } else if (music.state() == MusicPlayer::State::Idle && !musicEnded_) {
         loadAndPlayMusic(musicId_, 0);
     }
     return *this;
@@ -159,6 +159,7 @@ AudioView& AudioView::stopMusic() {
         audioEngine_->music().stop();
     }
     hasMusicChannel_ = false;
+    musicEnded_ = false;
     return *this;
 }
 
@@ -276,7 +277,11 @@ void AudioView::loadAndPlayMusic(const std::string& trackId, double startSeconds
     musicUrl_ = *engineStaticBaseURL_ + "/static/" + relativeMusicPath_ + urlEncode(trackId) + ".mp3";
     logd("AudioView", "Loading music: {}", musicUrl_);
     MusicPlayer& music = audioEngine_->music();
-    music.onComplete([this] { musicComplete(); });
+    musicEnded_ = false;
+    music.onComplete([this] {
+        musicEnded_ = true;
+        musicComplete();
+    });
     // A track that fails stays failed: moving on would poll a dead server track after track.
     music.onError([url = musicUrl_](const std::string&) { logd("AudioView", "Music file not found: {}", url); });
     music.playUrl(*http_, musicUrl_, startSeconds);

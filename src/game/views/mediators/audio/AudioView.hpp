@@ -102,6 +102,8 @@ private:
     /// The player's track of this view's channel: the lobby and the game share the one music stream, and a view
     /// whose track another view has replaced pauses, resumes and stops nothing of it.
     std::uint64_t musicTrack_ = 0;
+    /// The channel's track played to its end: it stays at that end, and resuming it is silent.
+    bool musicEnded_ = false;
     std::string musicId_;
     std::string musicUrl_;
     bool playingList_ = false;

@@ -166,7 +166,7 @@ void GameAudioView::onDamaged(IMessage& m) {
         playSound("critical", false, attacker ? getVolume(*attacker) : victimVolume);
     }
     const AttackType* type = suffering.attackType();
-    const bool unarmed = type && type->name() == "UNARMED";
+    const bool unarmed = type && type == &AttackType::UNARMED();
     playSound((unarmed ? "unarmed_hit_" : "flesh_impact_bullet_") + std::to_string(randomUpTo(3)), false, victimVolume);
 }
 
@@ -188,7 +188,7 @@ void GameAudioView::onExplosiveExplode(IMessage& m) {
     if (!explosive) return;
     const auto& at = explosive->explosionPosition();
     const AttackType* type = explosive->attackType();
-    const bool snow = type && type->name() == "SNOW_BLASTER_GRENADE";
+    const bool snow = type && type == &AttackType::SNOW_BLASTER_GRENADE();
     playSound(snow ? "s_explosion_snow_blaster" : "s_explosion", false, getVolume2(at.x, at.y));
 }
 

@@ -37,10 +37,11 @@ namespace mrv {
 
 namespace {
 
+/// The record as shared, or null when nothing owns it that way (shared_from_this would throw then).
 template <typename T>
 std::shared_ptr<const T> sharedOf(const T* object) {
     if (!object) return nullptr;
-    return std::dynamic_pointer_cast<const T>(std::const_pointer_cast<Injectable>(object->shared_from_this()));
+    return std::dynamic_pointer_cast<const T>(std::const_pointer_cast<Injectable>(object->weak_from_this().lock()));
 }
 
 } // namespace

@@ -55,21 +55,12 @@ void MapInteractiveBodiesView::onAdded() {
         } catch (const std::exception&) {
             clip.reset();
         }
-        if (!clip) {
-            try {
-                if (levelAssetBundle_) clip = levelAssetBundle_->getNewClip(body->skinId());
-            } catch (const std::exception& e) {
-                log("MapInteractiveBodiesView", "No skin {} for prop {}: {}", body->skinId(), body->id(), e.what());
-                return;
-            }
-        }
-        if (!clip) {
-            log("MapInteractiveBodiesView", "No skin {} for prop {}", body->skinId(), body->id());
-            return;
-        }
+        // A skin that neither bundle holds: the level bundle's error ends the handling, and the body has no view.
+        if (!clip && levelAssetBundle_) clip = levelAssetBundle_->getNewClip(body->skinId());
+        if (!clip) throw std::runtime_error("No skin " + body->skinId() + " for prop " + body->id());
         skin = clip->canvasPtr();
     }
-    auto view = std::make_unique<InteractiveBodyUI>();
+    auto view = uiFactory->getInstance(classKey<IInteractiveBodyUI>()).get<IInteractiveBodyUI>();
     view->setInteractiveModel(body.get());
     view->setSkin(skin);
     mapObjectsContainer->addChildAt(skin, 0);
@@ -82,7 +73,7 @@ void MapInteractiveBodiesView::onRemoved() {
     auto it =
         std::find_if(bodyUIList_.begin(), bodyUIList_.end(), [&](const auto& v) { return v->model() == body.get(); });
     if (it == bodyUIList_.end()) return;
-    std::unique_ptr<InteractiveBodyUI> view = std::move(*it);
+    std::shared_ptr<InteractiveBodyUI> view = std::move(*it);
     bodyUIList_.erase(it);
     if (DisplayObject* skin = view->skin()) skin->removeFromParent();
     view->dispose();

@@ -36,7 +36,7 @@ public:
     void assetsBundle(const TimelineClipBundle* bundle) { levelAssetBundle_ = bundle; }
     /// Moves the skins of the props that belong beneath the fighters to the bottom of the layer.
     void sortSkins();
-    const std::vector<std::unique_ptr<InteractiveBodyUI>>& bodyUIList() const { return bodyUIList_; }
+    const std::vector<std::shared_ptr<InteractiveBodyUI>>& bodyUIList() const { return bodyUIList_; }
 
 protected:
     void clear() override;
@@ -47,7 +47,7 @@ private:
     void onUpdateWorld();
 
     const TimelineClipBundle* levelAssetBundle_ = nullptr;
-    std::vector<std::unique_ptr<InteractiveBodyUI>> bodyUIList_;
+    std::vector<std::shared_ptr<InteractiveBodyUI>> bodyUIList_;
 };
 
 using IMapInteractiveBodiesView = MapInteractiveBodiesView;

@@ -136,7 +136,9 @@ void MapItemsView::onPopulated() {
     const auto& ground = worldPhysicsModel->groundBodyObject();
     for (const auto& [pointId, item] : worldRoomModel->itemMapImmutable()) {
         if (!item) continue;
-        auto view = std::make_unique<MapItemUI>(interObjectsSkinsBundle->getNewClip("map_item"), item.get());
+        const ConstructorArgs args{Value::of<TimelineClip>(interObjectsSkinsBundle->getNewClip("map_item")),
+                                   Value::ref(*item)};
+        auto view = uiFactory->getInstance(classKey<IMapItemUI>(), args).get<IMapItemUI>();
         view->setItemType(item->itemType());
         if (auto shape = ground ? ground->getMapItemShapeByPointId(pointId) : nullptr)
             view->setX(shape->x()).setY(shape->y());
@@ -152,10 +154,12 @@ void MapItemsView::onPopulated() {
     }
 }
 
-std::unique_ptr<FlagItemUI> MapItemsView::makeFlag(const RoomFlagModel* flag, bool blue) {
+std::shared_ptr<FlagItemUI> MapItemsView::makeFlag(const RoomFlagModel* flag, bool blue) {
     const auto& ground = worldPhysicsModel->groundBodyObject();
     auto shape = blue ? ground->blueFlagShape() : ground->redFlagShape();
-    auto view = std::make_unique<FlagItemUI>(interObjectsSkinsBundle->getNewClip("flag_mapskin"), flag);
+    const ConstructorArgs args{Value::of<TimelineClip>(interObjectsSkinsBundle->getNewClip("flag_mapskin")),
+                               flag ? Value::ref(*flag) : Value()};
+    auto view = uiFactory->getInstance(classKey<IFlagItemUI>(), args).get<IFlagItemUI>();
     if (shape) view->setX(shape->x()).setY(shape->y());
     mapItemsContainer->addChild(view->skin().shared_from_this());
     return view;
@@ -181,11 +185,7 @@ void MapItemsView::onItemMessage(IMessage& message) {
     const auto* item = dynamic_cast<const RoomItemModel*>(message.target());
     if (!item || dynamic_cast<const RoomFlagModel*>(item)) return;
     MapItemUI* view = find(item->pointId());
-    if (!view) {
-        // A broken pairing of views and items; the round goes on without that pickup.
-        log("MapItemsView", "mapItemUI not found for point id: {}", item->pointId());
-        return;
-    }
+    if (!view) throw std::logic_error("mapItemUI not found for point id: " + std::to_string(item->pointId()));
     if (message.type() == RoomItemModelMessage::ITEM_TYPE_CHANGED)
         view->setItemType(item->itemType());
     else

@@ -65,7 +65,7 @@ public:
     ~MapItemsView() override;
 
     void init() override;
-    const std::vector<std::unique_ptr<MapItemUI>>& mapItemUIList() const { return mapItemUIList_; }
+    const std::vector<std::shared_ptr<MapItemUI>>& mapItemUIList() const { return mapItemUIList_; }
     const FlagItemUI* blueFlagUI() const { return blueFlagUI_.get(); }
     const FlagItemUI* redFlagUI() const { return redFlagUI_.get(); }
 
@@ -78,10 +78,10 @@ private:
     void onItemMessage(IMessage& message);
     MapItemUI* find(int pointId) const;
     static void updateVisibility(MapItemUI& view);
-    std::unique_ptr<FlagItemUI> makeFlag(const RoomFlagModel* flag, bool blue);
+    std::shared_ptr<FlagItemUI> makeFlag(const RoomFlagModel* flag, bool blue);
 
-    std::unique_ptr<FlagItemUI> blueFlagUI_, redFlagUI_;
-    std::vector<std::unique_ptr<MapItemUI>> mapItemUIList_;
+    std::shared_ptr<FlagItemUI> blueFlagUI_, redFlagUI_;
+    std::vector<std::shared_ptr<MapItemUI>> mapItemUIList_;
 };
 
 using IMapItemsView = MapItemsView;

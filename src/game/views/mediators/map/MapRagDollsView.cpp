@@ -51,6 +51,7 @@ void MapRagDollsView::onAdded(const UserBodyModel* body) {
     }
     const RoomUserModel* record = worldRoomModel ? worldRoomModel->getUserByIdImmutable(body->userId()) : nullptr;
     view->setModel(ragdoll.get());
+    view->setDyingComponent(&body->dyingImmutable());
     view->setSkin(record ? &record->skinModelImmutable() : nullptr);
     list_.push_back(view);
     place(*view);

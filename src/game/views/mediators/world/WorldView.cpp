@@ -40,6 +40,11 @@ void WorldView::stop() {
     }
 }
 
+void SyncPlayerPositionVo::describeProperties(PropertyVisitor& visitor) const {
+    visitor.property("userId", userId);
+    visitor.property("actionId", actionId);
+}
+
 void WorldView::clear() {
     stop();
     GameView::clear();
@@ -62,7 +67,9 @@ void WorldView::advanceTime(double time) {
     const int id = user->identityModelImmutable().id();
     const auto fighter = worldPhysicsModel_->playerBodyObjectByUserId(id);
     if (!fighter || fighter->isDead() || fighter->jumpableImmutable().isJumping()) return;
-    notify(WorldViewMessage::SYNC_PLAYER_POSITION, Value::fromJson(Json{{"userId", id}, {"actionId", notifyActionId}}));
+    syncPayload_->userId = id;
+    syncPayload_->actionId = notifyActionId;
+    notify(WorldViewMessage::SYNC_PLAYER_POSITION, Value::of(syncPayload_));
 }
 
 void WorldView::onRoomChanged() {

@@ -4,6 +4,7 @@
 // re-sends the state of this client's fighters to the game server, one fighter a frame after every 80
 // frames, and asks for another bot two seconds after the room last changed with room to spare.
 
+#include "core/factory/TypeKey.hpp"
 #include "game/views/GameView.hpp"
 #include "platform/display/FrameClock.hpp"
 
@@ -14,6 +15,13 @@ namespace mrv {
 
 class WorldPhysicsModel;
 class WorldRoomModel;
+
+/// The data of SYNC_PLAYER_POSITION: the fighter's user id and the NOTIFY action; one record, reused by every send.
+struct SyncPlayerPositionVo final : PropertySource {
+    int userId = 0;
+    int actionId = 0;
+    void describeProperties(PropertyVisitor& visitor) const override;
+};
 
 class WorldView : public GameView, public Animatable {
 public:
@@ -51,6 +59,7 @@ private:
     int worldStepsCount_ = 0;
     int syncPlayerIndex_ = 0;
     DelayedCall createBotDelayedCall_;
+    std::shared_ptr<SyncPlayerPositionVo> syncPayload_ = std::make_shared<SyncPlayerPositionVo>();
 };
 
 using IWorldView = WorldView;

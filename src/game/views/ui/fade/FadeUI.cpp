@@ -22,11 +22,7 @@ FadeUI::FadeUI()
 
 FadeUI::~FadeUI() = default;
 
-FrameClock& FadeUI::animationClock() const {
-    if (clock) return *clock;
-    if (FrameClock* ui = uiClock()) return *ui;
-    throw std::logic_error("FadeUI has no frame clock");
-}
+FrameClock* FadeUI::animationClock() const { return clock ? clock.get() : uiClock(); }
 
 DisplayObject& FadeUI::assets() const { return *layer_; }
 
@@ -37,9 +33,9 @@ void FadeUI::fadeIn(double seconds, const MessageType* message) {
         tween_->fadeTo(1).onComplete([this, message] { fadeInComplete(message); });
         layer_->setVisible(true);
         layer_->setAlpha(0);
-        animationClock().add(*tween_);
+        playOn(animationClock(), *tween_);
     } else {
-        animationClock().remove(*tween_);
+        tween_->stop();
         fadeInComplete(message);
     }
 }
@@ -51,9 +47,9 @@ void FadeUI::fadeOut(double seconds, const MessageType* message) {
         tween_->fadeTo(0).onComplete([this, message] { fadeOutComplete(message); });
         layer_->setVisible(true);
         layer_->setAlpha(1);
-        animationClock().add(*tween_);
+        playOn(animationClock(), *tween_);
     } else {
-        animationClock().remove(*tween_);
+        tween_->stop();
         fadeOutComplete(message);
     }
 }
@@ -68,13 +64,13 @@ void FadeUI::fadeOutComplete(const MessageType* message) {
 }
 
 void FadeUI::reset() {
-    if (tween_) animationClock().remove(*tween_);
+    if (tween_) tween_->stop();
     layer_->setAlpha(0);
     layer_->setVisible(false);
 }
 
 void FadeUI::dispose() {
-    if (tween_) animationClock().remove(*tween_);
+    if (tween_) tween_->stop();
     tween_.reset();
     IFadeUI::dispose();
 }

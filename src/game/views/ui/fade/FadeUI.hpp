@@ -28,7 +28,8 @@ public:
     Autowired<FrameClock> clock{this, orElse()};
 
 private:
-    FrameClock& animationClock() const;
+    /// The fades' clock, else the UI clock; none before either is set, and then a fade ends at once.
+    FrameClock* animationClock() const;
     void fadeInComplete(const MessageType* message);
     void fadeOutComplete(const MessageType* message);
 

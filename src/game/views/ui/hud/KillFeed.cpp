@@ -75,8 +75,6 @@ LogItem& LogItem::show(const std::string& style, const std::string& labelStyle, 
                        const std::string& leftText, const std::string& rightText, bool isCritical) {
     left_->setText(cut(leftText, rightText.empty() ? kAlone : kShared));
     right_->setText(cut(rightText, leftText.empty() ? kAlone : kShared));
-    place(*left_, !leftText.empty());
-    place(*right_, !rightText.empty());
     setStyleName(style);
     left_->setStyleName(labelStyle);
     right_->setStyleName(labelStyle);

@@ -68,6 +68,11 @@ void ChatButtonUI::setNotification(bool on) {
         return;
     }
     dot_->setVisible(true);
+    if (!clock) {
+        // Nothing to blink with: the dot stays lit.
+        dot_->setAlpha(1);
+        return;
+    }
     fadeIn();
 }
 

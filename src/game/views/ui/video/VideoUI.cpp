@@ -60,15 +60,20 @@ void VideoUI::init() {
     player_ = std::make_unique<VideoPlayer>();
     ticker_ = std::make_unique<Ticker>(*player_);
     player_->onFrame([this](const VideoFrame& frame) {
-        auto pixels = std::make_shared<PixelImage>(frame.width, frame.height);
-        std::copy(frame.rgba.begin(), frame.rgba.end(), pixels->rgba.begin());
-        if (!picture_ || picture_->base().pixelWidth() != frame.width ||
-            picture_->base().pixelHeight() != frame.height) {
-            picture_ = Texture::fromPixels(PixelImage(*pixels), 1.0);
+        // One picture a video size: each frame is copied into the same pixels, which the renderer uploads again.
+        if (!framePixels_ || framePixels_->width != frame.width || framePixels_->height != frame.height) {
+            framePixels_ = std::make_shared<PixelImage>(frame.width, frame.height);
+            std::copy(frame.rgba.begin(), frame.rgba.end(), framePixels_->rgba.begin());
+            picture_ = Texture::fromPixels(PixelImage(frame.width, frame.height), 1.0);
+            picture_->base().setPixels(framePixels_);
             loader_->setTexture(picture_);
         } else {
-            picture_->base().setPixels(std::move(pixels));
-            picture_->base().markChanged();
+            std::copy(frame.rgba.begin(), frame.rgba.end(), framePixels_->rgba.begin());
+            // The renderer may have let its copy go after the last upload.
+            if (picture_->base().pixels() != framePixels_.get())
+                picture_->base().setPixels(framePixels_);
+            else
+                picture_->base().markChanged();
         }
     });
     player_->onEnd([this](bool) {

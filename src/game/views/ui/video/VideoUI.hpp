@@ -14,6 +14,7 @@ namespace mrv {
 class Button;
 class ImageLoader;
 class LayoutGroup;
+struct PixelImage;
 class Texture;
 class VideoPlayer;
 
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<VideoPlayer> player_;
     std::unique_ptr<Ticker> ticker_;
     std::shared_ptr<Texture> picture_;
+    std::shared_ptr<PixelImage> framePixels_;
     bool playing_ = false;
     Listener skipListener_;
 };

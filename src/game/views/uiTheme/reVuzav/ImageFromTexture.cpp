@@ -1,6 +1,7 @@
 #include "game/views/uiTheme/reVuzav/ImageFromTexture.hpp"
 
 #include "game/views/uiTheme/TexturesNames.hpp"
+#include "platform/controls/ImageSkin.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
@@ -10,6 +11,7 @@
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace mrv {
 
@@ -48,12 +50,17 @@ std::shared_ptr<Texture> ImageFromTexture::placeholder(std::string_view name) co
     return Texture::fromPixels(std::move(pixels), scale);
 }
 
-std::shared_ptr<DisplayObject> ImageFromTexture::imageFromTexture(std::string_view name) const {
+std::shared_ptr<DisplayObject> ImageFromTexture::imageFromTexture(std::string_view name, Kind kind) const {
     auto texture = getTexture(name);
-    if (auto grid = names_.rectOfPath(name))
-        if (grid->right() <= texture->width() && grid->bottom() <= texture->height())
-            return std::make_shared<NineSliceImage>(texture, *grid);
+    std::optional<Rect> grid = names_.rectOfPath(name);
+    if (grid && (grid->right() > texture->width() || grid->bottom() > texture->height())) grid.reset();
+    if (kind == Kind::Skin) return std::make_shared<ImageSkin>(texture, grid);
+    if (grid) return std::make_shared<NineSliceImage>(texture, *grid);
     return std::make_shared<Image>(texture);
+}
+
+std::shared_ptr<ImageSkin> ImageFromTexture::imageSkinFromTexture(std::string_view name) const {
+    return std::static_pointer_cast<ImageSkin>(imageFromTexture(name, Kind::Skin));
 }
 
 std::string ImageFromTexture::pathOf(std::string_view key) const {

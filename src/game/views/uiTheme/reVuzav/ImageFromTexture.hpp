@@ -14,6 +14,7 @@
 namespace mrv {
 
 class DisplayObject;
+class ImageSkin;
 class Texture;
 class TextureAtlas;
 class TexturesNames;
@@ -25,8 +26,13 @@ public:
 
     /// The texture from the first atlas that holds it, else the placeholder (the miss is logged once a name).
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
-    /// An image of the named texture: a nine-slice image where the table gives a grid, else a plain one.
-    std::shared_ptr<DisplayObject> imageFromTexture(std::string_view name) const;
+    /// The kinds of image made: a plain picture, or a skin that can show another texture per control state.
+    enum class Kind { Image, Skin };
+
+    /// An image of the named texture, on the grid the table gives it (a plain image scales as a whole without one).
+    std::shared_ptr<DisplayObject> imageFromTexture(std::string_view name, Kind kind = Kind::Image) const;
+    /// The state-aware skin of the named texture; the caller adds the textures of other states from getTexture.
+    std::shared_ptr<ImageSkin> imageSkinFromTexture(std::string_view name) const;
     /// The same for the path stored under a table key; an unknown key is logged and gives the placeholder.
     std::shared_ptr<DisplayObject> imageFromKey(std::string_view key) const;
     /// The path under a key, or the key itself when the table lacks it (so a miss names what was asked for).

@@ -122,12 +122,18 @@ RagdollUI& RagdollUI::update() {
     return *this;
 }
 
+RagdollUI& RagdollUI::setDyingComponent(const Dying* dying) {
+    dying_ = dying;
+    return *this;
+}
+
 void RagdollUI::dispose() {
     for (RagdollBodyPart& part : parts_)
         if (!part.skin->isDisposed()) part.skin->dispose();
     parts_.clear();
     skinList_.clear();
     ragdoll_ = nullptr;
+    dying_ = nullptr;
     AbstractDisposable::dispose();
 }
 

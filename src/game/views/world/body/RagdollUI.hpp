@@ -12,6 +12,7 @@ namespace mrv {
 
 class BodyModel;
 class DisplayObject;
+class Dying;
 class RagdollCompound;
 class SkinModel;
 class TimelineClip;
@@ -29,6 +30,9 @@ public:
     RagdollUI& update();
     RagdollUI& setModel(const RagdollCompound* ragdoll);
     const RagdollCompound* model() const { return ragdoll_; }
+    /// The dying component of the fighter whose ragdoll this shows.
+    RagdollUI& setDyingComponent(const Dying* dying);
+    const Dying* dyingComponent() const { return dying_; }
     RagdollUI& setSkin(const SkinModel* skins);
     /// Dresses the parts by skin name; an empty or unknown name shows a part's "default" frame.
     RagdollUI& setSkinNames(const std::string& hat, const std::string& torso, const std::string& legs,
@@ -48,6 +52,7 @@ private:
     std::vector<RagdollBodyPart> parts_;
     std::vector<std::shared_ptr<DisplayObject>> skinList_;
     const RagdollCompound* ragdoll_ = nullptr;
+    const Dying* dying_ = nullptr;
     bool shown_ = false;
 };
 

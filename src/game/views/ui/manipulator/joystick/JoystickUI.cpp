@@ -29,11 +29,6 @@ std::shared_ptr<DisplayObject> sharedOf(DisplayObject* object) { return object ?
 JoystickUI::JoystickUI() = default;
 JoystickUI::~JoystickUI() = default;
 
-FrameClock& JoystickUI::clock() const {
-    if (FrameClock* ui = uiClock()) return *ui;
-    throw std::logic_error("The joystick has no frame clock");
-}
-
 JoystickUI& JoystickUI::setClipAssets(std::shared_ptr<TimelineClip> clip) {
     clip_ = std::move(clip);
     TimelineClip* stick = clip_ ? clip_->getClipByName("stick") : nullptr;
@@ -100,7 +95,7 @@ JoystickUI& JoystickUI::touchMove(const Point& location, double, bool fast) {
     }
     if (!moveTween_) moveTween_ = std::make_unique<Tween>(sharedOf(stick_), MOVE_SECONDS);
     moveTween_->reset(sharedOf(stick_), MOVE_SECONDS).moveTo(location.x, location.y);
-    clock().add(*moveTween_);
+    playOn(uiClock(), *moveTween_);
     return *this;
 }
 
@@ -182,7 +177,7 @@ void AttackJoystickUI::onAttack() {
     actionBtn_->setScale(1);
     if (!scaleTween_) scaleTween_ = std::make_unique<Tween>(sharedOf(actionBtn_), PULSE_SECONDS);
     scaleTween_->reset(sharedOf(actionBtn_), PULSE_SECONDS).scaleTo(RESTING_SCALE);
-    clock().add(*scaleTween_);
+    playOn(uiClock(), *scaleTween_);
 }
 
 void AttackJoystickUI::dispose() {

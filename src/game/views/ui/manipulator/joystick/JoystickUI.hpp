@@ -54,7 +54,6 @@ public:
 
 protected:
     virtual void positionUpdated();
-    FrameClock& clock() const;
 
     std::shared_ptr<TimelineClip> clip_;
     DisplayObject* stick_ = nullptr;

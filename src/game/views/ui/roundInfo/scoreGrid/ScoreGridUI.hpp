@@ -6,6 +6,7 @@
 
 #include "game/views/ui/base/AbstractUIComponent.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/List.hpp"
 
 #include <array>
 #include <memory>
@@ -27,11 +28,13 @@ struct ScoreGridUIMessage {
     static constexpr MessageType SHOW_TIMER_COMPLETE{"SHOW_TIMER_COMPLETE"};
 };
 
-/// One row of the grid. It only draws: nothing listens to its nick button.
-class ScoreGridItemUI final : public LayoutGroup {
+/// One row of the grid. It only draws: nothing listens to its nick button. It is also the renderer of the
+/// score-list look's list, which the grid fills itself.
+class ScoreGridItemUI final : public LayoutGroup, public ItemRenderer {
 public:
     /// `names` resolves the icons' table keys; without it the icons' paths are built from their folders.
     explicit ScoreGridItemUI(const TexturesNames* names);
+    Control& control() override { return *this; }
 
     void setDmData(const RoomUserModel& user, bool isPlayer, int place);
     void setTdmData(const RoomUserModel& user, bool isPlayer) { setTeamData(user, isPlayer, false); }

@@ -118,9 +118,6 @@ void SummaryUI::createLevelGroup() {
     rest->percentHeight = 100;
     levelGroup_->setLayoutData(rest);
     levelIcon_ = std::make_shared<LayoutGroup>();
-    // The level pictures are drawn for the score grid's larger rows: at their own 64 px the level row, which
-    // takes what the other four rows leave of the 185 px panel, could not hold one with its padding.
-    levelIcon_->setScale(0.5);
     levelGroup_->addChild(levelIcon_);
 
     auto bars = std::make_shared<LayoutGroup>();

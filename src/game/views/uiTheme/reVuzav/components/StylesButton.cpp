@@ -2,6 +2,7 @@
 
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/ImageSkin.hpp"
 
 #include <optional>
 
@@ -26,8 +27,9 @@ struct ButtonLook {
     std::string_view skin;              ///< texture keys of the table
     std::string_view upSkin;
     std::string_view pressedSkin;
-    std::string_view disabledSkin;
-    bool disabledHalfSkin = false; ///< disabled: the skin again at half opacity
+    std::string_view stateSkin;     ///< one skin that follows the enabled state
+    std::string_view stateDisabled; ///< its disabled texture, if any
+    bool disabledHalfSkin = false;  ///< disabled: the skin again at half opacity
     std::string_view icon;
     bool iconOrNone = false; ///< an action look: without an icon of its own it takes away an earlier one
     std::optional<IconPosition> iconPosition;
@@ -153,9 +155,9 @@ const ButtonLook buttonLooks[] = {
     {.name = B::EXPLOSIVES_SKILL, .skin = "SKILLS_SKILL_ICONS_EXPLOSIVES_SKILL_ICON"},
     {.name = B::STRENGTH_SKILL, .skin = "SKILLS_SKILL_ICONS_STRENGTH_SKILL_ICON"},
     {.name = B::DEFENCE_SKILL, .skin = "SKILLS_SKILL_ICONS_DEFENCE_SKILL_ICON"},
-    {.name = B::SKILL_INCREASE, .skin = "SKILLS_ADD_SKILL_GREEN_BTN", .disabledSkin = "SKILLS_ADD_SKILL_GRAY_BTN"},
-    {.name = B::SKILL_INCREASE_GRAY, .skin = "SKILLS_ADD_SKILL_GRAY_BTN"},
-    {.name = B::SKILL_DECREASE, .skin = "SKILLS_REMOVE_SKILL_BLUE_ICON", .disabledSkin = "SKILLS_REMOVE_SKILL_GRAY_ICON"},
+    {.name = B::SKILL_INCREASE, .stateSkin = "SKILLS_ADD_SKILL_GREEN_BTN", .stateDisabled = "SKILLS_ADD_SKILL_GRAY_BTN"},
+    {.name = B::SKILL_INCREASE_GRAY, .stateSkin = "SKILLS_ADD_SKILL_GRAY_BTN"},
+    {.name = B::SKILL_DECREASE, .stateSkin = "SKILLS_REMOVE_SKILL_BLUE_ICON", .stateDisabled = "SKILLS_REMOVE_SKILL_GRAY_ICON"},
     {.name = B::CONTEST_BET_INCREASE, .skin = "SKILLS_ADD_SKILL_GREEN_BTN"},
     {.name = B::CONTEST_BET_DECREASE, .skin = "SKILLS_REMOVE_SKILL_BLUE_ICON"},
     {.name = B::SETTINGS_SFX_ON, .skin = "SETTINGS_SOUND_FX_ON_96_BTN", .touchWidth = 150},
@@ -252,7 +254,12 @@ void applyLook(const ButtonLook& look, Button& b, const UIFonts& fonts, const Im
     if (!look.skin.empty()) b.setSkin(ift.imageFromKey(look.skin));
     if (!look.upSkin.empty()) b.setSkin(ift.imageFromKey(look.upSkin), ButtonState::Up);
     if (!look.pressedSkin.empty()) b.setSkin(ift.imageFromKey(look.pressedSkin), ButtonState::Down);
-    if (!look.disabledSkin.empty()) b.setSkin(ift.imageFromKey(look.disabledSkin), ButtonState::Disabled);
+    if (!look.stateSkin.empty()) {
+        auto skin = ift.imageSkinFromTexture(ift.pathOf(look.stateSkin));
+        if (!look.stateDisabled.empty())
+            skin->setTextureForState(ButtonState::Disabled, ift.getTexture(ift.pathOf(look.stateDisabled)));
+        b.setSkin(std::move(skin));
+    }
     if (look.disabledHalfSkin) {
         auto half = ift.imageFromKey(look.skin);
         half->setAlpha(0.5);

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace mrv {
@@ -241,13 +242,43 @@ constexpr LabelLook labelLooks[] = {
     {"CHAT_MESSAGE", F::sysFontStack, 34, 0x000000, "left; system renderer; wrap"},
     {"CHAT_MESSAGE_TIME", F::sysFontStack, 34, 0x666666, "left; system renderer; wrap"},
     {"CHAT_INGAME_EVENT", F::sysFontStack, 34, 0xFFFFFF, "left; system renderer"},
-    // Shop and offer looks that complete the table, drawn like their neighbours.
+    // Not in the tables: at the default 6 px the price on the pack's green button cannot be read at all.
     {"SHOP_LIST_ITEM_PRICE", F::rodchenkoCTT, 36, 0xFFFFFF, ""},
-    {"SHOP_LIST_ITEM_BEST", F::rodchenkoCTT, 24, 0xFFFFFF, ""},
-    {"SHOP_REMOVE_ADS_TITLE", F::rodchenkoCTT, 40, 0x000000, "opacity 0.9"},
-    {"SHOP_REMOVE_ADS_TEXY", F::futuraPTMedium, 28, 0x000000, "left; opacity 0.9; wrap"},
-    {"SPECIAL_OFFER_OLD_PRICE", F::rodchenkoCTT, 32, 0xB0BCCE, ""},
 };
+
+/// Whether the look parser below knows the setting. The table is checked against it as it compiles, so that a
+/// typo cannot ship as a partly styled label.
+constexpr bool knownSetting(std::string_view item) {
+    for (std::string_view word : {"left", "right", "left, top", "wrap", "no background", "system renderer", "HTML"})
+        if (item == word) return true;
+    for (std::string_view prefix : {"opacity ", "width ", "max width ", "padding ", "background ", "solid background ",
+                                    "disabled colour ", "score-list cell"})
+        if (item.starts_with(prefix)) return true;
+    return false;
+}
+
+constexpr std::string_view trimmedSetting(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+/// The name of the first look with a setting the parser does not know; empty when there is none.
+constexpr std::string_view lookWithUnknownSetting() {
+    for (const LabelLook& look : labelLooks) {
+        if (look.family.starts_with("bitmap:")) continue;
+        std::string_view rest = look.settings;
+        while (!rest.empty()) {
+            auto semi = rest.find(';');
+            if (!knownSetting(trimmedSetting(rest.substr(0, semi)))) return look.name;
+            rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
+        }
+    }
+    return {};
+}
+static_assert(lookWithUnknownSetting().empty(), "a label look has a setting that the look parser does not know");
 
 /// The bitmap texts by kind, each drawn by its renderer from the fonts service.
 struct BitmapKind {
@@ -389,7 +420,8 @@ void applyLabelLook(const LabelLook& look, Label& label, const UIFonts& fonts, c
             label.setLayoutData(std::move(data));
             label.setExplicitWidth(40);
         } else {
-            log("StylesLabel", "{}: unknown setting \"{}\"", look.name, item);
+            // Ruled out as the table compiles.
+            throw std::logic_error(std::string(look.name) + ": unknown setting \"" + std::string(item) + "\"");
         }
     }
     style.format = fonts.getFont(look.family, look.size, look.color, h, v);

@@ -1,6 +1,7 @@
 #include "game/views/uiTheme/reVuzav/components/StyleProviders.hpp"
 
 #include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
 #include "game/views/uiTheme/TexturesNames.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/List.hpp"
@@ -118,8 +119,9 @@ void StylesList::initStyleProviders() {
                 [this](std::string_view key) { return ift.names().get(key); });
         });
     });
-    set(ListStyleName::SCORE_DEFAULT, [](Control& c) {
+    set(ListStyleName::SCORE_DEFAULT, [this](Control& c) {
         auto& list = static_cast<List&>(c);
+        list.setItemRendererFactory([this] { return std::make_shared<ScoreGridItemUI>(&ift.names()); });
         auto layout = std::make_shared<VerticalLayout>();
         layout->gap = 2;
         layout->padding = {40, 4, 4, 5};
