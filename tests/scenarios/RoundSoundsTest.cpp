@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         if (!assetsBuilt("levels/warehouse/phys.json")) GTEST_SKIP() << "the asset build is off";
         makeDriver({.gl = false});
-        road->returningPlayer(true);
+        road->returningPlayer();
         ASSERT_TRUE(road->startToMenu());
         // The soundtrack plays no part here.
         driver->game().contextFactory().get<ISettingsModel>()->setMusic(false);
