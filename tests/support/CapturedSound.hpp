@@ -39,8 +39,8 @@ inline double rms(const std::vector<std::int16_t>& samples, std::size_t from, st
 
 /// Where sound meets silence in [from, to): the loudest of the `width` samples on the sound's side of its first
 /// start after silence (`start`) or of its last end before silence, in full-scale units. A sound that fades in or out
-/// meets the silence near 0; one cut off or started at full level meets it near its full level. None when the
-/// stretch does not begin (`start`) or end with silence, at least `run` zero samples.
+/// meets the silence near 0; one cut off or started at full level meets it near its full level. None when no silence
+/// of at least `run` zero samples comes before the start (`start`), or the stretch does not end with one.
 inline std::optional<double> edgeLevel(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to,
                                        bool start, std::size_t width = 8, std::size_t run = 64) {
     to = std::min(to, samples.size());
@@ -51,7 +51,11 @@ inline std::optional<double> edgeLevel(const std::vector<std::int16_t>& samples,
     };
     std::size_t a = 0, b = 0;
     if (start) {
-        if (!silent(from, from + run)) return std::nullopt;
+        // The track before may still be fading out where the window opens: the music comes in after the first
+        // silence.
+        while (from + run < to && !silent(from, from + run))
+            ++from;
+        if (from + run >= to) return std::nullopt;
         a = from + run;
         while (a < to && samples[a] == 0)
             ++a;
