@@ -229,6 +229,32 @@ TEST_F(ShippedLevels, EveryMapsLevelBuildsAndHoldsItsPoints) {
                     << "route " << route.value("id", "") << " at " << point.toString();
             }
         }
+        // A one-way platform holds a fighter who meets its side, so wherever its end does not rest on a wall, a
+        // fighter standing on the floor under that end fits below it: one whose head met the end would be
+        // stopped there.
+        constexpr double fighterHeight = 61;
+        for (const auto& shape : ground.shapeDataList()) {
+            if (!shape->isOneWay() || (disabled && std::count(disabled->begin(), disabled->end(), shape->id()))) {
+                continue;
+            }
+            double left = std::numeric_limits<double>::infinity(), right = -left, underside = -left;
+            for (const auto& v : shape->vertexDataList()) {
+                left = std::min(left, v->x());
+                right = std::max(right, v->x());
+                underside = std::max(underside, v->y());
+            }
+            for (double x : {left + 1, right - 1}) {
+                if (inside(solids, x, underside + 1)) {
+                    continue;
+                }
+                double floor = underside + 1;
+                while (floor < maxY && !inside(floors, x, floor)) {
+                    floor += 1;
+                }
+                EXPECT_GE(floor - underside, fighterHeight)
+                    << shape->id() << ": a fighter on the floor under its end at x " << x << " would meet its side";
+            }
+        }
 
         EXPECT_TRUE(std::filesystem::exists(folder / "bg.jpg"));
         auto archive = ZipArchive::fromFile(folder / "hd" / "fla.zip");
