@@ -25,6 +25,7 @@
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -94,6 +95,9 @@ void lookOf(const DisplayObject& object, const Stage& stage, const std::string& 
             lookOf(child, stage, path + "/" + std::to_string(i) + child.name(), out);
         }
 }
+
+/// A button's key without the count that tells apart buttons of one name.
+std::string withoutCount(const std::string& key) { return key.substr(0, key.rfind(" #")); }
 
 /// One tap of the sweep: where, which button, what it did.
 struct Row {
@@ -329,8 +333,6 @@ private:
         }
         return false;
     }
-
-    static std::string withoutCount(const std::string& key) { return key.substr(0, key.rfind(" #")); }
 
     /// The time a tap is given: a second of frames, then until the app is free again.
     void settle() {
@@ -594,6 +596,27 @@ TEST_F(CareerSweep, EveryButtonOfTheClothesShopsAchievementsAndContestsAnswers) 
     sweep->sweep(screen("achievements", LobbyState::ACHIEVEMENTS));
     sweep->sweep(screen("contests", LobbyState::CONTEST));
     sweep->sweep(screen("contest stake", LobbyState::CURRENCY));
+}
+
+/// The same player at the first level, to whom the starter pack is offered: the profile shows the offer's icon.
+class CareerSweepWithOffer : public CareerSweep {
+protected:
+    CareerSweepWithOffer() { account["currentProfile"]["level"] = 1; }
+};
+
+TEST_F(CareerSweepWithOffer, EveryButtonOfTheOfferAnswers) {
+    sweep->sweep(screen("career profile", LobbyState::PROFILE));
+    // The icon's tap opened the offer, and the offer's own buttons were tapped in their turn.
+    const std::vector<Row>& rows = sweep->rows();
+    const auto icon = std::find_if(rows.begin(), rows.end(), [](const Row& r) {
+        return r.place == "career profile" && r.button.find("SpecialOfferIconUI") != std::string::npos;
+    });
+    ASSERT_NE(icon, rows.end()) << "the profile shows no offer's icon";
+    std::set<std::string> offerButtons;
+    for (auto row = icon + 1; row != rows.end() && row->place != "career profile"; ++row)
+        offerButtons.insert(withoutCount(row->button));
+    EXPECT_TRUE(offerButtons.count("mrv::Button \"specialOffer.buyBtn\" [SPECIAL_OFFER_BUY]"));
+    EXPECT_TRUE(offerButtons.count("mrv::Button \"popup.closeBtn\" [POPUP_CLOSE]"));
 }
 
 } // namespace
