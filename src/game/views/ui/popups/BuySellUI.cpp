@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kCoinIcon = "Weapons/coin-icon-x48.png";
 constexpr const char* kCashIcon = "Weapons/cash-icon-x48.png";
 // The popup base's content area: 30 in from either side, 60 from the top and 70 from the bottom.
-constexpr double kContentSides = 60, kContentTopAndBottom = 130;
+constexpr double kContentSides = 60;
 constexpr double kIconTop = 10, kSentenceGap = 20;
 
 } // namespace
@@ -142,16 +142,6 @@ void SellUI::fitSentence() {
     sentence_->validate();
     sentence_->setWordWrap(true);
     sentence_->setMaxWidth(std::max(100.0, contentWidth - 100));
-    // A tall icon over a sentence of two lines would push the sentence onto the buttons: the icon shrinks to
-    // the height the content area leaves it.
-    const double contentHeight =
-        stage().stageHeight() - paddingTop().value_or(0) - paddingBottom().value_or(0) - kContentTopAndBottom;
-    itemIcon_->setScale(1);
-    itemIcon_->validate();
-    sentenceRow_->validate();
-    const double room = contentHeight - kIconTop - kSentenceGap - sentenceRow_->actualHeight();
-    const double natural = itemIcon_->actualHeight();
-    itemIcon_->setScale(natural > room && room > 0 ? room / natural : 1);
 }
 
 void SellUI::styleAction() { action_->setStyleName(std::string(ButtonStyleName::SELL)); }
