@@ -317,5 +317,23 @@ TEST_F(InGameUIViewTest, OnlyTheLocalUsersMoneyReachesThePlatesWhichShowInCareer
     EXPECT_EQ(hud().grenadeCountLabel().text(), "0") << "no grenades still shows the button with 0";
 }
 
+// A player's record that no shared owner holds is left unfollowed when the layer shows, which still shows the
+// player's controls instead of failing.
+TEST_F(InGameUIViewTest, APlayersRecordThatNothingSharesLeavesTheLayerShowing) {
+    enter(Mod::ARENA_SP, 1);
+    buildWith(smallLevel(), Json::array({userRecord(2, 2)}));
+    RoomUserModel mine(std::make_shared<const RoomUserVo>(userRecord(1, 1)));
+    factory->injectDependencies(mine);
+    mine.init();
+    room().addPlayer(std::shared_ptr<RoomUserModel>(std::shared_ptr<void>(), &mine));
+    ASSERT_EQ(room().getPlayerByIdImmutable(user->id()), &mine);
+
+    EXPECT_NO_THROW(layer().show());
+    EXPECT_TRUE(hud().weaponList().visible()) << "the player's controls are shown";
+    EXPECT_FALSE(hud().spectateIcon().visible());
+    EXPECT_NO_THROW(layer().hide());
+    room().removePlayer(mine);
+}
+
 } // namespace
 } // namespace mrv::testing_match

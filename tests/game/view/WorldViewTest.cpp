@@ -1,4 +1,5 @@
 #include "../room/RoomFixture.hpp"
+#include "../world/WorldFixture.hpp"
 
 #include "core/factory/ClassRegistry.hpp"
 #include "core/mvc/view/View.hpp"
@@ -111,6 +112,30 @@ TEST_F(WorldViewTest, ABurstOfRoomChangesAsksForOneBotTwoSecondsAfterTheLast) {
     r->addUser(user(userRecord(20)));
     runMs(3000);
     EXPECT_EQ(bots, 1);
+}
+
+// A re-send hands the command the same record every time, filled with the fighter's user id and the NOTIFY action.
+TEST_F(WorldViewTest, EveryResendOfALivingFighterCarriesTheOneReusedRecord) {
+    r->addPlayer(user(userRecord(1)));
+    auto fighter = factory
+                       ->getInstance(classKey<PlayerBodyModel>(),
+                                     {Value::of(std::make_shared<const BodyDataVo>(test::fighterRecord()))})
+                       .get<PlayerBodyModel>();
+    fighter->setUserId(1);
+    world->addPlayerBodyObject(fighter);
+    fighter->dying().setIsDead(false);
+    std::vector<std::shared_ptr<SyncPlayerPositionVo>> payloads;
+    view->addMessageListener(WorldViewMessage::SYNC_PLAYER_POSITION,
+                             [&](IMessage& m) { payloads.push_back(m.data().get<SyncPlayerPositionVo>()); });
+    view->start();
+    for (int i = 0; i < 3 * 82; ++i)
+        frameClock.advanceTime(0.025);
+    ASSERT_EQ(payloads.size(), 3u);
+    ASSERT_NE(payloads[0], nullptr);
+    EXPECT_EQ(payloads[1], payloads[0]);
+    EXPECT_EQ(payloads[2], payloads[0]);
+    EXPECT_EQ(payloads[2]->userId, 1);
+    EXPECT_EQ(payloads[2]->actionId, view->notifyActionId);
 }
 
 } // namespace

@@ -14,13 +14,17 @@
 #include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/ui/hud/ScorePlates.hpp"
 #include "game/views/ui/hud/WeaponCarousel.hpp"
+#include "game/views/ui/manipulator/joystick/JoystickUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/PageIndicator.hpp"
 #include "platform/controls/TextInput.hpp"
+#include "support/BundleLoading.hpp"
 #include "support/UIFixture.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace mrv {
 namespace {
@@ -444,6 +448,41 @@ TEST_F(HudComponents, TheHintBannerFadesInOnlyWhenItAppears) {
     EXPECT_FALSE(hint->isShown());
     hint->show("Again");
     EXPECT_LT(hint->canvas().alpha(), 1);
+}
+
+// On a frame clock the knob glides to the finger; without one (before it is set, or in a run without one) the
+// glide ends at once, for the move stick and the attack stick alike.
+TEST_F(HudComponents, WithoutAFrameClockTheJoystickKnobsReachTheFingerAtOnce) {
+    std::ifstream in(MRV_BINARY_DIR "/assets/ui/hd/fla.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (zip.empty()) GTEST_SKIP() << "the asset build made no interface bundle";
+    auto bundle = factory.get<IClipBundle>();
+    ASSERT_TRUE(test::loadBundleStepping(*bundle, zip, [&] { driver->frames(1); }));
+
+    JoystickUI move;
+    move.setClipAssets(bundle->getNewClip("move_joystick"));
+    ASSERT_NE(move.stick(), nullptr);
+    move.setPositionXY(100, 100);
+    move.touchMove({130, 140});
+    EXPECT_EQ(move.stick()->x(), 100) << "on a clock the knob is still on its way";
+    driver->advance(JoystickUI::MOVE_SECONDS * 2);
+    EXPECT_EQ(move.stick()->x(), 130);
+    EXPECT_EQ(move.stick()->y(), 140);
+
+    FrameClock* clock = uiClock();
+    setUiClock(nullptr);
+    AttackJoystickUI aim;
+    aim.setClipAssets(bundle->getNewClip("aim_joystick"));
+    ASSERT_NE(aim.stick(), nullptr);
+    for (JoystickUI* stick : {static_cast<JoystickUI*>(&move), static_cast<JoystickUI*>(&aim)}) {
+        stick->setPositionXY(50, 60);
+        EXPECT_NO_THROW(stick->touchMove({70, 90}, 1.5));
+        EXPECT_EQ(stick->stick()->x(), 70);
+        EXPECT_EQ(stick->stick()->y(), 90);
+    }
+    setUiClock(clock);
+    move.dispose();
+    aim.dispose();
 }
 
 } // namespace
