@@ -294,22 +294,7 @@ TEST_F(CareerEveryMap, EachMapsRoomHoldsTheItemsOfTheCareersList) {
     for (int map = 1; map <= 5; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         if (lobbyState() != &LobbyState::PROFILE) road->showLobby(LobbyState::PROFILE);
-        ASSERT_TRUE(tapWhenShown("profile.playBtn"));
-        ASSERT_TRUE(tapWhenShown("playScreen.deathmatch"));
-        // The later maps' cards lie beyond the list's visible part: the list is dragged until the card is reached.
-        const std::string card = "mapSelection.map" + std::to_string(map);
-        ASSERT_TRUE(waitFor([&] { return shown(card); }, 10));
-        driver->advance(0.5);
-        for (int drag = 0; drag < 6 && !road->reachable(card); ++drag) {
-            const Rect at = driver->find(card)->bounds(&driver->stage());
-            const double y = at.y + at.height / 2, width = driver->stage().stageWidth();
-            driver->drag({width * 0.7, y}, {width * 0.3, y});
-            driver->advance(1);
-        }
-        ASSERT_TRUE(tapWhenShown(card));
-        driver->advance(0.5);
-        ASSERT_TRUE(tapWhenShown("mapSelection.playBtn"));
-        ASSERT_TRUE(waitFor([&] { return road->running(); }, 60));
+        ASSERT_TRUE(road->enterCareerRound(map));
         const WorldRoomModel& room = game()->worldRoomModelImmutable();
         ASSERT_TRUE(room.mapSpec());
         std::vector<int> listed, placed;
