@@ -15,6 +15,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/chat/ChatModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/weapon/ProfileWeaponModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -43,6 +44,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
+#include "support/LogWatch.hpp"
 #include "support/Pump.hpp"
 #include "support/TourSnapshot.hpp"
 #include "support/standIn/StandInAppFolder.hpp"
@@ -278,6 +280,41 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_EQ(countOf(8), 1) << "one QUIT";
     EXPECT_TRUE(app->isLoggedInToSocket()) << "still logged in to the career";
     EXPECT_NE(lobbyState(), &LobbyState::MAIN_MENU);
+}
+
+/// A player of a level that opens every career map.
+class CareerEveryMap : public CareerShop {
+protected:
+    CareerEveryMap() { account["currentProfile"]["level"] = 8; }
+};
+
+// Every career map's room holds an item on each point of the career's own item list, and no item that the game's
+// catalogue would have to leave out.
+TEST_F(CareerEveryMap, EachMapsRoomHoldsTheItemsOfTheCareersList) {
+    ASSERT_TRUE(closeDailyBonus());
+    test::LogWatch log;
+    for (int map = 1; map <= 5; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        if (lobbyState() != &LobbyState::PROFILE) road->showLobby(LobbyState::PROFILE);
+        ASSERT_TRUE(road->enterCareerRound(map));
+        const WorldRoomModel& room = game()->worldRoomModelImmutable();
+        ASSERT_TRUE(room.mapSpec());
+        std::vector<int> listed, placed;
+        for (const auto& [point, spec] : room.mapSpec()->mapItemsSlayerMap())
+            listed.push_back(point);
+        for (const auto& [point, item] : room.itemMapImmutable())
+            placed.push_back(point);
+        EXPECT_FALSE(listed.empty());
+        EXPECT_EQ(placed, listed);
+        const int personalData = countOf(SocketAction::PERSONAL_DATA.id());
+        game()->executeCommand(classKey<PromptToExitWorldCommand>(), Json{{"dontAlert", true}});
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return road->inLobby() && countOf(SocketAction::PERSONAL_DATA.id()) > personalData && !app->locked();
+            },
+            30));
+    }
+    EXPECT_FALSE(log.saw("item left out"));
 }
 
 // The play screen's quick game, whose game type the back end picks: its answer opens a round of one of the mode's

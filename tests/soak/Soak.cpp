@@ -186,13 +186,22 @@ struct OnlineWorld {
     fs::path appFolder;
 };
 
-/// The last requests the stand-in received, for a fault's report; empty offline.
+/// The last requests the stand-in received, the last frames it wrote and its last HTTP paths, for a fault's report;
+/// empty offline.
 std::string lastActions(const OnlineWorld* world) {
     if (!world) return {};
-    const std::vector<int> actions = world->server->receivedActions();
-    std::string text = ", last requests";
-    for (std::size_t i = actions.size() > 8 ? actions.size() - 8 : 0; i < actions.size(); ++i)
-        text += " " + std::to_string(actions[i]);
+    std::string text;
+    auto last = [&](const char* what, const std::vector<int>& actions) {
+        text += what;
+        for (std::size_t i = actions.size() > 8 ? actions.size() - 8 : 0; i < actions.size(); ++i)
+            text.append(" ").append(std::to_string(actions[i]));
+    };
+    last(", last requests", world->server->receivedActions());
+    last(", last answers", world->server->sentActions());
+    const std::vector<std::string> paths = world->server->httpPaths();
+    text += ", last HTTP";
+    for (std::size_t i = paths.size() > 3 ? paths.size() - 3 : 0; i < paths.size(); ++i)
+        text.append(" ").append(paths[i].substr(0, paths[i].find('?')));
     return text;
 }
 
@@ -219,12 +228,27 @@ int chaos(int count, std::uint64_t seed, bool online) {
     bool wasLocked = false;
     std::int64_t lockedSinceMs = 0;
     int lockedAt = 0;
-    for (int i = 0; i < count; ++i) {
+    // As many events in rounds as in the lobby: once one side is ahead by a margin, the road goes to the other (a
+    // round entered at most every hundred events, so that a way in that fails is not tried on every event).
+    constexpr int kMargin = 500;
+    int roundEvents = 0, lobbyEvents = 0, lastEntry = -kMargin, done = 0;
+    double mostResident = 0;
+    for (int i = 0; i < count; ++i, done = i) {
         const auto start = Steady::now();
         const double width = driver.stage().stageWidth(), height = driver.stage().stageHeight();
-        const double pick = uniform(0, 1);
+        const bool inLobby = player.inLobby();
+        ++(inLobby ? lobbyEvents : roundEvents);
+        const bool roundsBehind = inLobby && roundEvents + kMargin < lobbyEvents && i - lastEntry >= 100;
+        const bool lobbyBehind = !inLobby && player.running() && lobbyEvents + kMargin < roundEvents;
+        const double pick = roundsBehind ? 1.0 : uniform(0, 1);
         std::string what;
-        if (pick < 0.55) {
+        if (lobbyBehind) {
+            // Out of the round through its panel and back to the main menu, as a player goes.
+            player.closePopups(4);
+            const bool left = player.leaveRound();
+            std::printf("event %d: out of the round: %s\n", i, left ? "back in the lobby" : "still there");
+            what = "out of the round";
+        } else if (pick < 0.55) {
             // The height first: the seeded roads of the runs so far drew them in this order.
             const double y = uniform(0, height), x = uniform(0, width);
             driver.tap(x, y);
@@ -246,6 +270,7 @@ int chaos(int count, std::uint64_t seed, bool online) {
             // Into an online round now and then, as a player gets there: what is open closed, back to the main
             // menu, the career's login (kept from the last time, if it holds) and the mode and map screens.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
+            lastEntry = i;
             player.closePopups(4);
             if (!player.app()->isLoggedInToSocket() && !player.backToMainMenu())
                 player.showLobby(LobbyState::MAIN_MENU);
@@ -257,16 +282,24 @@ int chaos(int count, std::uint64_t seed, bool online) {
                         : in    ? "no round"
                                 : "not logged in");
             what = "into online map " + std::to_string(map);
-        } else if (player.inLobby() && !PopUpManager::shared().hasVisiblePopUp() &&
-                   driver.find("mainScreen.practiceBtn")) {
-            // Into a round now and then, so that the taps reach the HUD and the round panels too.
+        } else if (!online && player.inLobby()) {
+            // Into a round now and then, so that the taps reach the HUD and the round panels too: what is open
+            // closed, back to the main menu (whose buttons stay in the lobby's tree under any other screen, where a
+            // tap on them lands on that screen), then the practice's screens.
             const int map = everyMap()[std::size_t(uniform(0, 5))];
-            const bool entered = player.enter(map);
-            std::printf("event %d: into map %d: %s\n", i, map, entered ? "playing" : "the round did not start");
+            lastEntry = i;
+            player.closePopups(4);
+            const bool atMenu = player.backToMainMenu();
+            const bool entered = atMenu && player.enter(map);
+            std::printf("event %d: into map %d: %s\n", i, map,
+                        entered  ? "playing"
+                        : atMenu ? "the round did not start"
+                                 : "the main menu did not come");
             what = "into map " + std::to_string(map);
         }
-        // A way into a round waits for loads and answers as long as it must.
-        if (what.rfind("into", 0) != 0 && std::chrono::duration<double>(Steady::now() - start).count() > 20) {
+        // A way into or out of a round waits for loads and answers as long as it must.
+        if (what.rfind("into", 0) != 0 && what.rfind("out", 0) != 0 &&
+            std::chrono::duration<double>(Steady::now() - start).count() > 20) {
             fault("event " + std::to_string(i) + " took more than 20 s");
             break;
         }
@@ -282,15 +315,24 @@ int chaos(int count, std::uint64_t seed, bool online) {
             lockedSinceMs = nowMs;
             lockedAt = i;
         } else if (locked && nowMs - lockedSinceMs > 30000) {
-            fault("the app stayed locked for half a minute from event " + std::to_string(lockedAt) +
-                  lastActions(world.get()));
+            const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
+            fault("the app stayed locked for half a minute from event " + std::to_string(lockedAt) + " on " +
+                  (screen ? screen->toString() : "no lobby screen") + lastActions(world.get()));
             break;
         }
         if (i % 1000 == 999) {
-            std::printf("event %d resident %.1f MB\n", i + 1, residentMegabytes());
+            const double resident = residentMegabytes();
+            mostResident = std::max(mostResident, resident);
+            std::printf("event %d resident %.1f MB, in rounds %d%%\n", i + 1, resident,
+                        100 * roundEvents / std::max(1, roundEvents + lobbyEvents));
             std::fflush(stdout);
         }
     }
+    const double resident = residentMegabytes();
+    std::printf("events done %d, faults %d, most resident %.1f MB, last resident %.1f MB, in rounds %d%%\n", done,
+                faults, std::max(mostResident, resident), resident,
+                100 * roundEvents / std::max(1, roundEvents + lobbyEvents));
+    std::fflush(stdout);
     // Still alive: back to a normal window, out of any round, and one more round played through.
     driver.runtime().injectResize(960, 540);
     driver.advance(1);

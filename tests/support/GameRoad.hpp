@@ -216,7 +216,18 @@ public:
         driver_.advance(0.5);
         if (!tapInView(card)) return false;
         driver_.advance(0.5);
-        if (!tapWhenShown("mapSelection.map" + std::to_string(mapId))) return false;
+        // The later maps' cards lie beyond the visible part of their list, which is dragged until the card is
+        // reached.
+        const std::string map = "mapSelection.map" + std::to_string(mapId);
+        if (!waitFor([&] { return shown(map); }, 10)) return false;
+        driver_.advance(0.5);
+        for (int drag = 0; drag < 6 && !reachable(map); ++drag) {
+            const Rect at = driver_.find(map)->bounds(&driver_.stage());
+            const double y = at.y + at.height / 2, width = driver_.stage().stageWidth();
+            driver_.drag({width * 0.7, y}, {width * 0.3, y});
+            driver_.advance(1);
+        }
+        if (!tapWhenShown(map)) return false;
         driver_.advance(0.5);
         return tapWhenShown("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
     }

@@ -143,6 +143,9 @@ struct StandInServer::Core {
     std::map<int, int>
         answerAs;           ///< the round server's answer to a request it plays under another action, and that action
     bool loggingIn = false; ///< a login was played and its personal data has not been answered yet
+    bool career = false;    ///< the last login was the career's, played by the online arena's rules
+    /// The points of each map that hold an item in the career, by map id: the career's catalogue knows no other.
+    std::map<int, std::set<int>> careerItemPoints;
 };
 
 StandInServer::StandInServer(StandInOptions options)
@@ -356,6 +359,11 @@ std::vector<std::string> StandInServer::httpPaths() const {
     return httpPaths_;
 }
 
+std::vector<int> StandInServer::sentActions() const {
+    std::lock_guard lock(mutex_);
+    return sent_;
+}
+
 Json StandInServer::account() const {
     std::lock_guard lock(mutex_);
     return account_;
@@ -394,6 +402,12 @@ void StandInServer::run() {
                                                 JsonReader(JsonReader(defaults).at("user")).at("currentProfile"),
                                                 options_.wallClock);
         c.rounds = std::make_unique<CareerRounds>(*c.server, *c.lobby, options_.nextRoundDelayMs, nowMs);
+        const Json maps = readJsonFile(assets / "maps.json");
+        for (const Json& map : JsonReader(maps).at("multiPlayerMaps")) {
+            std::set<int>& points = c.careerItemPoints[JsonReader(map).int32("id")];
+            for (const Json& item : JsonReader(map).at("mapItemsSlayer"))
+                points.insert(JsonReader(item).int32("pointId"));
+        }
     } catch (const std::exception& e) {
         log(kOwner, "Cannot start the round server: {}", e.what());
         return;
@@ -411,7 +425,18 @@ void StandInServer::run() {
     });
     const int maintenance = options_.maintenanceInSeconds;
     c.server->addMessageListener(M::JSON_RESPONSE, [&c, send, maintenance](IMessage&) {
-        const Json& answer = c.server->responseJson();
+        Json answer = c.server->responseJson();
+        // The round server builds a career room by the online arena's item lists, which name points that the
+        // career's catalogue has no item for: a career room holds only the items of the career's list.
+        if (c.career && answer["data"].contains("room") && answer["data"]["room"].is_object()) {
+            Json& room = answer["data"]["room"];
+            const auto points = c.careerItemPoints.find(JsonReader(room).int32("mapId"));
+            Json kept = Json::array();
+            for (const Json& item : JsonReader(room).at("roomItems"))
+                if (points != c.careerItemPoints.end() && points->second.count(JsonReader(item).int32("pointId")))
+                    kept.push_back(item);
+            if (room.contains("roomItems")) room["roomItems"] = std::move(kept);
+        }
         JsonReader r(answer);
         int actionId = r.int32("actionId");
         if (auto it = c.answerAs.find(actionId); it != c.answerAs.end()) {
@@ -546,7 +571,8 @@ void StandInServer::run() {
             // A career login plays its rounds by the online arena's rules, which end by time and score.
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());
-            if (JsonReader(login).int32("mod") == kCareer) login["mod"] = kArenaOnline;
+            c.career = JsonReader(login).int32("mod") == kCareer;
+            if (c.career) login["mod"] = kArenaOnline;
             ByteArrayEx rewritten;
             rewritten.writeInt32(id);
             rewritten.writeUtf(login.dump());
@@ -656,6 +682,12 @@ void StandInServer::run() {
             Core::Outgoing out = std::move(c.outbox.front());
             c.outbox.pop_front();
             if (c.client < 0) continue;
+            // A whole frame: its length, then its action id.
+            if (out.bytes.size() >= 8) {
+                std::lock_guard lock(mutex_);
+                sent_.push_back(int(std::uint32_t(out.bytes[4]) << 24 | std::uint32_t(out.bytes[5]) << 16 |
+                                    std::uint32_t(out.bytes[6]) << 8 | std::uint32_t(out.bytes[7])));
+            }
             std::size_t sent = 0;
             while (sent < out.bytes.size() && c.client >= 0) {
                 std::size_t piece = c.chunk ? std::min(c.chunk, out.bytes.size() - sent) : out.bytes.size() - sent;

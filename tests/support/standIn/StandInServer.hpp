@@ -112,6 +112,8 @@ public:
     void setTeamScores(int teamScore1, int teamScore2);
     /// Every request's action id so far, in arrival order.
     std::vector<int> receivedActions() const;
+    /// The action id of every frame written to the game so far, in order.
+    std::vector<int> sentActions() const;
     /// Every request of the action so far, whole (action id first), in arrival order.
     std::vector<std::vector<std::uint8_t>> receivedRequests(int actionId) const;
     /// A copy of the career account as the stand-in keeps it now.
@@ -139,7 +141,7 @@ private:
     std::set<int> fillerPorts_;
     mutable std::mutex mutex_;
     std::vector<std::function<void(Core&)>> tasks_;
-    std::vector<int> received_;
+    std::vector<int> received_, sent_;
     std::vector<std::vector<std::uint8_t>> receivedFrames_;
     std::vector<std::string> httpPaths_, failingHttp_;
     std::string config_;
