@@ -22,9 +22,12 @@ TEST_F(ServerLobbyTest, RequestsSentBeforeTheFilesLoadAreAnsweredAfterwardsOnePe
     sendJson(SocketAction::LOGIN, Json{{"mod", -1}, {"password", nullptr}});
     sendJson(SocketAction::GAME_ITEMS, Json::object());
     send(SocketAction::GAME_START);
-    frame();
+    // The files finish loading on the event thread, so none of this can have been answered yet; a frame here could
+    // finish the load on a quick machine, which the next lines then count.
+    EXPECT_FALSE(server->loaded());
     EXPECT_TRUE(answers.empty());
     waitForLoad();
+    EXPECT_TRUE(answers.empty()) << "what waited is answered on the frames that follow";
     frame();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].actionId, 1);
