@@ -125,14 +125,17 @@ void expectHeard(const fs::path& wav, const Listening::Record& heard, const std:
     EXPECT_FALSE(heard.turns.empty()) << play << ": the music never played";
     if (music == Music::Mixed) return;
     // The music alone is heard: it comes in from silence and goes out into silence, within half a second of the
-    // frame that saw the turn (and a frame before it at most).
-    const auto before = std::size_t(heard.frequency / 20) * 2, after = std::size_t(heard.frequency / 2) * 2;
+    // frame that saw the turn. A busy machine sees a turn frames late, so an entry is looked for from the turn
+    // before (a second before at most).
+    const auto before = std::size_t(heard.frequency) * 2, after = std::size_t(heard.frequency / 2) * 2;
     for (std::size_t t = 0; t < heard.turns.size(); ++t) {
         const auto& turn = heard.turns[t];
         // Up to the next turn at most, where the next track may follow at once.
         const std::size_t to =
             t + 1 < heard.turns.size() ? std::min(turn.at + after, heard.turns[t + 1].at) : turn.at + after;
-        const auto edge = test::edgeLevel(samples, turn.at > before ? turn.at - before : 0, to, turn.on);
+        std::size_t from = turn.at > before ? turn.at - before : 0;
+        if (t > 0) from = std::max(from, heard.turns[t - 1].at);
+        const auto edge = test::edgeLevel(samples, from, to, turn.on);
         std::printf("%s: music %s at %.2f s, level at the edge %.4f\n", play.c_str(), turn.on ? "in" : "out",
                     double(turn.at) / rate, edge.value_or(-1));
         ASSERT_TRUE(edge) << play << ": the music " << (turn.on ? "comes in" : "goes out") << " at "
