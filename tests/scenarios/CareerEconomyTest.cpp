@@ -198,10 +198,11 @@ TEST_F(CareerOffers, AnOfferReachingHalfTimeInARoundOpensOnceTheLobbyIsBack) {
             return offer && offer->isActive();
         },
         10));
-    // The offer's popup that opens over the login's daily bonus, then the bonus, are closed as a player closes them.
+    // The offer's popup that opens over the login's daily bonus (its buy button only closes it here), then the
+    // bonus, are closed as a player closes them.
     ASSERT_TRUE(waitFor([&] { return shown("dailyBonus.panel") && shown("specialOffer.buyBtn"); }, 10));
     driver->advance(1);
-    ASSERT_TRUE(tapWhenShown("popup.closeBtn"));
+    ASSERT_TRUE(tapWhenShown("specialOffer.buyBtn"));
     ASSERT_TRUE(waitFor([&] { return !shown("specialOffer.buyBtn"); }, 5));
     ASSERT_TRUE(closeDailyBonus());
     ASSERT_TRUE(road->enterCareerRound(1)) << "the round runs";
