@@ -263,11 +263,11 @@ TEST_F(MapUsersViewTest, PropsGetTheirSkinAtTheBottomAndFollowTheirBody) {
     }
     EXPECT_DOUBLE_EQ(shellSkin->x(), shell->positionX());
 
-    // A skin that neither bundle holds is an error of the level, raised to the caller; that body gets no view.
+    // A skin that neither bundle holds leaves that body without a view, and the round goes on.
     Json ghostRecord{{"id", "ghost"}, {"type", "dynamic"},        {"x", 300},
                      {"y", 280},      {"skinId", "no_such_skin"}, {"shapes", {slab("g", -5, -5, 5, 5)}}};
     auto ghost = make<InteractiveBodyModel>(ghostRecord);
-    EXPECT_ANY_THROW(world->addInteractiveBodyObject(ghost));
+    EXPECT_NO_THROW(world->addInteractiveBodyObject(ghost));
     EXPECT_EQ(props->bodyUIList().size(), 2u);
 
     world->removeInteractiveBodyObject(plain);

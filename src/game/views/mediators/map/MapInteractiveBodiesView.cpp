@@ -55,9 +55,20 @@ void MapInteractiveBodiesView::onAdded() {
         } catch (const std::exception&) {
             clip.reset();
         }
-        // A skin that neither bundle holds: the level bundle's error ends the handling, and the body has no view.
-        if (!clip && levelAssetBundle_) clip = levelAssetBundle_->getNewClip(body->skinId());
-        if (!clip) throw std::runtime_error("No skin " + body->skinId() + " for prop " + body->id());
+        // A skin that neither bundle holds leaves the body without a view: a level file (one an asset update
+        // brings, too) naming an unknown skin must not end the whole game through the uncaught-error report.
+        if (!clip) {
+            try {
+                if (levelAssetBundle_) clip = levelAssetBundle_->getNewClip(body->skinId());
+            } catch (const std::exception& e) {
+                log("MapInteractiveBodiesView", "No skin {} for prop {}: {}", body->skinId(), body->id(), e.what());
+                return;
+            }
+        }
+        if (!clip) {
+            log("MapInteractiveBodiesView", "No skin {} for prop {}", body->skinId(), body->id());
+            return;
+        }
         skin = clip->canvasPtr();
     }
     auto view = uiFactory->getInstance(classKey<IInteractiveBodyUI>()).get<IInteractiveBodyUI>();
