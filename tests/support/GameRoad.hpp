@@ -18,6 +18,8 @@
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/display/InputEvents.hpp"
@@ -212,6 +214,11 @@ public:
         if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) closePopups();
         // The career's row of mode cards is wider than the stage: a card beyond its edge is dragged into view.
         const std::string card = "playScreen." + mode;
+        // The profile's share card lies over the whole screen until the back key closes it.
+        if (firstShown<ProfileCardUI>(driver_.stage())) {
+            driver_.press(27);
+            driver_.advance(0.5);
+        }
         if (!tapWhenShown("profile.playBtn") || !waitFor([&] { return shown(card); }, 10)) return false;
         driver_.advance(0.5);
         if (!tapInView(card)) return false;
@@ -221,6 +228,10 @@ public:
         const std::string map = "mapSelection.map" + std::to_string(mapId);
         if (!waitFor([&] { return shown(map); }, 10)) return false;
         driver_.advance(0.5);
+        // A map above the player's level is locked and ignores a tap: no round is to be had there.
+        if (auto* mapCard = dynamic_cast<const AbstractLockedItemLayoutGroup*>(driver_.find(map));
+            mapCard && mapCard->isLocked())
+            return false;
         for (int drag = 0; drag < 6 && !reachable(map); ++drag) {
             const Rect at = driver_.find(map)->bounds(&driver_.stage());
             const double y = at.y + at.height / 2, width = driver_.stage().stageWidth();
