@@ -4,7 +4,8 @@
 // round through the counting painter, so that a frame is all its work but rasterising: frame times, draw calls and
 // heap allocations per frame. `mrv_figures levels` plays a round on one level, leaves it and enters another:
 // the resident memory at the first round's end, in the lobby between, at its highest during the change and while
-// the next level loads, and in the next round.
+// the next level loads and its first 200 frames run (the kernel's high-water mark, reset at the first round's end
+// and again in the lobby), and in the next round.
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AllocationCounter.hpp"
@@ -54,6 +55,27 @@ double residentMegabytes() {
         std::fclose(f);
     }
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The highest resident memory since the process started or since `resetHighestResident`, in megabytes: the
+/// kernel's own mark, so a peak inside one frame counts as well.
+double highestResidentMegabytes() {
+    double kilobytes = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
+        std::fclose(f);
+    }
+    return kilobytes / 1024.0;
+}
+
+/// Starts the highest resident memory again from the memory resident now.
+bool resetHighestResident() {
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
 }
 
 class Round : public test::GameRoad {
@@ -144,26 +166,28 @@ int levels() {
     for (int i = 0; i < 200; ++i)
         round.frame();
     const double before = residentMegabytes();
-    double peak = before;
-    auto sampling =
-        round.driver().runtime().frameClock().onFrame([&](double) { peak = std::max(peak, residentMegabytes()); });
+    if (!resetHighestResident()) {
+        std::fprintf(stderr, "mrv_figures: the highest resident memory cannot be reset\n");
+        return 1;
+    }
     if (!round.leaveRound()) {
         std::fprintf(stderr, "mrv_figures: the round was never left\n");
         return 1;
     }
     const double lobby = residentMegabytes();
-    const double leaving = peak;
-    peak = lobby;
+    const double leaving = highestResidentMegabytes();
+    resetHighestResident();
     if (!round.enterPractice(2)) {
         std::fprintf(stderr, "mrv_figures: the second round never ran\n");
         return 1;
     }
     for (int i = 0; i < 200; ++i)
         round.frame();
+    const double next = highestResidentMegabytes();
     figure("round_memory", before, "MB");
     figure("lobby_memory", lobby, "MB");
-    figure("level_change_peak", std::max(leaving, peak), "MB");
-    figure("next_level_peak", peak, "MB");
+    figure("level_change_peak", std::max(leaving, next), "MB");
+    figure("next_level_peak", next, "MB");
     figure("next_round_memory", residentMegabytes(), "MB");
     return 0;
 }
