@@ -24,8 +24,8 @@ namespace {
 constexpr int kMaxChannels = 256;
 } // namespace
 
-std::mutex& mixerLock() {
-    static std::mutex lock;
+std::shared_mutex& mixerLock() {
+    static std::shared_mutex lock;
     return lock;
 }
 

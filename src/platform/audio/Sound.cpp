@@ -19,7 +19,7 @@ double chunkLengthMs(const Mix_Chunk* chunk) {
     return 1000.0 * chunk->alen / (static_cast<double>(frequency) * channels * bytesPerSample);
 }
 Mix_Chunk* decodeChunk(std::span<const std::uint8_t> bytes) {
-    std::lock_guard lock(mixerLock());
+    std::shared_lock lock(mixerLock());
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }
@@ -39,7 +39,7 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
     }
     const double lengthMs = chunkLengthMs(chunk);
     {
-        std::lock_guard lock(mixerLock());
+        std::shared_lock lock(mixerLock());
         Mix_FreeChunk(chunk);
     }
     return std::shared_ptr<Sound>(new Sound(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), lengthMs));
@@ -59,7 +59,7 @@ std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& file, std::s
         if (why) *why = "no audio device is open";
         return nullptr;
     }
-    std::lock_guard lock(mixerLock());
+    std::shared_lock lock(mixerLock());
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         if (why) *why = file.string() + ": " + Mix_GetError();
