@@ -24,8 +24,8 @@ namespace {
 constexpr int kMaxChannels = 256;
 } // namespace
 
-std::shared_mutex& mixerLock() {
-    static std::shared_mutex lock;
+std::mutex& mixerLock() {
+    static std::mutex lock;
     return lock;
 }
 

@@ -114,12 +114,13 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     fs::remove(wavOut);
 }
 
-TEST_F(AudioFixture, SoundsDecodeSideBySideWhileTheMusicLoadsAndFrees) {
+TEST_F(AudioFixture, SoundsLoadOnLoadingThreadsWhileTheMusicLoadsAndFrees) {
     const std::string tone = slurp(kFixtures / "tone.mp3");
     const std::vector<std::uint8_t> mp3(tone.begin(), tone.end()), wav = sineWav(0.2, 440);
     auto single = Sound::fromBytes(mp3);
     ASSERT_TRUE(single);
-    // Four loading threads decode at once, as a load's workers do, while the event thread starts and stops tracks.
+    // Four loading threads load sounds at once, as a load's workers do, while the event thread starts and stops
+    // tracks.
     std::atomic<int> decoded{0}, running{4};
     std::vector<std::string> failures(4);
     std::vector<std::thread> threads;
