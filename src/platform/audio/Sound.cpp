@@ -30,15 +30,31 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::uint8_t> bytes, std
         if (why) *why = "no audio device is open";
         return nullptr;
     }
-    // Decoded once here for its length and its faults, then kept as its file until it plays.
-    Mix_Chunk* chunk = decodeChunk(bytes);
-    if (!chunk) {
-        // The size tells a file read short or empty from data the decoders refused.
-        if (why) *why = std::string(Mix_GetError()) + " (" + std::to_string(bytes.size()) + " bytes)";
-        return nullptr;
-    }
-    const double lengthMs = chunkLengthMs(chunk);
+    // Opened here as a stream for its length and its faults, which reads its header but decodes next to nothing
+    // (decoding, which the mixer does one sound at a time, is most of a sound pack's load), then kept as its file
+    // until it first plays.
+    double lengthMs = -1;
     {
+        std::lock_guard lock(mixerLock());
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Music* stream = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!stream) {
+            // The size tells a file read short or empty from data the decoders refused.
+            if (why) *why = std::string(Mix_GetError()) + " (" + std::to_string(bytes.size()) + " bytes)";
+            return nullptr;
+        }
+        const double seconds = Mix_MusicDuration(stream);
+        Mix_FreeMusic(stream);
+        if (seconds >= 0) lengthMs = 1000.0 * seconds;
+    }
+    if (lengthMs < 0) {
+        // A format that tells no length: decoded once to measure it.
+        Mix_Chunk* chunk = decodeChunk(bytes);
+        if (!chunk) {
+            if (why) *why = std::string(Mix_GetError()) + " (" + std::to_string(bytes.size()) + " bytes)";
+            return nullptr;
+        }
+        lengthMs = chunkLengthMs(chunk);
         std::lock_guard lock(mixerLock());
         Mix_FreeChunk(chunk);
     }

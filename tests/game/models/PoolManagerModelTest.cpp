@@ -8,16 +8,21 @@
 #include "game/views/world/effects/ParticleEffects.hpp"
 #include "game/views/world/labels/FloatingLabels.hpp"
 #include "game/views/world/labels/UserIDUI.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/Sound.hpp"
 #include "platform/controls/Control.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FrameClock.hpp"
+#include "platform/runtime/TaskQueue.hpp"
 #include "support/BundleLoading.hpp"
+#include "support/Pump.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
+#include <unistd.h>
 
 namespace mrv::test {
 namespace {
@@ -169,6 +174,85 @@ TEST(PoolManagerUIHeadless, WithoutBundleOrParticlesThePoolsExistButGiveNothingT
     EXPECT_EQ(ui.getPoolInstanceCount(classKey<UserIDUI>()), 6) << "the labels need no clips";
     EXPECT_EQ(pools->totalUserSkinsCreated(), 6) << "the round still starts";
     ui.clear();
+}
+
+/// A mono 16-bit WAV file of `ms` milliseconds of a quiet buzz.
+std::vector<std::uint8_t> wavFile(int ms) {
+    const auto n = static_cast<std::uint32_t>(22050 * ms / 1000);
+    std::vector<std::uint8_t> out;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    for (char c : std::string("RIFF"))
+        out.push_back(std::uint8_t(c));
+    put(36 + n * 2, 4);
+    for (char c : std::string("WAVEfmt "))
+        out.push_back(std::uint8_t(c));
+    for (auto [v, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
+        put(v, bytes);
+    for (char c : std::string("data"))
+        out.push_back(std::uint8_t(c));
+    put(n * 2, 4);
+    for (std::uint32_t i = 0; i < n; ++i)
+        put(i % 64 < 32 ? 900u : 65536u - 900u, 2);
+    return out;
+}
+
+TEST(PoolManagerSounds, ThePacksLoadSideBySideAndStepTheBarInTheirOrder) {
+    AudioEngine audio{AudioOptions{8, 44100, true}};
+    ASSERT_TRUE(audio.available());
+    // The first pack is the slowest to decode, the second a single sound, the third missing: the second is in
+    // first, but the bar takes its step only after the first pack's.
+    const auto root = std::filesystem::temp_directory_path() / ("mrv-packs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sounds/death");
+    std::filesystem::create_directories(root / "sounds/impact");
+    const auto write = [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    constexpr int kSlow = 24;
+    for (int i = 0; i < kSlow; ++i)
+        write(root / "sounds/death" / ("death_" + std::to_string(i) + ".wav"), wavFile(3000));
+    write(root / "sounds/impact/hit.wav", wavFile(100));
+
+    TaskQueue events;
+    AssetManager assets(events);
+    addSoundDecoders(assets);
+    AppFactory models;
+    auto preloader = std::make_shared<PreloaderModel>();
+    models.mapObject<const AppModel>(std::make_shared<AppModel>());
+    models.mapObject<PreloaderModel>(preloader);
+    models.mapToValue(typeKey<std::string>(), root.string() + "/", "baseAssetsPath");
+    models.mapToValue(typeKey<AssetManager>(), Value::ref(assets), "assetManager");
+    auto pools = models.get<PoolManagerModel>();
+    auto deathsIn = [&] {
+        int in = 0;
+        for (int i = 0; i < kSlow; ++i)
+            in += soundAsset(assets, "death_" + std::to_string(i)) != nullptr;
+        return in;
+    };
+    struct Step {
+        double progress;
+        int deaths;
+        bool hit;
+        bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> steps;
+    preloader->addMessageListener(PreloaderModelMessage::PROGRESS_CHANGED, [&](IMessage&) {
+        steps.push_back({preloader->progress(), deathsIn(), soundAsset(assets, "hit") != nullptr});
+    });
+    int reports = 0;
+    pools->addMessageListener(PoolManagerModelMessage::ALL_SOUNDS_COMPLETE, [&](IMessage&) { ++reports; });
+
+    pools->createInGameSounds();
+    ASSERT_TRUE(test::pumpUntil([&] { return reports > 0; }, [&] { events.drain(); }, 20000));
+    test::pumpFor(50, [&] { events.drain(); });
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(steps, (std::vector<Step>{{0, 0, false}, {0.25, kSlow, true}, {0.5, kSlow, true}, {0.75, kSlow, true}}))
+        << "each pack's step comes once it and those before it are in";
+    pools->dispose();
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

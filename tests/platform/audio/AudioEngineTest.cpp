@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -111,6 +112,40 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     auto reread = Sound::fromFile(wavOut);
     EXPECT_TRUE(reread) << "the capture is a valid WAV file";
     fs::remove(wavOut);
+}
+
+TEST_F(AudioFixture, SoundsLoadOnLoadingThreadsWhileTheMusicLoadsAndFrees) {
+    const std::string tone = slurp(kFixtures / "tone.mp3");
+    const std::vector<std::uint8_t> mp3(tone.begin(), tone.end()), wav = sineWav(0.2, 440);
+    auto single = Sound::fromBytes(mp3);
+    ASSERT_TRUE(single);
+    // Four loading threads load sounds at once, as a load's workers do, while the event thread starts and stops
+    // tracks.
+    std::atomic<int> decoded{0}, running{4};
+    std::vector<std::string> failures(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) {
+                std::string why;
+                auto sound = soundDecoder()(i % 2 ? wav : mp3, &why);
+                const double expected = i % 2 ? 200.0 : single->lengthMs();
+                if (!sound || std::abs(static_cast<Sound*>(sound.get())->lengthMs() - expected) > 5)
+                    failures[std::size_t(t)] = why.empty() ? "a wrong length" : why;
+                else
+                    ++decoded;
+            }
+            --running;
+        });
+    MusicPlayer& music = audio.music();
+    while (running > 0) {
+        music.playFile(kFixtures / "tone.mp3");
+        audio.poll();
+        music.stop();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(decoded, 80) << failures[0] << failures[1] << failures[2] << failures[3];
 }
 
 TEST_F(AudioFixture, LoopsStopsAndGrowsChannels) {

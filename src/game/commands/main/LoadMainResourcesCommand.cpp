@@ -36,6 +36,7 @@
 #include "platform/text/BitmapFontLoader.hpp"
 #include "platform/text/TextEngine.hpp"
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -44,6 +45,11 @@ namespace mrv {
 
 struct AssetLoadHolder {
     AssetManager::Load load;
+    /// The main loading's steps: their loads, which of them are in and how many steps took their files over.
+    std::vector<AssetManager::Load> loads;
+    std::array<bool, LoadMainResourcesCommand::kLoadSteps> loaded{};
+    std::size_t handedOver = 0;
+    bool handing = false;
 };
 
 namespace {
@@ -309,89 +315,108 @@ std::shared_ptr<const Json> LoadMainResourcesCommand::parsed(const std::string& 
 
 void LoadMainResourcesCommand::loadEnums() {
     assetManager_->clear();
+    // Every step's files are read and decoded side by side from here on; each step takes its files over once
+    // those of the steps before it are in, in the order of the steps.
+    load_->loads.clear();
+    load_->loaded.fill(false);
+    load_->handedOver = 0;
+    load_->handing = false;
     for (const EnumFile& e : kEnums)
         assetManager_->enqueueFile(assetPath(std::string("enums/") + e.name + ".json"), std::string("enum_") + e.name);
-    AssetManager::Callbacks c;
-    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this] {
-        preloader_->setProgress(1.0 / kSteps);
-        for (const EnumFile& e : kEnums) {
-            // A broken file stops the start-up here, on the road of uncaught errors.
-            std::shared_ptr<const Json> file =
-                parsed(std::string("enum_") + e.name, std::string("enums/") + e.name + ".json");
-            if (file) e.populate(*file);
-        }
-        loadCommandList();
-    };
-    load_->load = assetManager_->load(std::move(c));
+    loadStep(*assetManager_, kEnumStep);
+    assetManager_->enqueueFile(assetPath("command_list.json"), "command_list");
+    loadStep(*assetManager_, kCommandListStep);
+    loadFonts();
+    for (const char* part : {"ui_part0", "ui_part1"})
+        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + part + ".png"),
+                                      assetPath(std::string("ui/") + part + ".xml"), part);
+    loadStep(*uiAssetManager_, kThemeStep);
+    loadMainFiles();
 }
 
-void LoadMainResourcesCommand::loadCommandList() {
-    assetManager_->enqueueFile(assetPath("command_list.json"), "command_list");
+void LoadMainResourcesCommand::loadStep(AssetManager& assets, std::size_t step) {
     AssetManager::Callbacks c;
     c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this] {
-        preloader_->setProgress(2.0 / kSteps);
-        std::shared_ptr<const Json> file = assetManager_->json("command_list");
-        commandList_ = std::make_shared<CommandDataListVo>(file ? *file : Json::object(), ClassRegistry::instance());
-        commandList_->registerAliases(ClassRegistry::instance());
-        loadFonts();
+    c.onComplete = [this, step] {
+        load_->loaded[step] = true;
+        takeOverLoadedSteps();
     };
-    load_->load = assetManager_->load(std::move(c));
+    load_->loads.push_back(assets.load(std::move(c)));
+}
+
+void LoadMainResourcesCommand::takeOverLoadedSteps() {
+    AssetLoadHolder& holder = *load_;
+    // A step whose files fail it (a broken enumeration) throws out of here and stops the start-up at that step.
+    while (!holder.handing && holder.handedOver < kLoadSteps && holder.loaded[holder.handedOver]) {
+        holder.handing = true;
+        const std::size_t step = holder.handedOver;
+        if (step == kEnumStep) enumsLoaded();
+        if (step == kCommandListStep) commandListLoaded();
+        if (step == kFontStep) fontsLoaded();
+        if (step == kThemeStep) themeLoaded();
+        if (step == kMainFilesStep) mainFilesLoaded();
+        holder.handing = false;
+        ++holder.handedOver;
+    }
+}
+
+void LoadMainResourcesCommand::enumsLoaded() {
+    preloader_->setProgress(1.0 / kSteps);
+    for (const EnumFile& e : kEnums) {
+        // A broken file stops the start-up here, on the road of uncaught errors.
+        std::shared_ptr<const Json> file =
+            parsed(std::string("enum_") + e.name, std::string("enums/") + e.name + ".json");
+        if (file) e.populate(*file);
+    }
+}
+
+void LoadMainResourcesCommand::commandListLoaded() {
+    preloader_->setProgress(2.0 / kSteps);
+    std::shared_ptr<const Json> file = assetManager_->json("command_list");
+    commandList_ = std::make_shared<CommandDataListVo>(file ? *file : Json::object(), ClassRegistry::instance());
+    commandList_->registerAliases(ClassRegistry::instance());
 }
 
 void LoadMainResourcesCommand::loadFonts() {
     // Always the application's own fonts, whatever root the version check chose.
     bool storage = app_->loadAssetsFromStorage();
     app_->setLoadAssetsFromStorage(false);
-    std::vector<std::string> fontFiles;
+    fontFiles_.clear();
     for (const char* font : kFonts) {
         std::string base = std::string("fonts/") + font;
         uiAssetManager_->enqueueFile(assetPath(base + ".png"), font);
         uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
-        fontFiles.push_back(assetPath(base + ".xml"));
+        fontFiles_.push_back(assetPath(base + ".xml"));
     }
     app_->setLoadAssetsFromStorage(storage);
-    AssetManager::Callbacks c;
-    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this, fontFiles = std::move(fontFiles)] {
-        // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
-        // description under the font's name: decoded once, on the loader's thread.
-        for (std::size_t i = 0; i < fontFiles.size(); ++i) {
-            const std::string font = kFonts[i];
-            const auto xml = uiAssetManager_->bytes(font + "_xml");
-            const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
-                std::shared_ptr<Texture> picture = page == font + ".png" ? uiAssetManager_->texture(font) : nullptr;
-                if (!picture) *error = "(not the font's own picture, or not loaded)";
-                return picture;
-            };
-            auto bitmap =
-                xml ? makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()),
-                                     fontFiles[i], pages)
-                    : nullptr;
-            if (bitmap)
-                TextEngine::shared().addBitmapFont(std::move(bitmap));
-            else
-                log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", fontFiles[i]);
-        }
-        preloader_->setProgress(3.0 / kSteps);
-        loadTheme();
-    };
-    load_->load = uiAssetManager_->load(std::move(c));
+    loadStep(*uiAssetManager_, kFontStep);
 }
 
-void LoadMainResourcesCommand::loadTheme() {
-    for (const char* part : {"ui_part0", "ui_part1"})
-        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + part + ".png"),
-                                      assetPath(std::string("ui/") + part + ".xml"), part);
-    AssetManager::Callbacks c;
-    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this] {
-        preloader_->setProgress(4.0 / kSteps);
-        createTheme();
-        loadMainFiles();
-    };
-    load_->load = uiAssetManager_->load(std::move(c));
+void LoadMainResourcesCommand::fontsLoaded() {
+    // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
+    // description under the font's name: decoded once, on the loader's thread.
+    for (std::size_t i = 0; i < fontFiles_.size(); ++i) {
+        const std::string font = kFonts[i];
+        const auto xml = uiAssetManager_->bytes(font + "_xml");
+        const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
+            std::shared_ptr<Texture> picture = page == font + ".png" ? uiAssetManager_->texture(font) : nullptr;
+            if (!picture) *error = "(not the font's own picture, or not loaded)";
+            return picture;
+        };
+        auto bitmap = xml ? makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()),
+                                           fontFiles_[i], pages)
+                          : nullptr;
+        if (bitmap)
+            TextEngine::shared().addBitmapFont(std::move(bitmap));
+        else
+            log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", fontFiles_[i]);
+    }
+    preloader_->setProgress(3.0 / kSteps);
+}
+
+void LoadMainResourcesCommand::themeLoaded() {
+    preloader_->setProgress(4.0 / kSteps);
+    createTheme();
 }
 
 void LoadMainResourcesCommand::loadMainFiles() {
@@ -409,19 +434,18 @@ void LoadMainResourcesCommand::loadMainFiles() {
     app_->setLoadAssetsFromStorage(storage);
     assetManager_->enqueueFile(assetPath("ui/bgs/gui-bg.jpg"), "guiBgTexture", kept);
     assetManager_->enqueueFile(assetPath("wizard/wizard.json"), "wizardJson");
-    AssetManager::Callbacks c;
-    c.onError = [this](const std::string& n, const std::string& e) { reportMissing(n, e); };
-    c.onComplete = [this] {
-        preloader_->setProgress(0.97);
-        std::string csv;
-        if (auto bytes = assetManager_->bytes("texts_texts")) {
-            csv.assign(bytes->begin(), bytes->end());
-            if (csv.rfind("\xEF\xBB\xBF", 0) == 0) csv.erase(0, 3);
-        }
-        modelFactory->mapToValue(typeKey<std::string>(), csv, "csv");
-        loadBundles();
-    };
-    load_->load = assetManager_->load(std::move(c));
+    loadStep(*assetManager_, kMainFilesStep);
+}
+
+void LoadMainResourcesCommand::mainFilesLoaded() {
+    preloader_->setProgress(0.97);
+    std::string csv;
+    if (auto bytes = assetManager_->bytes("texts_texts")) {
+        csv.assign(bytes->begin(), bytes->end());
+        if (csv.rfind("\xEF\xBB\xBF", 0) == 0) csv.erase(0, 3);
+    }
+    modelFactory->mapToValue(typeKey<std::string>(), csv, "csv");
+    loadBundles();
 }
 
 void LoadMainResourcesCommand::createTheme() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -59,6 +60,10 @@ public:
     static constexpr std::size_t MAX_BUNDLE_BYTES = 256u * 1024u * 1024u;
     static constexpr std::string_view DOWNLOAD_TEXT = "DOWNLOADING NEW BATTLE STUFF!! ";
 
+    /// The loading's steps, in the order they take their files over.
+    static constexpr std::size_t kEnumStep = 0, kCommandListStep = 1, kFontStep = 2, kThemeStep = 3, kMainFilesStep = 4,
+                                 kLoadSteps = 5;
+
     LoadMainResourcesCommand();
     ~LoadMainResourcesCommand() override;
     void execute() override;
@@ -72,11 +77,19 @@ private:
     void stopPermissionWait();
     void unpack();
     void bundleFailed();
+    /// Starts the loads of every step, from the enumerations to the main files.
     void loadEnums();
-    void loadCommandList();
     void loadFonts();
-    void loadTheme();
     void loadMainFiles();
+    /// Loads what is queued in `assets` as the files of `step`.
+    void loadStep(AssetManager& assets, std::size_t step);
+    /// Runs, in order, the steps whose files and those of every step before are in.
+    void takeOverLoadedSteps();
+    void enumsLoaded();
+    void commandListLoaded();
+    void fontsLoaded();
+    void themeLoaded();
+    void mainFilesLoaded();
     void createTheme();
     void loadBundles();
     void loadBundle(const char* bytesName, std::shared_ptr<TimelineClipBundle>& into, std::function<void()> next);
@@ -106,6 +119,7 @@ private:
     std::unique_ptr<HttpHandle> download_;
     std::shared_ptr<const std::vector<std::uint8_t>> bundle_;
     std::shared_ptr<CommandDataListVo> commandList_;
+    std::vector<std::string> fontFiles_;
     std::unique_ptr<struct AssetLoadHolder> load_;
     bool waitingForPermission_ = false;
     // The theme and its texture table live as long as the app; the bundles go to the main resource holder.

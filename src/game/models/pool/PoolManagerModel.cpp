@@ -228,41 +228,53 @@ void PoolManagerModel::createNextUserSkin(AppFactory& factory) {
 
 PoolManagerModel& PoolManagerModel::createInGameSounds(AssetManager*) {
     loadedBundleCount_ = 0;
+    allSoundsReported_ = false;
     if (preloaderModel) preloaderModel->setProgress(0);
-    loadNextSoundPack();
+    if (!assetManager) {
+        log("PoolManagerModel", "No main asset manager: the in-game sounds are not loaded");
+        loadedBundleCount_ = SOUND_PACKS;
+        countLoadedSoundPacks();
+        return *this;
+    }
+    // The packs are read and decoded side by side; each counts as loaded once it and those before it are in.
+    for (int pack = 0; pack < SOUND_PACKS; ++pack) {
+        soundPackIn_[std::size_t(pack)] = false;
+        const std::filesystem::path folder = appModel->getFilePath(*baseAssetsPath + kSoundFolders[std::size_t(pack)]);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+            // A missing folder counts as an empty one: the round has no such sounds, but the loading goes on.
+            log("PoolManagerModel", "Sound folder missing: {}", folder.string());
+            soundPackIn_[std::size_t(pack)] = true;
+            continue;
+        }
+        assetManager->enqueueFolder(folder);
+        AssetManager::Callbacks callbacks;
+        callbacks.onError = [](const std::string& name, const std::string& error) {
+            log("PoolManagerModel", "Sound {} could not be loaded: {}", name, error);
+        };
+        callbacks.onComplete = [this, pack] {
+            soundPackIn_[std::size_t(pack)] = true;
+            countLoadedSoundPacks();
+        };
+        soundLoads_[std::size_t(pack)] = assetManager->load(std::move(callbacks));
+    }
+    countLoadedSoundPacks();
     return *this;
 }
 
-void PoolManagerModel::loadNextSoundPack() {
-    if (loadedBundleCount_ >= SOUND_PACKS || !assetManager) {
-        if (!assetManager) log("PoolManagerModel", "No main asset manager: the in-game sounds are not loaded");
-        notify(PoolManagerModelMessage::ALL_SOUNDS_COMPLETE);
-        return;
-    }
-    const std::filesystem::path folder = appModel->getFilePath(*baseAssetsPath + kSoundFolders[loadedBundleCount_]);
-    auto next = [this] {
+void PoolManagerModel::countLoadedSoundPacks() {
+    while (loadedBundleCount_ < SOUND_PACKS && soundPackIn_[std::size_t(loadedBundleCount_)]) {
         ++loadedBundleCount_;
         if (preloaderModel) preloaderModel->setProgress(double(loadedBundleCount_) / (SOUND_PACKS + 1));
-        loadNextSoundPack();
-    };
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        // A missing folder counts as an empty one: the round has no such sounds, but the loading goes on.
-        log("PoolManagerModel", "Sound folder missing: {}", folder.string());
-        next();
-        return;
     }
-    assetManager->enqueueFolder(folder);
-    AssetManager::Callbacks callbacks;
-    callbacks.onError = [](const std::string& name, const std::string& error) {
-        log("PoolManagerModel", "Sound {} could not be loaded: {}", name, error);
-    };
-    callbacks.onComplete = next;
-    soundLoad_ = assetManager->load(std::move(callbacks));
+    if (loadedBundleCount_ < SOUND_PACKS || allSoundsReported_) return;
+    allSoundsReported_ = true;
+    notify(PoolManagerModelMessage::ALL_SOUNDS_COMPLETE);
 }
 
 void PoolManagerModel::dispose() {
-    soundLoad_.cancel();
+    for (AssetManager::Load& load : soundLoads_)
+        load.cancel();
     skinFrames_.reset();
     AbstractModel::dispose();
 }

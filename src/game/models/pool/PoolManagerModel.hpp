@@ -12,6 +12,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/EventDispatcher.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,14 +65,15 @@ public:
     PoolManagerModel& createUserSkinsUI(AppFactory& factory);
     /// Fills the smoke and blood pools from the particle project.
     PoolManagerModel& createParticles(AppFactory& factory);
-    /// Loads the three sound folders into the injected main asset manager (the argument is not used).
+    /// Loads the three sound folders into the injected main asset manager (the argument is not used), side by side.
     PoolManagerModel& createInGameSounds(AssetManager* ignored = nullptr);
 
     int totalUserSkinsCreated() const { return totalUserSkinsCreated_; }
     void dispose() override;
 
 private:
-    void loadNextSoundPack();
+    /// Counts in the packs loaded in order, each with its step of the preloader's bar, and reports when all are.
+    void countLoadedSoundPacks();
     void createNextUserSkin(AppFactory& factory);
 
     Autowired<const AppModel> appModel{this};
@@ -85,7 +87,9 @@ private:
 
     int totalUserSkinsCreated_ = 0;
     int loadedBundleCount_ = 0;
-    AssetManager::Load soundLoad_;
+    std::array<AssetManager::Load, SOUND_PACKS> soundLoads_;
+    std::array<bool, SOUND_PACKS> soundPackIn_{};
+    bool allSoundsReported_ = false;
     Listener skinFrames_;
 };
 
