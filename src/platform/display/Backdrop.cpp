@@ -239,8 +239,9 @@ bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) con
         const Point p = toTarget.apply(corner);
         if (p.x > -2 && p.y > -2 && p.x < width + 2 && p.y < height + 2) cornersInTarget_.push_back(p);
     }
-    // Finer blocks leave less drawn, but may take more rectangles than are worth their draw calls.
-    for (int block = 32;; block *= 2)
+    // Finer blocks leave less drawn, but may take more rectangles than are worth their draw calls. The finest are
+    // the opaque area's cells at full scale.
+    for (int block = 16;; block *= 2)
         if (findClips(toLocal, width, height, block) || block >= std::max(width, height)) break;
     if (clipCount_ == 1 && clips_[0] == Rect{0, 0, double(width), double(height)}) return false;
     const auto& children = owner.children();
