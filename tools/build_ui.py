@@ -1,4 +1,4 @@
-"""Asset build step: the interface pictures. Every texture of the two interface atlases is named by
+"""Asset build step: the interface pictures. Every texture of the interface atlases is named by
 its path in the artwork tree ("Ingame/HUD/kill-icon.png"); its drawing is either an SVG under
 content/ui/art/ at that path (".svg" for ".png") or a kit description in content/ui/kit.json (see
 tools/ui_kit.py). Textures keep their whole view box (no trimming), so sizes and slice grids hold.
@@ -58,6 +58,18 @@ def render(name: str, svg: str, scale: float, palette: dict) -> Image.Image:
     except Exception as error:  # the renderer's own complaints (malformed XML) name no file
         raise SourceError(f"{name}: {error}") from error
     return image
+
+
+def atlas_of(name: str, atlases: dict, spec_file: pathlib.Path) -> str:
+    """The atlas of a texture: the one naming the longest folder (or the path itself) that holds it."""
+    best, best_length = None, -1
+    for atlas, paths in atlases.items():
+        for path in paths:
+            if (name == path or name.startswith(path + "/")) and len(path) > best_length:
+                best, best_length = atlas, len(path)
+    if best is None:
+        raise SourceError(f"{spec_file}: no atlas takes {name}")
+    return best
 
 
 def pack_atlas(images: dict, max_size: int) -> tuple:
@@ -127,13 +139,9 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
 
     scale = float(spec.get("atlasScale", 1.5))
     textures = drawings(root, palette)
-    folders = {folder: atlas for atlas, tops in spec["atlases"].items() for folder in tops}
     groups = {atlas: {} for atlas in spec["atlases"]}
     for name, svg in textures.items():
-        top = name.split("/", 1)[0]
-        if top not in folders:
-            raise SourceError(f"{root / 'ui.json'}: no atlas takes the folder {top} of {name}")
-        groups[folders[top]][name] = render(name, svg, scale, palette)
+        groups[atlas_of(name, spec["atlases"], root / "ui.json")][name] = render(name, svg, scale, palette)
     for atlas, images in groups.items():
         page, regions = pack_atlas(images, int(spec.get("maxAtlasSize", 2048)))
         base = out / atlas

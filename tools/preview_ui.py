@@ -48,7 +48,7 @@ def sheet(items, columns: int, zoom: float, font) -> Image.Image:
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("atlases", type=pathlib.Path, help="the folder holding ui_part*.xml")
+    parser.add_argument("atlases", type=pathlib.Path, help="the folder holding the ui_*.xml atlases")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--prefix", action="append", help="folder prefixes to show, each on a sheet")
     parser.add_argument("--columns", type=int, default=6)

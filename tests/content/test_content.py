@@ -172,7 +172,7 @@ class ShippedData(unittest.TestCase):
         # Each flag of the language strip tells its language from the others: no two may be (nearly) the same
         # picture.
         crops = {}
-        for xml in sorted((ASSETS / "ui").glob("ui_part*.xml")):
+        for xml in sorted((ASSETS / "ui").glob("ui_*.xml")):
             root = ET.parse(xml).getroot()
             page = Image.open(xml.with_name(root.get("image"))).convert("RGBA")
             for t in root.iter("texture"):

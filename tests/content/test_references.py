@@ -66,7 +66,7 @@ class NamedByTheCode(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.atlas = set()
-        for xml in sorted((ASSETS / "ui").glob("ui_part*.xml")):
+        for xml in sorted((ASSETS / "ui").glob("ui_*.xml")):
             cls.atlas |= {t.get("name") for t in ET.parse(xml).getroot().iter("texture")}
         listed = (ASSETS / "ui" / "textures.txt").read_text(encoding="utf-8").split("\n")
         cls.keys = {texture_key(p): p for p in listed if p and not p.startswith("#")}

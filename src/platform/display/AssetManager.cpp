@@ -143,7 +143,8 @@ struct AssetManager::Core {
             if (!header) return std::nullopt;
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            auto atlas = TextureAtlas::parse(encoded(std::move(*data), *pixels, header->scale, false), text, error);
+            auto atlas = TextureAtlas::parse(
+                encoded(std::move(*data), *pixels, header->scale, item.picture == PictureFile::Kept), text, error);
             if (!atlas) return std::nullopt;
             out.atlas = std::make_shared<TextureAtlas>(std::move(*atlas));
             out.texture = out.atlas->baseTexture();
@@ -201,9 +202,10 @@ void AssetManager::enqueueFile(const std::string& source, std::string name, Pict
     queue_.push_back(std::make_shared<const Item>(Item{std::move(name), source, {}, picture}));
 }
 
-void AssetManager::enqueueAtlas(const std::string& image, const std::string& xml, std::string name) {
+void AssetManager::enqueueAtlas(const std::string& image, const std::string& xml, std::string name,
+                                PictureFile picture) {
     if (name.empty()) name = fs::path(xml).stem().string();
-    queue_.push_back(std::make_shared<const Item>(Item{std::move(name), image, xml}));
+    queue_.push_back(std::make_shared<const Item>(Item{std::move(name), image, xml, picture}));
 }
 
 void AssetManager::enqueueFolder(const fs::path& folder) {

@@ -69,7 +69,7 @@ public:
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    /// Whether a picture of its own (not an atlas page) keeps its file once drawn.
+    /// Whether a picture or an atlas page keeps its file once drawn.
     enum class PictureFile {
         Dropped, ///< let go once the renderer has the picture
         /// Kept, so the renderer can give back its copy while the picture goes undrawn and upload it again when it
@@ -82,8 +82,10 @@ public:
     void enqueueFile(const std::string& source, std::string name = {}, PictureFile picture = PictureFile::Dropped);
     /// Every file below the folder; an XML atlas and its image become one atlas asset.
     void enqueueFolder(const std::filesystem::path& folder);
-    /// An atlas from its image and description.
-    void enqueueAtlas(const std::string& image, const std::string& xml, std::string name = {});
+    /// An atlas from its image and description; a page kept as its file is given back by the renderer while
+    /// none of its textures is drawn (the lobby's interface pages through a round).
+    void enqueueAtlas(const std::string& image, const std::string& xml, std::string name = {},
+                      PictureFile picture = PictureFile::Dropped);
     int queued() const { return static_cast<int>(queue_.size()); }
 
     /// Starts loading everything queued so far (the queue is emptied).

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace mrv {
 namespace {
@@ -67,20 +69,56 @@ std::set<std::string> drawnPaths() {
 
 bool assetsBuilt() { return std::filesystem::exists(appFolder / "assets" / "ui" / "ui_part0.xml"); }
 
+// The round's page first, then the lobby's.
+constexpr const char* kPages[] = {"ui_round", "ui_part0", "ui_part1"};
+
+std::vector<TextureAtlas> loadPages() {
+    std::vector<TextureAtlas> pages;
+    for (const char* base : kPages) {
+        auto atlas = loadAtlas(base);
+        EXPECT_TRUE(atlas) << base;
+        if (atlas) pages.push_back(std::move(*atlas));
+    }
+    return pages;
+}
+
 TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
     }
-    auto part0 = loadAtlas("ui_part0");
-    auto part1 = loadAtlas("ui_part1");
-    ASSERT_TRUE(part0);
-    ASSERT_TRUE(part1);
+    const auto pages = loadPages();
+    ASSERT_EQ(pages.size(), std::size(kPages));
     const auto drawn = drawnPaths();
     ASSERT_GT(drawn.size(), 200u);
+    std::size_t held = 0;
+    for (const auto& page : pages)
+        held += static_cast<std::size_t>(page.size());
     for (const std::string& path : drawn) {
-        EXPECT_NE(part0->has(path), part1->has(path)) << path << " should be in exactly one atlas";
+        const auto holding = std::count_if(pages.begin(), pages.end(), [&](const auto& p) { return p.has(path); });
+        EXPECT_EQ(holding, 1) << path << " should be in exactly one atlas";
     }
-    EXPECT_EQ(static_cast<std::size_t>(part0->size() + part1->size()), drawn.size());
+    EXPECT_EQ(held, drawn.size());
+}
+
+TEST(InterfaceAtlases, TheRoundsPageHoldsTheRoundsPiecesOnly) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    // A round draws from its own page alone, so the lobby's pages can go while it runs: the HUD, the round's
+    // panels and the weapons' icons are there, the lobby's screens' pieces are not.
+    const auto pages = loadPages();
+    ASSERT_EQ(pages.size(), std::size(kPages));
+    const TextureAtlas& round = pages[0];
+    for (const char* piece :
+         {"Ingame/HUD/kill-icon.png", "Ingame/HUD/gun-bg-48-0-2x96.png", "Ingame/Emoji/icons/rofl-emoji-icon.png",
+          "Ingame/Scoreboard/scoreboard-bg-6-6-2x2.png", "Ingame/Level_icons_x128/sb-level-0.png",
+          "Weapons/Weapons_icons/w_tt.png", "Settings/toggle-circle.png"})
+        EXPECT_TRUE(round.has(piece)) << piece;
+    for (const std::string& name : round.names()) {
+        const bool ofTheRound = name.starts_with("Ingame/") || name.starts_with("Weapons/Weapons_icons/") ||
+                                name == "Settings/toggle-circle.png";
+        EXPECT_TRUE(ofTheRound) << name << " is on the round's page";
+    }
 }
 
 TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
@@ -88,10 +126,8 @@ TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
     if (!assetsBuilt() || !std::filesystem::exists(list)) {
         GTEST_SKIP() << "no texture list or no asset build";
     }
-    auto part0 = loadAtlas("ui_part0");
-    auto part1 = loadAtlas("ui_part1");
-    ASSERT_TRUE(part0);
-    ASSERT_TRUE(part1);
+    const auto pages = loadPages();
+    ASSERT_EQ(pages.size(), std::size(kPages));
     std::istringstream lines{readFile(list)};
     int listed = 0;
     for (std::string path; std::getline(lines, path);) {
@@ -99,7 +135,8 @@ TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
             continue;
         }
         ++listed;
-        EXPECT_TRUE(part0->has(path) || part1->has(path)) << path << " is listed but not drawn";
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const auto& p) { return p.has(path); }))
+            << path << " is listed but not drawn";
     }
     EXPECT_GT(listed, 0);
 }
@@ -112,7 +149,7 @@ TEST(InterfaceAtlases, SlicedTexturesAreAsLargeAsTheirGrid) {
     // on the far side mirror the near ones, so the picture is a + c/2 by b + d/2 points.
     const std::regex suffix{R"(-(\d+)-(\d+)-(\d+)x(\d+)\.png$)"};
     int sliced = 0;
-    for (const char* base : {"ui_part0", "ui_part1"}) {
+    for (const char* base : kPages) {
         auto atlas = loadAtlas(base);
         ASSERT_TRUE(atlas);
         for (const std::string& name : atlas->names()) {

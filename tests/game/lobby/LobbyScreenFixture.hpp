@@ -65,11 +65,12 @@ protected:
         UIFixture::SetUp();
         auto& fonts = TextEngine::shared().fonts();
         if (!fonts.isRegistered("Futura PT Medium")) registerGameFaces(fonts);
+        auto round = loadBuiltAtlas("ui_round");
         auto part0 = loadBuiltAtlas("ui_part0");
         auto part1 = loadBuiltAtlas("ui_part1");
-        if (part0 && part1) {
+        if (round && part0 && part1) {
             theme = std::make_unique<REVuzav>(shippedTextureNames(),
-                                              std::vector<std::shared_ptr<const TextureAtlas>>{part0, part1});
+                                              std::vector<std::shared_ptr<const TextureAtlas>>{round, part0, part1});
             Theme::setCurrent(theme.get());
         } else {
             installTheme();

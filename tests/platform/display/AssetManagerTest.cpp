@@ -98,6 +98,36 @@ TEST(AssetManager, LoadsFoldersAtlasesImagesJsonAndBytesOnTheEventThread) {
     EXPECT_FALSE(assets.has("logo"));
 }
 
+TEST(AssetManager, AnAtlasPageKeptAsItsFileCanBeGivenBackAndHadAgain) {
+    // The same page twice: kept as its file (a lobby page) and let go once drawn (the round's page).
+    Files files;
+    TaskQueue events;
+    AssetManager assets(events);
+    const std::string png = (files.root / "ui" / "theme.png").string(),
+                      xml = (files.root / "ui" / "theme.xml").string();
+    assets.enqueueAtlas(png, xml, "lobby", AssetManager::PictureFile::Kept);
+    assets.enqueueAtlas(png, xml, "round");
+    bool done = false;
+    auto load = assets.load({{}, {}, [&] { done = true; }});
+    pump(events, done);
+    ASSERT_TRUE(done);
+    const auto lobby = assets.atlas("lobby"), round = assets.atlas("round");
+    ASSERT_TRUE(lobby && round);
+    EXPECT_TRUE(lobby->texture("dot")->base().isReloadable());
+    EXPECT_FALSE(round->texture("dot")->base().isReloadable());
+    // As a renderer does once it holds its copy: the kept page's pixels come back from its file.
+    for (const auto& atlas : {lobby, round}) {
+        const TextureBase& page = atlas->texture("dot")->base();
+        ASSERT_TRUE(page.pixels());
+        page.releasePixels();
+    }
+    const PixelImage* again = lobby->texture("dot")->base().pixels();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 30);
+    EXPECT_EQ(again->at(3, 3)[0], 255);
+    EXPECT_EQ(round->texture("dot")->base().pixels(), nullptr);
+}
+
 TEST(AssetManager, CancelledLoadsDeliverNothingAndSeamsPlugIn) {
     Files files;
     TaskQueue events;

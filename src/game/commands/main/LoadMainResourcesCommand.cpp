@@ -84,6 +84,17 @@ constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
                                {"AttackType", &AttackType::populate},
                                {"WeaponCategory", &WeaponCategory::populate},
                                {"Weapon", &Weapon::populate}};
+/// The interface atlases, in the order the theme searches them. The round's page holds what a round draws and stays
+/// with the renderer; the lobby's pages keep their files, so the renderer gives them back while a round runs and
+/// they come back from their files for the lobby.
+struct InterfacePage {
+    const char* name;
+    AssetManager::PictureFile file;
+};
+constexpr InterfacePage kInterfacePages[] = {{"ui_round", AssetManager::PictureFile::Dropped},
+                                             {"ui_part0", AssetManager::PictureFile::Kept},
+                                             {"ui_part1", AssetManager::PictureFile::Kept}};
+
 constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
                                   "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
 
@@ -327,9 +338,9 @@ void LoadMainResourcesCommand::loadEnums() {
     assetManager_->enqueueFile(assetPath("command_list.json"), "command_list");
     loadStep(*assetManager_, kCommandListStep);
     loadFonts();
-    for (const char* part : {"ui_part0", "ui_part1"})
-        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + part + ".png"),
-                                      assetPath(std::string("ui/") + part + ".xml"), part);
+    for (const auto& page : kInterfacePages)
+        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + page.name + ".png"),
+                                      assetPath(std::string("ui/") + page.name + ".xml"), page.name, page.file);
     loadStep(*uiAssetManager_, kThemeStep);
     loadMainFiles();
 }
@@ -449,14 +460,14 @@ void LoadMainResourcesCommand::mainFilesLoaded() {
 }
 
 void LoadMainResourcesCommand::createTheme() {
-    // The texture table comes with the assets; the theme searches the two atlases in this order.
+    // The texture table comes with the assets.
     texturesNames_ = std::make_unique<TexturesNames>(TexturesNames::load(assetPath("ui/textures.txt")));
     std::vector<std::shared_ptr<const TextureAtlas>> atlases;
-    for (const char* part : {"ui_part0", "ui_part1"}) {
-        if (auto atlas = uiAssetManager_->atlas(part))
+    for (const auto& page : kInterfacePages) {
+        if (auto atlas = uiAssetManager_->atlas(page.name))
             atlases.push_back(atlas);
         else
-            log(kOwner, "The theme atlas {} is missing; its textures will not show", part);
+            log(kOwner, "The theme atlas {} is missing; its textures will not show", page.name);
     }
     Theme::setCurrent(nullptr);
     theme_ = std::make_unique<REVuzav>(*texturesNames_, std::move(atlases));

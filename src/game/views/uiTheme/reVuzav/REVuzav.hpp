@@ -42,7 +42,7 @@ private:
 
 class REVuzav final : public Theme {
 public:
-    /// `atlases` in search order ("ui_part0", then "ui_part1"); `names` must outlive the theme.
+    /// `atlases` in search order (the round's page, then the lobby's); `names` must outlive the theme.
     REVuzav(const TexturesNames& names, std::vector<std::shared_ptr<const TextureAtlas>> atlases);
     ~REVuzav();
 

@@ -1,0 +1,70 @@
+// The interface atlases through a practice round drawn with offscreen GL: the round draws from its own page, and
+// the lobby's pages give their renderer copies back while it runs and come back for the lobby after it.
+#include "game/views/uiTheme/reVuzav/REVuzav.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "support/GameRoad.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mrv {
+namespace {
+
+class InterfacePages : public ::testing::Test, public test::GameRoad {
+protected:
+    InterfacePages()
+        : GameRoad(driver_)
+        , driver_(options()) {
+        returningPlayer();
+    }
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(MRV_BINARY_DIR) / "assets" / "ui" / "ui_round.xml"))
+            GTEST_SKIP() << "the asset build is off";
+        if (!driver_.hasGl()) GTEST_SKIP() << "no offscreen GL";
+    }
+    /// Frames drawn as the runtime draws them.
+    void draw(int frames) {
+        const std::int64_t us = 1000000 / driver_.runtime().frameRate();
+        for (int i = 0; i < frames; ++i) {
+            driver_.time().advanceUs(us);
+            driver_.runtime().frameFor(double(us) / 1e6, true);
+        }
+    }
+    /// Whether the renderer holds the page of the named texture.
+    static bool uploaded(const char* texture) {
+        return REVuzav::current() && REVuzav::current()->imageFromTexture().getTexture(texture)->base().gpu;
+    }
+
+private:
+    static test::PlatformDriver::Options options() {
+        test::PlatformDriver::Options o;
+        o.gl = true;
+        o.width = 960;
+        o.height = 540;
+        return o;
+    }
+    test::GameDriver driver_;
+};
+
+TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
+    // A piece of the main menu (a lobby page) and one of the HUD (the round's page).
+    constexpr const char* menu = "Main/practice-icon.png";
+    constexpr const char* hud = "Ingame/HUD/reload-btn.png";
+    ASSERT_TRUE(startToMenu());
+    draw(5);
+    ASSERT_TRUE(uploaded(menu)) << "the main menu is drawn from its page";
+
+    ASSERT_TRUE(enterPractice(1));
+    draw(60);
+    EXPECT_TRUE(uploaded(hud)) << "the round's page stays while the round draws it";
+    EXPECT_FALSE(uploaded(menu)) << "the lobby's page is given back through the round";
+
+    ASSERT_TRUE(leaveRound());
+    draw(5);
+    EXPECT_TRUE(uploaded(menu)) << "the main menu is drawn from its page again";
+}
+
+} // namespace
+} // namespace mrv
