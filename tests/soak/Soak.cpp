@@ -19,6 +19,7 @@
 #include "platform/controls/PopUpManager.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
+#include "support/DeadScreenWatch.hpp"
 #include "support/GameRoad.hpp"
 #include "support/LogWatch.hpp"
 #include "support/TourSnapshot.hpp"
@@ -223,10 +224,10 @@ int chaos(int count, std::uint64_t seed, bool online) {
     std::mt19937_64 random(seed);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     const int keys[] = {37, 38, 39, 40, 65, 68, 87, 83, 82, 69, 90, 88, 27, 13, 32, 8};
-    // A dead screen: the app locked for half a minute of play on end, which no request to the stand-in takes. The log
-    // tells each event that took or released the lock, which is the road to repeat.
-    bool wasLocked = false;
-    std::int64_t lockedSinceMs = 0;
+    // A dead screen: the app locked for half a minute of play on end, which no request to the stand-in takes (and ten
+    // seconds of the machine's time, which no answer on its way takes). The log tells each event that took or
+    // released the lock, which is the road to repeat.
+    test::DeadScreenWatch lock;
     int lockedAt = 0;
     // As many events in rounds as in the lobby: once one side is ahead by a margin, the road goes to the other (a
     // round entered at most every hundred events, so that a way in that fails is not tried on every event).
@@ -304,19 +305,17 @@ int chaos(int count, std::uint64_t seed, bool online) {
             break;
         }
         const bool locked = player.app()->locked();
-        const std::int64_t nowMs = driver.runtime().clock().sinceStartMs();
-        if (locked != wasLocked) {
+        if (lock.step(locked, driver.runtime().clock().sinceStartMs())) {
             const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
             std::fprintf(stderr, "event %d (%s): %s on %s%s%s; popups:%s\n", i, what.c_str(),
                          locked ? "locked" : "unlocked", screen ? screen->toString().c_str() : "no lobby screen",
                          player.app()->isLoggedInToSocket() ? ", logged in" : "", lastActions(world.get()).c_str(),
                          popupTexts().c_str());
-            wasLocked = locked;
-            lockedSinceMs = nowMs;
             lockedAt = i;
-        } else if (locked && nowMs - lockedSinceMs > 30000) {
+        } else if (lock.dead()) {
             const AbstractState* screen = player.inLobby() ? player.lobbyState() : nullptr;
-            fault("the app stayed locked for half a minute from event " + std::to_string(lockedAt) + " on " +
+            fault("the app stayed locked for half a minute (" + std::to_string(int(lock.machineSeconds())) +
+                  " s of the machine's time) from event " + std::to_string(lockedAt) + " on " +
                   (screen ? screen->toString() : "no lobby screen") + lastActions(world.get()));
             break;
         }

@@ -592,7 +592,8 @@ void StandInServer::run() {
         // While the queue is held full, the listening socket is not looked at.
         std::vector<pollfd> fds{{listenFd_, short(nowMs() >= acceptFrom_ ? POLLIN : 0), 0}};
         if (c.client >= 0) fds.push_back({c.client, POLLIN, 0});
-        ::poll(fds.data(), fds.size(), 2);
+        // With requests waiting for the round server the next frame is due at once: only a look at the sockets.
+        ::poll(fds.data(), fds.size(), c.server->loaded() && c.server->queuedRequests() > 0 ? 0 : 2);
         // Scripted before the bytes that follow it were sent, so it applies to them.
         std::vector<std::function<void(Core&)>> tasks;
         {
