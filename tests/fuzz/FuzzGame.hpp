@@ -7,6 +7,7 @@
 // The game reads its configuration and assets beside its program, and the fuzz build builds no assets: the built
 // game's (MRV_APP_DIR, else the release build's) are linked in beside the fuzz program where they are missing.
 
+#include "game/commands/lobby/LobbyRoomCommands.hpp"
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
 
@@ -78,14 +79,33 @@ public:
     test::GameDriver& driver() { return driver_; }
     test::GameRoad& road() { return road_; }
 
-    /// Back in the lobby from wherever the last input left the game, then into the round again; false when the
-    /// round does not start (the caller decides whether that is a finding).
+    /// Back in the lobby from wherever the last input left the game (as the game goes back when a round cannot
+    /// go on); false when it never gets there.
+    bool toLobby() {
+        if (road_.inLobby()) return true;
+        road_.app()->clearCurrentMap();
+        return road_.waitFor([&] { return road_.inLobby(); }, 30);
+    }
+
+    /// Answers the alerts left open (a refused map's) with their OK; the back key would leave the lobby's
+    /// screen as well.
+    void closeAlerts() {
+        for (int i = 0; i < 4 && road_.shown("alert.okBtn"); ++i) {
+            driver_.tap("alert.okBtn");
+            driver_.advance(0.5);
+        }
+    }
+
+    /// The map selection's play button once more: the room of the mode and map chosen last, from the lobby
+    /// (whose screen the back key of `closePopups` would leave).
+    void playAgain() { road_.lobby()->executeCommand(typeKey<JoinOrCreateRoomCommand>()); }
+
+    /// Back in the lobby from wherever the last input left the game, then into the round again through the
+    /// lobby's screens (an input may have ended the round in any way, and changed the chosen mode); false when
+    /// the round does not start (the caller decides whether that is a finding).
     bool enterRound() {
         if (road_.running()) return true;
-        if (!road_.inLobby()) {
-            road_.app()->clearCurrentMap();
-            road_.waitFor([&] { return road_.inLobby(); }, 30);
-        }
+        toLobby();
         road_.closePopups();
         if (!road_.backToMainMenu()) road_.showLobby(LobbyState::MAIN_MENU);
         return road_.enterPractice(mapId_);

@@ -1,13 +1,19 @@
 // Feeds arbitrary level files to the game's level loader: each input becomes the physics file of practice map 1
 // in the storage folder's copy of the assets (the one a downloaded asset update puts there, which the game then
-// reads in place of its own), and the map is entered through the lobby as a player enters it. The level is then
-// built, played for a while and left, or refused and reported; nothing may crash, raise an uncaught error or
-// leave the game short of its lobby.
+// reads in place of its own), and the map is entered from the lobby. The level is then built, played for a while
+// and left, or refused and reported; nothing may crash, raise an uncaught error or leave the game short of its
+// lobby.
+//
+// The game stays up from one input to the next. The first entry goes through the lobby's screens as a player
+// goes; each input then leaves the last round, drops the level's loaded files (which the game keeps for the next
+// entry into the same map, and which would hide every later input) and enters again with the map selection's play.
+// Only the level is read anew; a finding still replays alone, as the first input of a fresh process.
 
 #include "FuzzGame.hpp"
 
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
+#include "game/models/resources/ResourceModels.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,19 +65,27 @@ const fs::path& levelFile() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    (void)game();
+    (void)levelFile();
+    if (!game().enterRound()) {
+        std::fprintf(stderr, "The practice round never started\n");
+        std::exit(2);
+    }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    mrv::fuzz::FuzzGame& session = game();
-    mrv::test::GameRoad& road = session.road();
-    if (road.running() && !road.leaveRound()) {
+    using namespace mrv;
+    fuzz::FuzzGame& session = game();
+    test::GameRoad& road = session.road();
+    if (!session.toLobby()) {
         std::fprintf(stderr, "The last level could not be left\n");
         std::abort();
     }
-    road.closePopups();
-    if (!road.backToMainMenu()) road.showLobby(mrv::LobbyState::MAIN_MENU);
+    session.closeAlerts();
+    // The level's files, kept by the game for its next entry into the same map, go as a failed load drops them.
+    if (GameContext* context = road.game())
+        if (const GameResourcesModel* level = context->levelResourcesModel(); level && !level->isDisposed())
+            context->removeModel(*level, true);
     {
         const fs::path file = levelFile();
         fs::remove(file);
@@ -79,9 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
     session.heard.clear();
-    road.enterPractice(1, 0);
+    session.playAgain();
     const bool settled = road.waitFor(
-        [&] { return road.running() || session.logged("The level cannot be loaded") || session.logged("is refused"); },
+        [&] {
+            return road.running() || session.logged("The level cannot be loaded") || session.logged("is refused") ||
+                   session.logged("The map cannot be played");
+        },
         30);
     if (!settled) {
         std::fprintf(stderr, "The level neither ran nor was refused\n");
