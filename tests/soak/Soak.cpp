@@ -292,10 +292,11 @@ int chaos(int count, std::uint64_t seed, bool online) {
             player.closePopups(4);
             const bool atMenu = player.backToMainMenu();
             const bool entered = atMenu && player.enter(map);
-            std::printf("event %d: into map %d: %s\n", i, map,
+            std::printf("event %d: into map %d: %s%s\n", i, map,
                         entered  ? "playing"
-                        : atMenu ? "the round did not start"
-                                 : "the main menu did not come");
+                        : atMenu ? "the round did not start; popups:"
+                                 : "the main menu did not come; popups:",
+                        entered ? "" : popupTexts().c_str());
             what = "into map " + std::to_string(map);
         }
         // A way into or out of a round waits for loads and answers as long as it must.

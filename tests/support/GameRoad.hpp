@@ -281,8 +281,8 @@ public:
     }
 
     /// Closes what is left open as a player would: the daily bonus with its button (a popup over it first), the back
-    /// key, then the buttons that answer a popup or a step of the guided tour (which keeps the back
-    /// key to itself); the labels are read in English.
+    /// key, then an alert's cancel button, found by its name in any language, or the buttons that answer a popup or a
+    /// step of the guided tour (which keeps the back key to itself), whose labels are read in English.
     void closePopups(int tries = 12) {
         for (int i = 0; i < tries && (PopUpManager::shared().count() > 0 || shown("dailyBonus.panel")); ++i) {
             if (tapDailyBonusClose()) {
@@ -291,6 +291,12 @@ public:
             }
             driver_.press(27);
             driver_.advance(0.8);
+            // An alert's cancel in any language (the quit question answers the back key with itself).
+            if (shown("alert.cancelBtn") && reachable("alert.cancelBtn")) {
+                driver_.tap("alert.cancelBtn");
+                driver_.advance(0.8);
+                continue;
+            }
             for (const char* label : {"GOT IT", "NO", "CANCEL", "SKIP", "OK"})
                 if (Button* button = buttonLabelled(driver_.stage(), label)) {
                     driver_.tap(*button);
