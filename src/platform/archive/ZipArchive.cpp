@@ -1,6 +1,6 @@
 #include "platform/archive/ZipArchive.hpp"
+#include "platform/data/FileBytes.hpp"
 
-#include <fstream>
 #include <sys/stat.h>
 #include <zip.h>
 #include <zlib.h>
@@ -74,13 +74,13 @@ std::optional<ZipArchive> ZipArchive::fromBytes(std::vector<std::uint8_t> bytes,
 }
 
 std::optional<ZipArchive> ZipArchive::fromFile(const std::filesystem::path& file, std::string* why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        setWhy(why, "cannot open " + file.string());
+    std::string reason;
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file, &reason);
+    if (!bytes) {
+        setWhy(why, reason);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return fromBytes(std::move(bytes), why);
+    return fromBytes(std::move(*bytes), why);
 }
 
 const ZipEntry* ZipArchive::find(std::string_view name) const {

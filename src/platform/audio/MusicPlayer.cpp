@@ -1,6 +1,7 @@
 #include "platform/audio/MusicPlayer.hpp"
 
 #include "platform/audio/MixerLock.hpp"
+#include "platform/data/FileBytes.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
@@ -9,7 +10,6 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 
 namespace mrv {
 
@@ -92,13 +92,12 @@ void MusicPlayer::playFile(const std::filesystem::path& file, double startSecond
     ++track_;
     url_.clear();
     file_ = file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
+    if (!bytes) {
         fail("no file " + file.string());
         return;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (auto error = start(std::move(bytes), startSeconds)) fail(file.string() + ": " + *error);
+    if (auto error = start(std::move(*bytes), startSeconds)) fail(file.string() + ": " + *error);
 }
 
 std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, double startSeconds) {

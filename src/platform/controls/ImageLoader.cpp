@@ -1,5 +1,6 @@
 #include "platform/controls/ImageLoader.hpp"
 
+#include "platform/data/FileBytes.hpp"
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageCodec.hpp"
@@ -12,8 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace mrv {
@@ -34,12 +33,8 @@ std::optional<std::vector<std::uint8_t>> readPicture(const std::string& path, st
         error = "the file is too large";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path);
+    if (!bytes) error = "cannot read the file";
     return bytes;
 }
 

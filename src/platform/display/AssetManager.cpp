@@ -1,5 +1,6 @@
 #include "platform/display/AssetManager.hpp"
 
+#include "platform/data/FileBytes.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -82,17 +82,7 @@ struct AssetManager::Core {
     }
 
     static std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string* error) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            if (error) *error = "cannot open " + path;
-            return std::nullopt;
-        }
-        std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            if (error) *error = "cannot read " + path;
-            return std::nullopt;
-        }
-        return data;
+        return readFileBytes(path, error);
     }
 
     static std::string extensionOf(const std::string& source) {

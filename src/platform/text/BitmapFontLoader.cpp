@@ -1,5 +1,6 @@
 #include "platform/text/BitmapFontLoader.hpp"
 
+#include "platform/data/FileBytes.hpp"
 #include "platform/data/SafePath.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
@@ -7,20 +8,12 @@
 #include "platform/text/BitmapFont.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace mrv {
 
 namespace {
 
 constexpr std::string_view owner = "BitmapFont";
-
-std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 } // namespace
 
@@ -49,7 +42,7 @@ std::shared_ptr<BitmapFont> makeBitmapFont(std::string_view xml, const std::stri
 }
 
 std::shared_ptr<BitmapFont> loadBitmapFont(const std::string& xmlPath) {
-    auto xml = readFile(xmlPath);
+    auto xml = readFileBytes(xmlPath);
     if (!xml) {
         log(owner, "Cannot read the bitmap font {}", xmlPath);
         return nullptr;
@@ -62,7 +55,7 @@ std::shared_ptr<BitmapFont> loadBitmapFont(const std::string& xmlPath) {
             *error = "(it lies outside its folder)";
             return nullptr;
         }
-        auto bytes = readFile(*pagePath);
+        auto bytes = readFileBytes(*pagePath);
         auto pixels = bytes ? decodeImage(*bytes, error) : std::nullopt;
         if (!pixels) return nullptr;
         return Texture::fromPixels(std::move(*pixels), 1.0);
