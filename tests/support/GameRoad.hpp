@@ -214,11 +214,12 @@ public:
         if (waitFor([&] { return shown("dailyBonus.panel"); }, 5)) closePopups();
         // The career's row of mode cards is wider than the stage: a card beyond its edge is dragged into view.
         const std::string card = "playScreen." + mode;
-        // The profile's share card lies over the whole screen until the back key closes it.
-        if (firstShown<ProfileCardUI>(driver_.stage())) {
-            driver_.press(27);
-            driver_.advance(0.5);
-        }
+        // The profile's share card lies over the whole screen until its back button closes it.
+        if (const ProfileCardUI* shareCard = firstShown<ProfileCardUI>(driver_.stage()))
+            if (Button* back = buttonStyled(*shareCard, "GUI_SCREEN_BACK")) {
+                driver_.tap(*back);
+                driver_.advance(0.5);
+            }
         if (!tapWhenShown("profile.playBtn") || !waitFor([&] { return shown(card); }, 10)) return false;
         driver_.advance(0.5);
         if (!tapInView(card)) return false;
