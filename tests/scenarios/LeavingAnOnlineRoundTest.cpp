@@ -67,12 +67,12 @@ TEST_F(LeavingAnOnlineRound, ADisconnectWhileTheQuitWaitsFreesTheApp) {
 }
 
 // The long runs' pace: steps of keys and taps one after another, with no wait, so the game's clock runs far ahead
-// of the stand-in's. A quit answered a tenth of a second late locks the app for minutes of play then, and is no
-// dead screen; one that is never answered (within a minute) is, once ten seconds of the machine's time are over,
-// and the app is still locked then.
+// of the stand-in's. A quit answered two seconds late locks the app for minutes of play then (even under the
+// sanitizers, whose game runs over a hundred times ahead), and is no dead screen; one that is never answered
+// (within a minute) is, once ten seconds of the machine's time are over, and the app is still locked then.
 TEST_F(LeavingAnOnlineRound, AtTheLongRunsPaceOnlyAQuitLeftUnansweredIsADeadScreen) {
     ASSERT_TRUE(closeDailyBonus());
-    for (const int lateMs : {150, 60000}) {
+    for (const int lateMs : {2000, 60000}) {
         SCOPED_TRACE("the quit's answer " + std::to_string(lateMs) + " ms late");
         enterRound();
         if (HasFatalFailure()) return;
@@ -90,7 +90,7 @@ TEST_F(LeavingAnOnlineRound, AtTheLongRunsPaceOnlyAQuitLeftUnansweredIsADeadScre
             if (app->locked()) lockedPlayMs = watch.playMs();
             dead = watch.dead();
         }
-        if (lateMs < 1000) {
+        if (lateMs < 10000) {
             // What the answer brings is fetched before the next round.
             ASSERT_TRUE(waitFor([&] { return road->inLobby() && !app->locked(); }, 20));
             EXPECT_FALSE(dead) << "a late answer is no dead screen";
