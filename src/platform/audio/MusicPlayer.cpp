@@ -20,8 +20,9 @@ void onMusicFinished() { g_musicEnded = true; }
 
 constexpr std::size_t kMaxTrackBytes = 64u * 1024u * 1024u;
 // A stop ramps the track down instead of cutting its wave mid-swing, which clicks; the mixer steps the volume once
-// a buffer, so this spans a few of them.
-constexpr int kStopRampMs = 60;
+// a buffer (1024 samples), so this spans six of them: the last step, where the wave is cut, is a sixth of the
+// level, and stays under a click whatever the track plays at that moment.
+constexpr int kStopRampMs = 150;
 // How long freeing the player waits at most for the ramp of the last track to reach silence.
 constexpr int kRampWaitMs = 250;
 } // namespace
