@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 
+#include <SDL2/SDL_thread.h>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -78,9 +79,12 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     std::string why;
     EXPECT_FALSE(Sound::fromBytes(std::vector<std::uint8_t>(100, 7), &why));
     EXPECT_FALSE(why.empty());
-    // The asset manager's decoder form, off the event thread.
+    // The asset manager's decoder form, off the event thread (whose SDL error text is freed as a loader's is).
     std::shared_ptr<void> decoded;
-    std::thread([&] { decoded = soundDecoder()(wav, &why); }).join();
+    std::thread([&] {
+        decoded = soundDecoder()(wav, &why);
+        SDL_TLSCleanup();
+    }).join();
     ASSERT_TRUE(decoded);
     EXPECT_NEAR(static_cast<Sound*>(decoded.get())->lengthMs(), 200, 5);
 
@@ -135,6 +139,7 @@ TEST_F(AudioFixture, SoundsLoadOnLoadingThreadsWhileTheMusicLoadsAndFrees) {
                 else
                     ++decoded;
             }
+            SDL_TLSCleanup(); // as a load's workers free their SDL error text
             --running;
         });
     MusicPlayer& music = audio.music();
