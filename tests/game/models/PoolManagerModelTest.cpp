@@ -17,10 +17,13 @@
 #include "support/BundleLoading.hpp"
 #include "support/Pump.hpp"
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <unistd.h>
 
@@ -219,6 +222,32 @@ TEST(PoolManagerSounds, ThePacksLoadSideBySideAndStepTheBarInTheirOrder) {
     TaskQueue events;
     AssetManager assets(events);
     addSoundDecoders(assets);
+    // A long sound decodes only once the short one is in (or after two seconds): with the packs loaded side by
+    // side the short one is in before the first pack ends, loaded one after the other it is not, however busy
+    // the machine.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool hitIn = false;
+        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto hitBytes = wavFile(100).size();
+    assets.setDecoder("wav", [gate, hitBytes, decode = soundDecoder()](std::vector<std::uint8_t> bytes,
+                                                                        std::string* error) {
+        if (bytes.size() > hitBytes) {
+            std::unique_lock lock(gate->mutex);
+            gate->changed.wait_until(lock, gate->deadline, [&] { return gate->hitIn; });
+        }
+        return decode(std::move(bytes), error);
+    });
+    const auto drain = [&] {
+        events.drain();
+        if (soundAsset(assets, "hit") == nullptr) return;
+        const std::scoped_lock lock(gate->mutex);
+        gate->hitIn = true;
+        gate->changed.notify_all();
+    };
     AppFactory models;
     auto preloader = std::make_shared<PreloaderModel>();
     models.mapObject<const AppModel>(std::make_shared<AppModel>());
@@ -246,8 +275,8 @@ TEST(PoolManagerSounds, ThePacksLoadSideBySideAndStepTheBarInTheirOrder) {
     pools->addMessageListener(PoolManagerModelMessage::ALL_SOUNDS_COMPLETE, [&](IMessage&) { ++reports; });
 
     pools->createInGameSounds();
-    ASSERT_TRUE(test::pumpUntil([&] { return reports > 0; }, [&] { events.drain(); }, 20000));
-    test::pumpFor(50, [&] { events.drain(); });
+    ASSERT_TRUE(test::pumpUntil([&] { return reports > 0; }, drain, 20000));
+    test::pumpFor(50, drain);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(steps, (std::vector<Step>{{0, 0, false}, {0.25, kSlow, true}, {0.5, kSlow, true}, {0.75, kSlow, true}}))
         << "each pack's step comes once it and those before it are in";
