@@ -212,8 +212,7 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     bool loggingIn = false;
     ASSERT_TRUE(waitFor(
         [&] {
-            if (shown("register.loginBtn") && road->reachable("register.loginBtn")) {
-                driver->tap("register.loginBtn");
+            if (road->tapLoginForm()) {
                 loggingIn = true;
             } else if (!loggingIn && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") &&
                        !app->locked()) {
@@ -381,9 +380,7 @@ protected:
         for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
              std::chrono::steady_clock::now() < deadline;) {
             if (shown("mainScreen.careerBtn")) menuSeen = true;
-            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                driver->tap("register.loginBtn");
-            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
+            if (!road->tapLoginForm() && shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
                 driver->tap("alert.okBtn");
             if (done()) return true;
             wait();
@@ -442,9 +439,7 @@ TEST_F(CareerShop, ARefusedLoginOfTheCareerTheMenuStartedLeavesTheMenuToThePlaye
     ASSERT_TRUE(waitFor(
         [&] {
             if (countOf(login) == logins && shown("mainScreen.careerBtn")) menuSeen = true;
-            if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                driver->tap("register.loginBtn");
-            else if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
+            if (!road->tapLoginForm() && shown("alert.okBtn") && road->reachable("alert.okBtn") && !app->locked())
                 driver->tap("alert.okBtn");
             return countOf(login) > logins && shown("mainScreen.careerBtn") && !app->locked() && !shown("alert.okBtn");
         },
@@ -581,8 +576,7 @@ TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneAfterItSta
         step == SocketAction::CHAT_HISTORY.id()) {
         ASSERT_TRUE(waitFor(
             [&] {
-                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                    driver->tap("register.loginBtn");
+                road->tapLoginForm();
                 return countOf(SocketAction::LOGIN.id()) > 1;
             },
             60))
@@ -590,8 +584,7 @@ TEST_P(CareerLoginDrop, ADisconnectBeforeTheProfileEndsOnTheMenuAndOneAfterItSta
         standIn->stayConnectedAfter(step);
         ASSERT_TRUE(waitFor(
             [&] {
-                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                    driver->tap("register.loginBtn");
+                road->tapLoginForm();
                 return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE && !app->locked();
             },
             60));

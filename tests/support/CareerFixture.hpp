@@ -92,9 +92,8 @@ protected:
             return false;
         return waitFor(
             [&] {
-                if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                    driver->tap("register.loginBtn");
-                else if (shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") && !app.locked())
+                if (!road->tapLoginForm() && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") &&
+                    !app.locked())
                     driver->tap("mainScreen.careerBtn");
                 driver->advance(0.5);
                 return !user.accountId().empty();
@@ -109,8 +108,8 @@ protected:
             [&] {
                 if (shown("alert.okBtn") && road->reachable("alert.okBtn") && !app.locked())
                     driver->tap("alert.okBtn");
-                else if (shown("register.loginBtn") && road->reachable("register.loginBtn"))
-                    driver->tap("register.loginBtn");
+                else
+                    road->tapLoginForm();
                 return lobbyState() == &LobbyState::MAIN_MENU && shown("mainScreen.careerBtn") && !app.locked() &&
                        !shown("alert.okBtn");
             },

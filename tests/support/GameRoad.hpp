@@ -186,6 +186,15 @@ public:
         return object && driver_.tapMiss(*object).empty();
     }
 
+    /// Taps the login form's login once the form is shown and the app is free. The form opens over the busy
+    /// overlay, and another start of the career (the menu starts one each time it is shown online) may still be
+    /// loading the server's configuration behind it; a player's tap comes long after that has ended, but a tap at
+    /// once would log in before it and the form would open again over the profile when it ends.
+    bool tapLoginForm() {
+        if (!shown("register.loginBtn") || !reachable("register.loginBtn") || app()->locked()) return false;
+        return driver_.tap("register.loginBtn");
+    }
+
     /// From the main menu into the career: its button, then the login form's login, until the game socket is
     /// logged in (online the menu may open the career by itself). Once the form's login is tapped the player waits
     /// for it: between the login's requests the menu is free for a moment, and a second tap on the career button
@@ -194,8 +203,7 @@ public:
         bool loggingIn = false;
         return waitFor(
             [&] {
-                if (shown("register.loginBtn") && reachable("register.loginBtn")) {
-                    driver_.tap("register.loginBtn");
+                if (tapLoginForm()) {
                     loggingIn = true;
                 } else if (!loggingIn && shown("mainScreen.careerBtn") && reachable("mainScreen.careerBtn") &&
                            !app()->locked()) {
