@@ -1,14 +1,17 @@
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/lobby/CareerScreensFixture.hpp"
+#include "game/models/alert/AlertVo.hpp"
 #include "game/models/specialOffer/SpecialOfferModels.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
+#include "game/views/ui/popups/AlertUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/List.hpp"
+#include "platform/controls/TextInput.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Platform.hpp"
@@ -28,10 +31,8 @@ protected:
         view->checkState();
         return view;
     }
-    void pressEscape() {
-        KeyboardEvent key(events::KeyDown, 27);
-        driver->stage().dispatch(key);
-    }
+    /// Through the runtime's key input, as a player presses it.
+    void pressEscape() { driver->press(keys::Escape); }
 };
 
 TEST(ProfileCard, KillDeathRatioHasTwoDecimalsAndNoDeathsCountAsOne) {
@@ -198,11 +199,57 @@ TEST_F(ProfileScreen, TheCardOpensRefreshedClosesOnEscAndLosesItsBonusOnceReceiv
     record(*view, {&LobbyStateViewMessage::SHOW_PREV_STATE}, back);
     pressEscape();
     EXPECT_FALSE(card.visible());
+    EXPECT_TRUE(back.names.empty());
     // Leaving the screen closes the card too.
     EXPECT_TRUE(driver->tap(screen.cardButton().button()));
     states->setCurrentState(LobbyState::SKILLS);
     view->checkState();
     EXPECT_FALSE(card.visible());
+}
+
+// Esc through the runtime closes the open card before anything under it hears the key: a focused text field
+// lets it pass, a popup over the card stays, and a screen's back binding never sees it.
+TEST_F(ProfileScreen, EscClosesTheCardAloneWhateverLiesOverIt) {
+    auto view = open();
+    ProfileScreenUI& screen = view->screen();
+    ProfileCardUI& card = screen.profileCard();
+    int screenBackKeys = 0;
+    const Listener screenBack = driver->stage().onKeyDown([&](KeyboardEvent& e) {
+        if (e.keyCode() == keys::Escape) ++screenBackKeys;
+    });
+    auto field = std::make_shared<TextInput>();
+    driver->stage().addChild(field);
+    auto alert = factory.get<AlertUI>();
+    AlertVoBuilder b;
+    b.title = "Title";
+    b.text = "Some text";
+    alert->setVo(*b.build());
+
+    const struct {
+        const char* name;
+        bool focused, alertShown;
+    } cases[] = {{"alone", false, false}, {"with a focused field", true, false}, {"under an alert", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(driver->tap(screen.cardButton().button()));
+        ASSERT_TRUE(card.visible());
+        field->setFocus(c.focused);
+        if (c.alertShown) {
+            alert->update();
+            alert->show();
+            driver->advance(0.4);
+            ASSERT_TRUE(alert->isShown());
+        }
+        driver->press(keys::Escape);
+        EXPECT_FALSE(card.visible());
+        EXPECT_EQ(alert->isShown(), c.alertShown) << "the popup stays for the next press";
+        EXPECT_EQ(screenBackKeys, 0);
+        alert->hide();
+        field->setFocus(false);
+    }
+    // With the card closed the key goes on to the screen.
+    driver->press(keys::Escape);
+    EXPECT_EQ(screenBackKeys, 1);
 }
 
 // The card's six skill names stand apart from each other, in a language of short and one of long names.
@@ -229,8 +276,7 @@ TEST_F(ProfileScreen, OnAPhoneTheBackKeyClosesTheCard) {
     ASSERT_TRUE(card.visible());
     pressEscape();
     EXPECT_TRUE(card.visible()) << "Esc is not a phone's back key";
-    KeyboardEvent back(events::KeyDown, keys::Back);
-    driver->stage().dispatch(back);
+    driver->press(keys::Back);
     EXPECT_FALSE(card.visible()) << "the runtime's code of the phone's back key";
     setCurrentPlatform(PlatformKind::Desktop);
 }

@@ -165,17 +165,41 @@ TEST_F(PoolManagerUITest, PooledItemsComeInTurnPassingOverBusyOnes) {
     EXPECT_EQ(ui.getPoolBusyInstanceCount(classKey<RagdollUI>()), 1);
 }
 
-TEST(PoolManagerUIHeadless, WithoutBundleOrParticlesThePoolsExistButGiveNothingToDraw) {
-    AppFactory ui;
-    auto pools = fillUIPools(ui, nullptr);
-    for (TypeKey type :
-         {classKey<BulletUI>(), classKey<ExplosionClipEffectUI>(), classKey<MuzzleClipEffect>(), classKey<RagdollUI>(),
-          classKey<UserSkinMovieUI>(), classKey<ImpactBloodEffectUI>(), classKey<ExplosionSmokeEffectUI>()}) {
-        EXPECT_TRUE(ui.hasPoolForType(type)) << type->displayName();
-        EXPECT_EQ(ui.getPoolInstanceCount(type), 0) << type->displayName();
-    }
-    EXPECT_EQ(ui.getPoolInstanceCount(classKey<UserIDUI>()), 6) << "the labels need no clips";
-    EXPECT_EQ(pools->totalUserSkinsCreated(), 6) << "the round still starts";
+TEST(PoolManagerUIHeadless, AClipOrEmitterThatCannotBeMadeRaisesAndIsNotReported) {
+    registerWorldUIClasses(ClassRegistry::instance());
+    // A bundle and a particle project that never loaded: every clip and emitter asked of them fails.
+    TimelineClipBundle bundle;
+    SimLoaderShort particles;
+    FrameClock clock;
+    AppFactory models, ui;
+    models.mapObject<const AppModel>(std::make_shared<AppModel>());
+    models.mapObject<PreloaderModel>(std::make_shared<PreloaderModel>());
+    models.mapToValue(typeKey<TimelineClipBundle>(), Value::ref(bundle), "interObjectsSkinsBundle");
+    models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(particles), "particleSystem");
+    models.mapToValue(typeKey<FrameClock>(), Value::ref(clock));
+    auto pools = models.get<PoolManagerModel>();
+    std::vector<std::string> sent;
+    for (const MessageType* type :
+         {&PoolManagerModelMessage::UI_CREATED, &PoolManagerModelMessage::ALL_USER_SKINS_CREATED,
+          &PoolManagerModelMessage::ALL_SOUNDS_COMPLETE})
+        pools->addMessageListener(*type, [&sent, type](IMessage&) { sent.push_back(type->toString()); });
+
+    // The ragdoll views, filled at registration, are the first to ask the bundle for clips.
+    EXPECT_THROW(pools->createUI(ui), std::logic_error);
+    EXPECT_EQ(ui.getPoolInstanceCount(classKey<BulletUI>()), 0);
+    EXPECT_THROW(pools->createParticles(ui), std::out_of_range);
+    EXPECT_EQ(ui.getPoolInstanceCount(classKey<ExplosionSmokeEffectUI>()), 0);
+
+    // The skins: each frame's clip fails out of the frame and is not counted, so the round is never entered.
+    pools->createUserSkinsUI(ui);
+    for (int frame = 0; frame < 8; ++frame)
+        EXPECT_THROW(clock.advanceTime(0.025), std::logic_error) << "frame " << frame;
+    EXPECT_EQ(pools->totalUserSkinsCreated(), 0);
+
+    // Without the main asset manager the sounds cannot load, and that is not reported as done.
+    EXPECT_THROW(pools->createInGameSounds(), std::logic_error);
+    EXPECT_EQ(sent, std::vector<std::string>{});
+    pools->dispose();
     ui.clear();
 }
 
@@ -233,14 +257,14 @@ TEST(PoolManagerSounds, ThePacksLoadSideBySideAndStepTheBarInTheirOrder) {
     };
     auto gate = std::make_shared<Gate>();
     const auto hitBytes = wavFile(100).size();
-    assets.setDecoder("wav", [gate, hitBytes, decode = soundDecoder()](std::vector<std::uint8_t> bytes,
-                                                                        std::string* error) {
-        if (bytes.size() > hitBytes) {
-            std::unique_lock lock(gate->mutex);
-            gate->changed.wait_until(lock, gate->deadline, [&] { return gate->hitIn; });
-        }
-        return decode(std::move(bytes), error);
-    });
+    assets.setDecoder("wav",
+                      [gate, hitBytes, decode = soundDecoder()](std::vector<std::uint8_t> bytes, std::string* error) {
+                          if (bytes.size() > hitBytes) {
+                              std::unique_lock lock(gate->mutex);
+                              gate->changed.wait_until(lock, gate->deadline, [&] { return gate->hitIn; });
+                          }
+                          return decode(std::move(bytes), error);
+                      });
     const auto drain = [&] {
         events.drain();
         if (soundAsset(assets, "hit") == nullptr) return;

@@ -10,6 +10,7 @@
 #include "game/particles/emitters/SimLoaderShort.hpp"
 #include "game/views/world/WorldUIClasses.hpp"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace mrv::test {
@@ -26,7 +27,15 @@ inline std::shared_ptr<PoolManagerModel> fillUIPools(AppFactory& ui, TimelineCli
     if (particles) models.mapToValue(typeKey<SimLoaderShort>(), Value::ref(*particles), "particleSystem");
     if (clock) models.mapToValue(typeKey<FrameClock>(), Value::ref(*clock));
     auto pools = models.get<PoolManagerModel>();
-    pools->createUI(ui).createParticles(ui).createUserSkinsUI(ui);
+    if (!bundle) {
+        // Without clips the start-up stops at the clip fill, once every pool is registered: enough for the
+        // layers that draw no clips.
+        EXPECT_THROW(pools->createUI(ui), std::logic_error);
+        return pools;
+    }
+    pools->createUI(ui);
+    if (particles) pools->createParticles(ui);
+    pools->createUserSkinsUI(ui);
     return pools;
 }
 

@@ -71,16 +71,20 @@ BusyGetter busyGetterOf(TypeKey type) {
     return type->entry->isBusy;
 }
 
-/// Asks the factory `count` times for `name`, each time with a new clip of `symbol`.
+/// Asks the factory `count` times for `name`, each time with a new clip of `symbol`. A symbol that the bundle
+/// lacks raises the bundle's error to the caller.
 void fillWithClips(AppFactory& factory, const TimelineClipBundle& bundle, const char* name, int count,
                    const char* symbol) {
     const TypeKey type = uiType(name);
-    try {
-        for (int i = 0; i < count; ++i)
-            factory.getInstance(type, {Value::of<TimelineClip>(bundle.getNewClip(symbol))});
-    } catch (const std::exception& e) {
-        log("PoolManagerModel", "No '{}' clips for the pool: {}", symbol, e.what());
-    }
+    for (int i = 0; i < count; ++i)
+        factory.getInstance(type, {Value::of<TimelineClip>(bundle.getNewClip(symbol))});
+}
+
+/// A dependency that the step cannot go without: its absence raises an error, as any other failure of the step.
+template <typename T>
+T& mapped(T* dependency, const char* name) {
+    if (!dependency) throw std::logic_error(std::string("PoolManagerModel: no '") + name + "' is mapped");
+    return *dependency;
 }
 
 /// Pooled bodies and ragdolls are busy while they are attached to a parent.
@@ -156,41 +160,22 @@ PoolManagerModel& PoolManagerModel::createUI(AppFactory& factory) {
     factory.registerPool(users, FIGHTERS, true, {}, busyGetterOf(users));
     factory.registerPool(players, FIGHTERS, true, {}, busyGetterOf(players));
 
-    if (bundle) {
-        fillWithClips(factory, *bundle, kBulletUI, BULLETS, "bullet_skin");
-        fillWithClips(factory, *bundle, kExplosionClipEffectUI, EXPLOSION_CLIPS, "explosion");
-        fillWithClips(factory, *bundle, kMuzzleClipEffect, FIGHTERS, "muzzle_flash");
-    } else {
-        log("PoolManagerModel", "No prop bundle: the effect clip and ragdoll pools stay empty");
-    }
+    const TimelineClipBundle& clips = mapped(bundle, "interObjectsSkinsBundle");
+    fillWithClips(factory, clips, kBulletUI, BULLETS, "bullet_skin");
+    fillWithClips(factory, clips, kExplosionClipEffectUI, EXPLOSION_CLIPS, "explosion");
+    fillWithClips(factory, clips, kMuzzleClipEffect, FIGHTERS, "muzzle_flash");
     notify(PoolManagerModelMessage::UI_CREATED);
     return *this;
 }
 
 PoolManagerModel& PoolManagerModel::createParticles(AppFactory& factory) {
-    if (!particleSystem || !particleSystem->projectLoaded()) {
-        log("PoolManagerModel", "The particle project is not loaded: no blood or smoke");
-        return *this;
-    }
-    // Every emitter first, so that a project without one of them fills neither pool.
-    std::vector<std::shared_ptr<Emitter>> smoke, blood;
-    try {
-        for (int i = 0; i < EXPLOSIVE_BODIES; ++i)
-            smoke.push_back(particleSystem->getNewEmitter(1));
-        for (int i = 0; i < BLOOD_IMPACTS; ++i)
-            blood.push_back(particleSystem->getNewEmitter(0));
-    } catch (const std::exception& e) {
-        log("PoolManagerModel", "The particle project lacks the blood or smoke emitter: {}", e.what());
-        return *this;
-    }
-    try {
-        for (auto& emitter : smoke)
-            factory.getInstance(uiType(kExplosionSmokeEffectUI), {Value::of<Emitter>(std::move(emitter))});
-        for (auto& emitter : blood)
-            factory.getInstance(uiType(kImpactBloodEffectUI), {Value::of<Emitter>(std::move(emitter))});
-    } catch (const std::exception& e) {
-        log("PoolManagerModel", "The blood or smoke effect cannot use its emitter: {}", e.what());
-    }
+    SimLoaderShort& particles = mapped(particleSystem.get(), "particleSystem");
+    for (int i = 0; i < EXPLOSIVE_BODIES; ++i)
+        factory.getInstance(uiType(kExplosionSmokeEffectUI),
+                            {Value::of<Emitter>(std::shared_ptr<Emitter>(particles.getNewEmitter(1)))});
+    for (int i = 0; i < BLOOD_IMPACTS; ++i)
+        factory.getInstance(uiType(kImpactBloodEffectUI),
+                            {Value::of<Emitter>(std::shared_ptr<Emitter>(particles.getNewEmitter(0)))});
     return *this;
 }
 
@@ -212,14 +197,9 @@ PoolManagerModel& PoolManagerModel::createUserSkinsUI(AppFactory& factory) {
 }
 
 void PoolManagerModel::createNextUserSkin(AppFactory& factory) {
-    if (interObjectsSkinsBundle) {
-        try {
-            factory.getInstance(uiType(kUserSkinMovieUI),
-                                {Value::of<TimelineClip>(interObjectsSkinsBundle->getNewClip("char"))});
-        } catch (const std::exception& e) {
-            log("PoolManagerModel", "No fighter skin clip: {}", e.what());
-        }
-    }
+    // A clip that cannot be made raises to the frame's caller and is not counted.
+    const TimelineClipBundle& clips = mapped(interObjectsSkinsBundle.get(), "interObjectsSkinsBundle");
+    factory.getInstance(uiType(kUserSkinMovieUI), {Value::of<TimelineClip>(clips.getNewClip("char"))});
     if (++totalUserSkinsCreated_ < FIGHTERS) return;
     skinFrames_.reset();
     if (preloaderModel) preloaderModel->setProgress(1);
@@ -230,12 +210,7 @@ PoolManagerModel& PoolManagerModel::createInGameSounds(AssetManager*) {
     loadedBundleCount_ = 0;
     allSoundsReported_ = false;
     if (preloaderModel) preloaderModel->setProgress(0);
-    if (!assetManager) {
-        log("PoolManagerModel", "No main asset manager: the in-game sounds are not loaded");
-        loadedBundleCount_ = SOUND_PACKS;
-        countLoadedSoundPacks();
-        return *this;
-    }
+    AssetManager& assets = mapped(assetManager.get(), "assetManager");
     // The packs are read and decoded side by side; each counts as loaded once it and those before it are in.
     for (int pack = 0; pack < SOUND_PACKS; ++pack) {
         soundPackIn_[std::size_t(pack)] = false;
@@ -247,7 +222,7 @@ PoolManagerModel& PoolManagerModel::createInGameSounds(AssetManager*) {
             soundPackIn_[std::size_t(pack)] = true;
             continue;
         }
-        assetManager->enqueueFolder(folder);
+        assets.enqueueFolder(folder);
         AssetManager::Callbacks callbacks;
         callbacks.onError = [](const std::string& name, const std::string& error) {
             log("PoolManagerModel", "Sound {} could not be loaded: {}", name, error);
@@ -256,7 +231,7 @@ PoolManagerModel& PoolManagerModel::createInGameSounds(AssetManager*) {
             soundPackIn_[std::size_t(pack)] = true;
             countLoadedSoundPacks();
         };
-        soundLoads_[std::size_t(pack)] = assetManager->load(std::move(callbacks));
+        soundLoads_[std::size_t(pack)] = assets.load(std::move(callbacks));
     }
     countLoadedSoundPacks();
     return *this;

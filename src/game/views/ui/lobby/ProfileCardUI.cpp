@@ -218,9 +218,9 @@ void ProfileCardUI::init(ProfileCardSources sources) {
     addChild(closeBtn_);
 
     setVisible(false);
+    // The stage's key input, where the popups and screens hear the back key too.
     if (sources_.runtime)
-        listeners_.push_back(sources_.runtime->stage().on(
-            events::KeyDown, [this](Event& e) { onKey(e); }, KEY_PRIORITY));
+        listeners_.push_back(sources_.runtime->stage().onKeyDown([this](KeyboardEvent& e) { onKey(e); }, KEY_PRIORITY));
 }
 
 void ProfileCardUI::dispose() {
@@ -229,10 +229,8 @@ void ProfileCardUI::dispose() {
     LayoutGroup::dispose();
 }
 
-void ProfileCardUI::onKey(Event& event) {
-    auto* key = dynamic_cast<KeyboardEvent*>(&event);
-    if (!key || !visible()) return;
-    if (key->keyCode() != AbstractAppView::backKeyCode()) return;
+void ProfileCardUI::onKey(KeyboardEvent& event) {
+    if (!visible() || event.keyCode() != AbstractAppView::backKeyCode()) return;
     hide();
     event.preventDefault();
     event.stopImmediatePropagation();

@@ -20,6 +20,7 @@ class Button;
 class CharSkinUI;
 class TimelineClipBundle;
 class ImageLoader;
+class KeyboardEvent;
 class Label;
 class RenderTexture;
 class Runtime;
@@ -72,7 +73,7 @@ public:
 private:
     std::string text(const std::string& key) const;
     std::string weaponIcon(const std::string& weaponName) const;
-    void onKey(Event& event);
+    void onKey(KeyboardEvent& event);
 
     ProfileCardSources sources_;
 
