@@ -67,20 +67,21 @@ TEST_F(LeavingAnOnlineRound, ADisconnectWhileTheQuitWaitsFreesTheApp) {
 }
 
 // The long runs' pace: steps of keys and taps one after another, with no wait, so the game's clock runs far ahead
-// of the stand-in's. A quit answered two seconds late locks the app for minutes of play then (even under the
-// sanitizers, whose game runs over a hundred times ahead), and is no dead screen; one that is never answered
-// (within a minute) is, once ten seconds of the machine's time are over, and the app is still locked then.
+// of the stand-in's. A quit answered once half a minute of play has gone by, a few seconds of the machine's time
+// later, is no dead screen; one that is never answered (within a minute) is, once ten seconds of the machine's time
+// are over, and the app is still locked then.
 TEST_F(LeavingAnOnlineRound, AtTheLongRunsPaceOnlyAQuitLeftUnansweredIsADeadScreen) {
     ASSERT_TRUE(closeDailyBonus());
-    for (const int lateMs : {2000, 60000}) {
-        SCOPED_TRACE("the quit's answer " + std::to_string(lateMs) + " ms late");
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the quit answered late" : "the quit never answered");
         enterRound();
         if (HasFatalFailure()) return;
-        standIn->delay(SocketAction::QUIT.id(), lateMs);
+        standIn->delay(SocketAction::QUIT.id(), 60000);
         test::DeadScreenWatch watch;
         leave();
-        bool dead = false;
+        bool dead = false, released = false;
         std::int64_t lockedPlayMs = 0;
+        double releasedAfter = 0;
         for (int step = 0; !dead && (app->locked() || step == 0) && watch.machineSeconds() < 30; ++step) {
             driver->keyDown(37);
             driver->frames(10);
@@ -89,10 +90,18 @@ TEST_F(LeavingAnOnlineRound, AtTheLongRunsPaceOnlyAQuitLeftUnansweredIsADeadScre
             watch.step(app->locked(), driver->runtime().clock().sinceStartMs());
             if (app->locked()) lockedPlayMs = watch.playMs();
             dead = watch.dead();
+            if (answered && !released && lockedPlayMs > test::DeadScreenWatch::kPlayMs + 5000) {
+                releasedAfter = watch.machineSeconds();
+                standIn->answerHeldNow();
+                released = true;
+            }
         }
-        if (lateMs < 10000) {
+        if (answered) {
             // What the answer brings is fetched before the next round.
             ASSERT_TRUE(waitFor([&] { return road->inLobby() && !app->locked(); }, 20));
+            ASSERT_TRUE(released) << "the lock ended before the quit's answer was let go";
+            ASSERT_LT(releasedAfter, test::DeadScreenWatch::kMachineSeconds - 2)
+                << "the game ran under four times its real pace: no late answer can be told from a dead screen";
             EXPECT_FALSE(dead) << "a late answer is no dead screen";
             EXPECT_GT(lockedPlayMs, test::DeadScreenWatch::kPlayMs) << "half a minute of play went by meanwhile";
         } else {
@@ -102,6 +111,7 @@ TEST_F(LeavingAnOnlineRound, AtTheLongRunsPaceOnlyAQuitLeftUnansweredIsADeadScre
             EXPECT_TRUE(app->locked());
         }
         standIn->delay(SocketAction::QUIT.id(), 0);
+        standIn->answerHeldNow();
     }
 }
 

@@ -269,6 +269,14 @@ void StandInServer::delay(int actionId, int ms) {
     post([actionId, ms](Core& c) { c.delays[actionId] = ms; });
 }
 
+void StandInServer::answerHeldNow() {
+    post([](Core& c) {
+        const std::int64_t now = nowMs();
+        for (Core::Outgoing& out : c.outbox)
+            out.due = std::min(out.due, now);
+    });
+}
+
 void StandInServer::splitFrames(std::size_t chunk) {
     post([chunk](Core& c) { c.chunk = chunk; });
 }
@@ -414,8 +422,13 @@ void StandInServer::run() {
     }
 
     auto send = [&c](std::vector<std::uint8_t> bytes) {
-        const int ms = c.delays.count(c.answering) ? c.delays[c.answering] : 0;
-        const bool close = c.disconnectAfter.count(c.answering) != 0;
+        // A whole frame names its action (its length, then its id): the round server answers a queued request a
+        // frame or more after it was played, when later requests may have been played meanwhile.
+        const int action = bytes.size() >= 8 ? int(std::uint32_t(bytes[4]) << 24 | std::uint32_t(bytes[5]) << 16 |
+                                                   std::uint32_t(bytes[6]) << 8 | std::uint32_t(bytes[7]))
+                                             : c.answering;
+        const int ms = c.delays.count(action) ? c.delays[action] : 0;
+        const bool close = c.disconnectAfter.count(action) != 0;
         c.outbox.push_back({nowMs() + ms, std::move(bytes), close});
     };
     using M = SocketServerContextMessage;

@@ -80,6 +80,8 @@ public:
     void accept(int actionId);
     /// Holds the answers to the action for that long.
     void delay(int actionId, int ms);
+    /// Sends at once every answer a `delay` still holds.
+    void answerHeldNow();
     /// Writes every later frame in pieces of this many bytes, a millisecond apart (0: whole frames).
     void splitFrames(std::size_t chunk);
     /// Serves this text as the newest configuration from now on (404 before: a copy served at start-up would replace
