@@ -9,6 +9,7 @@ import io
 import json
 import pathlib
 
+import numpy as np
 from PIL import Image
 
 import timeline_pack
@@ -60,25 +61,58 @@ def render(name: str, svg: str, scale: float, palette: dict) -> Image.Image:
     return image
 
 
-def atlas_of(name: str, atlases: dict, spec_file: pathlib.Path) -> str:
-    """The atlas of a texture: the one naming the longest folder (or the path itself) that holds it."""
+def holder(name: str, atlases: dict):
+    """The atlas naming the longest folder (or the path itself) that holds the texture, or None."""
     best, best_length = None, -1
     for atlas, paths in atlases.items():
         for path in paths:
             if (name == path or name.startswith(path + "/")) and len(path) > best_length:
                 best, best_length = atlas, len(path)
+    return best
+
+
+def atlas_of(name: str, atlases: dict, spec_file: pathlib.Path) -> str:
+    """The atlas of a texture: the one naming the longest folder (or the path itself) that holds it."""
+    best = holder(name, atlases)
     if best is None:
         raise SourceError(f"{spec_file}: no atlas takes {name}")
     return best
 
 
 def pack_atlas(images: dict, max_size: int) -> tuple:
+    """The page size and each texture's slot (padding included) on it."""
     sizes = {n: (im.size[0] + 2 * timeline_pack.PADDING, im.size[1] + 2 * timeline_pack.PADDING)
              for n, im in images.items()}
     pages = timeline_pack.pack_shelves(sizes, max_size) or [(1, 1, {})]
     if len(pages) != 1:
         raise SourceError(f"the textures of one interface atlas need {len(pages)} pages of {max_size} px")
-    width, height, placed = pages[0]
+    return pages[0]
+
+
+def fit_into(width: int, height: int, taken: list, sizes: dict, page_name: str) -> dict:
+    """Slots of the given sizes (padding included) in the room a page of that size leaves around the slots
+    `taken` ((x, y, w, h) each): each at the first free place, row by row, the tallest first."""
+    used = np.zeros((height, width), dtype=np.int32)
+    for x, y, w, h in taken:
+        used[y:y + h, x:x + w] = 1
+    placed = {}
+    for name in sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n)):
+        w, h = sizes[name]
+        if w > width or h > height:
+            raise SourceError(f"{page_name}: no room for {name} ({w}x{h} px) on a page of {width}x{height} px")
+        table = np.zeros((height + 1, width + 1), dtype=np.int64)
+        table[1:, 1:] = used.cumsum(axis=0).cumsum(axis=1)
+        covered = table[h:, w:] - table[:-h, w:] - table[h:, :-w] + table[:-h, :-w]
+        room = np.flatnonzero(covered == 0)
+        if room.size == 0:
+            raise SourceError(f"{page_name}: no room for {name} ({w}x{h} px) on a page of {width}x{height} px")
+        y, x = divmod(int(room[0]), covered.shape[1])
+        used[y:y + h, x:x + w] = 1
+        placed[name] = (x, y)
+    return placed
+
+
+def paint(images: dict, width: int, height: int, placed: dict) -> tuple:
     page = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     regions = []
     for name in sorted(placed):
@@ -133,19 +167,43 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     spec = json.loads((root / "ui.json").read_text())
     stamp = out / ".bundle-stamps" / "ui.sha256"
     key = stamp_key(root, palette_file)
-    outputs = [out / (a + ".png") for a in spec["atlases"]] + [out / p for p in spec["loose"]]
+    split = spec.get("splitPages", {})
+    outputs = [out / (a + ".png") for a in [*spec["atlases"], *split]] + [out / p for p in spec["loose"]]
     if stamp.exists() and stamp.read_text() == key and all(p.exists() for p in outputs):
         return
 
     scale = float(spec.get("atlasScale", 1.5))
+    max_size = int(spec.get("maxAtlasSize", 2048))
     textures = drawings(root, palette)
     groups = {atlas: {} for atlas in spec["atlases"]}
     for name, svg in textures.items():
         groups[atlas_of(name, spec["atlases"], root / "ui.json")][name] = render(name, svg, scale, palette)
-    for atlas, images in groups.items():
-        page, regions = pack_atlas(images, int(spec.get("maxAtlasSize", 2048)))
-        base = out / atlas
-        save(page, base.with_suffix(".png"))
+    # Every texture keeps the place its atlas packs it at, on a page of that atlas's size, so that a texture taken
+    # onto a split page samples as it did on its atlas, to the last bit (the texture coordinates are fractions of
+    # the page). The textures of a split page from other atlases go into the room it has left.
+    layouts = {atlas: pack_atlas(images, max_size) for atlas, images in groups.items()}
+    images = {name: image for group in groups.values() for name, image in group.items()}
+    takers = {page: entry["takes"] for page, entry in split.items()}
+    pages = {atlas: {"size": layout[:2], "placed": {}} for atlas, layout in layouts.items()}
+    pages.update({page: {"size": layouts[entry["layoutOf"]][:2], "placed": {}, "room": {}}
+                  for page, entry in split.items()})
+    for atlas, (_, _, placed) in layouts.items():
+        for name, slot in placed.items():
+            page = holder(name, takers) or atlas
+            if page == atlas or split[page]["layoutOf"] == atlas:
+                pages[page]["placed"][name] = slot
+            else:
+                pages[page]["room"][name] = slot
+    for page, entry in pages.items():
+        width, height = entry["size"]
+        if entry.get("room"):
+            pad = 2 * timeline_pack.PADDING
+            taken = [(x, y, images[n].size[0] + pad, images[n].size[1] + pad) for n, (x, y) in entry["placed"].items()]
+            sizes = {n: (images[n].size[0] + pad, images[n].size[1] + pad) for n in entry["room"]}
+            entry["placed"].update(fit_into(width, height, taken, sizes, page))
+        picture, regions = paint(images, width, height, entry["placed"])
+        base = out / page
+        save(picture, base.with_suffix(".png"))
         write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
 
     glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}

@@ -409,6 +409,79 @@ class AssetBuild(unittest.TestCase):
             self.assertEqual({name: (first / name).stat().st_mtime_ns for name in files}, stamps)
 
 
+class InterfacePages(unittest.TestCase):
+    """A split page takes textures out of their atlases without moving a pixel of any: the renderer's texture
+    coordinates are fractions of the page, so a texture at another place or on a page of another size is drawn a
+    level off here and there along its edges."""
+
+    # name -> (width, height) in points; One and Two pack together, Three apart.
+    TEXTURES = {"One/a.png": (40, 30), "One/b.png": (20, 50), "Two/c.png": (60, 20), "Two/d.png": (30, 30),
+                "Two/e.png": (12, 8), "Three/x.png": (16, 16), "Three/y.png": (50, 40), "Three/z.png": (200, 10)}
+
+    def build(self, folder: pathlib.Path, split: dict) -> dict:
+        """Builds the fixture's pages; returns page -> (image, {texture: (x, y, w, h)})."""
+        import build_ui
+        content = folder / "content"
+        (content / "art").mkdir(parents=True)
+        (content / "art" / "palette.json").write_text(json.dumps({"a": "#232637", "b": "#ffffff", "c": "#2d4f8c"}))
+        ui = content / "ui"
+        (ui / "glyphs").mkdir(parents=True)
+        (ui / "kit.json").write_text(json.dumps({"textures": {}}))
+        for index, (name, (w, h)) in enumerate(sorted(self.TEXTURES.items())):
+            svg = ui / "art" / name.replace(".png", ".svg")
+            svg.parent.mkdir(parents=True, exist_ok=True)
+            # Edges of two colours and a slanted stroke, so that a texture's neighbourhood tells it apart.
+            svg.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}">'
+                           f'<rect width="{w}" height="{h}" fill="#2d4f8c"/><rect width="{w / 2}" height="{h}" '
+                           f'fill="#ffffff"/><path d="M0 {index % h} L{w} {h}" stroke="#232637"/></svg>')
+        (ui / "ui.json").write_text(json.dumps({
+            "atlases": {"assets/ui/a": ["One", "Two"], "assets/ui/b": ["Three"]}, "splitPages": split,
+            "loose": {}}))
+        out = folder / "out"
+        build_ui.run(content, out)
+        pages = {}
+        for xml in sorted((out / "assets" / "ui").glob("*.xml")):
+            regions = {t.get("name"): tuple(int(t.get(k)) for k in ("x", "y", "width", "height"))
+                       for t in ET.parse(xml).getroot().iter("texture")}
+            pages[xml.stem] = (Image.open(xml.with_suffix(".png")).convert("RGBA"), regions)
+        return pages
+
+    def test_a_split_page_keeps_every_texture_where_and_as_its_atlas_draws_it(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            whole = self.build(pathlib.Path(tmp) / "whole", {})
+            split = self.build(pathlib.Path(tmp) / "split", {
+                "assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["One", "Two/e.png", "Three/x.png"]}})
+        self.assertEqual(sorted(whole), ["a", "b"])
+        self.assertEqual(sorted(split), ["a", "b", "round"])
+        self.assertEqual(sorted(split["round"][1]), ["One/a.png", "One/b.png", "Three/x.png", "Two/e.png"])
+        self.assertEqual(sorted(split["a"][1]), ["Two/c.png", "Two/d.png"])
+        self.assertEqual(sorted(split["b"][1]), ["Three/y.png", "Three/z.png"])
+        self.assertEqual(split["round"][0].size, whole["a"][0].size)
+        self.assertEqual(split["a"][0].size, whole["a"][0].size)
+        self.assertEqual(split["b"][0].size, whole["b"][0].size)
+        home = {name: page for page, (_, regions) in whole.items() for name in regions}
+        for page, (image, regions) in split.items():
+            for name, (x, y, w, h) in regions.items():
+                old_image, old_regions = whole[home[name]]
+                ox, oy, ow, oh = old_regions[name]
+                self.assertEqual((w, h), (ow, oh), name)
+                if home[name] == page or (page == "round" and home[name] == "a"):
+                    self.assertEqual((x, y), (ox, oy), f"{name} moved on {page}")
+                # The texture and the two pixels round it (its copied edge, then clear) are as they were: the
+                # filter reads one pixel past a texture's edge, and a texture placed into the room left must not
+                # overlap another.
+                ring = (max(x - 2, 0), max(y - 2, 0), x + w + 2, y + h + 2)
+                old_ring = (max(ox - 2, 0), max(oy - 2, 0), ox + ow + 2, oy + oh + 2)
+                self.assertIsNone(ImageChops.difference(image.crop(ring), old_image.crop(old_ring)).getbbox(),
+                                  f"{name} on {page}")
+
+    def test_a_split_page_without_room_is_refused(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            # The round page is as wide as the first atlas's, narrower than the wide texture of the second.
+            with self.assertRaisesRegex(SourceError, "no room for Three/z.png"):
+                self.build(pathlib.Path(tmp), {"assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["Three"]}})
+
+
 class BuildStepsRefuseBadSources(unittest.TestCase):
     """A malformed source stops the build with a message naming it, instead of shipping a broken table."""
 
