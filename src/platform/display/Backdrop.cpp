@@ -24,6 +24,24 @@ bool drawsOpaquely(const DisplayObject& object) {
 /// Scale and offset only: the map keeps rectangles rectangles.
 bool upright(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
+/// Whether `first`, a child of the container drawn with `toTarget`, is a picture copied over all of the target.
+bool copiesOverTarget(const DisplayObject& first, const Matrix& toTarget, int width, int height) {
+    const auto* image = dynamic_cast<const Image*>(&first);
+    if (!image || !image->texture() || !image->visible() || image->alpha() <= 0.0 || image->mask() || image->filter() ||
+        image->blendMode() != BlendMode::None)
+        return false;
+    const Texture& t = *image->texture();
+    if (!(t.width() > 0) || !(t.height() > 0)) return false;
+    const Matrix m = Matrix::chain(image->transformationMatrix(), toTarget);
+    if (m.b != 0 || m.c != 0) return false;
+    // The quad Image::render draws.
+    const double sx = image->imageWidth() / t.width(), sy = image->imageHeight() / t.height();
+    const Point off = t.trimOffset();
+    const Rect& r = t.regionRect();
+    const Rect placed = m.mapRect({off.x * sx, off.y * sy, r.width * sx, r.height * sy});
+    return placed.x <= 0 && placed.y <= 0 && placed.right() >= width && placed.bottom() >= height;
+}
+
 } // namespace
 
 OpaqueArea OpaqueArea::of(const DisplayObject& root, const std::vector<std::weak_ptr<const Image>>& pictures) {
@@ -245,6 +263,10 @@ bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) con
         if (findClips(toLocal, width, height, block) || block >= std::max(width, height)) break;
     if (clipCount_ == 1 && clips_[0] == Rect{0, 0, double(width), double(height)}) return false;
     const auto& children = owner.children();
+    // The occluder hides all but the clips, and there the first child copies its picture over everything: the
+    // target's clear would show nowhere.
+    if (clipCount_ == 0 || copiesOverTarget(*children.front(), painter.matrix(), width, height))
+        painter.leaveOutClear();
     for (int i = 0; i < clipCount_; ++i) {
         painter.setClip(clips_[std::size_t(i)]);
         for (int c = 0; c < backdropEnd; ++c)

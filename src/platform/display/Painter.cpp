@@ -241,6 +241,11 @@ void Painter::fullTargetQuad() {
     state_ = saved;
 }
 
+void Painter::leaveOutClear() {
+    flush();
+    dropHeldClear();
+}
+
 void Painter::flush() {
     if (!vertices_.empty()) {
         submit(std::span(batchTextures_.data(), static_cast<std::size_t>(batchTextureCount_)), batchBlend_, vertices_,

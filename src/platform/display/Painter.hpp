@@ -93,6 +93,10 @@ public:
     /// again. Render targets and filter layers drawn meanwhile are not clipped.
     void setClip(std::optional<Rect> pixels);
 
+    /// What is drawn from here on writes every pixel of the target over whatever lies below: the target's clear,
+    /// if the back end still holds it back, is left out. What is batched so far is drawn first.
+    void leaveOutClear();
+
     /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
     int drawCalls() const { return drawCalls_; }
     /// How many textures one draw call of this back end samples.
@@ -132,6 +136,8 @@ protected:
     /// Draws the popped layer through the filter at `dest` (pixels of the current target).
     virtual void compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) = 0;
     virtual void endFrame() {}
+    /// Leaves out the clear of the target if it is still held back (see leaveOutClear).
+    virtual void dropHeldClear() {}
 
     void countDrawCall() { ++drawCalls_; }
     /// How many textures the back end samples in one draw call (1 to MaxBatchTextures).

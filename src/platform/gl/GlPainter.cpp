@@ -266,7 +266,8 @@ struct GlPainter::Impl {
     int stencilRef = 0;
     std::optional<Rect> scissor; ///< in the pixels of the target bound when it was set, top-left origin
     /// The screen's clear colour, held back until the frame's first draw: a picture copied over the whole screen
-    /// (an opaque sky) leaves nothing of it, and a software rasteriser would write every sample for nothing.
+    /// (an opaque sky), or a backdrop that says the frame covers every pixel, leaves nothing of it, and a software
+    /// rasteriser would write every sample for nothing.
     std::optional<std::array<float, 4>> pendingClear;
 
     std::unique_ptr<GlTexture> acquire(int w, int h) {
@@ -527,6 +528,8 @@ void GlPainter::endFrame() {
         return true;
     });
 }
+
+void GlPainter::dropHeldClear() { impl_->pendingClear.reset(); }
 
 void GlPainter::restoreTarget(const Target&) {
     auto& m = *impl_;

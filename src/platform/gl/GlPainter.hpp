@@ -27,6 +27,7 @@ protected:
     void popLayer(const Target& below) override;
     void compositeLayer(const FragmentFilter& filter, const Rect& dest, double alpha, BlendMode blend) override;
     void endFrame() override;
+    void dropHeldClear() override;
 
 private:
     struct Impl;

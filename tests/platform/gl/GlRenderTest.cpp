@@ -385,6 +385,48 @@ TEST_F(GlRender, ABackdropClippedToWhatTheArtInFrontLeavesLooksAsOneDrawnWhole) 
     savePng(driver->runtime().screenshot(), (test::PlatformDriver::picturesFolder() / "display-backdrop.png").string());
 }
 
+TEST_F(GlRender, AClippedBackdropKeepsTheScreensClearUnlessItsSkyIsCopiedOverAllOfIt) {
+    Stage& stage = driver->stage();
+    stage.setColor(0xC62828);
+    const Rgb clear{0xC6, 0x28, 0x28}, sky{0x15, 0x65, 0xC0};
+    auto backdrop = std::make_shared<Sprite>();
+    PixelImage blue(64, 36);
+    for (std::size_t i = 0; i < blue.rgba.size(); i += 4)
+        blue.rgba[i] = 0x15, blue.rgba[i + 1] = 0x65, blue.rgba[i + 2] = 0xC0, blue.rgba[i + 3] = 0xFF;
+    auto picture = std::make_shared<Image>(Texture::fromPixels(std::move(blue), 0.1));
+    picture->setBlendMode(BlendMode::None);
+    backdrop->addChild(picture);
+    // A solid wall over the left half: the sky is drawn in the right half only.
+    PixelImage solid(64, 64);
+    for (std::size_t i = 0; i < solid.rgba.size(); i += 4)
+        solid.rgba[i] = 0x30, solid.rgba[i + 1] = 0x30, solid.rgba[i + 2] = 0x30, solid.rgba[i + 3] = 0xFF;
+    auto wall = std::make_shared<Image>(Texture::fromPixels(std::move(solid)));
+    wall->setSize(320, 360);
+    backdrop->addChild(wall);
+    stage.addChild(backdrop);
+    backdrop->setOccluder(wall);
+    PixelImage shot = driver->runtime().screenshot();
+    EXPECT_TRUE(near(pixelAt(shot, 630, 350), sky));
+    EXPECT_TRUE(near(pixelAt(shot, 10, 10), {0x30, 0x30, 0x30}));
+    // A sky short of the screen's edge, or one blended: where the two leave the screen, the clear shows, not the
+    // frame drawn before.
+    for (int step = 0; step < 2; ++step) {
+        picture->setSize(step == 0 ? 600 : 640, 360);
+        picture->setBlendMode(step == 1 ? BlendMode::Normal : BlendMode::None);
+        picture->setAlpha(step == 1 ? 0.0 : 1.0);
+        driver->runtime().screenshot();
+        shot = driver->runtime().screenshot();
+        EXPECT_TRUE(near(pixelAt(shot, 630, 350), clear)) << "step " << step;
+        EXPECT_TRUE(near(pixelAt(shot, 10, 10), {0x30, 0x30, 0x30})) << "step " << step;
+        picture->setSize(640, 360);
+        picture->setBlendMode(BlendMode::None);
+        picture->setAlpha(1.0);
+        driver->runtime().screenshot();
+        shot = driver->runtime().screenshot();
+        EXPECT_TRUE(near(pixelAt(shot, 630, 350), sky)) << "step " << step;
+    }
+}
+
 TEST_F(GlRender, APictureKeptAsItsFileIsGivenBackWhileUndrawnAndLooksTheSameWhenDrawnAgain) {
     Stage& stage = driver->stage();
     stage.setColor(0x000000);
