@@ -53,6 +53,11 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kOwner = "StandIn";
+/// The big-endian 32-bit number at `at`: a request's action id at 0, an answer's at 4 (after its length).
+int int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return int(std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+               std::uint32_t(bytes[at + 3]));
+}
 constexpr int kLogin = 1, kPersonalData = 2, kGameStart = 30, kGameFinish = 31, kUnlockAchievement = 127,
               kAchievementReward = 128;
 /// The requests that put the player into a room, in which the round server builds its fighter from its account.
@@ -424,9 +429,7 @@ void StandInServer::run() {
     auto send = [&c](std::vector<std::uint8_t> bytes) {
         // A whole frame names its action (its length, then its id): the round server answers a queued request a
         // frame or more after it was played, when later requests may have been played meanwhile.
-        const int action = bytes.size() >= 8 ? int(std::uint32_t(bytes[4]) << 24 | std::uint32_t(bytes[5]) << 16 |
-                                                   std::uint32_t(bytes[6]) << 8 | std::uint32_t(bytes[7]))
-                                             : c.answering;
+        const int action = bytes.size() >= 8 ? int32At(bytes, 4) : c.answering;
         const int ms = c.delays.count(action) ? c.delays[action] : 0;
         const bool close = c.disconnectAfter.count(action) != 0;
         c.outbox.push_back({nowMs() + ms, std::move(bytes), close});
@@ -533,8 +536,7 @@ void StandInServer::run() {
     };
 
     auto play = [&](std::vector<std::uint8_t> frame) {
-        const int id = int(std::uint32_t(frame[0]) << 24 | std::uint32_t(frame[1]) << 16 |
-                           std::uint32_t(frame[2]) << 8 | std::uint32_t(frame[3]));
+        const int id = int32At(frame, 0);
         {
             std::lock_guard lock(mutex_);
             received_.push_back(id);
@@ -592,8 +594,7 @@ void StandInServer::run() {
             frame = rewritten.toVector();
         }
         // The fighter is built from the account as it is now, with what was bought and worn since the login.
-        const int route = int(std::uint32_t(frame[0]) << 24 | std::uint32_t(frame[1]) << 16 |
-                              std::uint32_t(frame[2]) << 8 | std::uint32_t(frame[3]));
+        const int route = int32At(frame, 0);
         if (kJoins.count(route) && c.lobby && !c.lobby->awaitingFirstProfile())
             c.server->executeCommand(classKey<CreateMainPlayerModelCommand>());
         c.server->send(std::make_shared<ByteArrayEx>(std::move(frame)));
@@ -659,8 +660,7 @@ void StandInServer::run() {
         // Answers keep the order of their requests: one the stand-in answers itself waits for the round server.
         while (!c.waiting.empty()) {
             const auto& next = c.waiting.front();
-            const int id = int(std::uint32_t(next[0]) << 24 | std::uint32_t(next[1]) << 16 |
-                               std::uint32_t(next[2]) << 8 | std::uint32_t(next[3]));
+            const int id = int32At(next, 0);
             const bool immediate = c.refusals.count(id) || lobbyHandles(id) ||
                                    (id == kPersonalData && c.lobby && c.lobby->awaitingFirstProfile());
             if (immediate && c.server->queuedRequests() > 0) break;
@@ -699,8 +699,7 @@ void StandInServer::run() {
             // A whole frame: its length, then its action id.
             if (out.bytes.size() >= 8) {
                 std::lock_guard lock(mutex_);
-                sent_.push_back(int(std::uint32_t(out.bytes[4]) << 24 | std::uint32_t(out.bytes[5]) << 16 |
-                                    std::uint32_t(out.bytes[6]) << 8 | std::uint32_t(out.bytes[7])));
+                sent_.push_back(int32At(out.bytes, 4));
             }
             std::size_t sent = 0;
             while (sent < out.bytes.size() && c.client >= 0) {
