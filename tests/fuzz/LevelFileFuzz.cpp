@@ -14,6 +14,7 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/resources/ResourceModels.hpp"
+#include "support/StorageAssets.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,24 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game's assets mirrored by links into `storage`/assets, each level a folder of its own, so that one
-/// level's file can be replaced without touching the build.
-void mirrorAssets(const fs::path& storage) {
-    const fs::path from = mrv::Runtime::appFolder() / "assets", to = storage / "assets";
-    fs::create_directories(to / "levels");
-    for (const auto& entry : fs::directory_iterator(from))
-        if (entry.path().filename() != "levels")
-            fs::create_symlink(fs::canonical(entry.path()), to / entry.path().filename());
-    for (const auto& level : fs::directory_iterator(from / "levels")) {
-        fs::create_directories(to / "levels" / level.path().filename());
-        for (const auto& file : fs::directory_iterator(level.path()))
-            fs::create_symlink(fs::canonical(file.path()),
-                               to / "levels" / level.path().filename() / file.path().filename());
-    }
-}
-
 mrv::fuzz::FuzzGame& game() {
-    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame(mirrorAssets);
+    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame(mrv::test::mirrorAssets);
     return *session;
 }
 

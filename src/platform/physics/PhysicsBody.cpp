@@ -28,13 +28,15 @@ b2BodyType engineType(BodyType type) {
     return b2_dynamicBody;
 }
 
-b2PolygonShape enginePolygon(std::span<const PhysicsVec> piece) {
+/// The piece as the engine's polygon; none when the engine would not take it (a piece moved far out by
+/// `PhysicsShape::translate` may no longer be one), which then has no fixture and no mass.
+std::optional<b2PolygonShape> enginePolygon(std::span<const PhysicsVec> piece) {
+    if (!engineTakes(piece)) return std::nullopt;
     b2Vec2 points[b2_maxPolygonVertices];
-    const std::size_t count = std::min<std::size_t>(piece.size(), b2_maxPolygonVertices);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < piece.size(); ++i)
         points[i] = toEngine(piece[i]);
     b2PolygonShape polygon;
-    polygon.Set(points, static_cast<int32>(count));
+    polygon.Set(points, static_cast<int32>(piece.size()));
     return polygon;
 }
 
@@ -72,7 +74,7 @@ bool PhysicsBody::locked(const char* what) const {
 PhysicsVec PhysicsBody::position() const { return body_ != nullptr ? fromEngine(body_->GetPosition()) : position_; }
 
 void PhysicsBody::setPosition(PhysicsVec value) {
-    if (!value.isFinite() || locked("setPosition")) return;
+    if (!engineHolds(value) || locked("setPosition")) return;
     position_ = value;
     if (body_ != nullptr) body_->SetTransform(toEngine(value), body_->GetAngle());
 }
@@ -80,7 +82,7 @@ void PhysicsBody::setPosition(PhysicsVec value) {
 double PhysicsBody::angle() const { return body_ != nullptr ? static_cast<double>(body_->GetAngle()) : angle_; }
 
 void PhysicsBody::setAngle(double value) {
-    if (!std::isfinite(value) || locked("setAngle")) return;
+    if (!engineHolds(value) || locked("setAngle")) return;
     angle_ = value;
     if (body_ != nullptr) body_->SetTransform(body_->GetPosition(), static_cast<float>(value));
 }
@@ -90,7 +92,7 @@ PhysicsVec PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(PhysicsVec value) {
-    if (!value.isFinite()) return;
+    if (!engineHolds(value)) return;
     velocity_ = value;
     if (body_ != nullptr) body_->SetLinearVelocity(toEngine(value));
 }
@@ -100,15 +102,19 @@ double PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(double value) {
-    if (!std::isfinite(value)) return;
+    if (!engineHolds(value)) return;
     angularVelocity_ = value;
     if (body_ != nullptr) body_->SetAngularVelocity(static_cast<float>(value));
+}
+
+void PhysicsBody::setForce(PhysicsVec value) {
+    if (engineHolds(value)) force_ = value;
 }
 
 void PhysicsBody::applyImpulse(PhysicsVec impulse) { applyImpulseAt(impulse, worldCenterOfMass()); }
 
 void PhysicsBody::applyImpulseAt(PhysicsVec impulse, PhysicsVec worldPoint) {
-    if (!impulse.isFinite() || !worldPoint.isFinite() || type_ != BodyType::dynamicBody) return;
+    if (!engineHolds(impulse) || !engineHolds(worldPoint) || type_ != BodyType::dynamicBody) return;
     if (body_ != nullptr) {
         body_->ApplyLinearImpulse(momentumToEngine(impulse), toEngine(worldPoint), true);
         return;
@@ -132,8 +138,10 @@ PhysicsBody::MassData PhysicsBody::densityMass() const {
             b2MassData data;
             if (shape->isCircle()) {
                 engineCircle(*shape).ComputeMass(&data, density);
+            } else if (const std::optional<b2PolygonShape> polygon = enginePolygon(shape->piece(i))) {
+                polygon->ComputeMass(&data, density);
             } else {
-                enginePolygon(shape->piece(i)).ComputeMass(&data, density);
+                continue;
             }
             mass += data.mass;
             weighted += data.mass * data.center;
@@ -182,7 +190,7 @@ PhysicsVec PhysicsBody::localCenterOfMass() const {
 PhysicsVec PhysicsBody::worldCenterOfMass() const { return localPointToWorld(localCenterOfMass()); }
 
 void PhysicsBody::setMass(std::optional<double> value) {
-    if (value && !(*value > 0.0 && std::isfinite(*value))) value.reset();
+    if (value && !(*value > 0.0 && engineHolds(*value))) value.reset();
     massOverride_ = value;
     applyMass();
 }
@@ -213,7 +221,7 @@ void PhysicsBody::alignToCenterOfMass() {
 }
 
 void PhysicsBody::setGravityScale(double value) {
-    if (!std::isfinite(value)) return;
+    if (!engineHolds(value)) return;
     gravityScale_ = value;
     if (body_ != nullptr) body_->SetGravityScale(static_cast<float>(value));
 }
@@ -240,13 +248,14 @@ void PhysicsBody::setSleepingAllowed(bool value) {
 bool PhysicsBody::isAwake() const { return body_ != nullptr && body_->IsAwake(); }
 
 void PhysicsBody::setLinearDamping(double value) {
-    if (!std::isfinite(value)) return;
+    // The engine takes no negative damping: it would speed a body up.
+    if (!engineHolds(value) || value < 0.0) return;
     linearDamping_ = value;
     if (body_ != nullptr) body_->SetLinearDamping(static_cast<float>(value));
 }
 
 void PhysicsBody::setAngularDamping(double value) {
-    if (!std::isfinite(value)) return;
+    if (!engineHolds(value) || value < 0.0) return;
     angularDamping_ = value;
     if (body_ != nullptr) body_->SetAngularDamping(static_cast<float>(value));
 }
@@ -292,8 +301,12 @@ void PhysicsBody::createFixtures(PhysicsShape& shape) {
         return;
     }
     for (std::size_t i = 0; i < shape.pieceCount(); ++i) {
-        const b2PolygonShape polygon = enginePolygon(shape.piece(i));
-        def.shape = &polygon;
+        const std::optional<b2PolygonShape> polygon = enginePolygon(shape.piece(i));
+        if (!polygon) {
+            log("Physics", "A piece the engine cannot hold was left out");
+            continue;
+        }
+        def.shape = &*polygon;
         shape.fixtures_.push_back(body_->CreateFixture(&def));
     }
 }

@@ -31,6 +31,8 @@ public:
     bool isInSpace() const { return space_ != nullptr; }
     PhysicsSpace* space() const { return space_; }
 
+    // The setters ignore a value the engine cannot hold: not finite, or beyond its single precision's range
+    // (and, for the dampings, below zero).
     PhysicsVec position() const;
     void setPosition(PhysicsVec value);
     double angle() const;
@@ -42,8 +44,9 @@ public:
 
     /// A force applied at the centre of mass on every step until it is changed.
     PhysicsVec force() const { return force_; }
-    void setForce(PhysicsVec value) { force_ = value; }
-    /// An impulse at the centre of mass; ignored while out of a space and for non-finite values.
+    void setForce(PhysicsVec value);
+    /// An impulse at the centre of mass; ignored while out of a space and for values the engine
+    /// cannot hold.
     void applyImpulse(PhysicsVec impulse);
     void applyImpulseAt(PhysicsVec impulse, PhysicsVec worldPoint);
 

@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <box2d/box2d.h>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <span>
 
 namespace mrv {
 class PhysicsBody;
@@ -25,6 +28,15 @@ inline b2Vec2 toEngine(PhysicsVec v) {
 inline PhysicsVec fromEngine(b2Vec2 v) {
     return {static_cast<double>(v.x) * pixelsPerMeter, static_cast<double>(v.y) * pixelsPerMeter};
 }
+// The engine computes in single precision and stops the program on a value it cannot hold: every number handed to
+// it is checked here first. A game value (finite as a double) may lie beyond a float's range.
+inline bool engineHolds(double v) { return std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
+inline bool engineHolds(PhysicsVec v) { return engineHolds(v.x / pixelsPerMeter) && engineHolds(v.y / pixelsPerMeter); }
+// Whether the engine takes `piece` (a convex outline in body coordinates) as a polygon: it welds points closer than
+// half its linear slop, and a piece left with fewer than three points or without area would stop it. Far from the
+// origin a float's spacing can merge points that are pixels apart.
+bool engineTakes(std::span<const PhysicsVec> piece);
+
 // Forces and impulses: mass x px / s^2 and mass x px / s.
 inline b2Vec2 momentumToEngine(PhysicsVec v) { return toEngine(v); }
 inline constexpr double inertiaScale = pixelsPerMeter * pixelsPerMeter;

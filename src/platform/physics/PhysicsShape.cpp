@@ -12,6 +12,28 @@ namespace mrv {
 
 using namespace physics_detail;
 
+bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
+    if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
+    b2Vec2 kept[b2_maxPolygonVertices];
+    int32 count = 0;
+    constexpr float weld = 0.5f * b2_linearSlop;
+    for (const PhysicsVec p : piece) {
+        if (!engineHolds(p)) return false;
+        const b2Vec2 v = toEngine(p);
+        bool apart = true;
+        for (int32 i = 0; i < count && apart; ++i)
+            apart = b2DistanceSquared(v, kept[i]) >= weld * weld;
+        if (apart) kept[count++] = v;
+    }
+    if (count < 3) return false;
+    // The slivers' bound of the outline's cutting (half a square pixel), measured as the engine will.
+    constexpr float minArea = 0.5f / static_cast<float>(pixelsPerMeter * pixelsPerMeter);
+    float twiceArea = 0.0f;
+    for (int32 i = 1; i + 1 < count; ++i)
+        twiceArea += b2Cross(kept[i] - kept[0], kept[i + 1] - kept[0]);
+    return std::abs(twiceArea) > 2.0f * minArea;
+}
+
 PhysicsShape::PhysicsShape()
     : serial_(nextSerial()) {}
 
@@ -21,7 +43,7 @@ PhysicsShape::~PhysicsShape() {
 }
 
 std::unique_ptr<PhysicsShape> PhysicsShape::makeCircle(PhysicsVec centre, double radius) {
-    if (!centre.isFinite() || !std::isfinite(radius) || radius <= 0.0) return nullptr;
+    if (!engineHolds(centre) || !engineHolds(radius / pixelsPerMeter) || !(radius > 0.0)) return nullptr;
     std::unique_ptr<PhysicsShape> shape(new PhysicsShape());
     shape->circle_ = true;
     shape->centre_ = centre;
@@ -31,6 +53,7 @@ std::unique_ptr<PhysicsShape> PhysicsShape::makeCircle(PhysicsVec centre, double
 
 std::unique_ptr<PhysicsShape> PhysicsShape::makePolygon(std::span<const PhysicsVec> outline) {
     std::vector<std::vector<PhysicsVec>> pieces = decomposeOutline(outline);
+    std::erase_if(pieces, [](const std::vector<PhysicsVec>& piece) { return !engineTakes(piece); });
     if (pieces.empty()) return nullptr;
     std::unique_ptr<PhysicsShape> shape(new PhysicsShape());
     shape->pieces_ = std::move(pieces);

@@ -19,10 +19,12 @@ class PhysicsSpace;
 
 class PhysicsShape {
 public:
-    /// A circle around `centre` in the body's frame.
+    /// A circle around `centre` in the body's frame; null for a radius that is not positive or a value the
+    /// engine cannot hold.
     static std::unique_ptr<PhysicsShape> makeCircle(PhysicsVec centre, double radius);
     /// A polygon from a simple outline in the body's frame, cut into convex pieces; null when the
-    /// outline cannot be built (too few points, no area, non-finite, self-crossing).
+    /// outline cannot be built (too few points, no area, non-finite, self-crossing). Pieces the engine cannot
+    /// hold (beyond its range, or collapsed by its precision far from the origin) are left out.
     static std::unique_ptr<PhysicsShape> makePolygon(std::span<const PhysicsVec> outline);
     /// An axis-aligned box in the body's frame.
     static std::unique_ptr<PhysicsShape> makeBox(PhysicsRect box);

@@ -277,7 +277,7 @@ b2World& PhysicsSpace::world() const { return engine_->world; }
 PhysicsVec PhysicsSpace::gravity() const { return fromEngine(engine_->world.GetGravity()); }
 
 void PhysicsSpace::setGravity(PhysicsVec value) {
-    if (value.isFinite()) engine_->world.SetGravity(toEngine(value));
+    if (engineHolds(value)) engine_->world.SetGravity(toEngine(value));
 }
 
 bool PhysicsSpace::isLocked() const { return engine_->world.IsLocked(); }
@@ -538,7 +538,7 @@ void PhysicsSpace::forgetContacts() {
 std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direction, double maxDistance,
                                             RayFilter filter) const {
     const double length = direction.length();
-    if (!origin.isFinite() || !std::isfinite(length) || length <= 0.0 || !std::isfinite(maxDistance) ||
+    if (!engineHolds(origin) || !std::isfinite(length) || length <= 0.0 || !std::isfinite(maxDistance) ||
         maxDistance < 1e-3) {
         return std::nullopt;
     }
@@ -565,7 +565,9 @@ std::optional<RayHit> PhysicsSpace::rayCast(PhysicsVec origin, PhysicsVec direct
     } nearest;
     nearest.filter = filter;
     nearest.origin = origin;
-    const b2Vec2 from = toEngine(origin), to = toEngine(origin + unit * maxDistance);
+    const PhysicsVec end = origin + unit * maxDistance;
+    if (!engineHolds(end)) return std::nullopt;
+    const b2Vec2 from = toEngine(origin), to = toEngine(end);
     if ((to - from).LengthSquared() <= 0.0f) return std::nullopt; // the engine refuses a ray without length
     engine_->world.RayCast(&nearest, from, to);
     if (!nearest.hit) return std::nullopt;

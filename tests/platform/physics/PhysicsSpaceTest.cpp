@@ -66,6 +66,50 @@ TEST(PhysicsSpace, BodiesComeAndGoAsOftenAsAskedAndKeepTheirState) {
     EXPECT_NEAR(crate.body->velocity().x, speed.x, 1e-3);
 }
 
+// The engine computes in floats and stops the program on a value it cannot hold; a level or an answer can carry
+// numbers that are finite as doubles and yet beyond that.
+TEST(PhysicsSpace, ValuesBeyondTheEnginesSinglePrecisionAreRefusedAsNonFiniteOnesAre) {
+    const double huge = 1e50;
+    PhysicsSpace space;
+    space.setGravity({0, huge});
+    EXPECT_NEAR(space.gravity().y, 980.0, 1e-3);
+
+    Thing crate = crateAt({10, 20});
+    crate.body->setPosition({huge, 0});
+    crate.body->setAngle(huge);
+    crate.body->setVelocity({0, -huge});
+    crate.body->setAngularVelocity(huge);
+    crate.body->setGravityScale(huge);
+    crate.body->setForce({huge, 0});
+    crate.body->setMass(huge);
+    crate.body->setLinearDamping(-1);
+    crate.body->setAngularDamping(-0.5);
+    EXPECT_EQ(crate.body->position(), (PhysicsVec{10, 20}));
+    EXPECT_EQ(crate.body->angle(), 0.0);
+    EXPECT_EQ(crate.body->linearDamping(), 0.0);
+    EXPECT_EQ(crate.body->angularDamping(), 0.0);
+    crate.body->setAngularDamping(0.25);
+    EXPECT_EQ(crate.body->angularDamping(), 0.25);
+
+    // Far out a float's spacing is metres: a 20-pixel box there would be welded to a point.
+    EXPECT_EQ(PhysicsShape::makeBox({1e9, 0, 20, 20}), nullptr);
+    EXPECT_NE(PhysicsShape::makeBox({1e5, 0, 20, 20}), nullptr);
+    EXPECT_EQ(PhysicsShape::makeCircle({0, 0}, huge), nullptr);
+    EXPECT_EQ(PhysicsShape::makeCircle({huge, 0}, 5), nullptr);
+    Thing moved = crateAt({0, 0});
+    moved.shape(0).translate({1e9, 0});
+
+    space.add(*crate.body);
+    space.add(*moved.body);
+    space.step(0.1);
+    EXPECT_TRUE(crate.body->position().isFinite());
+    EXPECT_NEAR(crate.body->velocity().y, 98.0, 0.01);
+    EXPECT_TRUE(moved.body->isInSpace()) << "a body whose piece the engine cannot hold enters without it";
+    EXPECT_FALSE(space.rayCast({huge, 0}, {1, 0}, 500));
+    EXPECT_FALSE(space.rayCast({0, 0}, {1, 0}, huge));
+    EXPECT_TRUE(space.rayCast({-100, 20}, {1, 0}, 500)) << "an ordinary ray still hits the crate";
+}
+
 TEST(PhysicsSpace, MassFollowsAreaAndDensityUnlessSet) {
     Thing crate = crateAt({0, 0});
     EXPECT_NEAR(crate.body->mass(), 20 * 20 / 1000.0, 1e-6);

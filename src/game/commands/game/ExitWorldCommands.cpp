@@ -45,6 +45,12 @@ void showMapErrorAlert(ICommandMapper& mapper, const LocaleModel* locale) {
     }
 }
 
+void leaveUnplayableMap(ICommandMapper& mapper, const AppModel& app, const LocaleModel* locale) {
+    if (app.currentMapId() == 0) return;
+    showMapErrorAlert(mapper, locale);
+    mapper.execute<GotoLobbyCommand>();
+}
+
 void PromptToExitWorldCommand::execute() {
     AppModel& app = *appModel;
     WorldRoomModel& room = *worldRoomModel;

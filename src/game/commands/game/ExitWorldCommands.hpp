@@ -18,6 +18,10 @@ class LocaleModel;
 /// Tells the player that the map cannot be played (shown while the game goes back to the lobby).
 void showMapErrorAlert(ICommandMapper& mapper, const LocaleModel* locale);
 
+/// Goes back to the lobby from a map whose level cannot be played, the map error alert shown; nothing when the map
+/// was left already.
+void leaveUnplayableMap(ICommandMapper& mapper, const AppModel& app, const LocaleModel* locale);
+
 /// Asks to leave the map: "dontAlert" leaves at once; "lobbyState" and "stateData" pick the lobby screen to open,
 /// "changeModToCareer" switches to the career, "playNextMission" goes on to the next mission.
 class PromptToExitWorldCommand final : public AbstractAppCommand {

@@ -551,9 +551,7 @@ void GameContext::removedFromHierarchy() {
 
 void GameContext::failEntry(const std::string& why) {
     log(kOwner, "The map cannot be played: {}; back to the lobby", why);
-    if (appModel->currentMapId() == 0) return;
-    showMapErrorAlert(*this, localeModel.get());
-    executeCommand(classKey<GotoLobbyCommand>());
+    leaveUnplayableMap(*this, *appModel, localeModel.get());
 }
 
 } // namespace mrv

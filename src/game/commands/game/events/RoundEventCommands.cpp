@@ -5,6 +5,7 @@
 #include "devkit/primitives/ByteArrayEx.hpp"
 #include "devkit/social/SocialModel.hpp"
 #include "game/commands/common/AdsCommands.hpp"
+#include "game/commands/game/ExitWorldCommands.hpp"
 #include "game/commands/game/events/MovementEventCommands.hpp"
 #include "game/commands/game/initializers/WorldBuildCommands.hpp"
 #include "game/commands/game/player/PlayerActionCommands.hpp"
@@ -20,6 +21,7 @@
 #include "game/models/communicators/socket/SocketRequestPrefixModel.hpp"
 #include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/profile/ProfileModel.hpp"
 #include "game/models/profile/mission/ProfileMissionModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
@@ -93,8 +95,19 @@ void HandleGameStartResponseCommand::execute() {
     world.removeInteractiveJointObjects();
     world.removeInteractiveBodyObjects();
     if (commandMapper) {
-        commandMapper->execute<CreateInteractiveBodiesCommand>();
-        commandMapper->execute<CreateJointsCommand>();
+        // The props are built anew each round from the level's records, some of which are only resolved here: a
+        // level that fails them cannot be played, as one whose world cannot be built.
+        try {
+            commandMapper->execute<CreateInteractiveBodiesCommand>();
+            commandMapper->execute<CreateJointsCommand>();
+        } catch (const std::exception& e) {
+            log("HandleGameStartResponseCommand",
+                "The map cannot be played: its props cannot be built: {}; back to "
+                "the lobby",
+                e.what());
+            leaveUnplayableMap(*commandMapper, *appModel, localeModel.get());
+            return;
+        }
     }
     RoundModel& round = room.roundModel();
     if (round.currentState() == &RoundState::STARTED) round.setCurrentState(&RoundState::FINISHED);

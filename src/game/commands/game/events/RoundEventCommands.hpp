@@ -10,6 +10,7 @@
 namespace mrv {
 
 class AdsModel;
+class LocaleModel;
 class GameType;
 class MissionRewardType;
 class LobbyRoomModel;
@@ -60,6 +61,7 @@ private:
     Autowired<UserModel> userModel{this};
     Autowired<SocialModel> socialModel{this};
     Autowired<AdsModel> adsModel{this, orElse()};
+    Autowired<LocaleModel> localeModel{this, orElse()};
 };
 
 /// The end of a round: the mission result and its reward, or the winner; every user's rewards; the user saved.

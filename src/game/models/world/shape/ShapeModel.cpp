@@ -59,8 +59,10 @@ void ShapeModel::buildCircle() {
 void ShapeModel::buildPolygon(const std::vector<PhysicsVec>& outline) {
     shape_ = PhysicsShape::makePolygon(outline);
     if (!shape_) {
-        log("ShapeModel", "Shape '{}' is left out: its outline of {} points is not a simple polygon with area", id(),
-            outline.size());
+        log("ShapeModel",
+            "Shape '{}' is left out: its outline of {} points is not a simple polygon with area the "
+            "engine can hold",
+            id(), outline.size());
         return;
     }
     shape_->setSensor(data_->sensor() || data_->isLadder());
