@@ -67,6 +67,19 @@ const SpoiledLevel kLevels[] = {
          return true;
      },
      true, "is left out"},
+    // A moving prop whose piece lies so far from its origin that the engine's rounding would leave it no inertia.
+    {"aMovingPropsPieceFarFromItsOrigin",
+     [](Json& level) {
+         Json* prop = firstBody(level, [](const Json& b) {
+             return b.contains("componentAliasList") && b["shapes"].is_array() && !b["shapes"].empty();
+         });
+         if (!prop) return false;
+         (*prop)["type"] = "dynamic";
+         (*prop)["alignToCenterOfMass"] = false;
+         (*prop)["shapes"][0]["x"] = 1e6;
+         return true;
+     },
+     true, "cannot hold was left out"},
 };
 
 class UnplayableLevel : public test::AppFixtureOf<::testing::TestWithParam<SpoiledLevel>> {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 
 namespace mrv {
 
@@ -47,7 +48,34 @@ b2CircleShape engineCircle(const PhysicsShape& shape) {
     return circle;
 }
 
+// A moving body's inertia about its origin is moved onto its centre of mass in floats: the mass times the squared
+// distance of the centre is taken off, and the engine stops the program when rounding leaves nothing positive. No
+// subset of pieces can come to that while each piece's squared distance from the origin stays within this many
+// times its own squared radius of gyration (bounded below by its area over two pi).
+constexpr double maxDistanceOverGyration2 = 1e4;
+
+bool nearEnoughToTurn(PhysicsVec centre, double area) {
+    return area > 0.0 &&
+           centre.x * centre.x + centre.y * centre.y <= maxDistanceOverGyration2 * area / (2.0 * std::numbers::pi);
+}
+
 } // namespace
+
+bool PhysicsBody::inertiaHolds(const PhysicsShape& shape, std::size_t piece) const {
+    if (type_ != BodyType::dynamicBody) return true;
+    if (shape.isCircle()) return nearEnoughToTurn(shape.centre(), std::numbers::pi * shape.radius() * shape.radius());
+    const std::span<const PhysicsVec> points = shape.piece(piece);
+    double twiceArea = 0.0, x = 0.0, y = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PhysicsVec p = points[i], q = points[(i + 1) % points.size()];
+        const double cross = p.x * q.y - q.x * p.y;
+        twiceArea += cross;
+        x += (p.x + q.x) * cross;
+        y += (p.y + q.y) * cross;
+    }
+    if (twiceArea == 0.0) return false;
+    return nearEnoughToTurn({x / (3.0 * twiceArea), y / (3.0 * twiceArea)}, std::abs(twiceArea) / 2.0);
+}
 
 PhysicsBody::PhysicsBody(BodyType type)
     : type_(type)
@@ -136,7 +164,9 @@ PhysicsBody::MassData PhysicsBody::densityMass() const {
         const float density = static_cast<float>(std::max(0.0, shape->material().density) * densityScale);
         for (std::size_t i = 0; i < shape->pieceCount(); ++i) {
             b2MassData data;
-            if (shape->isCircle()) {
+            if (!inertiaHolds(*shape, i)) {
+                continue;
+            } else if (shape->isCircle()) {
                 engineCircle(*shape).ComputeMass(&data, density);
             } else if (const std::optional<b2PolygonShape> polygon = enginePolygon(shape->piece(i))) {
                 polygon->ComputeMass(&data, density);
@@ -295,6 +325,10 @@ void PhysicsBody::createFixtures(PhysicsShape& shape) {
     def.isSensor = shape.isSensor();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&shape);
     if (shape.isCircle()) {
+        if (!inertiaHolds(shape, 0)) {
+            log("Physics", "A circle the engine cannot hold was left out");
+            return;
+        }
         const b2CircleShape circle = engineCircle(shape);
         def.shape = &circle;
         shape.fixtures_.push_back(body_->CreateFixture(&def));
@@ -302,7 +336,7 @@ void PhysicsBody::createFixtures(PhysicsShape& shape) {
     }
     for (std::size_t i = 0; i < shape.pieceCount(); ++i) {
         const std::optional<b2PolygonShape> polygon = enginePolygon(shape.piece(i));
-        if (!polygon) {
+        if (!polygon || !inertiaHolds(shape, i)) {
             log("Physics", "A piece the engine cannot hold was left out");
             continue;
         }

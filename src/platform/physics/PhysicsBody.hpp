@@ -128,6 +128,9 @@ private:
         PhysicsVec centre;
         double inertia = 0.0; // about the centre
     };
+    /// Whether the engine can turn this body with that piece: false for a moving body's piece so far out from the
+    /// origin against its size that the engine's rounding would leave the body no inertia (left out then).
+    bool inertiaHolds(const PhysicsShape& shape, std::size_t piece) const;
     MassData densityMass() const;
     MassData effectiveMass() const;
     void createFixtures(PhysicsShape& shape);

@@ -99,8 +99,18 @@ TEST(PhysicsSpace, ValuesBeyondTheEnginesSinglePrecisionAreRefusedAsNonFiniteOne
     Thing moved = crateAt({0, 0});
     moved.shape(0).translate({1e9, 0});
 
+    // On a moving body a piece a million pixels from the origin would lose the body's inertia to the engine's
+    // rounding; on a still one (the ground's pieces lie far from its origin) nothing turns.
+    Thing far{std::make_unique<PhysicsBody>(), {}};
+    far.add(PhysicsShape::makeBox({1e6, 0, 20, 20}), {});
+    Thing ground = makeGround({{1e6, 0, 20, 20}});
+
     space.add(*crate.body);
     space.add(*moved.body);
+    space.add(*far.body);
+    space.add(*ground.body);
+    EXPECT_EQ(far.body->mass(), 0.0) << "the far piece is left out";
+    EXPECT_NEAR(crate.body->mass(), 20 * 20 / 1000.0, 1e-6) << "a piece near the origin is kept";
     space.step(0.1);
     EXPECT_TRUE(crate.body->position().isFinite());
     EXPECT_NEAR(crate.body->velocity().y, 98.0, 0.01);
