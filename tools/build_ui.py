@@ -194,6 +194,19 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
                 pages[page]["placed"][name] = slot
             else:
                 pages[page]["room"][name] = slot
+    # A split page's copies stay on their atlas where it packs them, for the screens that draw them there, and go
+    # under a folder of the page's own into the room it has left.
+    for page, entry in split.items():
+        for folder, renamed in entry.get("copies", {}).items():
+            copied = sorted(n for n in images if n.startswith(folder + "/"))
+            if not copied:
+                raise SourceError(f"{root / 'ui.json'}: {page} copies {folder}, which holds no texture")
+            for name in copied:
+                copy = renamed + name[len(folder):]
+                if copy in images:
+                    raise SourceError(f"{root / 'ui.json'}: {page} copies {name} as {copy}, which is drawn already")
+                images[copy] = images[name]
+                pages[page]["room"][copy] = None
     for page, entry in pages.items():
         width, height = entry["size"]
         if entry.get("room"):

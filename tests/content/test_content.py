@@ -414,9 +414,10 @@ class InterfacePages(unittest.TestCase):
     coordinates are fractions of the page, so a texture at another place or on a page of another size is drawn a
     level off here and there along its edges."""
 
-    # name -> (width, height) in points; One and Two pack together, Three apart.
+    # name -> (width, height) in points; One and Two pack together, Three and Four apart.
     TEXTURES = {"One/a.png": (40, 30), "One/b.png": (20, 50), "Two/c.png": (60, 20), "Two/d.png": (30, 30),
-                "Two/e.png": (12, 8), "Three/x.png": (16, 16), "Three/y.png": (50, 40), "Three/z.png": (200, 10)}
+                "Two/e.png": (12, 8), "Three/x.png": (16, 16), "Three/y.png": (50, 40), "Three/z.png": (200, 10),
+                "Four/v.png": (10, 10), "Four/w.png": (24, 12)}
 
     def build(self, folder: pathlib.Path, split: dict) -> dict:
         """Builds the fixture's pages; returns page -> (image, {texture: (x, y, w, h)})."""
@@ -435,7 +436,7 @@ class InterfacePages(unittest.TestCase):
                            f'<rect width="{w}" height="{h}" fill="#2d4f8c"/><rect width="{w / 2}" height="{h}" '
                            f'fill="#ffffff"/><path d="M0 {index % h} L{w} {h}" stroke="#232637"/></svg>')
         (ui / "ui.json").write_text(json.dumps({
-            "atlases": {"assets/ui/a": ["One", "Two"], "assets/ui/b": ["Three"]}, "splitPages": split,
+            "atlases": {"assets/ui/a": ["One", "Two"], "assets/ui/b": ["Three", "Four"]}, "splitPages": split,
             "loose": {}}))
         out = folder / "out"
         build_ui.run(content, out)
@@ -450,22 +451,26 @@ class InterfacePages(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             whole = self.build(pathlib.Path(tmp) / "whole", {})
             split = self.build(pathlib.Path(tmp) / "split", {
-                "assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["One", "Two/e.png", "Three/x.png"]}})
+                "assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["One", "Two/e.png", "Three/x.png"],
+                                    "copies": {"Four": "One/Four"}}})
         self.assertEqual(sorted(whole), ["a", "b"])
         self.assertEqual(sorted(split), ["a", "b", "round"])
-        self.assertEqual(sorted(split["round"][1]), ["One/a.png", "One/b.png", "Three/x.png", "Two/e.png"])
+        self.assertEqual(sorted(split["round"][1]),
+                         ["One/Four/v.png", "One/Four/w.png", "One/a.png", "One/b.png", "Three/x.png", "Two/e.png"])
         self.assertEqual(sorted(split["a"][1]), ["Two/c.png", "Two/d.png"])
-        self.assertEqual(sorted(split["b"][1]), ["Three/y.png", "Three/z.png"])
+        self.assertEqual(sorted(split["b"][1]), ["Four/v.png", "Four/w.png", "Three/y.png", "Three/z.png"])
         self.assertEqual(split["round"][0].size, whole["a"][0].size)
         self.assertEqual(split["a"][0].size, whole["a"][0].size)
         self.assertEqual(split["b"][0].size, whole["b"][0].size)
         home = {name: page for page, (_, regions) in whole.items() for name in regions}
         for page, (image, regions) in split.items():
             for name, (x, y, w, h) in regions.items():
-                old_image, old_regions = whole[home[name]]
-                ox, oy, ow, oh = old_regions[name]
+                # A copy is drawn as the texture it copies.
+                source = name.replace("One/Four/", "Four/", 1)
+                old_image, old_regions = whole[home[source]]
+                ox, oy, ow, oh = old_regions[source]
                 self.assertEqual((w, h), (ow, oh), name)
-                if home[name] == page or (page == "round" and home[name] == "a"):
+                if home[source] == page or (page == "round" and home[source] == "a"):
                     self.assertEqual((x, y), (ox, oy), f"{name} moved on {page}")
                 # The texture and the two pixels round it (its copied edge, then clear) are as they were: the
                 # filter reads one pixel past a texture's edge, and a texture placed into the room left must not
@@ -475,11 +480,14 @@ class InterfacePages(unittest.TestCase):
                 self.assertIsNone(ImageChops.difference(image.crop(ring), old_image.crop(old_ring)).getbbox(),
                                   f"{name} on {page}")
 
-    def test_a_split_page_without_room_is_refused(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            # The round page is as wide as the first atlas's, narrower than the wide texture of the second.
-            with self.assertRaisesRegex(SourceError, "no room for Three/z.png"):
-                self.build(pathlib.Path(tmp), {"assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["Three"]}})
+    def test_a_split_page_without_room_or_with_an_empty_copy_is_refused(self):
+        # The round page is as wide as the first atlas's, narrower than the wide texture of the second.
+        for entry, message in (({"takes": ["Three"]}, "no room for Three/z.png"),
+                               ({"takes": [], "copies": {"Three/z.png": "One/z.png"}}, "Three/z.png, which holds no"),
+                               ({"takes": [], "copies": {"Four": "Four"}}, "as Four/v.png, which is drawn already")):
+            with self.subTest(entry=entry), tempfile.TemporaryDirectory() as tmp:
+                with self.assertRaisesRegex(SourceError, message):
+                    self.build(pathlib.Path(tmp), {"assets/ui/round": {"layoutOf": "assets/ui/a", **entry}})
 
 
 class BuildStepsRefuseBadSources(unittest.TestCase):

@@ -52,6 +52,8 @@ TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
     // A piece of the main menu (a lobby page) and one of the HUD (the round's page).
     constexpr const char* menu = "Main/practice-icon.png";
     constexpr const char* hud = "Ingame/HUD/reload-btn.png";
+    // The weapons' icons of the lobby's screens, on the lobby's other page: the HUD shows the round's copies.
+    constexpr const char* icon = "Weapons/Weapons_icons/w_tt.png";
     ASSERT_TRUE(startToMenu());
     draw(5);
     ASSERT_TRUE(uploaded(menu)) << "the main menu is drawn from its page";
@@ -60,6 +62,7 @@ TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
     draw(60);
     EXPECT_TRUE(uploaded(hud)) << "the round's page stays while the round draws it";
     EXPECT_FALSE(uploaded(menu)) << "the lobby's page is given back through the round";
+    EXPECT_FALSE(uploaded(icon)) << "the lobby's page of the weapons' icons is given back through the round";
 
     ASSERT_TRUE(leaveRound());
     draw(5);

@@ -13,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace mrv {
@@ -97,7 +98,19 @@ TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
         const auto holding = std::count_if(pages.begin(), pages.end(), [&](const auto& p) { return p.has(path); });
         EXPECT_EQ(holding, 1) << path << " should be in exactly one atlas";
     }
-    EXPECT_EQ(held, drawn.size());
+    // Besides, the round's page holds copies of the weapons' icons, which the lobby draws from its own page.
+    constexpr std::string_view copied = "Ingame/Weapons_icons/";
+    std::size_t copies = 0;
+    for (const std::string& name : pages[0].names()) {
+        if (!name.starts_with(copied)) {
+            continue;
+        }
+        ++copies;
+        EXPECT_TRUE(pages[2].has("Weapons/Weapons_icons/" + name.substr(copied.size())))
+            << name << " copies no icon of the lobby's";
+    }
+    EXPECT_GT(copies, 30u);
+    EXPECT_EQ(held, drawn.size() + copies);
 }
 
 TEST(InterfaceAtlases, TheRoundsPageHoldsTheRoundsPiecesOnly) {
@@ -112,11 +125,10 @@ TEST(InterfaceAtlases, TheRoundsPageHoldsTheRoundsPiecesOnly) {
     for (const char* piece :
          {"Ingame/HUD/kill-icon.png", "Ingame/HUD/gun-bg-48-0-2x96.png", "Ingame/Emoji/icons/rofl-emoji-icon.png",
           "Ingame/Scoreboard/scoreboard-bg-6-6-2x2.png", "Ingame/Level_icons_x128/sb-level-0.png",
-          "Weapons/Weapons_icons/w_tt.png", "Settings/toggle-circle.png"})
+          "Ingame/Weapons_icons/w_tt.png", "Settings/toggle-circle.png"})
         EXPECT_TRUE(round.has(piece)) << piece;
     for (const std::string& name : round.names()) {
-        const bool ofTheRound = name.starts_with("Ingame/") || name.starts_with("Weapons/Weapons_icons/") ||
-                                name == "Settings/toggle-circle.png";
+        const bool ofTheRound = name.starts_with("Ingame/") || name == "Settings/toggle-circle.png";
         EXPECT_TRUE(ofTheRound) << name << " is on the round's page";
     }
 }

@@ -385,14 +385,14 @@ TEST_F(HudComponents, APageShowsItsWeaponsAmmunitionAndKeepsItsPictureForAnUnkno
     driver->frames(1);
     page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->icon().styleName(), "Weapons/Weapons_icons/w_tt.png");
+    EXPECT_EQ(page->icon().styleName(), "Ingame/Weapons_icons/w_tt.png");
     carousel->refreshList({w});
     carousel->setSelectedWeapon(w.get());
     driver->frames(1);
     page = dynamic_cast<const InGameWeaponListItemUI*>(carousel->list().rendererFor(0));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->magazineLabel().text(), "3");
-    EXPECT_EQ(page->icon().styleName(), "Weapons/Weapons_icons/w_tt.png") << "an unknown kind keeps the picture";
+    EXPECT_EQ(page->icon().styleName(), "Ingame/Weapons_icons/w_tt.png") << "an unknown kind keeps the picture";
 }
 
 TEST_F(HudComponents, CinematicBarsSlideInAndOutAndAShowDropsAPendingHide) {

@@ -13,7 +13,8 @@ using test::shippedTextureNames;
 
 TEST(TexturesNames, ShippedListHoldsEveryPathAndGrid) {
     const TexturesNames& t = shippedTextureNames();
-    EXPECT_EQ(t.entries().size(), 762u);
+    // 762 pictures, and the round's copies of the 37 weapons' icons.
+    EXPECT_EQ(t.entries().size(), 799u);
     EXPECT_EQ(t.rectCount(), 113u);
     std::set<std::string> folders;
     for (const auto& e : t.entries())
@@ -69,6 +70,7 @@ TEST(TexturesNames, ComposedKeysReachTheirFamiliesOnly) {
               "Clothes/Clothes_icons/hat-yourbunnywrote-icon.png")
         << "a path built by the folder convention finds the hyphenated leaf through its key";
     EXPECT_EQ(t.resolve("Weapons/Weapons_icons/w_ak12.png"), "Weapons/Weapons_icons/w_ak12.png");
+    EXPECT_EQ(t.get("INGAME_WEAPONS_ICONS_W_AK12"), "Ingame/Weapons_icons/w_ak12.png") << "the HUD's copy";
     EXPECT_FALSE(t.resolve("Clothes/Clothes_icons/head_default_icon.png"));
     for (int level = 0; level <= 30; ++level)
         EXPECT_TRUE(t.get("INGAME_LEVEL_ICONS_X128_SB_LEVEL_" + std::to_string(level))) << level;

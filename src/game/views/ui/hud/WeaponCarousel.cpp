@@ -78,7 +78,8 @@ void InGameWeaponListItemUI::itemChanged() {
     free_->setText(std::to_string(weapon->freeAmmo()));
     const Weapon* kind = Weapon::fromId(weapon->id());
     std::optional<std::string> texture;
-    if (kind && lookup_) texture = lookup_("WEAPONS_WEAPONS_ICONS_W_" + toUpperUtf8(kind->name()));
+    // The round's own copy of the icon, on the page the round draws from.
+    if (kind && lookup_) texture = lookup_("INGAME_WEAPONS_ICONS_W_" + toUpperUtf8(kind->name()));
     if (!texture) {
         // The icon keeps the picture it had.
         logd("InGameWeaponListItemUI", "Missing icon");
