@@ -7,10 +7,8 @@ namespace mrv {
 
 namespace {
 
-// Points closer than this are one point, and pieces smaller than this area are slivers: the engine
-// welds points within a quarter pixel and refuses pieces without area.
+// Points closer than this are one point: the engine welds points within a quarter pixel.
 constexpr double weldDistance = 0.5;
-constexpr double minPieceArea = 0.5;
 
 double cross(PhysicsVec a, PhysicsVec b) { return a.x * b.y - a.y * b.x; }
 

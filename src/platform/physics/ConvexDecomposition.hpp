@@ -11,6 +11,8 @@ namespace mrv {
 
 /// The most vertices one convex piece may have.
 inline constexpr std::size_t maxPieceVertices = 8;
+/// Pieces of less area (square pixels) are slivers, which are dropped: the engine refuses pieces without area.
+inline constexpr double minPieceArea = 0.5;
 
 /// Cuts `outline` (either winding, consecutive duplicates and collinear points allowed) into convex
 /// pieces of at most `maxVertices` vertices, each wound with positive signed area in a y-down frame.

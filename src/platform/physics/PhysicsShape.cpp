@@ -26,8 +26,8 @@ bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
         if (apart) kept[count++] = v;
     }
     if (count < 3) return false;
-    // The slivers' bound of the outline's cutting (half a square pixel), measured as the engine will.
-    constexpr float minArea = 0.5f / static_cast<float>(pixelsPerMeter * pixelsPerMeter);
+    // The slivers' bound of the outline's cutting, measured as the engine will.
+    constexpr float minArea = static_cast<float>(minPieceArea / (pixelsPerMeter * pixelsPerMeter));
     float twiceArea = 0.0f;
     for (int32 i = 1; i + 1 < count; ++i)
         twiceArea += b2Cross(kept[i] - kept[0], kept[i + 1] - kept[0]);
