@@ -109,10 +109,14 @@ TEST_F(AudioFixture, DecodesWavAndMp3AndMixesChannelsAtTheirVolumes) {
     EXPECT_GT(quietPeak, loudPeak * 0.15);
 
     fs::path wavOut = fs::temp_directory_path() / ("mrv-capture-" + std::to_string(::getpid()) + ".wav");
+    // The mixer goes on capturing silence while the file is written: it holds what was captured by then.
+    const std::size_t before = audio.captured().size();
     ASSERT_TRUE(audio.writeCaptureWav(wavOut));
+    const std::size_t after = audio.captured().size();
     std::string written = slurp(wavOut);
     EXPECT_EQ(written.substr(0, 4), "RIFF");
-    EXPECT_EQ(written.size(), 44 + audio.captured().size() * 2);
+    EXPECT_GE(written.size(), 44 + before * 2);
+    EXPECT_LE(written.size(), 44 + after * 2);
     auto reread = Sound::fromFile(wavOut);
     EXPECT_TRUE(reread) << "the capture is a valid WAV file";
     fs::remove(wavOut);
