@@ -100,24 +100,74 @@ public:
     /// (whose screen the back key of `closePopups` would leave).
     void playAgain() { road_.lobby()->executeCommand(typeKey<JoinOrCreateRoomCommand>()); }
 
-    /// Back in the lobby from wherever the last input left the game, then into the round again through the
-    /// lobby's screens (an input may have ended the round in any way, and changed the chosen mode); false when
-    /// the round does not start (the caller decides whether that is a finding).
+    /// Into the round again, the cheapest way the game offers from where the last input left it: with the alerts
+    /// it left answered, the join-or-create of the mode and map the lobby's screens chose the first time (the
+    /// map selection's play), once the practice button has chosen the mode again where a lost connection took
+    /// the lobby back to its main menu. Anything else (another mode chosen, a screen or a lock in the way) goes
+    /// back to the main menu and through the lobby's screens. False when the round does not start (the caller
+    /// decides whether that is a finding).
     bool enterRound() {
         if (road_.running()) return true;
         toLobby();
+        answerAlerts();
+        if (choosePracticeAgain()) {
+            playAgain();
+            if (road_.waitFor([&] { return road_.running(); }, 30)) return true;
+        }
         road_.closePopups();
         if (!road_.backToMainMenu()) road_.showLobby(LobbyState::MAIN_MENU);
-        return road_.enterPractice(mapId_);
+        if (!road_.enterPractice(mapId_)) return false;
+        chosen_ = Choice::of(*road_.app());
+        return true;
     }
 
     /// The first lines logged since the caller last cleared them.
     std::vector<std::string> heard;
 
 private:
+    /// The mode, its kind of round and the maps the lobby's screens chose.
+    struct Choice {
+        const Mod* mod = nullptr;
+        const GameType* type = nullptr;
+        std::vector<int> maps;
+        static Choice of(const AppModel& app) {
+            const auto& maps = app.selectedMapIdList();
+            return {app.selectedMod(), app.selectedGameType(), maps ? *maps : std::vector<int>{}};
+        }
+    };
+
+    /// Answers the alerts shown with their OK (or CLOSE), as a player does before anything else; a frame or two
+    /// each, until none is shown.
+    void answerAlerts() {
+        for (int i = 0; i < 4 && PopUpManager::shared().hasVisiblePopUp() && road_.shown("alert.okBtn"); ++i) {
+            driver_.tap("alert.okBtn");
+            road_.waitFor([&] { return !road_.shown("alert.okBtn"); }, 5);
+        }
+    }
+
+    /// The lobby back on the mode the round was entered with, the round's kind and maps chosen as its screens
+    /// chose them: where a lost connection took the lobby back to its main menu without a mode, with the practice
+    /// button (which connects the in-process server again). False when the lobby is anywhere else, or covered.
+    bool choosePracticeAgain() {
+        AppModel& app = *road_.app();
+        if (!chosen_.mod || !road_.inLobby() || PopUpManager::shared().hasVisiblePopUp() || app.locked()) return false;
+        if (!app.selectedMod() && road_.lobbyState() == &LobbyState::MAIN_MENU) {
+            if (!road_.tapWhenShown("mainScreen.practiceBtn")) return false;
+            road_.waitFor([&] { return road_.lobbyState() == &LobbyState::PLAY && !app.locked(); }, 10);
+        }
+        const AbstractState* state = road_.lobbyState();
+        if (app.selectedMod() != chosen_.mod || app.locked() ||
+            (state != &LobbyState::PLAY && state != &LobbyState::MAP_SELECTION))
+            return false;
+        app.setSelectedGameType(chosen_.type);
+        app.setSelectedMapIdList(std::make_shared<std::vector<int>>(chosen_.maps));
+        return true;
+    }
+
     test::GameDriver driver_;
     test::GameRoad road_;
     int mapId_;
+    Choice chosen_;
 };
 
 } // namespace mrv::fuzz

@@ -1,6 +1,6 @@
 // Feeds arbitrary level files to the game's level loader: each input becomes the physics file of practice map 1
 // in the storage folder's copy of the assets (the one a downloaded asset update puts there, which the game then
-// reads in place of its own), and the map is entered from the lobby. The level is then built, played for a while
+// reads in place of its own), and the map is entered from the lobby. The level is then built, played for a second
 // and left, or refused and reported; nothing may crash, raise an uncaught error or leave the game short of its
 // lobby.
 //
@@ -89,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The level neither ran nor was refused\n");
         std::abort();
     }
-    if (road.running()) session.driver().advance(3);
+    // The faults a level holds show in building its world and props and in the physics' first steps: a second of
+    // play (forty steps) meets a body the world cannot hold; a built level costs its build, the play after it
+    // far less.
+    if (road.running()) session.driver().advance(1);
     return 0;
 }

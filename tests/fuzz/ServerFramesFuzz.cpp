@@ -1,7 +1,9 @@
 // Feeds a hostile server's answers to the running game, the way the in-process server hands over its own: into
 // the socket communicator's frame reader and dispatch, and on through the contexts' command rows to the answer
 // handlers, the models and the views of a practice round. Nothing may crash, leak past the sanitizers or raise an
-// uncaught error; an input that ends the round is followed by a new one.
+// uncaught error; an input that ends the round is followed by a new one, entered as the game offers it from
+// where the input left it (the map selection's play, after the practice button where a lost connection took the
+// lobby back to its main menu).
 //
 // An input is a run of records, each a selector byte and a little-endian 16-bit length with that many bytes:
 //   selector below 0xF0   an answer of action row `selector % rows`: its body as a binary frame, or for a JSON
@@ -87,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         game().driver().frames(1);
     }
-    game().driver().advance(0.2);
+    // A frame for each record ran with it; two more let the last answer's messages reach the views.
+    game().driver().frames(2);
     return 0;
 }
