@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.hpp"
 #include "support/GameRoad.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace mrv::fuzz {
@@ -79,12 +81,24 @@ public:
     test::GameDriver& driver() { return driver_; }
     test::GameRoad& road() { return road_; }
 
+    /// Runs frames until the condition holds, as the road's wait does, and at most `seconds` of real time; between
+    /// steps the loaders' threads get the processor when they want it, rather than a fixed pause each step.
+    bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver_.advance(0.05);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     /// Back in the lobby from wherever the last input left the game (as the game goes back when a round cannot
     /// go on); false when it never gets there.
     bool toLobby() {
         if (road_.inLobby()) return true;
         road_.app()->clearCurrentMap();
-        return road_.waitFor([&] { return road_.inLobby(); }, 30);
+        return waitFor([&] { return road_.inLobby(); }, 30);
     }
 
     /// Answers the alerts left open (a refused map's) with their OK; the back key would leave the lobby's
@@ -112,7 +126,7 @@ public:
         answerAlerts();
         if (choosePracticeAgain()) {
             playAgain();
-            if (road_.waitFor([&] { return road_.running(); }, 30)) return true;
+            if (waitFor([&] { return road_.running(); }, 30)) return true;
         }
         road_.closePopups();
         if (!road_.backToMainMenu()) road_.showLobby(LobbyState::MAIN_MENU);
@@ -141,7 +155,7 @@ private:
     void answerAlerts() {
         for (int i = 0; i < 4 && PopUpManager::shared().hasVisiblePopUp() && road_.shown("alert.okBtn"); ++i) {
             driver_.tap("alert.okBtn");
-            road_.waitFor([&] { return !road_.shown("alert.okBtn"); }, 5);
+            waitFor([&] { return !road_.shown("alert.okBtn"); }, 5);
         }
     }
 
@@ -153,7 +167,7 @@ private:
         if (!chosen_.mod || !road_.inLobby() || PopUpManager::shared().hasVisiblePopUp() || app.locked()) return false;
         if (!app.selectedMod() && road_.lobbyState() == &LobbyState::MAIN_MENU) {
             if (!road_.tapWhenShown("mainScreen.practiceBtn")) return false;
-            road_.waitFor([&] { return road_.lobbyState() == &LobbyState::PLAY && !app.locked(); }, 10);
+            waitFor([&] { return road_.lobbyState() == &LobbyState::PLAY && !app.locked(); }, 10);
         }
         const AbstractState* state = road_.lobbyState();
         if (app.selectedMod() != chosen_.mod || app.locked() ||

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     session.heard.clear();
     session.playAgain();
-    const bool settled = road.waitFor(
+    const bool settled = session.waitFor(
         [&] {
             return road.running() || session.logged("The level cannot be loaded") || session.logged("is refused") ||
                    session.logged("The map cannot be played");
