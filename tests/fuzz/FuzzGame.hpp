@@ -150,8 +150,8 @@ private:
         }
     };
 
-    /// Answers the alerts shown with their OK (or CLOSE), as a player does before anything else; a frame or two
-    /// each, until none is shown.
+    /// Answers the alerts shown with their OK (or CLOSE), as a player does before anything else, each only as long
+    /// as it takes to go.
     void answerAlerts() {
         for (int i = 0; i < 4 && PopUpManager::shared().hasVisiblePopUp() && road_.shown("alert.okBtn"); ++i) {
             driver_.tap("alert.okBtn");
