@@ -89,9 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The level neither ran nor was refused\n");
         std::abort();
     }
-    // The faults a level holds show in building its world and props and in the physics' first steps: a second of
-    // play (forty steps) meets a body the world cannot hold; a built level costs its build, the play after it
-    // far less.
+    // A level's faults show in building its world and props and in the physics' first steps; a second of play
+    // (forty frames) goes well past those, where the build costs more than every second played after it.
     if (road.running()) session.driver().advance(1);
     return 0;
 }
