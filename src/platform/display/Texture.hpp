@@ -43,6 +43,10 @@ struct OpaqueCells {
     std::vector<std::uint8_t> cells; ///< 1 where opaque, row by row
 
     static OpaqueCells of(const PixelImage& image);
+    /// All cells of a picture of that size opaque, for `addRow` to clear row by row.
+    static OpaqueCells sized(int width, int height);
+    /// Clears the cells that row `y` of a picture `width` pixels wide shows not to be opaque.
+    void addRow(int y, const std::uint8_t* rgba, int width);
     /// Whether every cell over the pixels [x0, x1] x [y0, y1] is opaque.
     bool covers(int x0, int y0, int x1, int y1) const;
 };
@@ -86,6 +90,11 @@ public:
     const OpaqueCells* opaqueCells() const { return opaqueCells_.get(); }
     /// Records `opaqueCells` from the pixels in memory (the renderer does, as it takes them).
     void recordOpaqueCells() const;
+    /// Hands the pixels over as `band` rows at a time, top to bottom, recording `opaqueCells` from them as they
+    /// go; false, handing nothing, where there are none. Pixels kept encoded are decoded band by band for this
+    /// and not kept, so that a renderer takes a picture without the whole of it decoded beside its own copy; the
+    /// file is then let go as `releasePixels` lets it go.
+    bool readRows(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows) const;
     /// Bumped whenever a texture records its opaque cells.
     static std::uint64_t opaqueCellsRecorded();
     void releasePixels() const {

@@ -157,10 +157,8 @@ GLuint link(const char* fragment) {
 }
 
 /// Rows [first, first + rows) of the image with their colours multiplied by alpha, into `out`.
-void premultiplyRows(const PixelImage& img, int first, int rows, std::vector<std::uint8_t>& out) {
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4u;
-    const std::uint8_t* in = img.rgba.data() + row * static_cast<std::size_t>(first);
-    out.resize(row * static_cast<std::size_t>(rows));
+void premultiplyRows(const std::uint8_t* in, int width, int rows, std::vector<std::uint8_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * 4u * static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
         const unsigned a = in[i + 3];
         out[i] = static_cast<std::uint8_t>((in[i] * a + 127) / 255);
@@ -208,17 +206,13 @@ struct GlTexture final : GpuTexture {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             log("GlPainter", "incomplete framebuffer {}x{}", w, h);
     }
-    /// Uploads straight-alpha pixels premultiplied, a band of rows at a time through `staging`: a whole page
-    /// premultiplied at once would be a third copy of it in memory while GL takes its own.
-    void upload(const PixelImage& image, std::vector<std::uint8_t>& staging) {
+    /// Uploads a band of straight-alpha rows premultiplied, through `staging`: a whole page premultiplied at once
+    /// would be another copy of it in memory while GL takes its own.
+    void upload(int first, int rows, const std::uint8_t* rgba, std::vector<std::uint8_t>& staging) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        constexpr int Band = 64;
-        for (int y = 0; y < height; y += Band) {
-            const int rows = std::min(Band, height - y);
-            premultiplyRows(image, y, rows, staging);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
-        }
+        premultiplyRows(rgba, width, rows, staging);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
     }
     ~GlTexture() override {
         if (undrawn) undrawn->base = nullptr;
@@ -412,22 +406,21 @@ struct GlPainter::Impl {
             return *t;
         }
         const bool reloadable = base.isReloadable();
-        const PixelImage* px = base.pixels();
-        const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
         if (!t) {
             auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr);
             t = made.get();
             base.gpu = std::move(made);
         }
+        // A picture kept as its file is decoded a band at a time straight into GL's copy. The opaque cells are
+        // recorded on the way: what the cull of hidden backdrops reads once the pixels are gone.
+        constexpr int Band = 64;
+        const bool usable = base.readRows(
+            Band, [&](int first, int rows, const std::uint8_t* rgba) { t->upload(first, rows, rgba, staging); });
         if (reloadable && usable && !t->undrawn) {
             t->undrawn = std::make_shared<Undrawn>(Undrawn{&base, frames});
             undrawn.push_back(t->undrawn);
         }
         if (t->undrawn) t->undrawn->lastDrawn = frames;
-        if (usable) {
-            base.recordOpaqueCells(); // what the cull of hidden backdrops reads once the pixels are gone
-            t->upload(*px, staging);
-        }
         base.uploadedVersion = base.version();
         // GL holds the pixels now; a second copy in memory would double every picture's cost.
         if (usable) base.releasePixels();
