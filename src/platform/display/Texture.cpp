@@ -17,6 +17,14 @@ TextureBase::TextureBase(int pixelWidth, int pixelHeight, double scale, bool ren
     , renderTarget_(renderTarget) {}
 
 const PixelImage* TextureBase::pixels() const {
+    if (!pixels_ && rowSource_) {
+        auto made = std::make_shared<PixelImage>(pixelWidth_, pixelHeight_);
+        const std::size_t row = std::size_t(pixelWidth_) * 4u;
+        if (rowSource_(64, [&](int first, int rows, const std::uint8_t* rgba) {
+                std::copy(rgba, rgba + row * std::size_t(rows), made->at(0, first));
+            }))
+            pixels_ = std::move(made);
+    }
     if (!pixels_ && encoded_) {
         std::string error;
         auto decoded = decodeImage(*encoded_, &error);
@@ -93,7 +101,9 @@ bool TextureBase::readRows(int band, const std::function<void(int, int, const st
             cells->addRow(first + r, rgba + std::size_t(r) * std::size_t(pixelWidth_) * 4u, pixelWidth_);
         rows(first, count, rgba);
     };
-    if (pixels_ || !encoded_) {
+    if (!pixels_ && rowSource_) {
+        if (!rowSource_(band, take)) return false;
+    } else if (pixels_ || !encoded_) {
         const PixelImage* p = pixels_.get();
         if (!p || p->width != pixelWidth_ || p->height != pixelHeight_) return false;
         for (int first = 0; first < p->height; first += band)
@@ -123,7 +133,17 @@ void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
     opaqueCells_.reset();
     pixels_ = std::move(p);
     encoded_.reset();
+    rowSource_ = nullptr;
     keepFile_ = false;
+    markChanged();
+}
+
+void TextureBase::setRowSource(RowSource source) {
+    opaqueCells_.reset();
+    pixels_.reset();
+    encoded_.reset();
+    keepFile_ = false;
+    rowSource_ = std::move(source);
     markChanged();
 }
 
@@ -131,6 +151,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
     opaqueCells_.reset();
     pixels_.reset();
     encoded_ = std::move(bytes);
+    rowSource_ = nullptr;
     keepFile_ = keepFile;
     markChanged();
 }
@@ -138,6 +159,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
 void TextureBase::dispose() {
     pixels_.reset();
     encoded_.reset();
+    rowSource_ = nullptr;
     opaqueCells_.reset();
     gpu.reset();
     disposed_ = true;

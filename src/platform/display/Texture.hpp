@@ -73,6 +73,12 @@ public:
     /// is never drawn then costs its file's size, not its pixels'. With `keepFile` the file stays after that, and
     /// the pixels are decoded from it again whenever they are asked for once released.
     void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool keepFile = false);
+    /// Pixels made when asked for, a band of rows at a time, by `source`: it hands bands of at most `band` rows
+    /// to `rows`, top to bottom, and says false when it has none. For pictures made from data kept elsewhere
+    /// anyway, so that nothing of them is held beside the renderer's copy. Counts as a change of the pixels.
+    using RowSource =
+        std::function<bool(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows)>;
+    void setRowSource(RowSource source);
     /// Whether the pixels can always be had again from a kept file, so that a renderer may free its copy.
     bool isReloadable() const { return encoded_ && keepFile_; }
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
@@ -93,7 +99,7 @@ public:
     /// Hands the pixels over as `band` rows at a time, top to bottom, recording `opaqueCells` from them as they
     /// go; false, handing nothing, where there are none. Pixels kept encoded are decoded band by band for this
     /// and not kept, so that a renderer takes a picture without the whole of it decoded beside its own copy; the
-    /// file is then let go as `releasePixels` lets it go.
+    /// file is then let go as `releasePixels` lets it go. A row source makes them band by band.
     bool readRows(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows) const;
     /// Bumped whenever a texture records its opaque cells.
     static std::uint64_t opaqueCellsRecorded();
@@ -111,6 +117,7 @@ private:
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    RowSource rowSource_;
     mutable std::unique_ptr<const OpaqueCells> opaqueCells_;
 };
 

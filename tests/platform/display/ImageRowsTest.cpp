@@ -215,5 +215,43 @@ TEST(ImageRows, APictureKeptAsItsFileIsReadInBandsWithItsOpaqueCellsAndLetGoUnle
     EXPECT_FALSE(wrong->base().pixels());
 }
 
+TEST(ImageRows, APictureMadeByARowSourceIsMadeBandByBandEachTimeItIsAskedFor) {
+    // A white square fading in from the left, its first column fully transparent: the cells at the left are not
+    // opaque, the others are.
+    int made = 0;
+    auto texture = Texture::blank(40, 24, 1.0);
+    texture->base().setRowSource([&](int band, const std::function<void(int, int, const std::uint8_t*)>& rows) {
+        std::vector<std::uint8_t> rgba(std::size_t(band) * 40u * 4u, 255);
+        for (int first = 0; first < 24; first += band) {
+            const int count = std::min(band, 24 - first);
+            for (int r = 0; r < count; ++r)
+                for (int x = 0; x < 40; ++x)
+                    rgba[(std::size_t(r) * 40u + std::size_t(x)) * 4u + 3u] = std::uint8_t(std::min(255, x * 40));
+            rows(first, count, rgba.data());
+            ++made;
+        }
+        return true;
+    });
+    PixelImage read(40, 24);
+    ASSERT_TRUE(texture->base().readRows(10, [&](int first, int rows, const std::uint8_t* rgba) {
+        std::copy(rgba, rgba + std::size_t(rows) * 40u * 4u, read.at(0, first));
+    }));
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(read.at(0, 5)[3], 0);
+    EXPECT_EQ(read.at(39, 23)[3], 255);
+    ASSERT_TRUE(texture->base().opaqueCells());
+    EXPECT_EQ(texture->base().opaqueCells()->cells, OpaqueCells::of(read).cells);
+    EXPECT_FALSE(texture->base().opaqueCells()->covers(0, 0, 3, 3));
+    EXPECT_TRUE(texture->base().opaqueCells()->covers(17, 0, 39, 23));
+    // Asked for whole, it is made again, the same.
+    const PixelImage* whole = texture->base().pixels();
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->rgba == read.rgba);
+    // A source with nothing to give hands nothing over.
+    texture->base().setRowSource([](int, const auto&) { return false; });
+    EXPECT_FALSE(texture->base().readRows(10, [](int, int, const std::uint8_t*) { ADD_FAILURE(); }));
+    EXPECT_FALSE(texture->base().pixels());
+}
+
 } // namespace
 } // namespace mrv
