@@ -79,6 +79,10 @@ public:
     using RowSource =
         std::function<bool(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows)>;
     void setRowSource(RowSource source);
+    /// Marks a picture as white throughout, its alpha alone telling it apart (a page of glyphs), so that a
+    /// renderer may keep only the alpha: a quarter of the memory. Its colour channels are then taken as white.
+    void setAlphaOnly(bool on) { alphaOnly_ = on; }
+    bool isAlphaOnly() const { return alphaOnly_; }
     /// Whether the pixels can always be had again from a kept file, so that a renderer may free its copy.
     bool isReloadable() const { return encoded_ && keepFile_; }
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
@@ -114,6 +118,7 @@ private:
     bool renderTarget_;
     bool disposed_ = false;
     bool keepFile_ = false;
+    bool alphaOnly_ = false;
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;

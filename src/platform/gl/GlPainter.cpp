@@ -184,9 +184,11 @@ struct GlTexture final : GpuTexture {
     GLuint texture = 0, framebuffer = 0, stencil = 0;
     int width = 0, height = 0;
     std::shared_ptr<Undrawn> undrawn; ///< set for a picture that can be uploaded again from its file
-    GlTexture(int w, int h, bool target, const void* pixels)
+    bool alphaOnly = false;           ///< one byte a texel, read as the premultiplied white of that alpha
+    GlTexture(int w, int h, bool target, const void* pixels, bool alpha = false)
         : width(w)
-        , height(h) {
+        , height(h)
+        , alphaOnly(alpha) {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -194,6 +196,12 @@ struct GlTexture final : GpuTexture {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (alphaOnly) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            return;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         if (!target) return;
         glGenRenderbuffers(1, &stencil);
@@ -211,6 +219,13 @@ struct GlTexture final : GpuTexture {
     void upload(int first, int rows, const std::uint8_t* rgba, std::vector<std::uint8_t>& staging) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (alphaOnly) {
+            staging.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+            for (std::size_t i = 0; i < staging.size(); ++i)
+                staging[i] = rgba[i * 4u + 3u];
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RED, GL_UNSIGNED_BYTE, staging.data());
+            return;
+        }
         premultiplyRows(rgba, width, rows, staging);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
     }
@@ -407,7 +422,8 @@ struct GlPainter::Impl {
         }
         const bool reloadable = base.isReloadable();
         if (!t) {
-            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr);
+            auto made =
+                std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr, base.isAlphaOnly());
             t = made.get();
             base.gpu = std::move(made);
         }

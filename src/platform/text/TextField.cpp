@@ -36,7 +36,10 @@ struct PageTextures {
         Entry& e = atlasPages[static_cast<std::size_t>(page)];
         if (!e.texture || e.version != atlas.pageVersion(page)) {
             const int size = atlas.pageSize();
-            if (!e.texture) e.texture = Texture::blank(size, size, 1.0);
+            if (!e.texture) {
+                e.texture = Texture::blank(size, size, 1.0);
+                e.texture->base().setAlphaOnly(true);
+            }
             // White of the page's coverage, made a band at a time as the renderer takes it: the atlas keeps the
             // coverage, and a whole page of it in colour would be four times its size beside the renderer's copy.
             e.texture->base().setRowSource(
