@@ -40,18 +40,17 @@ struct PageTextures {
                 e.texture = Texture::blank(size, size, 1.0);
                 e.texture->base().setAlphaOnly(true);
             }
-            // White of the page's coverage, made a band at a time as the renderer takes it: the atlas keeps the
-            // coverage, and a whole page of it in colour would be four times its size beside the renderer's copy.
+            // White of the page's coverage as it is now, made in colour a band at a time as the renderer takes it
+            // and let go then: a whole page in colour would be four times the coverage's size beside GL's copy.
+            auto coverage = std::make_shared<std::vector<std::uint8_t>>(atlas.pagePixels(page));
+            coverage->resize(std::size_t(size) * std::size_t(size), 0);
             e.texture->base().setRowSource(
-                [&atlas, page, size, generation = atlas.generation()](
-                    int band, const std::function<void(int, int, const std::uint8_t*)>& rows) {
-                    if (atlas.generation() != generation || page >= atlas.pageCount()) return false;
-                    const auto& coverage = atlas.pagePixels(page);
-                    if (coverage.size() != std::size_t(size) * std::size_t(size)) return false;
+                [coverage, size](int band, const std::function<void(int, int, const std::uint8_t*)>& rows) {
+                    if (coverage->empty()) return false;
                     std::vector<std::uint8_t> rgba(std::size_t(size) * std::size_t(band) * 4u);
                     for (int first = 0; first < size; first += band) {
                         const int count = std::min(band, size - first);
-                        const std::uint8_t* in = coverage.data() + std::size_t(first) * std::size_t(size);
+                        const std::uint8_t* in = coverage->data() + std::size_t(first) * std::size_t(size);
                         for (std::size_t i = 0; i < std::size_t(size) * std::size_t(count); ++i) {
                             std::uint8_t* px = rgba.data() + i * 4;
                             px[0] = px[1] = px[2] = 255;
@@ -59,6 +58,7 @@ struct PageTextures {
                         }
                         rows(first, count, rgba.data());
                     }
+                    std::vector<std::uint8_t>().swap(*coverage);
                     return true;
                 });
             e.version = atlas.pageVersion(page);
