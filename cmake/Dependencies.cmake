@@ -11,6 +11,7 @@ find_package(pugixml REQUIRED)
 find_package(fmt REQUIRED)
 find_package(box2d REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
 find_package(GTest)
 find_package(benchmark)
 

@@ -1,7 +1,6 @@
 #include "platform/audio/MusicPlayer.hpp"
 
 #include "platform/audio/MixerLock.hpp"
-#include "platform/data/FileBytes.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/Log.hpp"
@@ -74,6 +73,11 @@ void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double start
     file_.clear();
     pausedAt_ = startSeconds;
     state_ = State::Loading;
+    // A file of the application folder is read as the track plays rather than held whole.
+    if (auto target = resolveUrl(http.policy(), url); target && target->kind == UrlTarget::Kind::File) {
+        if (auto error = startFile(target->file, startSeconds)) fail(url_ + ": " + *error);
+        return;
+    }
     HttpRequest request;
     request.url = url;
     request.maxBytes = kMaxTrackBytes;
@@ -83,7 +87,7 @@ void MusicPlayer::playUrl(HttpClient& http, const std::string& url, double start
             fail(url_ + ": " + response.failure());
             return;
         }
-        if (auto error = start(std::move(response.body), startSeconds)) fail(url_ + ": " + *error);
+        if (auto error = start(Track{std::move(response.body), {}}, startSeconds)) fail(url_ + ": " + *error);
     };
     loading_ = std::make_unique<HttpHandle>(http.send(std::move(request)));
 }
@@ -93,33 +97,40 @@ void MusicPlayer::playFile(const std::filesystem::path& file, double startSecond
     ++track_;
     url_.clear();
     file_ = file;
-    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
-    if (!bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         fail("no file " + file.string());
         return;
     }
-    if (auto error = start(std::move(*bytes), startSeconds)) fail(file.string() + ": " + *error);
+    if (auto error = start(Track{{}, file}, startSeconds)) fail(file.string() + ": " + *error);
 }
 
-std::optional<std::string> MusicPlayer::start(std::vector<std::uint8_t> bytes, double startSeconds) {
+std::optional<std::string> MusicPlayer::startFile(const std::filesystem::path& file, double startSeconds) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "No file " + file.string();
+    return start(Track{{}, file}, startSeconds);
+}
+
+std::optional<std::string> MusicPlayer::start(Track track, double startSeconds) {
     release();
     state_ = State::Idle;
     if (!available_) return std::nullopt; // no device at all: silence, as asked
     if (!endRamp(false)) {
         // Waiting here would hold the event thread for the rest of the ramp.
-        waiting_ = std::move(bytes);
+        waiting_ = std::move(track);
         waitingFrom_ = startSeconds;
         pausedAt_ = startSeconds;
         state_ = State::Loading;
         return std::nullopt;
     }
-    return startNow(std::move(bytes), startSeconds);
+    return startNow(std::move(track), startSeconds);
 }
 
-std::optional<std::string> MusicPlayer::startNow(std::vector<std::uint8_t> bytes, double startSeconds) {
-    bytes_ = std::move(bytes);
+std::optional<std::string> MusicPlayer::startNow(Track track, double startSeconds) {
+    bytes_ = std::move(track.bytes);
     std::lock_guard lock(mixerLock());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = track.file.empty() ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()))
+                                       : SDL_RWFromFile(track.file.string().c_str(), "rb");
     auto* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music) return std::string("cannot decode: ") + Mix_GetError();
     music_ = music;
@@ -195,9 +206,9 @@ bool MusicPlayer::endRamp(bool wait) {
 
 void MusicPlayer::poll() {
     if (endRamp(false) && waiting_) {
-        std::vector<std::uint8_t> bytes = std::move(*waiting_);
+        Track track = std::move(*waiting_);
         waiting_.reset();
-        if (auto error = startNow(std::move(bytes), waitingFrom_))
+        if (auto error = startNow(std::move(track), waitingFrom_))
             fail((url_.empty() ? file_.string() : url_) + ": " + *error);
     }
     if (state_ != State::Playing || !g_musicEnded.exchange(false)) return;

@@ -1,7 +1,7 @@
 #pragma once
-// The one music stream. A track is loaded from a URL (through the HTTP layer: a relative
-// address is a file of the application folder) or a file, then decoded while it plays. Pausing
-// keeps the position; resuming loads the track again and seeks there, as a stream would.
+// The one music stream. A track is loaded from a URL (through the HTTP layer) or read from a file (a URL of a file
+// of the application folder, or a file given as such) as it plays, and decoded while it plays. Pausing keeps the
+// position; resuming loads the track again and seeks there, as a stream would.
 
 #include <cstdint>
 #include <filesystem>
@@ -50,8 +50,15 @@ private:
     void poll();
     /// Decodes and starts the track; the reason when it cannot (no callbacks run). While the last stop still ramps
     /// down, the track waits (Loading) and a later poll starts it: the mixer plays one stream at a time.
-    std::optional<std::string> start(std::vector<std::uint8_t> bytes, double startSeconds);
-    std::optional<std::string> startNow(std::vector<std::uint8_t> bytes, double startSeconds);
+    /// A track's bytes, or the file it is read from as it plays (when set).
+    struct Track {
+        std::vector<std::uint8_t> bytes;
+        std::filesystem::path file;
+    };
+    std::optional<std::string> start(Track track, double startSeconds);
+    std::optional<std::string> startNow(Track track, double startSeconds);
+    /// Starts the track read from `file`; the reason when there is no such file or it cannot start.
+    std::optional<std::string> startFile(const std::filesystem::path& file, double startSeconds);
     void release();
     /// Frees the track that the last stop ramps down, once it is silent (at once, or after waiting when `wait`);
     /// true when no ramp is left.
@@ -65,7 +72,7 @@ private:
     void* ramping_ = nullptr; ///< Mix_Music of the last stop, while it ramps down
     std::vector<std::uint8_t> rampingBytes_;
     /// A track that waits for the ramp to end, and where it starts.
-    std::optional<std::vector<std::uint8_t>> waiting_;
+    std::optional<Track> waiting_;
     double waitingFrom_ = 0.0;
     std::unique_ptr<HttpHandle> loading_;
     HttpClient* http_ = nullptr;

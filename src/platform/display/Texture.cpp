@@ -17,6 +17,14 @@ TextureBase::TextureBase(int pixelWidth, int pixelHeight, double scale, bool ren
     , renderTarget_(renderTarget) {}
 
 const PixelImage* TextureBase::pixels() const {
+    if (!pixels_ && rowSource_) {
+        auto made = std::make_shared<PixelImage>(pixelWidth_, pixelHeight_);
+        const std::size_t row = std::size_t(pixelWidth_) * 4u;
+        if (rowSource_(64, [&](int first, int rows, const std::uint8_t* rgba) {
+                std::copy(rgba, rgba + row * std::size_t(rows), made->at(0, first));
+            }))
+            pixels_ = std::move(made);
+    }
     if (!pixels_ && encoded_) {
         std::string error;
         auto decoded = decodeImage(*encoded_, &error);
@@ -35,28 +43,36 @@ namespace {
 std::uint64_t opaqueCellsRecorded_ = 0;
 } // namespace
 
-OpaqueCells OpaqueCells::of(const PixelImage& image) {
+OpaqueCells OpaqueCells::sized(int width, int height) {
     OpaqueCells out;
-    if (image.empty()) return out;
-    out.columns = (image.width + size - 1) / size;
-    out.rows = (image.height + size - 1) / size;
+    if (width <= 0 || height <= 0) return out;
+    out.columns = (width + size - 1) / size;
+    out.rows = (height + size - 1) / size;
     out.cells.assign(std::size_t(out.columns) * std::size_t(out.rows), 1);
-    // Row by row: a row's run over a cell and one pixel each side, clamped to the picture, clears the cells whose
-    // rows, one pixel above and below included, hold that row.
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.at(0, y);
-        const int firstCellRow = std::max(0, (y - 1) / size), lastCellRow = std::min(out.rows - 1, (y + 1) / size);
-        for (int column = 0; column < out.columns; ++column) {
-            const int x0 = std::max(0, column * size - 1), x1 = std::min(image.width - 1, column * size + size);
-            bool opaque = true;
-            for (int x = x0; x <= x1 && opaque; ++x)
-                opaque = row[std::size_t(x) * 4u + 3u] == 255;
-            if (opaque) continue;
-            for (int cellRow = firstCellRow; cellRow <= lastCellRow; ++cellRow)
-                if (y >= cellRow * size - 1 && y <= cellRow * size + size)
-                    out.cells[std::size_t(cellRow) * std::size_t(out.columns) + std::size_t(column)] = 0;
-        }
+    return out;
+}
+
+void OpaqueCells::addRow(int y, const std::uint8_t* row, int width) {
+    // A row's run over a cell and one pixel each side, clamped to the picture, clears the cells whose rows, one
+    // pixel above and below included, hold that row.
+    const int firstCellRow = std::max(0, (y - 1) / size), lastCellRow = std::min(rows - 1, (y + 1) / size);
+    for (int column = 0; column < columns; ++column) {
+        const int x0 = std::max(0, column * size - 1), x1 = std::min(width - 1, column * size + size);
+        bool opaque = true;
+        for (int x = x0; x <= x1 && opaque; ++x)
+            opaque = row[std::size_t(x) * 4u + 3u] == 255;
+        if (opaque) continue;
+        for (int cellRow = firstCellRow; cellRow <= lastCellRow; ++cellRow)
+            if (y >= cellRow * size - 1 && y <= cellRow * size + size)
+                cells[std::size_t(cellRow) * std::size_t(columns) + std::size_t(column)] = 0;
     }
+}
+
+OpaqueCells OpaqueCells::of(const PixelImage& image) {
+    OpaqueCells out = sized(image.width, image.height);
+    if (out.cells.empty()) return out;
+    for (int y = 0; y < image.height; ++y)
+        out.addRow(y, image.at(0, y), image.width);
     return out;
 }
 
@@ -77,13 +93,57 @@ void TextureBase::recordOpaqueCells() const {
     ++opaqueCellsRecorded_;
 }
 
+bool TextureBase::readRows(int band, const std::function<void(int, int, const std::uint8_t*)>& rows) const {
+    band = std::max(1, band);
+    auto cells = std::make_unique<OpaqueCells>(OpaqueCells::sized(pixelWidth_, pixelHeight_));
+    const auto take = [&](int first, int count, const std::uint8_t* rgba) {
+        for (int r = 0; r < count; ++r)
+            cells->addRow(first + r, rgba + std::size_t(r) * std::size_t(pixelWidth_) * 4u, pixelWidth_);
+        rows(first, count, rgba);
+    };
+    if (!pixels_ && rowSource_) {
+        if (!rowSource_(band, take)) return false;
+    } else if (pixels_ || !encoded_) {
+        const PixelImage* p = pixels_.get();
+        if (!p || p->width != pixelWidth_ || p->height != pixelHeight_) return false;
+        for (int first = 0; first < p->height; first += band)
+            take(first, std::min(band, p->height - first), p->at(0, first));
+    } else {
+        const auto file = encoded_;
+        if (!keepFile_) encoded_.reset();
+        std::string error;
+        bool fits = true;
+        if (!decodeImageRows(
+                file->data(), file->size(), band,
+                [&](int w, int h) { return fits = w == pixelWidth_ && h == pixelHeight_; }, take, &error)) {
+            encoded_.reset();
+            log("Texture", "a picture kept encoded no longer decodes: {}",
+                !fits || error.empty() ? "its size changed" : error);
+            return false;
+        }
+    }
+    opaqueCells_ = std::move(cells);
+    ++opaqueCellsRecorded_;
+    return true;
+}
+
 std::uint64_t TextureBase::opaqueCellsRecorded() { return opaqueCellsRecorded_; }
 
 void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
     opaqueCells_.reset();
     pixels_ = std::move(p);
     encoded_.reset();
+    rowSource_ = nullptr;
     keepFile_ = false;
+    markChanged();
+}
+
+void TextureBase::setRowSource(RowSource source) {
+    opaqueCells_.reset();
+    pixels_.reset();
+    encoded_.reset();
+    keepFile_ = false;
+    rowSource_ = std::move(source);
     markChanged();
 }
 
@@ -91,6 +151,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
     opaqueCells_.reset();
     pixels_.reset();
     encoded_ = std::move(bytes);
+    rowSource_ = nullptr;
     keepFile_ = keepFile;
     markChanged();
 }
@@ -98,6 +159,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
 void TextureBase::dispose() {
     pixels_.reset();
     encoded_.reset();
+    rowSource_ = nullptr;
     opaqueCells_.reset();
     gpu.reset();
     disposed_ = true;

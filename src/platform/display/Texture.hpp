@@ -43,6 +43,10 @@ struct OpaqueCells {
     std::vector<std::uint8_t> cells; ///< 1 where opaque, row by row
 
     static OpaqueCells of(const PixelImage& image);
+    /// All cells of a picture of that size opaque, for `addRow` to clear row by row.
+    static OpaqueCells sized(int width, int height);
+    /// Clears the cells that row `y` of a picture `width` pixels wide shows not to be opaque.
+    void addRow(int y, const std::uint8_t* rgba, int width);
     /// Whether every cell over the pixels [x0, x1] x [y0, y1] is opaque.
     bool covers(int x0, int y0, int x1, int y1) const;
 };
@@ -69,6 +73,16 @@ public:
     /// is never drawn then costs its file's size, not its pixels'. With `keepFile` the file stays after that, and
     /// the pixels are decoded from it again whenever they are asked for once released.
     void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool keepFile = false);
+    /// Pixels made when asked for, a band of rows at a time, by `source`: it hands bands of at most `band` rows
+    /// to `rows`, top to bottom, and says false when it has none. For pictures made from data kept elsewhere
+    /// anyway, so that nothing of them is held beside the renderer's copy. Counts as a change of the pixels.
+    using RowSource =
+        std::function<bool(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows)>;
+    void setRowSource(RowSource source);
+    /// Marks a picture as white throughout, its alpha alone telling it apart (a page of glyphs), so that a
+    /// renderer may keep only the alpha: a quarter of the memory. Its colour channels are then taken as white.
+    void setAlphaOnly(bool on) { alphaOnly_ = on; }
+    bool isAlphaOnly() const { return alphaOnly_; }
     /// Whether the pixels can always be had again from a kept file, so that a renderer may free its copy.
     bool isReloadable() const { return encoded_ && keepFile_; }
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
@@ -86,6 +100,11 @@ public:
     const OpaqueCells* opaqueCells() const { return opaqueCells_.get(); }
     /// Records `opaqueCells` from the pixels in memory (the renderer does, as it takes them).
     void recordOpaqueCells() const;
+    /// Hands the pixels over as `band` rows at a time, top to bottom, recording `opaqueCells` from them as they
+    /// go; false, handing nothing, where there are none. Pixels kept encoded are decoded band by band for this
+    /// and not kept, so that a renderer takes a picture without the whole of it decoded beside its own copy; the
+    /// file is then let go as `releasePixels` lets it go. A row source makes them band by band.
+    bool readRows(int band, const std::function<void(int first, int rows, const std::uint8_t* rgba)>& rows) const;
     /// Bumped whenever a texture records its opaque cells.
     static std::uint64_t opaqueCellsRecorded();
     void releasePixels() const {
@@ -99,9 +118,11 @@ private:
     bool renderTarget_;
     bool disposed_ = false;
     bool keepFile_ = false;
+    bool alphaOnly_ = false;
     std::uint64_t version_ = 1;
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    RowSource rowSource_;
     mutable std::unique_ptr<const OpaqueCells> opaqueCells_;
 };
 

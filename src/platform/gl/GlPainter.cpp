@@ -157,10 +157,8 @@ GLuint link(const char* fragment) {
 }
 
 /// Rows [first, first + rows) of the image with their colours multiplied by alpha, into `out`.
-void premultiplyRows(const PixelImage& img, int first, int rows, std::vector<std::uint8_t>& out) {
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4u;
-    const std::uint8_t* in = img.rgba.data() + row * static_cast<std::size_t>(first);
-    out.resize(row * static_cast<std::size_t>(rows));
+void premultiplyRows(const std::uint8_t* in, int width, int rows, std::vector<std::uint8_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * 4u * static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
         const unsigned a = in[i + 3];
         out[i] = static_cast<std::uint8_t>((in[i] * a + 127) / 255);
@@ -186,9 +184,11 @@ struct GlTexture final : GpuTexture {
     GLuint texture = 0, framebuffer = 0, stencil = 0;
     int width = 0, height = 0;
     std::shared_ptr<Undrawn> undrawn; ///< set for a picture that can be uploaded again from its file
-    GlTexture(int w, int h, bool target, const void* pixels)
+    bool alphaOnly = false;           ///< one byte a texel, read as the premultiplied white of that alpha
+    GlTexture(int w, int h, bool target, const void* pixels, bool alpha = false)
         : width(w)
-        , height(h) {
+        , height(h)
+        , alphaOnly(alpha) {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -196,6 +196,12 @@ struct GlTexture final : GpuTexture {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (alphaOnly) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            return;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         if (!target) return;
         glGenRenderbuffers(1, &stencil);
@@ -208,17 +214,20 @@ struct GlTexture final : GpuTexture {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             log("GlPainter", "incomplete framebuffer {}x{}", w, h);
     }
-    /// Uploads straight-alpha pixels premultiplied, a band of rows at a time through `staging`: a whole page
-    /// premultiplied at once would be a third copy of it in memory while GL takes its own.
-    void upload(const PixelImage& image, std::vector<std::uint8_t>& staging) {
+    /// Uploads a band of straight-alpha rows premultiplied, through `staging`: a whole page premultiplied at once
+    /// would be another copy of it in memory while GL takes its own.
+    void upload(int first, int rows, const std::uint8_t* rgba, std::vector<std::uint8_t>& staging) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        constexpr int Band = 64;
-        for (int y = 0; y < height; y += Band) {
-            const int rows = std::min(Band, height - y);
-            premultiplyRows(image, y, rows, staging);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
+        if (alphaOnly) {
+            staging.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+            for (std::size_t i = 0; i < staging.size(); ++i)
+                staging[i] = rgba[i * 4u + 3u];
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RED, GL_UNSIGNED_BYTE, staging.data());
+            return;
         }
+        premultiplyRows(rgba, width, rows, staging);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
     }
     ~GlTexture() override {
         if (undrawn) undrawn->base = nullptr;
@@ -412,22 +421,22 @@ struct GlPainter::Impl {
             return *t;
         }
         const bool reloadable = base.isReloadable();
-        const PixelImage* px = base.pixels();
-        const bool usable = px && px->width == base.pixelWidth() && px->height == base.pixelHeight();
         if (!t) {
-            auto made = std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr);
+            auto made =
+                std::make_unique<GlTexture>(base.pixelWidth(), base.pixelHeight(), false, nullptr, base.isAlphaOnly());
             t = made.get();
             base.gpu = std::move(made);
         }
+        // A picture kept as its file is decoded a band at a time straight into GL's copy. The opaque cells are
+        // recorded on the way: what the cull of hidden backdrops reads once the pixels are gone.
+        constexpr int Band = 64;
+        const bool usable = base.readRows(
+            Band, [&](int first, int rows, const std::uint8_t* rgba) { t->upload(first, rows, rgba, staging); });
         if (reloadable && usable && !t->undrawn) {
             t->undrawn = std::make_shared<Undrawn>(Undrawn{&base, frames});
             undrawn.push_back(t->undrawn);
         }
         if (t->undrawn) t->undrawn->lastDrawn = frames;
-        if (usable) {
-            base.recordOpaqueCells(); // what the cull of hidden backdrops reads once the pixels are gone
-            t->upload(*px, staging);
-        }
         base.uploadedVersion = base.version();
         // GL holds the pixels now; a second copy in memory would double every picture's cost.
         if (usable) base.releasePixels();

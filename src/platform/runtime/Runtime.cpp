@@ -121,6 +121,9 @@ Runtime::Runtime(RuntimeOptions o)
     // their own, so that freeing one returns it; left to itself the allocator raises that bound after the first such
     // free and keeps the later pictures' memory in its heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The loading threads, the mixer and the renderer's threads would each be given a heap of their own, whose
+    // freed memory no other thread reuses; two heaps in all keep a round about 1.5 MB smaller.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     auto& m = *impl_;
     if (o.clock) {

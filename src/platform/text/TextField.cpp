@@ -36,19 +36,31 @@ struct PageTextures {
         Entry& e = atlasPages[static_cast<std::size_t>(page)];
         if (!e.texture || e.version != atlas.pageVersion(page)) {
             const int size = atlas.pageSize();
-            auto image = std::make_shared<PixelImage>(size, size);
-            const auto& coverage = atlas.pagePixels(page);
-            for (std::size_t i = 0; i < coverage.size(); ++i) {
-                std::uint8_t* px = image->rgba.data() + i * 4;
-                px[0] = px[1] = px[2] = 255;
-                px[3] = coverage[i];
-            }
             if (!e.texture) {
-                e.texture = Texture::fromPixels(std::move(*image), 1.0);
-            } else {
-                e.texture->base().setPixels(image);
-                e.texture->base().markChanged();
+                e.texture = Texture::blank(size, size, 1.0);
+                e.texture->base().setAlphaOnly(true);
             }
+            // White of the page's coverage as it is now, made in colour a band at a time as the renderer takes it
+            // and let go then: a whole page in colour would be four times the coverage's size beside GL's copy.
+            auto coverage = std::make_shared<std::vector<std::uint8_t>>(atlas.pagePixels(page));
+            coverage->resize(std::size_t(size) * std::size_t(size), 0);
+            e.texture->base().setRowSource(
+                [coverage, size](int band, const std::function<void(int, int, const std::uint8_t*)>& rows) {
+                    if (coverage->empty()) return false;
+                    std::vector<std::uint8_t> rgba(std::size_t(size) * std::size_t(band) * 4u);
+                    for (int first = 0; first < size; first += band) {
+                        const int count = std::min(band, size - first);
+                        const std::uint8_t* in = coverage->data() + std::size_t(first) * std::size_t(size);
+                        for (std::size_t i = 0; i < std::size_t(size) * std::size_t(count); ++i) {
+                            std::uint8_t* px = rgba.data() + i * 4;
+                            px[0] = px[1] = px[2] = 255;
+                            px[3] = in[i];
+                        }
+                        rows(first, count, rgba.data());
+                    }
+                    std::vector<std::uint8_t>().swap(*coverage);
+                    return true;
+                });
             e.version = atlas.pageVersion(page);
         }
         return e.texture.get();

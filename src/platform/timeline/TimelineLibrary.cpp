@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <future>
 
 namespace mrv {
@@ -103,6 +104,25 @@ std::optional<PixelImage> decodeAtlasImage(std::span<const std::uint8_t> bytes) 
     return decodeImage(bytes.data(), bytes.size());
 }
 
+namespace {
+
+/// A page's size, learned by decoding it a band at a time to nowhere: its faults show without its pixels held.
+std::optional<std::array<int, 2>> checkAtlasImage(std::span<const std::uint8_t> bytes) {
+    std::array<int, 2> size{};
+    const bool ok = !bytes.empty() && decodeImageRows(
+                                          bytes.data(), bytes.size(), 64,
+                                          [&](int width, int height) {
+                                              size = {width, height};
+                                              return true;
+                                          },
+                                          [](int, int, const std::uint8_t*) {});
+    SDL_TLSCleanup(); // the image decoder's per-thread error text
+    if (!ok || size[0] <= 0 || size[1] <= 0) return std::nullopt;
+    return size;
+}
+
+} // namespace
+
 struct TimelineLibraryLoader::Job {
     std::shared_ptr<const TimelineLibraryData> data;
     std::vector<std::shared_ptr<Texture>> pages;
@@ -111,8 +131,9 @@ struct TimelineLibraryLoader::Job {
     Delegate delegate;
     bool scaleToOrigin = true;
     bool finished = false;
-    /// Without a decoding delegate: every page, decoded side by side before the first is handed over.
-    std::vector<std::optional<PixelImage>> decoded;
+    /// Without a decoding delegate: every page's size, each checked (side by side) by decoding it before the first
+    /// is handed over. The pages are kept as their files, decoded again as the renderer takes them.
+    std::vector<std::optional<std::array<int, 2>>> checked;
 };
 
 TimelineLibraryLoader::TimelineLibraryLoader(Delegate delegate)
@@ -132,19 +153,16 @@ void TimelineLibraryLoader::load(std::span<const std::uint8_t> zipBytes, Success
         return;
     }
     if (!job->delegate.decodeImage) {
-        // The pages of a library are independent pictures: all but the first decode on threads of their own while
-        // the first decodes here.
+        // The pages of a library are independent pictures: all but the first are checked on threads of their own
+        // while the first is checked here.
         const auto& atlases = job->data->atlases;
-        std::vector<std::future<std::optional<PixelImage>>> others;
+        std::vector<std::future<std::optional<std::array<int, 2>>>> others;
         for (std::size_t i = 1; i < atlases.size(); ++i)
-            others.push_back(std::async(std::launch::async, [&page = atlases[i]] {
-                auto pixels = decodeAtlasImage(page.png);
-                SDL_TLSCleanup(); // the image decoder's per-thread error text
-                return pixels;
-            }));
-        if (!atlases.empty()) job->decoded.push_back(decodeAtlasImage(atlases.front().png));
+            others.push_back(
+                std::async(std::launch::async, [&page = atlases[i]] { return checkAtlasImage(page.png); }));
+        if (!atlases.empty()) job->checked.push_back(checkAtlasImage(atlases.front().png));
         for (auto& other : others)
-            job->decoded.push_back(other.get());
+            job->checked.push_back(other.get());
     }
     decodeNext(job);
 }
@@ -174,10 +192,20 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
         job->pages.push_back(Texture::fromPixels(std::move(*pixels), scale));
         decodeNext(job);
     };
-    if (delegate.decodeImage)
+    if (delegate.decodeImage) {
         delegate.decodeImage(page, done);
-    else
-        done(std::move(job->decoded[index]));
+        return;
+    }
+    const auto& size = job->checked[index];
+    if (!size) {
+        job->finished = true;
+        if (job->failure) job->failure("Bad animation bundle: cannot decode " + page.file);
+        return;
+    }
+    const double scale = job->scaleToOrigin ? page.scale * job->data->baseScale : page.scale;
+    job->pages.push_back(Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(page.png), (*size)[0],
+                                              (*size)[1], scale));
+    decodeNext(job);
 }
 
 } // namespace mrv

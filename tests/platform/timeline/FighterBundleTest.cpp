@@ -280,7 +280,7 @@ TEST(LevelBundle, LoaderWithoutADelegateGivesEachPageItsOwnPicture) {
         zip, [&](std::shared_ptr<TimelineLibrary> l) { loaded = std::move(l); },
         [&](const std::string& e) { error = e; });
     ASSERT_NE(loaded, nullptr) << error;
-    // The pages are decoded side by side: each image's page holds that page's own pixels.
+    // The pages are checked side by side and kept as their files: each image's page holds that page's own picture.
     for (std::size_t page = 0; page < data.atlases.size(); ++page) {
         SCOPED_TRACE(page);
         const auto image = std::find_if(data.images.begin(), data.images.end(),
