@@ -180,15 +180,14 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
     }
     const TimelineAtlasPage& page = job->data->atlases[index];
     // The delegate may call back later, after the loader is gone: the job holds all it needs.
-    auto done = [job, index](std::optional<PixelImage> pixels) {
+    const auto fail = [job, index] {
+        job->finished = true;
+        if (job->failure) job->failure("Bad animation bundle: cannot decode " + job->data->atlases[index].file);
+    };
+    const double scale = job->scaleToOrigin ? page.scale * job->data->baseScale : page.scale;
+    auto done = [job, index, fail, scale](std::optional<PixelImage> pixels) {
         if (job->finished || job->pages.size() != index) return;
-        if (!pixels || pixels->empty()) {
-            job->finished = true;
-            if (job->failure) job->failure("Bad animation bundle: cannot decode " + job->data->atlases[index].file);
-            return;
-        }
-        const TimelineAtlasPage& p = job->data->atlases[index];
-        const double scale = job->scaleToOrigin ? p.scale * job->data->baseScale : p.scale;
+        if (!pixels || pixels->empty()) return fail();
         job->pages.push_back(Texture::fromPixels(std::move(*pixels), scale));
         decodeNext(job);
     };
@@ -197,12 +196,7 @@ void TimelineLibraryLoader::decodeNext(const std::shared_ptr<Job>& job) {
         return;
     }
     const auto& size = job->checked[index];
-    if (!size) {
-        job->finished = true;
-        if (job->failure) job->failure("Bad animation bundle: cannot decode " + page.file);
-        return;
-    }
-    const double scale = job->scaleToOrigin ? page.scale * job->data->baseScale : page.scale;
+    if (!size) return fail();
     job->pages.push_back(Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(page.png), (*size)[0],
                                               (*size)[1], scale));
     decodeNext(job);
