@@ -176,6 +176,11 @@ public:
         return false;
     }
 
+    /// Whether solid ground takes up any of this rectangle.
+    bool solidIn(double left, double top, double right, double bottom) const {
+        return blocked(solid_, left, top, right, bottom);
+    }
+
 private:
     static constexpr double cell = 2, step = 5, rise = 121, drift = 140;
     struct Place {
@@ -464,7 +469,7 @@ TEST_F(ShippedLevels, EveryMapsLevelBuildsAndHoldsItsPoints) {
 }
 
 // Every spawn, item point and prop of a level is where a fighter gets to on foot from the spawns, and every spawn
-// leads to every other: none sits in a hollow that a bridge or a wall closes off.
+// leads to every other: none sits in a hollow that a bridge or a wall closes off, nor a prop inside a wall.
 TEST_F(ShippedLevels, EveryPointAndPropIsReachedOnFootFromTheSpawns) {
     std::set<std::string> checked;
     for (const Json& map : maps) {
@@ -513,7 +518,7 @@ TEST_F(ShippedLevels, EveryPointAndPropIsReachedOnFootFromTheSpawns) {
                     << p->id() << " is out of reach on foot";
             }
         }
-        // A fighter can stand beside each prop.
+        // Each prop stands clear of the ground, where a fighter can stand beside it.
         for (const auto& body : bodies) {
             if (body.get() == &**groundIt || body->skinId().empty()) continue;
             for (const auto& shape : body->shapeDataList()) {
@@ -525,6 +530,8 @@ TEST_F(ShippedLevels, EveryPointAndPropIsReachedOnFootFromTheSpawns) {
                     right = std::max(right, body->x() + v->x());
                     bottom = std::max(bottom, body->y() + v->y());
                 }
+                EXPECT_FALSE(reach.solidIn(left + 2, top + 2, right - 2, bottom - 2))
+                    << body->id() << " stands in a wall";
                 EXPECT_TRUE(reach.among(all, left - 20, top - 2, right + 20, bottom + 2))
                     << body->id() << " is out of reach on foot";
             }
