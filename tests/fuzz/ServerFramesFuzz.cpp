@@ -1,9 +1,9 @@
 // Feeds a hostile server's answers to the running game, the way the in-process server hands over its own: into
 // the socket communicator's frame reader and dispatch, and on through the contexts' command rows to the answer
 // handlers, the models and the views of a practice round. Nothing may crash, leak past the sanitizers or raise an
-// uncaught error; an input that ends the round is followed by a new one, entered as the game offers it from
-// where the input left it (the map selection's play, after the practice button where a lost connection took the
-// lobby back to its main menu).
+// uncaught error but the two the game raises on purpose (see `game`); an input that ends the round is followed
+// by a new one, entered as the game offers it from where the input left it (the map selection's play, after the
+// practice button where a lost connection took the lobby back to its main menu).
 //
 // An input is a run of records, each a selector byte and a little-endian 16-bit length with that many bytes. The
 // selectors below 0xF0 name action row `selector % rows`, and `selector / rows` says in which form:
@@ -135,8 +135,8 @@ private:
 };
 
 /// The object a JSON row's answer holds when its bytes are no JSON object's text: the first byte says its
-/// "result" (three times in four "OK", as most answers are, else "ERROR" or none at all), then members follow,
-/// each a key and a value, as many as the bytes hold.
+/// "result" (`% 4`: 0 and 1 "OK", as most answers are, 2 "ERROR", 3 none at all), then members follow, each a key
+/// and a value, as many as the bytes hold.
 mrv::Json answerOf(std::span<const std::uint8_t> bytes) {
     JsonOfBytes reader(bytes);
     mrv::Json answer = mrv::Json::object();
