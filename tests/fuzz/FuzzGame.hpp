@@ -59,7 +59,7 @@ public:
         // Only the findings are worth printing; the rest of the log would drown the fuzzer's own lines.
         setLogSink([this](std::string_view owner, std::string_view text) {
             if (heard.size() < 200) heard.emplace_back(text);
-            if (text.find("Uncaught error") == std::string_view::npos) return;
+            if (text.find("Uncaught error") == std::string_view::npos || expected(text)) return;
             std::fprintf(stderr, "%.*s: %.*s\n", int(owner.size()), owner.data(), int(text.size()), text.data());
             std::abort();
         });
@@ -137,8 +137,19 @@ public:
 
     /// The first lines logged since the caller last cleared them.
     std::vector<std::string> heard;
+    /// Whether an uncaught error of that message is the game's own answer to what an input did rather than a
+    /// finding; the game handles it as it handles any uncaught error. None is, unless the target says so.
+    std::function<bool(std::string_view message)> expectedError;
 
 private:
+    /// Whether a line that tells of an uncaught error ("Uncaught error: <message>\n<trace>") tells of an expected one.
+    bool expected(std::string_view line) const {
+        constexpr std::string_view lead = "Uncaught error: ";
+        if (!expectedError || !line.starts_with(lead)) return false;
+        const std::string_view message = line.substr(lead.size(), line.find('\n') - lead.size());
+        return expectedError(message);
+    }
+
     /// The mode, its kind of round and the maps the lobby's screens chose.
     struct Choice {
         const Mod* mod = nullptr;
@@ -150,13 +161,16 @@ private:
         }
     };
 
-    /// Answers the alerts shown with their OK (or CLOSE), as a player does before anything else, each only as long
-    /// as it takes to go.
+    /// Answers the alerts shown with their OK (or CLOSE), and closes a daily bonus panel, as a player does before
+    /// anything else, each only as long as it takes to go.
     void answerAlerts() {
         for (int i = 0; i < 4 && PopUpManager::shared().hasVisiblePopUp() && road_.shown("alert.okBtn"); ++i) {
             driver_.tap("alert.okBtn");
             waitFor([&] { return !road_.shown("alert.okBtn"); }, 5);
         }
+        // A daily bonus the answers granted opens its panel over the main menu's buttons; it goes with its close.
+        for (int i = 0; i < 4 && road_.tapDailyBonusClose(); ++i)
+            waitFor([&] { return !road_.shown("dailyBonus.panel"); }, 5);
     }
 
     /// The lobby back on the mode the round was entered with, the round's kind and maps chosen as its screens

@@ -1,14 +1,19 @@
 // Feeds a hostile server's answers to the running game, the way the in-process server hands over its own: into
 // the socket communicator's frame reader and dispatch, and on through the contexts' command rows to the answer
 // handlers, the models and the views of a practice round. Nothing may crash, leak past the sanitizers or raise an
-// uncaught error; an input that ends the round is followed by a new one, entered as the game offers it from
-// where the input left it (the map selection's play, after the practice button where a lost connection took the
-// lobby back to its main menu).
+// uncaught error but the two the game raises on purpose (see `game`); an input that ends the round is followed
+// by a new one, entered as the game offers it from where the input left it (the map selection's play, after the
+// practice button where a lost connection took the lobby back to its main menu).
 //
-// An input is a run of records, each a selector byte and a little-endian 16-bit length with that many bytes:
-//   selector below 0xF0   an answer of action row `selector % rows`: its body as a binary frame, or for a JSON
-//                         row the bytes read as a JSON text (one that does not parse is an empty answer)
-//   selector 0xF0 and up  the bytes as they come off the wire, frame lengths and all
+// An input is a run of records, each a selector byte and a little-endian 16-bit length with that many bytes. The
+// selectors below 0xF0 name action row `selector % rows`, and `selector / rows` says in which form:
+//   a binary row          its body as the row's frame, whatever the form
+//   a JSON row, even      the answer as the in-process server hands it over: the bytes as a JSON text when they
+//                         are an object's, else the object `answerOf` makes of them (so that the handlers meet
+//                         members, whatever the bytes)
+//   a JSON row, odd       the bytes as the text of the row's frame on the wire, compressed as a server sends it:
+//                         a text that is no JSON object is a failed answer, as the game reads it
+// and the selectors 0xF0 and up give the bytes as they come off the wire, frame lengths and all.
 
 #include "FuzzGame.hpp"
 
@@ -18,6 +23,7 @@
 #include "game/models/communicators/socket/SocketCommunicatorProxyModel.hpp"
 #include "game/server/socket/AbstractSocketServerContext.hpp"
 #include "game/server/socket/ServerModels.hpp"
+#include "platform/data/ByteBuffer.hpp"
 #include "platform/data/Json.hpp"
 
 #include <cstddef>
@@ -27,7 +33,17 @@
 namespace {
 
 mrv::fuzz::FuzzGame& game() {
-    static mrv::fuzz::FuzzGame* session = new mrv::fuzz::FuzzGame();
+    static mrv::fuzz::FuzzGame* session = [] {
+        auto* made = new mrv::fuzz::FuzzGame();
+        // Two errors are what the game answers a server with on purpose, taking the road of uncaught errors (an
+        // alert whose OK ends the game where it can): an answer handler that meets a result it has no step for
+        // fails with "Override", and a catalogue the server sent without an item the game then looks up fails
+        // with "<kind> spec not found for ...". Any other uncaught error stays a finding.
+        made->expectedError = [](std::string_view message) {
+            return message == "Override" || message.find(" spec not found for ") != std::string_view::npos;
+        };
+        return made;
+    }();
     return *session;
 }
 
@@ -42,6 +58,104 @@ std::shared_ptr<mrv::ResponseModel> serverAnswers() {
     auto* connection = communicator ? dynamic_cast<LocalSocketConnectionModel*>(&communicator->connection()) : nullptr;
     AbstractSocketServerContext* server = connection ? connection->server() : nullptr;
     return server ? server->ownFactory().get<IResponseModel>() : nullptr;
+}
+
+/// Reads a JSON value out of bytes that are no JSON text, a byte or a few at a time, the same bytes always making
+/// the same value; past the last byte every read gives zero. A value is a tag byte and what its tag says follows:
+///   tag % 8 == 0  an object: a count byte (% 4) and as many members, each a key and a value
+///              1  an array: a count byte (% 4) and as many values
+///              2  a small integer, one signed byte
+///              3  an integer, four little-endian bytes
+///              4  a number with a fraction: two little-endian bytes, signed, in hundredths
+///              5  a string, as a key is read
+///              6  a boolean, the next byte's lowest bit
+///              7  null
+/// A key (and a string) is the bytes up to a '=' or the end, at most 24 of them, malformed UTF-8 mended.
+/// Nesting stops at four levels: a deeper object or array is null.
+class JsonOfBytes {
+public:
+    explicit JsonOfBytes(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes) {}
+
+    bool done() const { return at_ >= bytes_.size(); }
+
+    std::uint8_t byte() { return done() ? 0 : bytes_[at_++]; }
+
+    std::string key() {
+        std::string text;
+        while (!done() && text.size() < 24 && bytes_[at_] != '=')
+            text += char(bytes_[at_++]);
+        if (!done() && bytes_[at_] == '=') ++at_;
+        return mrv::sanitizeUtf8(text);
+    }
+
+    mrv::Json value(int depth = 0) {
+        using mrv::Json;
+        switch (byte() % 8) {
+        case 0: {
+            if (depth >= 4) return nullptr;
+            Json object = Json::object();
+            for (int n = byte() % 4; n > 0; --n) {
+                std::string name = key();
+                object[name] = value(depth + 1);
+            }
+            return object;
+        }
+        case 1: {
+            if (depth >= 4) return nullptr;
+            Json array = Json::array();
+            for (int n = byte() % 4; n > 0; --n)
+                array.push_back(value(depth + 1));
+            return array;
+        }
+        case 2:
+            return std::int8_t(byte());
+        case 3: {
+            std::uint32_t bits = 0;
+            for (int i = 0; i < 4; ++i)
+                bits |= std::uint32_t(byte()) << (8 * i);
+            return std::int32_t(bits);
+        }
+        case 4: {
+            const std::uint16_t low = byte(), high = byte();
+            return std::int16_t(low | (high << 8)) / 100.0;
+        }
+        case 5:
+            return key();
+        case 6:
+            return (byte() & 1) != 0;
+        default:
+            return nullptr;
+        }
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+/// The object a JSON row's answer holds when its bytes are no JSON object's text: the first byte says its
+/// "result" (`% 4`: 0 and 1 "OK", as most answers are, 2 "ERROR", 3 none at all), then members follow, each a key
+/// and a value, as many as the bytes hold.
+mrv::Json answerOf(std::span<const std::uint8_t> bytes) {
+    JsonOfBytes reader(bytes);
+    mrv::Json answer = mrv::Json::object();
+    switch (reader.byte() % 4) {
+    case 0:
+    case 1:
+        answer["result"] = "OK";
+        break;
+    case 2:
+        answer["result"] = "ERROR";
+        break;
+    default:
+        break;
+    }
+    while (!reader.done()) {
+        std::string name = reader.key();
+        answer[name] = reader.value(1);
+    }
+    return answer;
 }
 
 } // namespace
@@ -72,19 +186,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Kept: the server's answer model points at the last frame until its next one.
         static ByteArrayEx frame;
         frame.clear();
+        const SocketAction& row = *rows[selector % rows.size()];
+        const bool json = selector < 0xF0 && &row.responseType() == &ResponseType::JSON;
         if (selector >= 0xF0) {
             frame.writeBytes(body);
             answers->setResponseBytes(frame);
-        } else if (const SocketAction& row = *rows[selector % rows.size()];
-                   &row.responseType() == &ResponseType::JSON) {
-            // What the wire delivers as JSON has parsed; a text that does not is an empty answer.
+        } else if (json && (selector / rows.size()) % 2 == 0) {
             std::optional<Json> parsed =
                 parseJson(std::string_view(reinterpret_cast<const char*>(body.data()), length));
-            answers->setResponseJson(Json{{"actionId", row.id()}, {"data", parsed ? *parsed : Json()}});
+            answers->setResponseJson(
+                Json{{"actionId", row.id()}, {"data", parsed && parsed->is_object() ? *parsed : answerOf(body)}});
         } else {
-            frame.writeInt32(std::int32_t(4 + length));
+            ByteArrayEx text;
+            if (json) text.writeJsonUTF(std::string_view(reinterpret_cast<const char*>(body.data()), length));
+            const std::span<const std::uint8_t> payload = json ? text.bytes() : body;
+            frame.writeInt32(std::int32_t(4 + payload.size()));
             frame.writeInt32(row.id());
-            frame.writeBytes(body);
+            frame.writeBytes(payload);
             answers->setResponseBytes(frame);
         }
         game().driver().frames(1);
