@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,22 +31,23 @@ inline std::filesystem::path builtAppFolder() {
     return std::filesystem::path(MRV_SOURCE_DIR) / "build/release";
 }
 
-/// Links what an installed game holds (the configuration files and the assets) from the built game into the
-/// program's own folder, where they are missing.
+/// Links what an installed game holds (every top folder and file of the asset build's list of shipped files: the
+/// configuration, the assets, the music and the offers' pictures) from the built game into the program's own
+/// folder, where they are missing.
 inline void linkBuiltGame() {
     namespace fs = std::filesystem;
     const fs::path from = fs::absolute(builtAppFolder()), to = Runtime::appFolder();
-    if (!fs::exists(from / "assets/levels")) {
+    std::ifstream shipped(from / "shipped.txt");
+    if (!shipped || !fs::exists(from / "assets/levels")) {
         std::fprintf(stderr, "No built assets in %s: build the release preset or set MRV_APP_DIR\n", from.c_str());
         std::exit(2);
     }
     if (fs::equivalent(from, to)) return;
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        const bool data =
-            name == "assets" || (name.rfind("factoriesConfig", 0) == 0 && entry.path().extension() == ".json");
-        if (data && !fs::exists(fs::symlink_status(to / name))) fs::create_symlink(entry.path(), to / name);
-    }
+    std::set<std::string> names;
+    for (std::string file; std::getline(shipped, file);)
+        if (!file.empty()) names.insert(file.substr(0, file.find('/')));
+    for (const std::string& name : names)
+        if (!fs::exists(fs::symlink_status(to / name))) fs::create_symlink(from / name, to / name);
 }
 
 class FuzzGame {
