@@ -5,7 +5,10 @@
 // heap allocations per frame. `mrv_figures levels` plays a round on one level, leaves it and enters another:
 // the resident memory at the first round's end, in the lobby between, at its highest during the change and while
 // the next level loads and its first 200 frames run (the kernel's high-water mark, reset at the first round's end
-// and again in the lobby), and in the next round.
+// and again in the lobby), and in the next round. `mrv_figures lobby` leaves a practice round for the lobby and
+// chooses practice again, ten times: the median real time of the frames from the exit's confirmation until the
+// lobby is back and for the three seconds after, and of those from the main menu's practice button until the mode
+// screen can be used (the in-process server's login, catalogue and personal data).
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AllocationCounter.hpp"
@@ -238,6 +241,73 @@ int frames() {
     return 0;
 }
 
+/// Frames of a twentieth of a second, the loaders' threads getting the processor between them, until `done`
+/// holds (at most 30 s): the real time they took, or a negative number when `done` never held.
+double timeFramesUntil(test::GameDriver& driver, const std::function<bool()>& done) {
+    const auto start = Steady::now();
+    while (!done()) {
+        if (secondsSince(start) > 30) return -1;
+        driver.advance(0.05);
+        std::this_thread::yield();
+    }
+    return secondsSince(start);
+}
+
+int lobby() {
+    Round round(false);
+    if (!round.startToMenu()) {
+        std::fprintf(stderr, "mrv_figures: the main menu never came\n");
+        return 1;
+    }
+    test::GameDriver& driver = round.driver();
+    std::vector<double> leaving, practice;
+    for (int i = 0; i < 10; ++i) {
+        if (!round.enterPractice(1)) {
+            std::fprintf(stderr, "mrv_figures: the round never ran\n");
+            return 1;
+        }
+        round.driver().advance(1);
+        driver.press(27);
+        driver.advance(0.8);
+        driver.tap(round.game()->inGameUIView()->inGameUI().exitBtn());
+        driver.advance(0.5);
+        if (!round.shown("alert.okBtn")) {
+            std::fprintf(stderr, "mrv_figures: the exit's warning never came\n");
+            return 1;
+        }
+        driver.tap("alert.okBtn");
+        const double left = timeFramesUntil(driver, [&] { return round.inLobby(); });
+        // Idle: what the lobby does in the three seconds after (its answers, its fade, its screens' draws).
+        int frames = 0;
+        const double settled = timeFramesUntil(driver, [&] { return ++frames > 60; });
+        if (left < 0 || settled < 0 || !round.backToMainMenu()) {
+            std::fprintf(stderr, "mrv_figures: the lobby never came back\n");
+            return 1;
+        }
+        leaving.push_back(left + settled);
+        // A player taps once the menu is uncovered and can be used.
+        if (!round.waitFor([&] { return round.reachable("mainScreen.practiceBtn") && !round.app()->locked(); }) ||
+            !driver.tap("mainScreen.practiceBtn")) {
+            std::fprintf(stderr, "mrv_figures: the practice button was never free\n");
+            return 1;
+        }
+        const double chosen =
+            timeFramesUntil(driver, [&] { return round.lobbyState() == &LobbyState::PLAY && !round.app()->locked(); });
+        if (chosen < 0 || !round.backToMainMenu()) {
+            std::fprintf(stderr, "mrv_figures: the mode screen never came\n");
+            return 1;
+        }
+        practice.push_back(chosen);
+    }
+    auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    figure("round_to_lobby", 1000 * median(leaving), "ms");
+    figure("practice_to_mode_screen", 1000 * median(practice), "ms");
+    return 0;
+}
+
 } // namespace
 } // namespace mrv
 
@@ -246,6 +316,7 @@ int main(int argc, char** argv) {
     if (mode == "live") return mrv::live();
     if (mode == "frames") return mrv::frames();
     if (mode == "levels") return mrv::levels();
-    std::fprintf(stderr, "usage: mrv_figures live|frames|levels\n");
+    if (mode == "lobby") return mrv::lobby();
+    std::fprintf(stderr, "usage: mrv_figures live|frames|levels|lobby\n");
     return 2;
 }

@@ -3,6 +3,8 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "platform/data/Numbers.hpp"
 
+#include <unordered_set>
+
 namespace mrv {
 
 namespace {
@@ -14,18 +16,21 @@ Json& listOf(Json& record, const char* key) {
     return list;
 }
 
-bool present(const Json& list, const char* idKey, int id) {
+/// The ids that the entries of the list hold under the key, as the entries name them.
+std::unordered_set<int> idsIn(const Json& list, const char* idKey) {
+    std::unordered_set<int> ids;
     for (const Json& entry : list) {
         const Json& value = JsonReader(entry).at(idKey);
-        if (value.is_number() && toInt32(value.get<double>()) == id) return true;
+        if (value.is_number()) ids.insert(toInt32(value.get<double>()));
     }
-    return false;
+    return ids;
 }
 
 template <typename Table>
 void appendMissing(Json& list, const char* idKey, const Table& table) {
+    std::unordered_set<int> ids = idsIn(list, idKey);
     for (const auto& [id, spec] : table)
-        if (!present(list, idKey, id)) list.push_back(Json{{idKey, id}});
+        if (ids.insert(id).second) list.push_back(Json{{idKey, id}});
 }
 
 void markEquipped(Json& list) {
@@ -53,15 +58,17 @@ Json* PopulateUserUtils::populateWithMissingItems(Json* profile, const GameItems
     Json& artifacts = (*profile)["artifacts"];
     Json& missions = (*profile)["missions"];
 
+    std::unordered_set<int> missionIds = idsIn(missions, "missionId");
     for (const auto& [id, spec] : catalogue.getMissionMap())
-        if (!present(missions, "missionId", id)) missions.push_back(Json{{"missionId", id}, {"rewardReceived", 0}});
+        if (missionIds.insert(id).second) missions.push_back(Json{{"missionId", id}, {"rewardReceived", 0}});
 
     if (markExistingAsEquipped) markEquipped(weapons);
     appendMissing(weapons, "weaponId", catalogue.getWeaponMap());
 
     if (markExistingAsEquipped) markEquipped(skins);
+    std::unordered_set<int> skinIds = idsIn(skins, "skinId");
     for (const auto& spec : catalogue.skinList())
-        if (!present(skins, "skinId", spec->id())) skins.push_back(Json{{"skinId", spec->id()}});
+        if (skinIds.insert(spec->id()).second) skins.push_back(Json{{"skinId", spec->id()}});
 
     if (markExistingAsEquipped) markEquipped(armors);
     appendMissing(armors, "armorId", catalogue.getArmorMap());

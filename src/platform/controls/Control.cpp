@@ -201,12 +201,48 @@ void Control::dispose() {
     DisplayObjectContainer::dispose();
 }
 
+ValidationQueue::ValidationQueue() {
+    DisplayObject::setWaitingDrawsRevealer([](DisplayObject& shown) { ValidationQueue::shared().reveal(shown); });
+}
+
 ValidationQueue& ValidationQueue::shared() {
     static ValidationQueue queue;
     return queue;
 }
 
 void ValidationQueue::add(Control& control) { queue_.push_back(control.weak_from_this()); }
+
+DisplayObject* ValidationQueue::hiddenBy(const Control& control, int& depth) {
+    // The nearest hidden ancestor of explicit size, else the nearest hidden one with no control above it.
+    DisplayObject* measured = nullptr;
+    DisplayObject* hider = nullptr;
+    depth = 0;
+    for (auto* p = control.parent(); p; p = p->parent()) {
+        ++depth;
+        if (hider) continue;
+        if (measured && dynamic_cast<Control*>(p)) measured = nullptr;
+        if (p->visible()) continue;
+        auto* c = dynamic_cast<Control*>(p);
+        if (c && c->explicitWidth() && c->explicitHeight())
+            hider = p;
+        else if (!measured)
+            measured = p;
+    }
+    return hider ? hider : measured;
+}
+
+void ValidationQueue::reveal(DisplayObject& shown) {
+    // What it held draws now, before anyone reads or draws it in this frame; so does what that makes waiting.
+    std::erase_if(held_, [&](Held& held) {
+        auto control = std::dynamic_pointer_cast<Control>(held.control.lock());
+        if (!control) return true;
+        if (held.hider != &shown) return false;
+        control->held_ = false;
+        queue_.push_back(std::move(held.control));
+        return true;
+    });
+    validateAll();
+}
 
 void ValidationQueue::validateAll() {
     for (int pass = 0; pass < 8 && !queue_.empty(); ++pass) {
@@ -218,8 +254,14 @@ void ValidationQueue::validateAll() {
             auto control = std::dynamic_pointer_cast<Control>(object);
             if (!control || control->isDisposed()) continue;
             int depth = 0;
-            for (auto* p = control->parent(); p; p = p->parent())
-                ++depth;
+            if (DisplayObject* hider = hiddenBy(*control, depth)) {
+                hider->setHidesWaitingDraws();
+                if (!control->held_) {
+                    control->held_ = true;
+                    held_.push_back({std::move(weak), hider});
+                }
+                continue;
+            }
             controls.emplace_back(depth, std::move(control));
         }
         std::stable_sort(controls.begin(), controls.end(),

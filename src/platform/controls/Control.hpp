@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mrv {
 
@@ -120,6 +121,7 @@ protected:
     void notifyParentLayout();
 
 private:
+    friend class ValidationQueue;
     void applyStyle();
 
     std::optional<double> explicitWidth_, explicitHeight_;
@@ -131,6 +133,7 @@ private:
     bool initialized_ = false;
     bool styled_ = false;
     bool validating_ = false;
+    bool held_ = false; ///< kept by the validation queue until what hides it is shown
     std::uint32_t invalid_ = InvalidAll;
     std::uint32_t drawing_ = 0;
     std::string styleName_;
@@ -139,16 +142,30 @@ private:
 };
 
 /// The controls waiting for their deferred draw. The frame loop validates them before each frame.
+/// A control inside a hidden object that nothing outside it measures (a hidden object with no control above it,
+/// such as a layer of the stage, or a hidden control of explicit width and height, such as a screen of a layer)
+/// gathers its changes and draws them at once when that object is shown again.
 class ValidationQueue {
 public:
     static ValidationQueue& shared();
     void add(Control& control);
     /// Validates every waiting control, parents before children, and those invalidated meanwhile.
     void validateAll();
+    /// No control waits for a draw that the next frame would make.
     bool empty() const { return queue_.empty(); }
 
 private:
+    ValidationQueue();
+    /// The hidden object that keeps the control from being seen or measured, or null; and the control's depth.
+    static DisplayObject* hiddenBy(const Control& control, int& depth);
+    void reveal(DisplayObject& shown);
+
+    struct Held {
+        std::weak_ptr<DisplayObject> control;
+        const DisplayObject* hider;
+    };
     std::vector<std::weak_ptr<DisplayObject>> queue_;
+    std::vector<Held> held_;
 };
 
 /// Which control has taken over a touch: a scroller that starts dragging claims it, and the

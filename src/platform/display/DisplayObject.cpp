@@ -11,6 +11,17 @@ namespace mrv {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
+namespace {
+void (*waitingDrawsRevealer)(DisplayObject&) = nullptr;
+} // namespace
+
+void DisplayObject::setWaitingDrawsRevealer(void (*revealer)(DisplayObject&)) { waitingDrawsRevealer = revealer; }
+
+void DisplayObject::revealWaitingDraws() {
+    hidesWaitingDraws_ = false;
+    if (waitingDrawsRevealer) waitingDrawsRevealer(*this);
+}
+
 void DisplayObject::setX(double v) {
     x_ = v;
     transformChanged();

@@ -58,7 +58,15 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        const bool reveals = v && !visible_ && hidesWaitingDraws_;
+        visible_ = v;
+        if (reveals) revealWaitingDraws();
+    }
+    /// Marks this hidden object as hiding controls whose draws wait until it is shown again.
+    void setHidesWaitingDraws() { hidesWaitingDraws_ = true; }
+    /// What is called with such an object once it is shown: the controls' validation sets it.
+    static void setWaitingDrawsRevealer(void (*revealer)(DisplayObject& shown));
     /// An untouchable object, and its whole subtree, lets touches pass to what lies below.
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
@@ -129,12 +137,15 @@ protected:
     void transformChanged() { matrixValid_ = false; }
 
 private:
+    void revealWaitingDraws();
+
     friend class DisplayObjectContainer;
     DisplayObjectContainer* parent_ = nullptr;
     std::string name_;
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
+    bool hidesWaitingDraws_ = false;
     bool touchable_ = true;
     bool disposed_ = false;
     bool maskInverted_ = false;

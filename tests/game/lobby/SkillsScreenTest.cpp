@@ -168,6 +168,44 @@ TEST_F(SkillsScreen, AnOwnedArtifactIsSoldForItsSellPriceWithItsSkill) {
     EXPECT_EQ(sent.data[0]["priceGold"], -60) << "half the full price";
 }
 
+TEST_F(SkillsScreen, ANewProfileWhileTheScreenIsHiddenIsOnItsArtifactCardsWhenItShows) {
+    skills(0, 0, 0);
+    auto view = open(Value(Json{{"artifactId", 3}}));
+    SkillsScreenUI& screen = view->screen();
+    screen.selectAccuracy();
+    ASSERT_NE(screen.selectedCard(), nullptr);
+    EXPECT_TRUE(screen.selectedCard()->buyButton().visible());
+    const std::size_t cards = screen.artifactCards().size();
+
+    states->setCurrentState(LobbyState::PROFILE);
+    view->checkState();
+    skills(0, 0, 0, Json::array({{{"artifactId", 3}, {"rentForever", true}}}));
+    driver->frames(2);
+    // One card for each artifact of the new profile, each showing that profile's record of it.
+    const ArtifactModelMap& artifacts = profile().artifactMapImmutable();
+    ASSERT_EQ(screen.artifactCards().size(), cards);
+    for (const auto& card : screen.artifactCards()) {
+        ASSERT_NE(card->model(), nullptr);
+        auto at = artifacts.find(card->model()->id());
+        ASSERT_NE(at, artifacts.end());
+        EXPECT_EQ(card->model(), at->second.get());
+    }
+
+    states->setCurrentState(LobbyState::SKILLS, Value(Json{{"artifactId", 3}}));
+    view->checkState();
+    screen.selectAccuracy();
+    driver->frames(1);
+    ArtifactItemUI* card = screen.selectedCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->model()->id(), 3);
+    EXPECT_TRUE(card->sellButton().visible()) << "now owned";
+    EXPECT_FALSE(card->buyButton().visible());
+    int visible = 0;
+    for (const auto& c : screen.artifactCards())
+        visible += c->visible() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+}
+
 TEST_F(SkillsScreen, LoweringASkillAsksFirstAndCostsFiveHundredCoins) {
     skills(3, 0, 0);
     auto view = open();

@@ -6,6 +6,7 @@
 #include "game/models/app/AppModel.hpp"
 #include "game/models/communicators/socket/LocalSocketConnectionModel.hpp"
 #include "game/models/communicators/socket/SocketCommunicatorModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/user/UserModel.hpp"
 #include "game/server/socket/RoomExtensions.hpp"
 
@@ -39,6 +40,39 @@ TEST_F(ServerLobbyTest, RequestsSentBeforeTheFilesLoadAreAnsweredAfterwardsOnePe
     // A GAME_START before any room has no round to start: dropped.
     frame();
     EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(ServerLobbyTest, EveryCatalogueRequestAnswersTheFileAndEachServerFillsItsCatalogueFromItsOwnFiles) {
+    start();
+    auto catalogue = server->ownFactory().get<IGameItemsSpecModel>();
+    auto first = requestJson(SocketAction::GAME_ITEMS);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].data, testing_player::catalogueJson());
+    const auto record = catalogue->data();
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(catalogue->getMapSpecById(1, Mod::ARENA_MP));
+    // A later login on the same files answers the same and keeps what the first made of them.
+    auto second = requestJson(SocketAction::GAME_ITEMS);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].data, first[0].data);
+    EXPECT_EQ(catalogue->data(), record);
+    EXPECT_TRUE(catalogue->getMapSpecById(1, Mod::ARENA_MP));
+    EXPECT_TRUE(catalogue->getMapSpecById(101, Mod::SINGLE));
+
+    // A server started on other files reads those.
+    server->dispose();
+    server.reset();
+    Json changed = testing_player::catalogueJson();
+    changed["weapons"].erase(changed["weapons"].begin());
+    writeFile("data.json", changed);
+    start();
+    auto again = server->ownFactory().get<IGameItemsSpecModel>();
+    auto third = requestJson(SocketAction::GAME_ITEMS);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0].data, changed);
+    ASSERT_TRUE(again->data());
+    EXPECT_NE(again->data(), record);
+    EXPECT_EQ(again->getWeaponMap().size(), changed["weapons"].size());
 }
 
 TEST_F(ServerLobbyTest, PersonalDataComesFromTheSaveWhenThereIsOneElseFromTheDefaultUser) {

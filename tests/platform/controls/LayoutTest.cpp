@@ -54,6 +54,79 @@ TEST_F(ControlBase, SizesClampAndValidationIsDeferred) {
     EXPECT_EQ(b->draws, before); // nothing changed, nothing drawn
 }
 
+TEST_F(ControlBase, ControlsThatNothingShowsOrMeasuresDrawOnceWhenShown) {
+    // A hidden layer of the stage, and in a shown one a hidden screen of explicit size: what they hold waits.
+    auto layer = add(std::make_shared<LayoutGroup>());
+    auto inLayer = box(10, 10);
+    layer->addChild(inLayer);
+    auto shelf = std::make_shared<LayoutGroup>();
+    layer->addChild(shelf);
+    auto shownLayer = add(std::make_shared<LayoutGroup>());
+    auto screen = std::make_shared<LayoutGroup>();
+    screen->setSize(200, 100);
+    shownLayer->addChild(screen);
+    auto inScreen = box(10, 10);
+    screen->addChild(inScreen);
+    // A hidden group that its shown parent measures by its content: what it holds draws at once.
+    auto column = std::make_shared<LayoutGroup>();
+    column->setLayout(std::make_shared<VerticalLayout>());
+    shownLayer->addChild(column);
+    auto folded = std::make_shared<LayoutGroup>();
+    column->addChild(folded);
+    auto inFolded = box(30, 40);
+    folded->addChild(inFolded);
+    // A hidden control is drawn itself, for the layout around it.
+    auto hiddenItself = box(5, 5);
+    column->addChild(hiddenItself);
+    frames(1);
+
+    layer->setVisible(false);
+    screen->setVisible(false);
+    folded->setVisible(false);
+    hiddenItself->setVisible(false);
+    const int layerDraws = inLayer->draws, screenDraws = inScreen->draws, hiddenDraws = hiddenItself->draws;
+    for (int i = 0; i < 3; ++i) {
+        inLayer->setMinWidth(20 + i);
+        inScreen->setMinWidth(20 + i);
+        inFolded->setMinWidth(50 + i);
+        hiddenItself->setMinWidth(7 + i);
+        frames(1);
+    }
+    EXPECT_EQ(inLayer->draws, layerDraws);
+    EXPECT_EQ(inScreen->draws, screenDraws);
+    EXPECT_EQ(inLayer->actualWidth(), 10);
+    EXPECT_EQ(inFolded->actualWidth(), 52);
+    EXPECT_EQ(column->actualWidth(), 52);
+    EXPECT_EQ(hiddenItself->draws, hiddenDraws + 3);
+    EXPECT_EQ(hiddenItself->actualWidth(), 9);
+
+    // Shown again, each draws at once, once, with everything that changed meanwhile.
+    layer->setVisible(true);
+    screen->setVisible(true);
+    EXPECT_EQ(inLayer->draws, layerDraws + 1);
+    EXPECT_EQ(inLayer->actualWidth(), 22);
+    EXPECT_EQ(inScreen->draws, screenDraws + 1);
+    EXPECT_EQ(inScreen->actualWidth(), 22);
+    EXPECT_EQ(layer->actualWidth(), 22); // and its layer measured it
+
+    // A waiting control taken out of its hidden layer into a shown one draws in the next frame.
+    layer->setVisible(false);
+    inLayer->setMinWidth(60);
+    frames(1);
+    EXPECT_EQ(inLayer->actualWidth(), 22);
+    layer->removeChild(inLayer.get());
+    shownLayer->addChild(inLayer);
+    frames(0);
+    EXPECT_EQ(inLayer->actualWidth(), 60);
+    // A control added inside a hidden layer waits for it as well.
+    auto later = box(8, 8);
+    shelf->addChild(later);
+    frames(1);
+    EXPECT_EQ(later->draws, 0);
+    layer->setVisible(true);
+    EXPECT_EQ(later->draws, 1);
+}
+
 TEST_F(ControlBase, ThemeFindsTheNearestClassAndReappliesOnRename) {
     Theme theme;
     Theme::setCurrent(&theme);

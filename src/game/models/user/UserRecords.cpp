@@ -26,8 +26,15 @@ UserAchievementVo::UserAchievementVo(Json json)
     rewardReceived_ = unlocked_ && r.boolean("rewardReceived");
 }
 
-UserVo::UserVo(Json json)
-    : AbstractVo(std::move(json)) {
+UserVo::UserVo(Json json) {
+    // The profile goes to its own record rather than being copied there: the user record keeps the rest.
+    Json profile;
+    if (json.is_object())
+        if (auto at = json.find("currentProfile"); at != json.end() && at->is_object()) {
+            profile = std::move(*at);
+            *at = Json();
+        }
+    setJson(std::move(json));
     const JsonReader r = reader();
     id_ = r.int32("id");
     accountId_ = r.str("accountId");
@@ -36,7 +43,7 @@ UserVo::UserVo(Json json)
     gold_ = r.int32("gold");
     hasPayments_ = r.boolean("hasPayments");
     shareRewardReceived_ = r.boolean("shareRewardReceived");
-    if (r.at("currentProfile").is_object()) currentProfile_ = std::make_shared<const ProfileVo>(r.at("currentProfile"));
+    if (profile.is_object()) currentProfile_ = std::make_shared<const ProfileVo>(std::move(profile));
     if (r.at("achievements").is_array())
         for (const Json& entry : r.at("achievements"))
             achievements_.push_back(std::make_shared<const UserAchievementVo>(entry));

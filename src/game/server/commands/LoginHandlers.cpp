@@ -39,6 +39,31 @@ void HandlePersonalDataRequestCommand::passResponseBytes() {
 
 const SocketAction& HandleGameItemsRequestCommand::getAction() const { return SocketAction::GAME_ITEMS; }
 
+namespace {
+
+/// The files a server's catalogue was last filled from, and the catalogue record they made: the server loads its
+/// files once, and a later login that finds its catalogue still holding that record has nothing to fill again.
+struct FilledCatalogue {
+    std::weak_ptr<const Json> data, maps, offline;
+    std::weak_ptr<const GameItemsSpecVo> record;
+
+    static bool same(const std::weak_ptr<const Json>& kept, const std::shared_ptr<const Json>& file) {
+        return !kept.expired() && kept.lock() == file;
+    }
+    bool holds(const GameItemsSpecModel& model, const std::shared_ptr<const Json>& dataFile,
+               const std::shared_ptr<const Json>& mapsFile, const std::shared_ptr<const Json>& offlineFile) const {
+        return model.data() && !record.expired() && record.lock() == model.data() && same(data, dataFile) &&
+               same(maps, mapsFile) && same(offline, offlineFile);
+    }
+};
+
+FilledCatalogue& lastFilledCatalogue() {
+    static FilledCatalogue filled;
+    return filled;
+}
+
+} // namespace
+
 void HandleGameItemsRequestCommand::writeResponse() {
     if (!assetManager) throw std::runtime_error("The server's data files are not loaded");
     auto data = assetManager->json("dataJson");
@@ -47,9 +72,14 @@ void HandleGameItemsRequestCommand::writeResponse() {
     if (!data || !data->is_object()) throw std::runtime_error("data.json is missing or not an object");
     if (!maps || !offline) throw std::runtime_error("maps.json or offline_maps.json is missing");
     // The server's own catalogue is filled first, then the request is answered with the same "data.json".
-    gameItemsSpecModel->setData(std::make_shared<GameItemsSpecVo>(*data));
-    gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
-    gameItemsSpecModel->populateSinglePlayerMapsMap(JsonReader(*offline).at("singlePlayerMaps"));
+    FilledCatalogue& filled = lastFilledCatalogue();
+    if (!filled.holds(*gameItemsSpecModel, data, maps, offline)) {
+        auto record = std::make_shared<const GameItemsSpecVo>(*data);
+        gameItemsSpecModel->setData(record);
+        gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
+        gameItemsSpecModel->populateSinglePlayerMapsMap(JsonReader(*offline).at("singlePlayerMaps"));
+        filled = {data, maps, offline, record};
+    }
     responseJson = Json{{"actionId", getAction().id()}, {"data", *data}};
 }
 

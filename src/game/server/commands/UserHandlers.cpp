@@ -57,9 +57,10 @@ void AbstractCreateUserModelCommand::execute() {
     completeProfile(source);
     const int id = userId();
     auto user = factory->get<UserModel>("user");
-    user->setData(UserVo(source));
+    std::string nick = nickname(source);
+    user->setData(UserVo(std::move(source)));
     user->setId(id);
-    user->setNickname(nickname(source));
+    user->setNickname(std::move(nick));
     userListModel->add(user);
     mapUserId(*factory, id);
 }

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace mrv {
 
@@ -294,14 +296,19 @@ void AchievementsScreenUI::updateList() {
         fillTexts(*record);
         records_.push_back(std::move(record));
     }
-    std::vector<std::shared_ptr<AchievementsListItemVo>> shown;
+    // A level is listed unless a lower level of its series is still locked: up to its series' lowest locked level.
+    std::unordered_map<std::string_view, int> lowestLocked;
     for (const auto& record : records_) {
         const UserAchievementModel& a = *record->model;
-        const bool lowerLocked = std::any_of(records_.begin(), records_.end(), [&](const auto& other) {
-            const UserAchievementModel& o = *other->model;
-            return o.spec()->name() == a.spec()->name() && o.spec()->level() < a.spec()->level() && !o.isUnlocked();
-        });
-        if (!lowerLocked) shown.push_back(record);
+        if (a.isUnlocked()) continue;
+        auto [at, added] = lowestLocked.try_emplace(a.spec()->name(), a.spec()->level());
+        if (!added) at->second = std::min(at->second, a.spec()->level());
+    }
+    std::vector<std::shared_ptr<AchievementsListItemVo>> shown;
+    for (const auto& record : records_) {
+        const AchievementSpecVo& spec = *record->model->spec();
+        const auto locked = lowestLocked.find(spec.name());
+        if (locked == lowestLocked.end() || locked->second >= spec.level()) shown.push_back(record);
     }
     // Equal records keep the user's order.
     std::stable_sort(shown.begin(), shown.end(),

@@ -32,6 +32,8 @@ constexpr int kStepCount = 10;
 /// The skill items' row: as high as an item of the theme.
 constexpr double kItemsHeight = 78;
 constexpr double kBarHeight = 26;
+/// What the screen listens to on each artifact card: its tap, its buy and its sell.
+constexpr std::ptrdiff_t kCardListeners = 3;
 constexpr double kFadeSeconds = 0.2;
 constexpr double kRise = 5;
 constexpr double kSnackbarBottom = kItemsHeight + kBarHeight + 12;
@@ -515,28 +517,35 @@ void SkillsScreenUI::openArtifactsTab() {
 void SkillsScreenUI::populateArtifactsGroup() {
     const ProfileModel* p = profile();
     if (!p) return;
-    cardListeners_.clear();
-    for (auto& card : cards_) {
-        artifactList_->removeItem(card.get());
-        card->dispose();
-    }
-    cards_.clear();
     selectedCard_ = nullptr;
     const std::string discount = text("discount_units_left");
-    // The profile's artifacts in id order.
+    // The profile's artifacts in id order, each on the card of the same place in the last population where there
+    // is one: a card takes everything it shows from its artifact in the update below.
+    std::size_t count = 0;
     for (const auto& [id, model] : p->artifactMapImmutable()) {
         if (!model || !model->type()) continue;
-        auto card = std::make_shared<ArtifactItemUI>(texturesNames.get());
-        card->setModel(model.get());
-        card->setDiscountCountLeftText(discount);
-        ArtifactItemUI* raw = card.get();
-        cardListeners_.push_back(card->on(ArtifactItemUI::TAP, [this, raw](Event&) { selectCard(*raw); }));
-        cardListeners_.push_back(card->on(
-            ArtifactItemUI::BUY, [this](Event&) { dispatchMessage(SkillsScreenUIMessage::RENT_ARTIFACT_CLICKED); }));
-        cardListeners_.push_back(card->on(
-            ArtifactItemUI::SELL, [this](Event&) { dispatchMessage(SkillsScreenUIMessage::SELL_ARTIFACT_CLICKED); }));
-        artifactList_->addItem(card);
-        cards_.push_back(card);
+        if (count == cards_.size()) {
+            auto card = std::make_shared<ArtifactItemUI>(texturesNames.get());
+            ArtifactItemUI* raw = card.get();
+            cardListeners_.push_back(card->on(ArtifactItemUI::TAP, [this, raw](Event&) { selectCard(*raw); }));
+            cardListeners_.push_back(card->on(ArtifactItemUI::BUY, [this](Event&) {
+                dispatchMessage(SkillsScreenUIMessage::RENT_ARTIFACT_CLICKED);
+            }));
+            cardListeners_.push_back(card->on(ArtifactItemUI::SELL, [this](Event&) {
+                dispatchMessage(SkillsScreenUIMessage::SELL_ARTIFACT_CLICKED);
+            }));
+            artifactList_->addItem(card);
+            cards_.push_back(card);
+        }
+        cards_[count]->setModel(model.get());
+        cards_[count]->setDiscountCountLeftText(discount);
+        ++count;
+    }
+    while (cards_.size() > count) {
+        cardListeners_.erase(cardListeners_.end() - kCardListeners, cardListeners_.end());
+        artifactList_->removeItem(cards_.back().get());
+        cards_.back()->dispose();
+        cards_.pop_back();
     }
     cardsBuilt_ = true;
     updateArtifactItems();
