@@ -5,6 +5,7 @@
 // factory, injected again before every run.
 
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/InPlaceJson.hpp"
 #include "game/commands/AbstractAppCommand.hpp"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ protected:
 
     Autowired<WorldPhysicsModel> worldPhysicsModel{this};
     Autowired<WorldRoomModel> worldRoomModel{this};
-    Autowired<Json> levelPhysJson{this, "levelPhysJson", orElse(Json::object())};
+    /// Read in place: every builder, and each item's and user's run, would otherwise copy the whole level.
+    Autowired<const Json> levelPhysJson{this, "levelPhysJson", orElse(Json::object())};
     Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
