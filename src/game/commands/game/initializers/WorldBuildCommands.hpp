@@ -55,9 +55,14 @@ public:
     void execute() override;
 
 private:
+    /// The record of an item sensor: 20 by 20, its bottom edge centred on the point.
+    static Json itemSensorRecord();
+
     Autowired<std::int32_t> pointId{this, "pointId"};
     Autowired<bool> isBlueFlag{this, "isBlueFlag", orElse(false)};
     Autowired<bool> isRedFlag{this, "isRedFlag", orElse(false)};
+    /// One record for every point: only its position is written before each sensor is read from it.
+    Json record_ = itemSensorRecord();
 };
 
 class AddGroundBodyToPhysicsSpaceCommand final : public AbstractWorldBuildCommand {
