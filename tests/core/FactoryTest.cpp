@@ -1,5 +1,6 @@
 #include "core/factory/AppFactory.hpp"
 #include "core/factory/ClassRegistry.hpp"
+#include "core/factory/InPlaceJson.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,6 +69,23 @@ TEST(AppFactory, CreationInjectsThenInitialisesAndOptionalFieldsFallBack) {
     EXPECT_EQ(*c->start, 7) << "an optional field whose mapping went returns to its fallback";
     EXPECT_EQ(c->initCalls, 1);
     EXPECT_EQ(c->injections, 2);
+}
+
+TEST(AppFactory, JsonReadInPlaceFollowsItsMappingAtEachInjection) {
+    class Reader final : public Injectable {
+    public:
+        Autowired<const Json> level{this, "level", orElse(Json::object())};
+    };
+    AppFactory f;
+    f.mapToValue(typeKey<JsonKind>(), Json{{"points", Json::array({1, 2})}}, "level");
+    auto reader = f.get<Reader>();
+    EXPECT_EQ(*reader->level, (Json{{"points", Json::array({1, 2})}}));
+    f.mapToValue(typeKey<JsonKind>(), Json{{"points", Json::array({3})}}, "level");
+    f.injectDependencies(*reader);
+    EXPECT_EQ(*reader->level, (Json{{"points", Json::array({3})}}));
+    f.unmapValue(typeKey<JsonKind>(), "level");
+    f.injectDependencies(*reader);
+    EXPECT_EQ(*reader->level, Json::object()) << "an unmapped datum reads as the fallback";
 }
 
 TEST(AppFactory, RequiredFieldWithoutMappingNamesClassAndKey) {

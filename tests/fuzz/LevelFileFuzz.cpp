@@ -22,6 +22,7 @@
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
 #include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
 #include "game/models/resources/ResourceModels.hpp"
+#include "platform/controls/PopUpManager.hpp"
 #include "platform/data/Json.hpp"
 #include "support/StorageAssets.hpp"
 
@@ -168,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The last level could not be left\n");
         std::abort();
     }
-    session.closeAlerts();
+    // An alert is a pop-up: with none up, the display tree is not searched for its button.
+    if (PopUpManager::shared().hasVisiblePopUp()) session.closeAlerts();
     // The game keeps a level's files for its next entry into the same map, which would hide every later input. A
     // file that reads as a level (a JSON object, as the game's loader reads it) takes the place of what the game
     // took from the last one, and the next entry builds its world from it, with the art bundle, background and

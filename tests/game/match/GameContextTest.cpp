@@ -264,6 +264,13 @@ TEST_F(GameContextTest, ACaptureTheFlagRoomSensesBothFlagsAfterItsItems) {
     EXPECT_EQ(ground.redFlagShape()->respawnPointId(), 21);
     ASSERT_EQ(ground.mapItemShapeObjectListImmutable().size(), 3u);
     EXPECT_EQ(ground.mapItemShapeObjectListImmutable()[0]->respawnPointId(), 10) << "items first, then blue, red";
+    // Each sensor is a 20 by 20 square whose bottom edge is centred on its own point (item_N at x = 50 N, y 500).
+    for (const auto& shape : ground.mapItemShapeObjectListImmutable()) {
+        const double x = 50.0 * shape->respawnPointId();
+        EXPECT_EQ(std::vector<double>({shape->minX(), shape->minY(), shape->maxX(), shape->maxY()}),
+                  std::vector<double>({x - 10, 480, x + 10, 500}))
+            << shape->respawnPointId();
+    }
 }
 
 } // namespace

@@ -47,18 +47,6 @@ std::string kindOf(const std::string& id) { return id.substr(0, id.find('$')); }
 
 std::string itemPointName(int pointId) { return "item_" + std::to_string(pointId); }
 
-/// The record of an item sensor: 20 by 20, its bottom edge centred on the point.
-Json itemSensorRecord(double x, double y) {
-    return Json{{"id", "mapItemShape"},
-                {"isSensor", true},
-                {"angle", 0},
-                {"x", x},
-                {"y", y},
-                {"vertices",
-                 Json::array({Json{{"id", "v_1"}, {"x", -10}, {"y", -20}}, Json{{"id", "v_2"}, {"x", 10}, {"y", -20}},
-                              Json{{"id", "v_3"}, {"x", 10}, {"y", 0}}, Json{{"id", "v_4"}, {"x", -10}, {"y", 0}}})}};
-}
-
 template <typename T, typename Record>
 std::shared_ptr<T> buildFromRecord(const IAppFactoryImmutable& factory, std::shared_ptr<const Record> record) {
     return factory.getInstance(classKey<T>(), {Value::of(std::move(record))}).template get<T>();
@@ -107,14 +95,28 @@ void CreateItemShapeListCommand::execute() {
     std::vector<int> points;
     for (const auto& [pointId, item] : room.itemMap())
         points.push_back(pointId);
-    for (int pointId : points)
-        mapper.execute<CreateItemShapeCommand>(Json{{"pointId", pointId}});
+    Json data = Json::object();
+    for (int pointId : points) {
+        data["pointId"] = pointId;
+        mapper.execute<CreateItemShapeCommand>(data);
+    }
     if (room.hasFlags()) {
         const int blue = room.flagBlueModel()->pointId();
         const int red = room.flagRedModel()->pointId();
         mapper.execute<CreateItemShapeCommand>(Json{{"pointId", blue}, {"isBlueFlag", true}});
         mapper.execute<CreateItemShapeCommand>(Json{{"pointId", red}, {"isRedFlag", true}});
     }
+}
+
+Json CreateItemShapeCommand::itemSensorRecord() {
+    return Json{{"id", "mapItemShape"},
+                {"isSensor", true},
+                {"angle", 0},
+                {"x", 0},
+                {"y", 0},
+                {"vertices",
+                 Json::array({Json{{"id", "v_1"}, {"x", -10}, {"y", -20}}, Json{{"id", "v_2"}, {"x", 10}, {"y", -20}},
+                              Json{{"id", "v_3"}, {"x", 10}, {"y", 0}}, Json{{"id", "v_4"}, {"x", -10}, {"y", 0}}})}};
 }
 
 void CreateItemShapeCommand::execute() {
@@ -127,7 +129,9 @@ void CreateItemShapeCommand::execute() {
             itemPointName(id));
         return;
     }
-    auto record = std::make_shared<const ShapeDataVo>(itemSensorRecord(point->x(), point->y()));
+    record_["x"] = point->x();
+    record_["y"] = point->y();
+    auto record = std::make_shared<const ShapeDataVo>(record_);
     auto shape = buildFromRecord<IMapItemShapeModel>(*modelFactory, record);
     shape->setRespawnPointId(id);
     if (*isBlueFlag)

@@ -5,6 +5,7 @@
 // factory, injected again before every run.
 
 #include "core/factory/AppFactory.hpp"
+#include "core/factory/InPlaceJson.hpp"
 #include "game/commands/AbstractAppCommand.hpp"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ protected:
 
     Autowired<WorldPhysicsModel> worldPhysicsModel{this};
     Autowired<WorldRoomModel> worldRoomModel{this};
-    Autowired<Json> levelPhysJson{this, "levelPhysJson", orElse(Json::object())};
+    /// Read in place: every builder, and each item's and user's run, would otherwise copy the whole level.
+    Autowired<const Json> levelPhysJson{this, "levelPhysJson", orElse(Json::object())};
     Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
@@ -53,9 +55,14 @@ public:
     void execute() override;
 
 private:
+    /// The record of an item sensor: 20 by 20, its bottom edge centred on the point.
+    static Json itemSensorRecord();
+
     Autowired<std::int32_t> pointId{this, "pointId"};
     Autowired<bool> isBlueFlag{this, "isBlueFlag", orElse(false)};
     Autowired<bool> isRedFlag{this, "isRedFlag", orElse(false)};
+    /// One record for every point: only its position is written before each sensor is read from it.
+    Json record_ = itemSensorRecord();
 };
 
 class AddGroundBodyToPhysicsSpaceCommand final : public AbstractWorldBuildCommand {
