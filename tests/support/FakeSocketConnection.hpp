@@ -37,7 +37,7 @@ public:
     }
     std::size_t bytesAvailable() const override { return inbox.bytesAvailable(); }
     std::uint8_t readByte() override { return inbox.readUint8(); }
-    const Json& readResponseJson() override { return jsonAnswer; }
+    std::shared_ptr<const Json> readResponseJson() override { return std::make_shared<const Json>(jsonAnswer); }
     FakeSocketConnection& writeInt(std::int32_t v) override {
         written.writeInt32(v);
         return *this;

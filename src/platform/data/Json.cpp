@@ -2,6 +2,9 @@
 
 #include "platform/data/Numbers.hpp"
 
+#include <bit>
+#include <cstdint>
+
 namespace mrv {
 
 namespace {
@@ -43,6 +46,28 @@ std::optional<Json> parseJson(std::string_view text) {
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+bool identicalJson(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+    case Json::value_t::object: {
+        if (a.size() != b.size()) return false;
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+            if (x.key() != y.key() || !identicalJson(x.value(), y.value())) return false;
+        return true;
+    }
+    case Json::value_t::array: {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!identicalJson(a[i], b[i])) return false;
+        return true;
+    }
+    case Json::value_t::number_float:
+        return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
+    default:
+        return a == b;
+    }
 }
 
 bool JsonReader::has(std::string_view key) const { return value_->is_object() && value_->find(key) != value_->end(); }

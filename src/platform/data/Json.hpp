@@ -15,6 +15,11 @@ using Json = nlohmann::ordered_json;
 /// Parses text, returning nullopt (never throwing) when it is not JSON.
 std::optional<Json> parseJson(std::string_view text);
 
+/// Whether two values are the same text's: of the same kinds throughout (an integer is not the float of its value,
+/// nor 0.0 the float -0.0), objects with the same members in the same order. The library's `==` compares numbers
+/// by value and would call records equal that read or write differently.
+bool identicalJson(const Json& a, const Json& b);
+
 /// A lenient, bounds-checked view of outside JSON: every getter takes a fallback that is
 /// returned when the member is absent, null or of another kind. Numbers given as numeric
 /// strings are not converted: a wrong kind counts as absent.

@@ -24,7 +24,8 @@ public:
     AbstractSocketCommunicatorModel& sendRequest(std::int32_t) override { return *this; }
     ByteArrayEx& requestBytes() override { return request; }
     ByteArrayEx& responseBytes() override { return response; }
-    const Json* responseJson() const override { return nullptr; }
+    const std::shared_ptr<const Json>& sharedResponseJson() const override { return none; }
+    std::shared_ptr<const Json> none;
     AbstractSocketCommunicatorModel& connect(const std::string&, int) override { return *this; }
     AbstractSocketCommunicatorModel& disconnect(bool) override { return *this; }
     AbstractSocketCommunicatorModel& updateServerUnderMaintenanceFlag(bool value) override {

@@ -161,7 +161,7 @@ struct LobbyCommandFixture : ::testing::Test {
     /// Stores an answer as the latest response, as the main table does before the lobby rows.
     void answer(const SocketAction& action, Json body) {
         latest->setSocketAction(&action);
-        latest->setJSONObject(body);
+        latest->setJSONObject(std::make_shared<const Json>(std::move(body)));
     }
 };
 

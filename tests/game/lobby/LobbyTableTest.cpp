@@ -18,6 +18,8 @@
 #include "game/models/alert/AlertVo.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecVo.hpp"
 #include "game/models/leaders/LeaderListModel.hpp"
 #include "game/models/locale/LocaleModel.hpp"
 #include "game/models/ping/PingModel.hpp"
@@ -177,6 +179,47 @@ TEST_F(LobbyTable, ACatalogueAnswerThatCannotBeReadIsNotSwallowed) {
     serve(server);
     EXPECT_EQ(requests, (std::vector<std::int32_t>{SocketAction::LOGIN.id(), SocketAction::GAME_ITEMS.id()}))
         << "no personal data is asked for";
+}
+
+// The in-process server answers every login with the same "data.json": a catalogue answer like the one the
+// catalogue was read from keeps its records, and only an answer that reads or writes back differently, down to the
+// kind of a number or the order of the members, is read into new ones. Either way the personal data follows.
+TEST_F(LobbyTable, TheCatalogueIsReadAgainOnlyFromAnAnswerUnlikeItsOwn) {
+    const Json first = {{"result", "OK"}, {"version", 1}, {"scale", 0.0}, {"tags", Json::array()}};
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    send(MainScreenViewMessage::PLAY_ARENA_SP_CLICKED, {{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}});
+    connection->peerConnects();
+    auto server = [&](std::int32_t action) -> Json {
+        if (action == SocketAction::LOGIN.id()) return {{"result", "OK"}, {"userId", 1}};
+        if (action == SocketAction::GAME_ITEMS.id()) return first;
+        return {};
+    };
+    for (int round = 0; round < 3; ++round)
+        serve(server);
+    const std::shared_ptr<const GameItemsSpecVo> read = catalogue->data();
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(identicalJson(read->json(), first));
+
+    const struct {
+        Json answer;
+        bool kept;
+    } cases[] = {
+        {first, true},
+        {{{"result", "OK"}, {"version", 1.0}, {"scale", 0.0}, {"tags", Json::array()}}, false},
+        {{{"result", "OK"}, {"version", 1}, {"scale", -0.0}, {"tags", Json::array()}}, false},
+        {{{"result", "OK"}, {"scale", 0.0}, {"version", 1}, {"tags", Json::array()}}, false},
+        {{{"result", "OK"}, {"version", 1}, {"scale", 0.0}, {"tags", Json::array({1})}}, false},
+        {{{"result", "OK"}, {"version", 1}, {"scale", 0.0}}, false},
+    };
+    for (const auto& c : cases) {
+        catalogue->setData(read);
+        requests.clear();
+        connection->receiveJson(Json{{"actionId", SocketAction::GAME_ITEMS.id()}, {"data", c.answer}});
+        serve([](std::int32_t) { return Json(); });
+        EXPECT_EQ(catalogue->data() == read, c.kept) << c.answer.dump();
+        EXPECT_TRUE(identicalJson(catalogue->data()->json(), c.answer)) << c.answer.dump();
+        EXPECT_EQ(requests, std::vector<std::int32_t>{SocketAction::PERSONAL_DATA.id()}) << c.answer.dump();
+    }
 }
 
 TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {

@@ -108,7 +108,7 @@ TEST_F(NetFixture, StoresSocketAnswersOfEitherConnection) {
     receive(1, broken, [&] { run<CommonSocketJSONResponseCommand>(); });
     EXPECT_EQ(latest->result(), &ResponseResult::FAIL);
     EXPECT_EQ(latest->errorReason(), "Cannot parse response JSON!") << "bad zlib is an unparsable answer";
-    EXPECT_FALSE(latest->json().has_value());
+    EXPECT_EQ(latest->json(), nullptr);
 
     connection->jsonAnswer = {{"actionId", 999999}, {"data", {{"result", "OK"}, {"n", 1}}}};
     socket->addMessageListener(SocketCommunicatorModelMessage::RESPONSE,
@@ -116,6 +116,7 @@ TEST_F(NetFixture, StoresSocketAnswersOfEitherConnection) {
     connection->receiveJson(connection->jsonAnswer);
     EXPECT_EQ(latest->result(), &ResponseResult::SUCCESS);
     EXPECT_EQ(*latest->json(), (Json{{"result", "OK"}, {"n", 1}}));
+    EXPECT_EQ(latest->json(), socket->responseJson()) << "the in-process answer is stored as it is, not copied";
     EXPECT_EQ(latest->socketAction(), &SocketAction::UNKNOWN);
 }
 

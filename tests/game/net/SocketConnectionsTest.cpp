@@ -30,7 +30,7 @@ class EchoServer final : public AbstractSocketServerContext {
 public:
     std::vector<std::shared_ptr<ByteArrayEx>> requests;
     ByteArrayEx answer;
-    Json json;
+    std::shared_ptr<const Json> json;
     int disconnects = 0;
 
     EchoServer& connect() override {
@@ -46,7 +46,7 @@ public:
         return *this;
     }
     ByteArrayEx& responseBytes() override { return answer; }
-    const Json& responseJson() const override { return json; }
+    std::shared_ptr<const Json> sharedResponseJson() const override { return json; }
 
     void answerBinary(std::int32_t id, std::uint8_t value) {
         answer.clear();
@@ -57,7 +57,7 @@ public:
         dispatchMessage(SocketServerContextMessage::RESPONSE);
     }
     void answerJson(Json object) {
-        json = std::move(object);
+        json = std::make_shared<const Json>(std::move(object));
         dispatchMessage(SocketServerContextMessage::JSON_RESPONSE);
     }
 };
@@ -148,7 +148,7 @@ TEST_F(SocketsFixture, InProcessConnectionHandsOverWholeRequestsAndAnswers) {
     EXPECT_EQ(read, -1);
     server.answerJson({{"actionId", 2}, {"data", {{"result", "OK"}}}});
     EXPECT_EQ(socket->responseActionId(), 2);
-    EXPECT_NE(json, nullptr);
+    EXPECT_EQ(json, &server.json->at("data")) << "the answer's data is handed on as the server keeps it, not copied";
 
     socket->disconnect();
     EXPECT_EQ(server.disconnects, 1);

@@ -73,7 +73,7 @@ void HandleRoomUsersResponseCommand::handleSuccessResult() {
 }
 
 void AbstractHandleChatPushCommand::execute() {
-    const std::optional<Json>& push = latestResponseModel->json();
+    const Json* push = latestResponseModel->json();
     if (!push || !push->is_object() || push->contains("result")) return;
     // A copy: adding an entry may run listeners that store the next answer.
     const Json copy = *push;

@@ -95,8 +95,16 @@ void SyncMissionsWithServerCommand::execute() {
 void GetGameItemsCommand::execute() { sendRequest(SocketAction::GAME_ITEMS.id()); }
 
 void HandleGameItemsResponseCommand::handleSuccessResult() {
-    // An answer that cannot be read is not caught here: it takes the road of uncaught errors.
-    gameItemsSpecModel->setData(std::make_shared<const GameItemsSpecVo>(responseData()));
+    // An answer that cannot be read is not caught here: it takes the road of uncaught errors. The same answer as
+    // the one the catalogue was read from (the in-process server's at every login, or the career server's again)
+    // would read into the same records: the catalogue is set again as it stands, and announced as a new one is.
+    const Json& answer = responseData();
+    if (const std::shared_ptr<const GameItemsSpecVo>& current = gameItemsSpecModel->data();
+        current && identicalJson(current->json(), answer)) {
+        gameItemsSpecModel->setData(current);
+        return;
+    }
+    gameItemsSpecModel->setData(std::make_shared<const GameItemsSpecVo>(answer));
 }
 
 void GetPersonalDataCommand::execute() { sendRequest(SocketAction::PERSONAL_DATA.id()); }

@@ -8,8 +8,8 @@
 namespace mrv {
 
 void CommonSocketJSONResponseCommand::execute() {
-    if (const Json* object = responseJson()) {
-        latestResponseModel->setJSONObject(*object);
+    if (const std::shared_ptr<const Json>& object = socket->sharedResponseJson()) {
+        latestResponseModel->setJSONObject(object);
     } else {
         std::string text;
         try {

@@ -19,16 +19,17 @@ bool LatestJSONResponseModel::throwErrorOnFail() const {
 }
 
 LatestJSONResponseModel& LatestJSONResponseModel::setJSONString(std::string_view text) {
-    store(parseJson(text), text);
+    std::optional<Json> parsed = parseJson(text);
+    store(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, text);
     return *this;
 }
 
-LatestJSONResponseModel& LatestJSONResponseModel::setJSONObject(const Json& object) {
-    store(object, {});
+LatestJSONResponseModel& LatestJSONResponseModel::setJSONObject(std::shared_ptr<const Json> object) {
+    store(std::move(object), {});
     return *this;
 }
 
-void LatestJSONResponseModel::store(std::optional<Json> value, std::string_view raw) {
+void LatestJSONResponseModel::store(std::shared_ptr<const Json> value, std::string_view raw) {
     clear();
     if (!value || !value->is_structured()) {
         result_ = &ResponseResult::FAIL;

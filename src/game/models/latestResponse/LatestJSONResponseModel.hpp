@@ -3,6 +3,7 @@
 #include "core/common/Enum.hpp"
 #include "game/models/base/AppModelBases.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ public:
     // Read-only side.
     const ResponseResult* result() const { return result_; }
     const std::optional<std::string>& errorReason() const { return errorReason_; }
-    const std::optional<Json>& json() const { return json_; }
+    const Json* json() const { return json_.get(); }
     const SocketAction* socketAction() const { return socketAction_; }
     const HTTPService* httpService() const { return httpService_; }
     /// A failure is shown as an error alert: a socket answer whose action has the flag, or such a service.
@@ -48,17 +49,18 @@ public:
 
     // Writable side; every operation returns the record.
     LatestJSONResponseModel& setJSONString(std::string_view text);
-    LatestJSONResponseModel& setJSONObject(const Json& object);
+    /// Shares the object: an in-process answer is the socket communicator's, read by every handler without a copy.
+    LatestJSONResponseModel& setJSONObject(std::shared_ptr<const Json> object);
     LatestJSONResponseModel& setHTTPService(const HTTPService* service);
     LatestJSONResponseModel& setSocketAction(const SocketAction* action);
     LatestJSONResponseModel& clear();
 
 private:
-    void store(std::optional<Json> value, std::string_view raw);
+    void store(std::shared_ptr<const Json> value, std::string_view raw);
 
     const ResponseResult* result_ = nullptr;
     std::optional<std::string> errorReason_;
-    std::optional<Json> json_;
+    std::shared_ptr<const Json> json_;
     const SocketAction* socketAction_ = nullptr;
     const HTTPService* httpService_ = nullptr;
 };

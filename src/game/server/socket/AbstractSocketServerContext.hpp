@@ -26,8 +26,14 @@ public:
     using AbstractContext::AbstractContext;
 
     virtual ByteArrayEx& responseBytes() = 0;
-    /// The current JSON answer: "actionId" and "data".
-    virtual const Json& responseJson() const = 0;
+    /// The current JSON answer: "actionId" and "data"; null before the first. Shared, so that the connection hands
+    /// the answer on as it stands rather than a copy of it.
+    virtual std::shared_ptr<const Json> sharedResponseJson() const = 0;
+    const Json& responseJson() const {
+        static const Json none;
+        const std::shared_ptr<const Json> answer = sharedResponseJson();
+        return answer ? *answer : none;
+    }
 };
 
 /// What the connection drives.

@@ -61,8 +61,13 @@ ResponseModel& ResponseModel::setResponseBytes(ByteArrayEx& frame) {
     return *this;
 }
 
+const Json& ResponseModel::json() const {
+    static const Json none;
+    return json_ ? *json_ : none;
+}
+
 ResponseModel& ResponseModel::setResponseJson(Json object) {
-    json_ = std::move(object);
+    json_ = std::make_shared<const Json>(std::move(object));
     notify(ResponseModelMessage::JSON_UPDATED);
     return *this;
 }

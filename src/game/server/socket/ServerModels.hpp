@@ -61,7 +61,9 @@ private:
 class ResponseModel final : public AbstractModel {
 public:
     ByteArrayEx* bytes() const { return bytes_; }
-    const Json& json() const { return json_; }
+    const Json& json() const;
+    /// The answer object itself, which the connection hands on to the client without a copy.
+    const std::shared_ptr<const Json>& sharedJson() const { return json_; }
 
     /// Rewinds the frame and announces it; the connection reads it before this returns.
     ResponseModel& setResponseBytes(ByteArrayEx& frame);
@@ -70,7 +72,7 @@ public:
 
 private:
     ByteArrayEx* bytes_ = nullptr;
-    Json json_;
+    std::shared_ptr<const Json> json_;
 };
 
 /// Ids of the users the server creates: the player is always 1, bots count on from 2.

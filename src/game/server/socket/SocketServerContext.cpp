@@ -199,7 +199,9 @@ ByteArrayEx& SocketServerContext::responseBytes() {
     return bytes ? *bytes : emptyBytes_;
 }
 
-const Json& SocketServerContext::responseJson() const { return responseModel_ ? responseModel_->json() : emptyJson_; }
+std::shared_ptr<const Json> SocketServerContext::sharedResponseJson() const {
+    return responseModel_ ? responseModel_->sharedJson() : nullptr;
+}
 
 void SocketServerContext::onResponseBytes() { dispatchMessage(SocketServerContextMessage::RESPONSE); }
 

@@ -40,7 +40,7 @@ public:
     SocketServerContext& send(std::shared_ptr<ByteArrayEx> request) override;
     SocketServerContext& disconnect() override;
     ByteArrayEx& responseBytes() override;
-    const Json& responseJson() const override;
+    std::shared_ptr<const Json> sharedResponseJson() const override;
 
     /// Whether the data files have loaded and the models exist.
     bool loaded() const { return requestModel_ != nullptr; }
@@ -79,7 +79,6 @@ private:
     std::unique_ptr<AbstractMessagesToCommandsMapping> table_;
     std::vector<std::shared_ptr<ByteArrayEx>> pendingRequestList_;
     ByteArrayEx emptyBytes_;
-    Json emptyJson_;
 };
 
 /// The server's message-to-command table: one row per request kind and per message of the round rules.

@@ -7,6 +7,7 @@
 #include "game/models/base/AppModelBases.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mrv {
@@ -39,8 +40,10 @@ public:
     virtual AbstractSocketCommunicatorModel& sendRequest(std::int32_t actionId) = 0;
     virtual ByteArrayEx& requestBytes() = 0;
     virtual ByteArrayEx& responseBytes() = 0;
-    /// The data object of an in-process JSON answer; null for every frame read from bytes.
-    virtual const Json* responseJson() const = 0;
+    /// The data object of an in-process JSON answer; null for every frame read from bytes. It is the latest JSON
+    /// response's own object too, which the common answer command takes rather than copies.
+    virtual const std::shared_ptr<const Json>& sharedResponseJson() const = 0;
+    const Json* responseJson() const { return sharedResponseJson().get(); }
     virtual AbstractSocketCommunicatorModel& connect(const std::string& host, int port) = 0;
     virtual AbstractSocketCommunicatorModel& disconnect(bool silent = false) = 0;
     virtual AbstractSocketCommunicatorModel& updateServerUnderMaintenanceFlag(bool value) = 0;

@@ -89,9 +89,8 @@ std::uint8_t LocalSocketConnectionModel::readByte() {
     return server_->responseBytes().readUint8();
 }
 
-const Json& LocalSocketConnectionModel::readResponseJson() {
-    static const Json none;
-    return server_ ? server_->responseJson() : none;
+std::shared_ptr<const Json> LocalSocketConnectionModel::readResponseJson() {
+    return server_ ? server_->sharedResponseJson() : nullptr;
 }
 
 LocalSocketConnectionModel& LocalSocketConnectionModel::writeInt(std::int32_t value) {

@@ -31,7 +31,7 @@ public:
     LocalSocketConnectionModel& close() override;
     std::size_t bytesAvailable() const override;
     std::uint8_t readByte() override;
-    const Json& readResponseJson() override;
+    std::shared_ptr<const Json> readResponseJson() override;
     LocalSocketConnectionModel& writeInt(std::int32_t value) override;
     LocalSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;
 

@@ -54,7 +54,7 @@ std::size_t RemoteSocketConnectionModel::bytesAvailable() const { return socket_
 
 std::uint8_t RemoteSocketConnectionModel::readByte() { return socket_->readByte(); }
 
-const Json& RemoteSocketConnectionModel::readResponseJson() {
+std::shared_ptr<const Json> RemoteSocketConnectionModel::readResponseJson() {
     // Its server sends JSON inside byte frames: this connection never announces a JSON answer.
     throw std::logic_error("not implemented");
 }

@@ -24,7 +24,7 @@ public:
     std::uint8_t readByte() override;
     /// A remote server sends its JSON inside byte frames, never as a separate answer, so this connection
     /// never announces JSON_DATA_RECEIVED: asking it for one is a caller's mistake and throws std::logic_error.
-    const Json& readResponseJson() override;
+    std::shared_ptr<const Json> readResponseJson() override;
     RemoteSocketConnectionModel& writeInt(std::int32_t value) override;
     RemoteSocketConnectionModel& writeBytes(const ByteBuffer& bytes) override;
 

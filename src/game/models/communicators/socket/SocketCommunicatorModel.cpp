@@ -124,11 +124,14 @@ void SocketCommunicatorModel::onDataReceived() {
 }
 
 void SocketCommunicatorModel::onJsonDataReceived() {
-    // Read where the server keeps it; "data" is copied, since the listeners may change it.
-    const Json& answer = connection_->readResponseJson();
-    JsonReader reader(answer);
+    // Read where the server keeps it: "data" is shared with the answer, which no one changes (the server's next
+    // answer is a new object).
+    static const Json none;
+    std::shared_ptr<const Json> answer = connection_->readResponseJson();
+    JsonReader reader(answer ? *answer : none);
     responseActionId_ = reader.int32("actionId");
-    responseJson_ = reader.at("data");
+    const Json& data = reader.at("data");
+    responseJson_ = answer ? std::shared_ptr<const Json>(std::move(answer), &data) : std::make_shared<const Json>();
     deliver();
 }
 

@@ -37,7 +37,7 @@ public:
     SocketCommunicatorModel& sendRequest(std::int32_t actionId) override;
     ByteArrayEx& requestBytes() override { return requestBytes_; }
     ByteArrayEx& responseBytes() override { return reader_.frame(); }
-    const Json* responseJson() const override { return responseJson_ ? &*responseJson_ : nullptr; }
+    const std::shared_ptr<const Json>& sharedResponseJson() const override { return responseJson_; }
     SocketCommunicatorModel& connect(const std::string& host, int port) override;
     SocketCommunicatorModel& disconnect(bool silent = false) override;
     SocketCommunicatorModel& updateServerUnderMaintenanceFlag(bool value) override;
@@ -78,7 +78,7 @@ private:
     WallTimers::Handle netOfflineTimer_;
     ByteArrayEx requestBytes_;
     SocketFrameReader reader_;
-    std::optional<Json> responseJson_;
+    std::shared_ptr<const Json> responseJson_;
     std::int32_t requestActionId_ = 0;
     std::int32_t responseActionId_ = 0;
     std::uint64_t connectionSerial_ = 0;

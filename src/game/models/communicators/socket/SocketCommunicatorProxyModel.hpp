@@ -23,7 +23,10 @@ public:
     /// Without an active communicator these are an empty scratch buffer, so a stray write or read does no harm.
     ByteArrayEx& requestBytes() override;
     ByteArrayEx& responseBytes() override;
-    const Json* responseJson() const override { return active_ ? active_->responseJson() : nullptr; }
+    const std::shared_ptr<const Json>& sharedResponseJson() const override {
+        static const std::shared_ptr<const Json> none;
+        return active_ ? active_->sharedResponseJson() : none;
+    }
     SocketCommunicatorProxyModel& connect(const std::string& host, int port) override;
     SocketCommunicatorProxyModel& disconnect(bool silent = false) override;
     SocketCommunicatorProxyModel& updateServerUnderMaintenanceFlag(bool value) override;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mrv {
@@ -34,8 +35,8 @@ public:
     virtual std::size_t bytesAvailable() const = 0;
     /// The next received byte.
     virtual std::uint8_t readByte() = 0;
-    /// The current JSON answer object, with "actionId" and "data".
-    virtual const Json& readResponseJson() = 0;
+    /// The current JSON answer object, with "actionId" and "data", as the server keeps it.
+    virtual std::shared_ptr<const Json> readResponseJson() = 0;
     virtual AbstractSocketConnectionModel& writeInt(std::int32_t value) = 0;
     virtual AbstractSocketConnectionModel& writeBytes(const ByteBuffer& bytes) = 0;
 
