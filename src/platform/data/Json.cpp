@@ -7,11 +7,12 @@
 
 namespace mrv {
 
-namespace {
 const Json& nullJson() {
     static const Json value;
     return value;
 }
+
+namespace {
 
 /// The deepest nesting of arrays and objects read; the files the game ships nest fewer than ten levels.
 constexpr int kMaxJsonDepth = 128;

@@ -20,6 +20,9 @@ std::optional<Json> parseJson(std::string_view text);
 /// by value and would call records equal that read or write differently.
 bool identicalJson(const Json& a, const Json& b);
 
+/// The one null value, for a reference where there is no document.
+const Json& nullJson();
+
 /// A lenient, bounds-checked view of outside JSON: every getter takes a fallback that is
 /// returned when the member is absent, null or of another kind. Numbers given as numeric
 /// strings are not converted: a wrong kind counts as absent.

@@ -30,9 +30,8 @@ public:
     /// the answer on as it stands rather than a copy of it.
     virtual std::shared_ptr<const Json> sharedResponseJson() const = 0;
     const Json& responseJson() const {
-        static const Json none;
         const std::shared_ptr<const Json> answer = sharedResponseJson();
-        return answer ? *answer : none;
+        return answer ? *answer : nullJson();
     }
 };
 

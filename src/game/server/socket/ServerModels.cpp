@@ -61,10 +61,7 @@ ResponseModel& ResponseModel::setResponseBytes(ByteArrayEx& frame) {
     return *this;
 }
 
-const Json& ResponseModel::json() const {
-    static const Json none;
-    return json_ ? *json_ : none;
-}
+const Json& ResponseModel::json() const { return json_ ? *json_ : nullJson(); }
 
 ResponseModel& ResponseModel::setResponseJson(Json object) {
     json_ = std::make_shared<const Json>(std::move(object));

@@ -126,9 +126,8 @@ void SocketCommunicatorModel::onDataReceived() {
 void SocketCommunicatorModel::onJsonDataReceived() {
     // Read where the server keeps it: "data" is shared with the answer, which no one changes (the server's next
     // answer is a new object).
-    static const Json none;
     std::shared_ptr<const Json> answer = connection_->readResponseJson();
-    JsonReader reader(answer ? *answer : none);
+    JsonReader reader(answer ? *answer : nullJson());
     responseActionId_ = reader.int32("actionId");
     const Json& data = reader.at("data");
     responseJson_ = answer ? std::shared_ptr<const Json>(std::move(answer), &data) : std::make_shared<const Json>();

@@ -476,8 +476,7 @@ void InGameUIView::onCondition(IMessage& m, bool silver, bool gold) {
 void InGameUIView::consoleItemAdded() {
     const auto& entry = mapConsoleModel->lastMessageModel();
     const MapConsoleMessageType* type = entry.type();
-    static const Json none;
-    const JsonReader data(entry.data() ? *entry.data() : none);
+    const JsonReader data(entry.data() ? *entry.data() : nullJson());
     const bool single = worldRoomModel->selectedMod() == &Mod::SINGLE;
     if (type == &MapConsoleMessageType::KILL) {
         const std::string attack = data.str("attackType");
