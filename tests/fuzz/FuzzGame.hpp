@@ -84,13 +84,16 @@ public:
     test::GameDriver& driver() { return driver_; }
     test::GameRoad& road() { return road_; }
 
-    /// Runs frames until the condition holds, as the road's wait does, and at most `seconds` of real time; between
-    /// steps the loaders' threads get the processor when they want it, rather than a fixed pause each step.
+    /// Runs frames until the condition holds, and at most `seconds` of real time. Each step is one frame of 0.05 s, as
+    /// a machine drawing 20 frames a second runs it, rather than the three frames of the road's wait: the fades and
+    /// the loading between the lobby and a round take the same game time in a third of the frames. Between steps
+    /// the loaders' threads get the processor when they want it, rather than a fixed pause each step.
     bool waitFor(const std::function<bool()>& done, int seconds = 30) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            driver_.advance(0.05);
+            driver_.time().advanceUs(50000);
+            driver_.runtime().frameFor(0.05, false);
             std::this_thread::yield();
         }
         return true;
@@ -107,8 +110,10 @@ public:
     /// Answers the alerts left open (a refused map's) with their OK; the back key would leave the lobby's
     /// screen as well.
     void closeAlerts() {
-        for (int i = 0; i < 4 && road_.shown("alert.okBtn"); ++i) {
-            driver_.tap("alert.okBtn");
+        for (int i = 0; i < 4; ++i) {
+            DisplayObject* ok = shownAlertOk();
+            if (!ok) return;
+            driver_.tap(*ok);
             driver_.advance(0.5);
         }
     }
@@ -145,6 +150,18 @@ public:
     std::function<bool(std::string_view message)> expectedError;
 
 private:
+    /// The OK of an alert shown on the stage, looked for among the pop-ups alone rather than through the whole
+    /// display tree (the round's world and the lobby's screens make a large one); null when no alert is up.
+    DisplayObject* shownAlertOk() {
+        const PopUpManager& popUps = PopUpManager::shared();
+        if (!popUps.hasVisiblePopUp()) return nullptr;
+        DisplayObject* ok = popUps.root()->findByName("alert.okBtn");
+        if (!ok || ok->stage() != &driver_.stage()) return nullptr;
+        for (const DisplayObject* at = ok; at; at = at->parent())
+            if (!at->visible()) return nullptr;
+        return ok;
+    }
+
     /// Whether a line that tells of an uncaught error ("Uncaught error: <message>\n<trace>") tells of an expected one.
     bool expected(std::string_view line) const {
         constexpr std::string_view lead = "Uncaught error: ";
@@ -167,9 +184,11 @@ private:
     /// Answers the alerts shown with their OK (or CLOSE), and closes a daily bonus panel, as a player does before
     /// anything else, each only as long as it takes to go.
     void answerAlerts() {
-        for (int i = 0; i < 4 && PopUpManager::shared().hasVisiblePopUp() && road_.shown("alert.okBtn"); ++i) {
-            driver_.tap("alert.okBtn");
-            waitFor([&] { return !road_.shown("alert.okBtn"); }, 5);
+        for (int i = 0; i < 4; ++i) {
+            DisplayObject* ok = shownAlertOk();
+            if (!ok) break;
+            driver_.tap(*ok);
+            waitFor([&] { return !shownAlertOk(); }, 5);
         }
         // A daily bonus the answers granted opens its panel over the main menu's buttons; it goes with its close.
         for (int i = 0; i < 4 && road_.tapDailyBonusClose(); ++i)

@@ -29,14 +29,16 @@ TEST_F(UserRecords, ProfileDropsUnknownItemsAndSortsSkinsBySlot) {
     ProfileVo profile(parse(R"({
       "weapons": [{"weaponId": 20}, {"weaponId": 20}, {"weaponId": 777}],
       "armors": [{"armorId": 1}, {"armorId": 9}], "artifacts": [{"artifactId": 14}, {"artifactId": 15}],
-      "skins": [{"skinId": 2002}, {"skinId": 1}, {"skinId": 5001}, {"skinId": 123}, {"skinId": 4001}],
+      "skins": [{"skinId": 2002}, {"skinId": 1}, {"skinId": 5001}, {"skinId": 123}, {"skinId": 4001},
+                {"skinId": 2001}],
       "missions": [{"missionId": 101}]
     })"));
     EXPECT_EQ(profile.weaponList().size(), 2u) << "the same weapon twice stays twice; an unknown one goes";
     EXPECT_EQ(profile.armorList().size(), 1u);
     EXPECT_EQ(profile.artifactList().size(), 1u);
-    ASSERT_EQ(profile.torsoSkinList().size(), 1u);
-    EXPECT_EQ(profile.torsoSkinList()[0]->id(), 2002);
+    ASSERT_EQ(profile.torsoSkinList().size(), 2u);
+    EXPECT_EQ(profile.torsoSkinList()[0]->id(), 2002) << "a slot's skins in the list's order";
+    EXPECT_EQ(profile.torsoSkinList()[1]->id(), 2001);
     EXPECT_EQ(profile.hatSkinList().size(), 1u);
     EXPECT_EQ(profile.bootsSkinList().size(), 1u);
     EXPECT_TRUE(profile.headSkinList().empty());

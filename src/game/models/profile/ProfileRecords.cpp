@@ -104,13 +104,16 @@ ProfileVo::ProfileVo(Json json)
     readList(r.at("armors"), armors_, [](const ProfileArmorVo& a) { return Armor::fromId(a.id()) != nullptr; });
     readList(r.at("artifacts"), artifacts_,
              [](const ProfileArtifactVo& a) { return Artifact::fromId(a.id()) != nullptr; });
-    auto slots = SkinType::all();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        readList(r.at("skins"), skins_[i], [&](const ProfileSkinVo& s) {
-            const Skin* skin = Skin::fromId(s.id());
-            return skin && skin->skinType() == slots[i];
-        });
-    }
+    // Each skin is read once and goes to the slot of its kind, in the order the list gives.
+    const auto slots = SkinType::all();
+    if (const Json& skins = r.at("skins"); skins.is_array())
+        for (const Json& entry : skins) {
+            auto record = std::make_shared<const ProfileSkinVo>(entry);
+            const Skin* skin = Skin::fromId(record->id());
+            if (!skin) continue;
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (skin->skinType() == slots[i]) skins_[i].push_back(record);
+        }
     skillPoints_ = r.int32("skillPoints");
     skills_ = std::make_shared<const SkillsVo>(r.at("skill").is_object() ? r.at("skill") : Json::object());
 }
