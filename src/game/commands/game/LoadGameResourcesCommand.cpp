@@ -46,7 +46,7 @@ void LoadGameResourcesCommand::execute() {
     mapper_ = commandMapper.get();
     holder_ = std::static_pointer_cast<GameResourcesModel>(levelResourcesModel->shared_from_this());
     clipBundle_.reset();
-    levelPhysJson_ = Json();
+    levelPhysJson_.reset();
 
     TaskQueue* events = tasks_ ? tasks_.get() : (stage_ ? &stage_->tasks() : nullptr);
     if (!events) {
@@ -102,7 +102,7 @@ void LoadGameResourcesCommand::filesLoaded() {
         fail("the level's art bundle is missing");
         return;
     }
-    levelPhysJson_ = *phys;
+    levelPhysJson_ = std::move(phys);
     const std::filesystem::path sounds = app_->getFilePath(levelFolder_ + "/sounds");
     std::error_code ec;
     if (std::filesystem::is_directory(sounds, ec)) assetManager_->enqueueFolder(sounds);
@@ -134,7 +134,7 @@ void LoadGameResourcesCommand::bundleLoaded() {
     AppFactory& models = *models_;
     models.mapObject<IClipBundle>(clipBundle_, "assetsBundle");
     models.mapObject<AssetManager>(assetManager_, "assetManager");
-    models.mapToValue(typeKey<JsonKind>(), levelPhysJson_, "levelPhysJson");
+    models.mapToValue(typeKey<JsonKind>(), levelPhysJson_ ? *levelPhysJson_ : Json(), "levelPhysJson");
     models.mapToValue(typeKey<std::string>(), mapSpec_->resourceId(), "mapResourceId");
     std::shared_ptr<GameResourcesModel> holder = std::move(holder_);
     if (holder && !holder->isDisposed()) models.injectDependencies(*holder);

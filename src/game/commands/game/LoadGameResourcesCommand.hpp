@@ -56,7 +56,8 @@ private:
     std::shared_ptr<TimelineClipBundle> clipBundle_;
     std::shared_ptr<MapSpecVo> mapSpec_;
     std::string levelFolder_;
-    Json levelPhysJson_;
+    /// The physics description as the asset manager parsed it, shared rather than copied until it is mapped.
+    std::shared_ptr<const Json> levelPhysJson_;
     std::shared_ptr<GameResourcesModel> holder_;
     AppFactory* models_ = nullptr;
     AppModel* app_ = nullptr;

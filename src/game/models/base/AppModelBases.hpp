@@ -7,6 +7,8 @@
 #include "core/mvc/model/Model.hpp"
 #include "platform/data/Json.hpp"
 
+#include <memory>
+
 namespace mrv {
 
 class AbstractAppObjectModelImmutable : public ModelContainer {
@@ -30,22 +32,37 @@ using ISnapshotObjectModel = AbstractSnapshotObjectModelImmutable;
 using ISnapshotObjectModelImmutable = const AbstractSnapshotObjectModelImmutable;
 
 /// Base of the records whose names end in Vo: built from a parsed JSON value, which stays available whole through
-/// `json`; subclasses copy the fields they need in their constructors, reading them through `reader()`.
+/// `json`; subclasses copy the fields they need in their constructors, reading them through `reader()`. A record
+/// read from a part of another's object (a shape of a body, a vertex of a shape) shares that object rather than
+/// keeping a copy of its part.
 class AbstractVo {
 public:
     explicit AbstractVo(Json json = {})
-        : json_(std::move(json)) {}
+        : own_(std::move(json)) {}
+    /// A record of a value that a shared object holds (the object itself, or a member of it, by an aliasing
+    /// pointer): it keeps that object alive and copies nothing.
+    explicit AbstractVo(std::shared_ptr<const Json> shared)
+        : shared_(std::move(shared)) {}
     virtual ~AbstractVo() = default;
 
-    const Json& json() const { return json_; }
+    const Json& json() const { return shared_ ? *shared_ : own_; }
 
 protected:
-    JsonReader reader() const { return JsonReader(json_); }
+    JsonReader reader() const { return JsonReader(json()); }
+    /// A value inside `json`, for a record read from it: shared with this record's object where that is shared,
+    /// else a copy.
+    std::shared_ptr<const Json> part(const Json& value) const {
+        return shared_ ? std::shared_ptr<const Json>(shared_, &value) : std::make_shared<const Json>(value);
+    }
     /// A pooled record that is read again keeps the new text.
-    void setJson(Json json) { json_ = std::move(json); }
+    void setJson(Json json) {
+        own_ = std::move(json);
+        shared_.reset();
+    }
 
 private:
-    Json json_;
+    Json own_;
+    std::shared_ptr<const Json> shared_;
 };
 
 } // namespace mrv

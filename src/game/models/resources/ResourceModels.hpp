@@ -3,6 +3,7 @@
 // injects the holder, which announces that it is filled. The main holder is injected twice: at start-up (asset
 // manager, bundles, prop templates, locale, command list, guided tour) and before the first round (particles).
 
+#include "core/factory/InPlaceJson.hpp"
 #include "core/factory/Injectable.hpp"
 #include "core/mvc/model/Model.hpp"
 #include "platform/data/Json.hpp"
@@ -79,7 +80,8 @@ public:
     void onInjected() override;
 
 private:
-    Autowired<Json> levelPhysJson_{this, "levelPhysJson", orElse(Json())};
+    /// Read where the factory maps it: the level's description is not copied at the injection.
+    Autowired<const Json> levelPhysJson_{this, "levelPhysJson", orElse(Json())};
     Autowired<std::string> mapResourceId_{this, "mapResourceId", orElse(std::string())};
 };
 

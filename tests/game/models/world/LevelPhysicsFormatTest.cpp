@@ -106,6 +106,33 @@ TEST(LevelPhysicsFormat, ReadsALevelWithItsDefaults) {
     EXPECT_EQ(world.compoundDataList()[0]->bodyDataList()[0]->id(), "part");
 }
 
+TEST(LevelPhysicsFormat, PartsShareTheObjectOfTheRecordTheyWereReadFrom) {
+    const Json level = parsed(R"({
+        "gravity": {"x": 0, "y": 1},
+        "bodies": [{"id": "ground", "shapes": [{"id": "a", "vertices": [{"id": "v_1", "x": 4, "y": 5}]}]}],
+        "joints": [{"id": "j", "type": "pivot"}], "points": [{"id": "item_1"}]
+    })");
+    auto world = std::make_shared<const WorldPhysicsDataVo>(level);
+    std::shared_ptr<const BodyDataVo> body = world->bodyDataList()[0];
+    std::shared_ptr<const ShapeDataVo> shape = body->shapeDataList()[0];
+    std::shared_ptr<const VertexDataVo> vertex = shape->vertexDataList()[0];
+    // Each record's object is the very value inside its parent's: one copy of the level, not one for each level
+    // of the nesting.
+    EXPECT_EQ(&body->json(), &world->json()["bodies"][0]);
+    EXPECT_EQ(&shape->json(), &body->json()["shapes"][0]);
+    EXPECT_EQ(&vertex->json(), &shape->json()["vertices"][0]);
+    EXPECT_EQ(&world->jointDataList()[0]->json(), &world->json()["joints"][0]);
+    EXPECT_EQ(&world->pointDataList()[0]->json(), &world->json()["points"][0]);
+    EXPECT_NE(&world->json(), &level) << "the record keeps its own copy of what it was given";
+
+    // A part outlives the records above it, as a fading view keeps a shape after its world has gone.
+    world.reset();
+    body.reset();
+    shape.reset();
+    EXPECT_EQ(vertex->json(), parsed(R"({"id": "v_1", "x": 4, "y": 5})"));
+    EXPECT_EQ(vertex->x(), 4);
+}
+
 TEST(LevelPhysicsFormat, RoutePointsJumpUnlessToldExactlyTrue) {
     const struct {
         const char* text;

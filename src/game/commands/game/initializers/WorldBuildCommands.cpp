@@ -16,6 +16,7 @@
 #include "game/models/world/body/explosive/ExplosiveBodyModel.hpp"
 #include "game/models/world/body/ground/GroundBodyModel.hpp"
 #include "game/models/world/body/interactive/InteractiveBodyModel.hpp"
+#include "game/models/world/body/interactive/InteractiveBodyVo.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
 #include "game/models/world/body/user/UserBodyModel.hpp"
 #include "game/models/world/body/user/component/CombatComponents.hpp"
@@ -281,7 +282,8 @@ void CreateInteractiveBodiesCommand::execute() {
     const IAppFactoryImmutable& factory = *modelFactory;
 
     auto makeProp = [&](const Json& object) -> std::shared_ptr<InteractiveBodyModel> {
-        auto record = std::make_shared<const BodyDataVo>(object);
+        // Read as the prop's record at once: a plain body record would be read again, copied, by the prop.
+        std::shared_ptr<const BodyDataVo> record = std::make_shared<const InteractiveBodyVo>(object);
         auto prop = buildFromRecord<IInteractiveBodyModel>(factory, record);
         world.addInteractiveBodyObject(prop);
         if (record->enabled()) world.addInteractiveBodyObjectToSpace(prop);

@@ -5,6 +5,9 @@
 namespace mrv {
 
 BodyDataVo::BodyDataVo(Json json)
+    : BodyDataVo(std::make_shared<const Json>(std::move(json))) {}
+
+BodyDataVo::BodyDataVo(std::shared_ptr<const Json> json)
     : UnitDataVo(std::move(json)) {
     const JsonReader r = reader();
     type_ = r.str("type");
@@ -17,7 +20,7 @@ BodyDataVo::BodyDataVo(Json json)
     const Json& shapes = r.at("shapes");
     if (shapes.is_array()) {
         for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
-            shapes_.push_back(std::make_shared<const ShapeDataVo>(*it));
+            shapes_.push_back(std::make_shared<const ShapeDataVo>(part(*it)));
     }
     mass_ = r.num("mass", std::numeric_limits<double>::quiet_NaN());
     enabled_ = r.boolean("enabled", true);

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view TYPE_DYNAMIC = "dynamic";
 
     explicit BodyDataVo(Json json = Json::object());
+    /// Read from a value of a shared object; its shapes and their vertices share it too.
+    explicit BodyDataVo(std::shared_ptr<const Json> json);
 
     /// As written; empty when absent.
     const std::string& type() const { return type_; }

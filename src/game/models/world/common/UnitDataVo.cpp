@@ -7,6 +7,15 @@ namespace mrv {
 
 UnitDataVo::UnitDataVo(Json json)
     : AbstractVo(std::move(json)) {
+    read();
+}
+
+UnitDataVo::UnitDataVo(std::shared_ptr<const Json> json)
+    : AbstractVo(std::move(json)) {
+    read();
+}
+
+void UnitDataVo::read() {
     const JsonReader r = reader();
     id_ = r.str("id");
     x_ = r.num("x", std::numeric_limits<double>::quiet_NaN());

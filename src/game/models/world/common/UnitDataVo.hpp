@@ -11,6 +11,8 @@ namespace mrv {
 class UnitDataVo : public AbstractVo {
 public:
     explicit UnitDataVo(Json json = Json::object());
+    /// Read from a value of a shared object (a member of a parent record's object), which it shares.
+    explicit UnitDataVo(std::shared_ptr<const Json> json);
 
     const std::string& id() const { return id_; }
     double x() const { return x_; }
@@ -18,6 +20,8 @@ public:
     std::string toString() const;
 
 private:
+    void read();
+
     std::string id_;
     double x_;
     double y_;

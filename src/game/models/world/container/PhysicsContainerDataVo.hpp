@@ -15,6 +15,8 @@ namespace mrv {
 class PhysicsContainerDataVo : public UnitDataVo {
 public:
     explicit PhysicsContainerDataVo(Json json = Json::object());
+    /// Read from a value of a shared object; the records of its lists share it too.
+    explicit PhysicsContainerDataVo(std::shared_ptr<const Json> json);
 
     const std::vector<std::shared_ptr<const BodyDataVo>>& bodyDataList() const { return bodies_; }
     const std::vector<std::shared_ptr<const JointDataVo>>& jointDataList() const { return joints_; }

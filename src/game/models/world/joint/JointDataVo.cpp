@@ -7,6 +7,15 @@ namespace mrv {
 
 JointDataVo::JointDataVo(Json json)
     : UnitDataVo(std::move(json)) {
+    read();
+}
+
+JointDataVo::JointDataVo(std::shared_ptr<const Json> json)
+    : UnitDataVo(std::move(json)) {
+    read();
+}
+
+void JointDataVo::read() {
     const JsonReader r = reader();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     type_ = r.str("type");

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view DISTANCE = "distance";
 
     explicit JointDataVo(Json json = Json::object());
+    /// Read from a value of a shared object, which it shares.
+    explicit JointDataVo(std::shared_ptr<const Json> json);
 
     const std::string& type() const { return type_; }
     bool isPivot() const { return type_ == PIVOT || type_ == PIVOT_ANGLE; }
@@ -35,6 +37,8 @@ public:
     double jointMax() const { return jointMax_; }
 
 private:
+    void read();
+
     std::string type_;
     std::optional<std::vector<std::string>> bodies_;
     double minAngle_, maxAngle_;

@@ -10,6 +10,10 @@ public:
     explicit RoutePointDataVo(Json json = Json::object())
         : VertexDataVo(std::move(json))
         , noJump_(reader().at("noJump") == Json(true)) {}
+    /// Read from a value of a shared object, which it shares.
+    explicit RoutePointDataVo(std::shared_ptr<const Json> json)
+        : VertexDataVo(std::move(json))
+        , noJump_(reader().at("noJump") == Json(true)) {}
 
     bool noJump() const { return noJump_; }
 

@@ -5,12 +5,15 @@
 namespace mrv {
 
 ShapeDataVo::ShapeDataVo(Json json)
+    : ShapeDataVo(std::make_shared<const Json>(std::move(json))) {}
+
+ShapeDataVo::ShapeDataVo(std::shared_ptr<const Json> json)
     : UnitDataVo(std::move(json)) {
     const JsonReader r = reader();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Json& vertex : r.at("vertices").is_array() ? r.at("vertices") : Json::array()) {
-        vertices_.push_back(std::make_shared<const VertexDataVo>(vertex));
-    }
+    if (const Json& vertices = r.at("vertices"); vertices.is_array())
+        for (const Json& vertex : vertices)
+            vertices_.push_back(std::make_shared<const VertexDataVo>(part(vertex)));
     radius_ = r.num("radius", nan);
     angle_ = r.num("angle", 0.0);
     sensor_ = r.boolean("isSensor", false);

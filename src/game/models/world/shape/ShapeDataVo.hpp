@@ -19,6 +19,8 @@ public:
     static constexpr std::int32_t LADDER_COLLISION_MASK = 65792;
 
     explicit ShapeDataVo(Json json = Json::object());
+    /// Read from a value of a shared object; its vertices share it too.
+    explicit ShapeDataVo(std::shared_ptr<const Json> json);
 
     /// The outline, vertex by vertex; empty for a circle record without one.
     const std::vector<std::shared_ptr<const VertexDataVo>>& vertexDataList() const { return vertices_; }

@@ -8,6 +8,9 @@
 namespace mrv {
 
 InteractiveBodyVo::InteractiveBodyVo(Json json)
+    : InteractiveBodyVo(std::make_shared<const Json>(std::move(json))) {}
+
+InteractiveBodyVo::InteractiveBodyVo(std::shared_ptr<const Json> json)
     : BodyDataVo(std::move(json))
     , components_(nullptr)
     , skinToBottom_(false) {

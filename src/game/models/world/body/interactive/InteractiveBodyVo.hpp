@@ -17,6 +17,8 @@ public:
     using CommandMap = std::map<std::int32_t, MapCommandVoList>;
 
     explicit InteractiveBodyVo(Json json = Json::object());
+    /// Read from a value of a shared object; its shapes and their vertices share it too.
+    explicit InteractiveBodyVo(std::shared_ptr<const Json> json);
 
     /// The component entries as written (alias texts or {"clazz", "data"} objects); null when absent.
     const Json& componentList() const { return components_; }
