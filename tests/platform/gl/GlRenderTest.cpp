@@ -476,5 +476,66 @@ TEST_F(GlRender, APictureKeptAsItsFileIsGivenBackWhileUndrawnAndLooksTheSameWhen
     EXPECT_TRUE(kept->base().isReloadable()) << "the file is kept after the upload again";
 }
 
+// A page of texels that all differ from their neighbours, `width` x `height`.
+PixelImage speckled(int width, int height) {
+    PixelImage img(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
+            h = (h ^ (h >> 13)) * 0x5bd1e995u;
+            std::uint8_t* p = img.at(x, y);
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<std::uint8_t>(h >> (8 * c));
+            p[3] = static_cast<std::uint8_t>(128 + (p[3] >> 1));
+        }
+    return img;
+}
+
+TEST_F(GlRender, ATextureLaidOutAsAnotherPageLooksAsItDidThereToTheLastBit) {
+    Stage& stage = driver->stage();
+    stage.setColor(0x000000);
+    // A piece of a page 256 x 200 texels large at (150, 130), moved with the ring of texels around it onto a page of
+    // 64 x 64 at (5, 3): drawn at its coordinates on the first page, and drawn as a plain region of the second.
+    const PixelImage wide = speckled(256, 200);
+    PixelImage small(64, 64);
+    for (int y = -1; y <= 30; ++y)
+        for (int x = -1; x <= 40; ++x)
+            std::copy(wide.at(150 + x, 130 + y), wide.at(150 + x, 130 + y) + 4, small.at(5 + x, 3 + y));
+    auto there =
+        TextureAtlas::parse(Texture::fromPixels(wide, 1.5),
+                            R"(<atlas scale="1.5"><texture name="p" x="150" y="130" width="40" height="30"/></atlas>)");
+    auto laidOut =
+        TextureAtlas::parse(Texture::fromPixels(small, 1.5), R"(<atlas scale="1.5" layoutWidth="256" layoutHeight="200">
+        <texture name="p" x="5" y="3" width="40" height="30" layoutX="150" layoutY="130"/></atlas>)");
+    auto plain =
+        TextureAtlas::parse(Texture::fromPixels(small, 1.5),
+                            R"(<atlas scale="1.5"><texture name="p" x="5" y="3" width="40" height="30"/></atlas>)");
+    ASSERT_TRUE(there && laidOut && plain);
+    EXPECT_FALSE(laidOut->texture("p")->sampling() == Sampling{});
+    // Drawn at its own size and scaled, turned and at fractions of a pixel, as the interface's pieces are.
+    std::vector<std::shared_ptr<Image>> images;
+    int index = 0;
+    for (double scale : {1.0, 0.73, 1.37, 2.0, 2.61})
+        for (double turn : {0.0, 0.31}) {
+            auto img = std::make_shared<Image>(there->texture("p"));
+            img->setPosition(20 + (index % 5) * 120 + 0.37 * index, 20 + (index / 5) * 150 + 0.29 * index);
+            img->setScale(scale);
+            img->setRotation(turn);
+            stage.addChild(img);
+            images.push_back(img);
+            ++index;
+        }
+    const auto drawnFrom = [&](const TextureAtlas& atlas) {
+        for (auto& img : images)
+            img->setTexture(atlas.texture("p"));
+        return driver->runtime().screenshot();
+    };
+    const PixelImage before = drawnFrom(*there);
+    const PixelImage after = drawnFrom(*laidOut);
+    EXPECT_TRUE(after.rgba == before.rgba) << "the laid-out piece looks as it did on its first page";
+    // Sampled at its own page's coordinates instead, float rounding moves a filter weight here and there.
+    EXPECT_FALSE(drawnFrom(*plain).rgba == before.rgba);
+}
+
 } // namespace
 } // namespace mrv

@@ -84,14 +84,25 @@ constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
                                {"AttackType", &AttackType::populate},
                                {"WeaponCategory", &WeaponCategory::populate},
                                {"Weapon", &Weapon::populate}};
-/// The interface atlases, in the order the theme searches them. The round's page holds what a round draws and stays
-/// with the renderer; the lobby's pages keep their files, so the renderer gives them back while a round runs and
-/// they come back from their files for the lobby.
+/// The interface atlases, in the order the theme searches them. The round's pages hold what a round draws, each
+/// read when one of its pieces is first drawn and kept by the renderer from then on: the HUD's, the seldom drawn
+/// pieces', the round panels' and the weapons' icons, a few to a page, so that a round holds the pages it draws.
+/// The lobby's pages keep their files, so the renderer gives them back while a round runs and they come back from
+/// their files for the lobby.
 struct InterfacePage {
     const char* name;
     AssetManager::PictureFile file;
 };
 constexpr InterfacePage kInterfacePages[] = {{"ui_round", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_more", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_panels", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons0", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons1", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons2", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons3", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons4", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons5", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons6", AssetManager::PictureFile::Dropped},
                                              {"ui_part0", AssetManager::PictureFile::Kept},
                                              {"ui_part1", AssetManager::PictureFile::Kept}};
 
