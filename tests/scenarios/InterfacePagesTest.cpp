@@ -3,6 +3,7 @@
 #include "game/views/uiTheme/reVuzav/REVuzav.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/text/TextEngine.hpp"
 #include "support/GameRoad.hpp"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,12 @@ TEST_F(InterfacePages, APracticeRoundHoldsOnlyTheRoundsPagesItDraws) {
         EXPECT_FALSE(texture->base().gpu) << icon << "'s page is held though no one shows it";
     }
     EXPECT_GT(otherIcons, 0);
+    // The players' names are drawn in the text font, in ASCII: its first page is held, its second is not.
+    draw(340);
+    const auto text = TextEngine::shared().bitmapFont("ingame_text-export");
+    ASSERT_TRUE(text && text->pageTexture(0) && text->pageTexture(1));
+    EXPECT_TRUE(text->pageTexture(0)->base().gpu);
+    EXPECT_FALSE(text->pageTexture(1)->base().gpu);
 }
 
 } // namespace

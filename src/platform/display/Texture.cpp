@@ -218,6 +218,17 @@ std::shared_ptr<Texture> Texture::laidOutRegion(const std::shared_ptr<Texture>& 
     return made;
 }
 
+std::shared_ptr<Texture> Texture::laidOutPage(const std::shared_ptr<Texture>& page, int layoutWidth, int layoutHeight,
+                                              int x, int y) {
+    auto made = Texture::region(page, {0, 0, page->region_.width, page->region_.height});
+    const TextureBase& base = *made->base_;
+    const double s = base.scale(), w = base.pixelWidth(), h = base.pixelHeight();
+    made->layout_ = Layout{Rect{0, 0, layoutWidth / s, layoutHeight / s}, layoutWidth / s, layoutHeight / s,
+                           Sampling{static_cast<float>(layoutWidth / w), static_cast<float>(layoutHeight / h),
+                                    static_cast<float>(x / w), static_cast<float>(y / h)}};
+    return made;
+}
+
 Rect Texture::uv() const {
     if (layout_)
         return {layout_->region.x / layout_->pageWidth, layout_->region.y / layout_->pageHeight,

@@ -158,6 +158,12 @@ public:
                                                   double pageWidth, double pageHeight,
                                                   std::optional<Rect> frame = std::nullopt);
 
+    /// The whole of `page`, a picture of the part from texel (`x`, `y`) of a page of `layoutWidth` x
+    /// `layoutHeight` texels, drawn at the texture coordinates of that page (see `Sampling`): its texture
+    /// coordinates are those of the whole page. `page`'s sides must be powers of two.
+    static std::shared_ptr<Texture> laidOutPage(const std::shared_ptr<Texture>& page, int layoutWidth, int layoutHeight,
+                                                int x, int y);
+
     /// The size in points (the untrimmed frame's, if any).
     double width() const { return frame_ ? frame_->width : region_.width; }
     double height() const { return frame_ ? frame_->height : region_.height; }

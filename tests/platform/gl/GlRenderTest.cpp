@@ -537,5 +537,43 @@ TEST_F(GlRender, ATextureLaidOutAsAnotherPageLooksAsItDidThereToTheLastBit) {
     EXPECT_FALSE(drawnFrom(*plain).rgba == before.rgba);
 }
 
+TEST_F(GlRender, APictureOfSomeRowsOfAPageDrawsThemAsTheWholePageDid) {
+    Stage& stage = driver->stage();
+    stage.setColor(0x000000);
+    // Rows 37 to 100 of a page of 128 x 128 texels on a picture of their own, 128 x 64, as a bitmap font's second
+    // page holds the rows of its glyphs beyond the first page's.
+    const PixelImage whole = speckled(128, 128);
+    PixelImage rows(128, 64);
+    std::copy(whole.at(0, 37), whole.at(0, 101), rows.rgba.begin());
+    const auto page = Texture::fromPixels(whole, 1.5);
+    const auto laidOut = Texture::laidOutPage(Texture::fromPixels(rows, 1.5), 128, 128, 0, 37);
+    // A glyph of rows 40 to 97, drawn as texts draw theirs: a part of the page's texture coordinates.
+    const Rect glyph{10.0 / 128, 40.0 / 128, 50.0 / 128, 57.0 / 128};
+    struct Glyph : DisplayObject {
+        const Texture* texture = nullptr;
+        Rect uv;
+        void render(Painter& painter) const override { painter.drawTextureRect({0, 0, 33, 38}, *texture, uv); }
+        Rect localBounds() const override { return {0, 0, 33, 38}; }
+    };
+    std::vector<std::shared_ptr<Glyph>> glyphs;
+    int index = 0;
+    for (double scale : {0.5, 0.66, 1.0, 1.41, 2.2}) {
+        auto g = std::make_shared<Glyph>();
+        g->uv = glyph;
+        g->setPosition(20 + index * 110 + 0.43 * index, 30 + 0.27 * index);
+        g->setScale(scale);
+        stage.addChild(g);
+        glyphs.push_back(g);
+        ++index;
+    }
+    const auto drawnFrom = [&](const Texture& texture) {
+        for (auto& g : glyphs)
+            g->texture = &texture;
+        return driver->runtime().screenshot();
+    };
+    const PixelImage before = drawnFrom(*page);
+    EXPECT_TRUE(drawnFrom(*laidOut).rgba == before.rgba) << "the rows look as they did on the whole page";
+}
+
 } // namespace
 } // namespace mrv

@@ -108,6 +108,9 @@ constexpr InterfacePage kInterfacePages[] = {{"ui_round", AssetManager::PictureF
 
 constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
                                   "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
+/// The second pages of the fonts that have one (named as their first with "-1"): the text font's glyphs beyond
+/// ASCII, read only when one of them is first drawn.
+constexpr const char* kSecondFontPages[] = {"ingame_text-export-1"};
 
 } // namespace
 
@@ -410,18 +413,24 @@ void LoadMainResourcesCommand::loadFonts() {
         uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
         fontFiles_.push_back(assetPath(base + ".xml"));
     }
+    for (const char* page : kSecondFontPages)
+        uiAssetManager_->enqueueFile(assetPath(std::string("fonts/") + page + ".png"), page);
     app_->setLoadAssetsFromStorage(storage);
     loadStep(*uiAssetManager_, kFontStep);
 }
 
 void LoadMainResourcesCommand::fontsLoaded() {
     // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
-    // description under the font's name: decoded once, on the loader's thread.
+    // description under the font's name (a second page under its own): decoded once, on the loader's thread.
     for (std::size_t i = 0; i < fontFiles_.size(); ++i) {
         const std::string font = kFonts[i];
         const auto xml = uiAssetManager_->bytes(font + "_xml");
         const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
-            std::shared_ptr<Texture> picture = page == font + ".png" ? uiAssetManager_->texture(font) : nullptr;
+            std::shared_ptr<Texture> picture;
+            if (page == font + ".png") picture = uiAssetManager_->texture(font);
+            for (const char* second : kSecondFontPages)
+                if (page == std::string(second) + ".png" && page.starts_with(font + "-"))
+                    picture = uiAssetManager_->texture(second);
             if (!picture) *error = "(not the font's own picture, or not loaded)";
             return picture;
         };
