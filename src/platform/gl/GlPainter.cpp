@@ -54,23 +54,19 @@ uniform sampler2D uTex[)" +
                     std::to_string(textures) +
                     R"(];
 out vec4 outColor;
-// Samplers are indexed by constants only, hence the chains. A plain fill (slot -1) samples nothing. The coordinates
+// Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing. The coordinates
 // of a texture laid out as another page's are that page's, taken to its own exactly (scaled by a power of two, a
 // whole number of texels taken off) at full precision: at half, the texel's fraction would be lost. Any other
-// texture is sampled at its coordinates as they come, untouched.
+// texture has the mapping (1, 1, 0, 0), under which its coordinates come out as they went in, to the bit; one
+// fetch for every texture, as a software rasteriser would run both sides of a choice between two.
+vec4 texel() {
+    if (vSlot < 0) return vec4(1.0);
+    highp vec2 uv = vUv * vSampling.xy;
+    uv -= vSampling.zw;
 )";
-    const auto chain = [&](const char* uv) {
-        std::string c;
-        for (int i = 0; i + 1 < textures; ++i)
-            c += "    if (vSlot == " + std::to_string(i) + ") return texture(uTex[" + std::to_string(i) + "], " + uv +
-                 ");\n";
-        return c + "    return texture(uTex[" + std::to_string(textures - 1) + "], " + uv + ");\n";
-    };
-    s += "vec4 laidOutTexel() {\n    highp vec2 uv = vUv * vSampling.xy;\n    uv -= vSampling.zw;\n" + chain("uv") +
-         "}\n";
-    s += "vec4 texel() {\n    if (vSlot < 0) return vec4(1.0);\n"
-         "    if (vSampling != vec4(1.0, 1.0, 0.0, 0.0)) return laidOutTexel();\n" +
-         chain("vUv") + "}\n";
+    for (int i = 0; i + 1 < textures; ++i)
+        s += "    if (vSlot == " + std::to_string(i) + ") return texture(uTex[" + std::to_string(i) + "], uv);\n";
+    s += "    return texture(uTex[" + std::to_string(textures - 1) + "], uv);\n}\n";
     s += R"(void main() {
     vec4 c = texel() * vColor;
 )";
