@@ -120,22 +120,42 @@ def build_font(name: str, spec: dict, fonts_dir: pathlib.Path) -> None:
         if image is not None:
             page.paste(image, (gx, gy))
 
+    # With "firstPage", the rows of the glyphs it names (the ones every text draws) go on a page of their own, and
+    # the rows below on a second, read only when one of theirs is first drawn. Both keep the glyphs at their places
+    # on the whole page (see split_rows), which the game draws them as.
+    cuts = [(0, page_height)]
+    if spec.get("firstPage"):
+        first = set(charset({"chars": spec["firstPage"]}))
+        shelves = {gy for char, image, gx, gy, _, _ in placed if image is not None and char in first}
+        last = max(gy + image.height for char, image, gx, gy, _, _ in placed if image is not None and gy in shelves)
+        cuts = [(0, last + 1), (last, y + row + 1)]
+    files = [f"{name}.png"] + [f"{name}-{i}.png" for i in range(1, len(cuts))]
     fonts_dir.mkdir(parents=True, exist_ok=True)
-    page.save(fonts_dir / f"{name}.png", optimize=True)
+    for file, (top, bottom) in zip(files, cuts):
+        side = 1
+        while side < bottom - top:
+            side *= 2
+        part = Image.new("RGBA", (page_width, side))
+        part.paste(page.crop((0, top, page_width, min(bottom, page_height))), (0, 0))
+        part.save(fonts_dir / file, optimize=True)
     quote = xml.sax.saxutils.quoteattr
     lines = [
         f"<bitmapFont name={quote(name)} size=\"{spec['size']}\" lineHeight=\"{line_height}\" "
         f"base=\"{ascent + outline}\" pageWidth=\"{page_width}\" pageHeight=\"{page_height}\">",
-        f"  <page file={quote(name + '.png')}/>",
     ]
+    if len(cuts) == 1:
+        lines.append(f"  <page file={quote(files[0])}/>")
+    else:
+        lines += [f'  <page file={quote(file)} layoutY="{top}"/>' for file, (top, _) in zip(files, cuts)]
     for char, image, gx, gy, left, advance in placed:
         adv = round(advance + outline * 0.5, 2)
         if image is None:
             lines.append(f'  <glyph code="{ord(char)}" x="0" y="0" width="0" height="0" advance="{adv}"/>')
             continue
+        on = max(i for i, (top, _) in enumerate(cuts) if gy >= top + (1 if i else 0))
         lines.append(
             f'  <glyph code="{ord(char)}" x="{gx}" y="{gy}" width="{image.width}" height="{image.height}" '
-            f'offsetX="{left}" offsetY="{outline - margin}" advance="{adv}"/>'
+            f'offsetX="{left}" offsetY="{outline - margin}" advance="{adv}"' + (f' page="{on}"' if on else "") + "/>"
         )
     lines.append("</bitmapFont>")
     write_text(fonts_dir / f"{name}.xml", "\n".join(lines) + "\n")
@@ -146,6 +166,7 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     recipes = json.loads(source.read_text())["fonts"]
     fonts_dir = out / "assets" / "fonts"
     outputs = [fonts_dir / f"{n}.{ext}" for n in recipes for ext in ("png", "xml")]
+    outputs += [fonts_dir / f"{n}-1.png" for n, spec in recipes.items() if spec.get("firstPage")]
     if not is_stale([source, pathlib.Path(__file__)], outputs):
         return
     for name, spec in recipes.items():

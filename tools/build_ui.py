@@ -123,6 +123,89 @@ def paint(images: dict, width: int, height: int, placed: dict) -> tuple:
     return page, regions
 
 
+def page_sizes(smallest_area: int, max_size: int) -> list:
+    """Power-of-two page sizes of at least that area, the smallest first, the squarer first among equals."""
+    sides = [1 << k for k in range(6, max_size.bit_length()) if (1 << k) <= max_size]
+    sizes = [(w, h) for w in sides for h in sides if w * h >= smallest_area]
+    return sorted(sizes, key=lambda s: (s[0] * s[1], abs(s[0] - s[1]), -s[0]))
+
+
+def fit_under(width: int, height: int, slots: dict, sizes: dict):
+    """Slots of the given sizes (padding included) on a page of that size, each at the first free place, row by row,
+    that is no further right and no lower than the slot it had on the page it is sampled as ((x, y) each in
+    `slots`); None where one finds no room. The slots are placed in the order of their places there, else the
+    tallest first, else the most hemmed in first."""
+    orders = (lambda n: (slots[n][1], slots[n][0], n), lambda n: (-sizes[n][1], -sizes[n][0], n),
+              lambda n: (min(slots[n]), -sizes[n][1], n))
+    for order in orders:
+        placed = fit_in_order(width, height, slots, sizes, sorted(sizes, key=order))
+        if placed is not None:
+            return placed
+    return None
+
+
+def fit_in_order(width: int, height: int, slots: dict, sizes: dict, order: list):
+    used = np.zeros((height, width), dtype=np.int32)
+    placed = {}
+    for name in order:
+        w, h = sizes[name]
+        if w > width or h > height:
+            return None
+        table = np.zeros((height + 1, width + 1), dtype=np.int64)
+        table[1:, 1:] = used.cumsum(axis=0).cumsum(axis=1)
+        covered = table[h:, w:] - table[:-h, w:] - table[h:, :-w] + table[:-h, :-w]
+        x_most, y_most = slots[name]
+        covered = covered[:y_most + 1, :x_most + 1]
+        room = np.flatnonzero(covered == 0)
+        if room.size == 0:
+            return None
+        y, x = divmod(int(room[0]), covered.shape[1])
+        used[y:y + h, x:x + w] = 1
+        placed[name] = (x, y)
+    return placed
+
+
+def pack_sampled(names: list, slots: dict, sizes: dict, side, max_size: int, page_name: str) -> list:
+    """The textures of one of a split page's packs on pages of their own, [(width, height, {name: (x, y)})]: each on
+    the smallest power-of-two page its textures fit on, or, with `side` given, on as many pages of that size as they
+    fill, taken in the order of their places on the split page. A texture moves only up and to the left of its
+    place on the split page: it is drawn at the texture coordinates it had there (see `sampled_xml`), and the texel
+    a coordinate reaches there, less a whole number no larger than it, is exact in floating point."""
+    if side:
+        width, height = side
+        pages, left = [], sorted(names, key=lambda n: (slots[n][1], slots[n][0], n))
+        while left:
+            taken, placed = [], None
+            for name in left:
+                tried = fit_under(width, height, slots, {n: sizes[n] for n in [*taken, name]})
+                if tried is not None:
+                    taken.append(name)
+                    placed = tried
+            if not taken:
+                raise SourceError(f"{page_name}: {left[0]} fits no page of {width}x{height} px")
+            pages.append((width, height, placed))
+            left = [n for n in left if n not in taken]
+        return pages
+    area = sum(sizes[n][0] * sizes[n][1] for n in names)
+    for width, height in page_sizes(area, max_size):
+        placed = fit_under(width, height, slots, {n: sizes[n] for n in names})
+        if placed is not None:
+            return [(width, height, placed)]
+    raise SourceError(f"{page_name}: its textures fit on no page of at most {max_size} px")
+
+
+def sampled_xml(image_file: str, scale: float, regions: list, layout: tuple, places: dict) -> str:
+    """An atlas whose textures are drawn at the texture coordinates of the page they are laid out as: its size, and
+    each texture's place there."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             f'<atlas image="{image_file}" scale="{scale:g}" layoutWidth="{layout[0]}" layoutHeight="{layout[1]}">']
+    for name, x, y, w, h in regions:
+        lx, ly = places[name]
+        lines.append(f'  <texture name="{name}" x="{x}" y="{y}" width="{w}" height="{h}" layoutX="{lx}" layoutY="{ly}"/>')
+    lines.append("</atlas>")
+    return "\n".join(lines) + "\n"
+
+
 def place_drawings(target: str, svg: str, source: dict, content: pathlib.Path, palette: dict, glyphs: dict) -> str:
     """Drawings of the game (the weapon of an offer's pack) fitted into boxes of a loose picture, where
     the picture says "<!-- drawings -->" (else over everything), and interface glyphs over it all
@@ -168,7 +251,11 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     stamp = out / ".bundle-stamps" / "ui.sha256"
     key = stamp_key(root, palette_file)
     split = spec.get("splitPages", {})
-    outputs = [out / (a + ".png") for a in [*spec["atlases"], *split]] + [out / p for p in spec["loose"]]
+    written = [*spec["atlases"]]
+    for page, entry in split.items():
+        packs = entry.get("packs")
+        written += [p["page"] + ("0" if p.get("side") else "") for p in packs] if packs else [page]
+    outputs = [out / (a + ".png") for a in written] + [out / p for p in spec["loose"]]
     if stamp.exists() and stamp.read_text() == key and all(p.exists() for p in outputs):
         return
 
@@ -207,17 +294,36 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
                     raise SourceError(f"{root / 'ui.json'}: {page} copies {name} as {copy}, which is drawn already")
                 images[copy] = images[name]
                 pages[page]["room"][copy] = None
+    pad = 2 * timeline_pack.PADDING
     for page, entry in pages.items():
         width, height = entry["size"]
         if entry.get("room"):
-            pad = 2 * timeline_pack.PADDING
             taken = [(x, y, images[n].size[0] + pad, images[n].size[1] + pad) for n, (x, y) in entry["placed"].items()]
             sizes = {n: (images[n].size[0] + pad, images[n].size[1] + pad) for n in entry["room"]}
             entry["placed"].update(fit_into(width, height, taken, sizes, page))
-        picture, regions = paint(images, width, height, entry["placed"])
-        base = out / page
-        save(picture, base.with_suffix(".png"))
-        write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
+        packs = split.get(page, {}).get("packs")
+        if not packs:
+            picture, regions = paint(images, width, height, entry["placed"])
+            base = out / page
+            save(picture, base.with_suffix(".png"))
+            write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
+            continue
+        # The split page is not written: its packs hold its textures on pages of their own, each texture drawn at
+        # the coordinates it has on it.
+        slots = entry["placed"]
+        places = {n: (x + timeline_pack.PADDING, y + timeline_pack.PADDING) for n, (x, y) in slots.items()}
+        sizes = {n: (images[n].size[0] + pad, images[n].size[1] + pad) for n in slots}
+        chosen = {pack["page"]: [] for pack in packs}
+        for name in slots:
+            chosen[holder(name, {pack["page"]: pack.get("takes", []) for pack in packs}) or packs[0]["page"]].append(name)
+        for pack in packs:
+            made = pack_sampled(chosen[pack["page"]], slots, sizes, pack.get("side"), max_size, pack["page"])
+            for index, (w, h, placed) in enumerate(made):
+                picture, regions = paint(images, w, h, placed)
+                base = out / (pack["page"] + (str(index) if pack.get("side") else ""))
+                save(picture, base.with_suffix(".png"))
+                write_bytes(base.with_suffix(".xml"),
+                            sampled_xml(base.name + ".png", scale, regions, (width, height), places).encode())
 
     glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}
     for target, source in spec["loose"].items():

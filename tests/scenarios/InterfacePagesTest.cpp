@@ -3,11 +3,14 @@
 #include "game/views/uiTheme/reVuzav/REVuzav.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/text/TextEngine.hpp"
 #include "support/GameRoad.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace mrv {
 namespace {
@@ -67,6 +70,52 @@ TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
     ASSERT_TRUE(leaveRound());
     draw(5);
     EXPECT_TRUE(uploaded(menu)) << "the main menu is drawn from its page again";
+}
+
+TEST_F(InterfacePages, APracticeRoundHoldsOnlyTheRoundsPagesItDraws) {
+    ASSERT_TRUE(startToMenu());
+    ASSERT_TRUE(enterPractice(1));
+    draw(60);
+    // Every piece of every page the build wrote for the round is the game's: none is on a page it does not load.
+    const auto folder = std::filesystem::path(MRV_BINARY_DIR) / "assets" / "ui";
+    int pages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".xml" || !file.path().stem().string().starts_with("ui_round")) continue;
+        ++pages;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        for (std::size_t at = xml.find("name=\""); at != std::string::npos; at = xml.find("name=\"", at + 1)) {
+            const std::string name = xml.substr(at + 6, xml.find('"', at + 6) - at - 6);
+            EXPECT_FALSE(REVuzav::current()->imageFromTexture().getTexture(name)->sampling() == Sampling{})
+                << name << " of " << file.path().filename() << " is not on a page the game loads";
+        }
+    }
+    EXPECT_GT(pages, 3);
+    // The HUD and the player's weapon are drawn; the round's panels, another weapon's icon and the seldom drawn
+    // pieces are not, and their pages are not held.
+    EXPECT_TRUE(uploaded("Ingame/HUD/reload-btn.png"));
+    EXPECT_TRUE(uploaded("Ingame/Weapons_icons/w_tt.png"));
+    EXPECT_FALSE(uploaded("Ingame/Summary/summary-cup.png"));
+    EXPECT_FALSE(uploaded("Ingame/HUD/Combo/double-kill.png"));
+    const TextureBase* own =
+        &REVuzav::current()->imageFromTexture().getTexture("Ingame/Weapons_icons/w_tt.png")->base();
+    int otherIcons = 0;
+    for (const char* icon : {"Ingame/Weapons_icons/w_ak47.png", "Ingame/Weapons_icons/w_minigun.png",
+                             "Ingame/Weapons_icons/w_p90.png", "Ingame/Weapons_icons/w_uzi.png"}) {
+        const auto texture = REVuzav::current()->imageFromTexture().getTexture(icon);
+        if (&texture->base() == own) continue;
+        ++otherIcons;
+        EXPECT_FALSE(texture->base().gpu) << icon << "'s page is held though no one shows it";
+    }
+    EXPECT_GT(otherIcons, 0);
+    // The players' names are drawn in the text font, in ASCII: its first page is held, its second is not.
+    draw(340);
+    const auto text = TextEngine::shared().bitmapFont("ingame_text-export");
+    ASSERT_TRUE(text && text->pageTexture(0) && text->pageTexture(1));
+    EXPECT_TRUE(text->pageTexture(0)->base().gpu);
+    EXPECT_FALSE(text->pageTexture(1)->base().gpu);
 }
 
 } // namespace

@@ -284,7 +284,7 @@ std::uint32_t Painter::premultiply(std::uint32_t rgb) const {
 void Painter::pushVertex(double x, double y, double u, double v, std::uint32_t color) {
     const Point p = state_.matrix.apply({x, y});
     vertices_.push_back(Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(u),
-                               static_cast<float>(v), color, slot_});
+                               static_cast<float>(v), color, slot_, sampling_});
 }
 
 void Painter::drawQuad(const Rect& local, std::uint32_t color, const Texture* texture) {
@@ -320,6 +320,7 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
     reserveBatch(base, 4);
     Rect r{0, 0, 1, 1};
     if (tex) r = tex->uv();
+    sampling_ = tex ? tex->sampling() : Sampling{};
     const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
     const double u1 = u0 + uv.width * r.width, v1 = v0 + uv.height * r.height;
     const auto start = static_cast<std::uint16_t>(vertices_.size());
@@ -327,7 +328,7 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
     const double us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(Vertex{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
-                                   static_cast<float>(us[i]), static_cast<float>(vs[i]), c, slot_});
+                                   static_cast<float>(us[i]), static_cast<float>(vs[i]), c, slot_, sampling_});
     for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
         indices_.push_back(static_cast<std::uint16_t>(start + i));
 }
@@ -341,6 +342,7 @@ void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, cons
     const auto start = static_cast<std::uint16_t>(vertices_.size());
     const std::uint32_t c = premultiply(color);
     const Rect r = texture ? texture->uv() : Rect{0, 0, 1, 1};
+    sampling_ = texture ? texture->sampling() : Sampling{};
     for (std::size_t i = 0; i < vertexCount; ++i)
         pushVertex(vertices[i].x, vertices[i].y, r.x + vertices[i].u * r.width, r.y + vertices[i].v * r.height, c);
     for (std::size_t i = 0; i < indexCount; ++i)

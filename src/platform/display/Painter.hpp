@@ -22,12 +22,14 @@ namespace mrv {
 class Stage;
 class FragmentFilter;
 
-/// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory), and which
-/// of its batch's textures it samples: -1 for a plain fill, drawn in the vertex colour alone.
+/// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory), which of its
+/// batch's textures it samples (-1 for a plain fill, drawn in the vertex colour alone), and how its texture
+/// coordinates map to that texture's (those of a texture laid out as another page's are that page's).
 struct Vertex {
     float x, y, u, v;
     std::uint32_t color;
     float slot;
+    Sampling sampling;
 };
 
 /// The most textures one batch samples; a back end may allow fewer.
@@ -171,7 +173,8 @@ private:
     std::array<const TextureBase*, MaxBatchTextures> batchTextures_{};
     int batchTextureCount_ = 0;
     int batchTextureLimit_ = MaxBatchTextures;
-    float slot_ = -1; ///< the batch slot of the texture being drawn
+    float slot_ = -1;     ///< the batch slot of the texture being drawn
+    Sampling sampling_{}; ///< how that texture's coordinates map to its base's
     BlendMode batchBlend_ = BlendMode::Normal;
     bool maskPass_ = false;
     int stencilLevel_ = 0;

@@ -196,10 +196,43 @@ std::shared_ptr<Texture> Texture::region(const std::shared_ptr<Texture>& parent,
                                          std::optional<Rect> frame) {
     if (!parent) throw std::invalid_argument("Texture::region: no parent");
     const Rect r{parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
-    return std::shared_ptr<Texture>(new Texture(parent->base_, r, frame));
+    auto made = std::shared_ptr<Texture>(new Texture(parent->base_, r, frame));
+    if (parent->layout_) {
+        made->layout_ = parent->layout_;
+        made->layout_->region = {parent->layout_->region.x + region.x, parent->layout_->region.y + region.y,
+                                 region.width, region.height};
+    }
+    return made;
+}
+
+std::shared_ptr<Texture> Texture::laidOutRegion(const std::shared_ptr<Texture>& parent, Rect region, Rect laidOut,
+                                                double pageWidth, double pageHeight, std::optional<Rect> frame) {
+    auto made = Texture::region(parent, region, frame);
+    const TextureBase& base = *made->base_;
+    const double s = base.scale(), w = base.pixelWidth(), h = base.pixelHeight();
+    // In texels: the page's sides over the base's, and the whole texels moved, over the base's sides.
+    made->layout_ = Layout{laidOut, pageWidth, pageHeight,
+                           Sampling{static_cast<float>(pageWidth * s / w), static_cast<float>(pageHeight * s / h),
+                                    static_cast<float>(std::round((laidOut.x - made->region_.x) * s) / w),
+                                    static_cast<float>(std::round((laidOut.y - made->region_.y) * s) / h)}};
+    return made;
+}
+
+std::shared_ptr<Texture> Texture::laidOutPage(const std::shared_ptr<Texture>& page, int layoutWidth, int layoutHeight,
+                                              int x, int y) {
+    auto made = Texture::region(page, {0, 0, page->region_.width, page->region_.height});
+    const TextureBase& base = *made->base_;
+    const double s = base.scale(), w = base.pixelWidth(), h = base.pixelHeight();
+    made->layout_ = Layout{Rect{0, 0, layoutWidth / s, layoutHeight / s}, layoutWidth / s, layoutHeight / s,
+                           Sampling{static_cast<float>(layoutWidth / w), static_cast<float>(layoutHeight / h),
+                                    static_cast<float>(x / w), static_cast<float>(y / h)}};
+    return made;
 }
 
 Rect Texture::uv() const {
+    if (layout_)
+        return {layout_->region.x / layout_->pageWidth, layout_->region.y / layout_->pageHeight,
+                layout_->region.width / layout_->pageWidth, layout_->region.height / layout_->pageHeight};
     const double pw = base_->pixelWidth() / base_->scale(), ph = base_->pixelHeight() / base_->scale();
     return {region_.x / pw, region_.y / ph, region_.width / pw, region_.height / ph};
 }

@@ -126,6 +126,16 @@ private:
     mutable std::unique_ptr<const OpaqueCells> opaqueCells_;
 };
 
+/// How a texture is sampled at the coordinates it has on another page, the page it is laid out as: the renderer
+/// takes each interpolated coordinate `c` of that page to `c * scale - shift` on its own. Scaling by the ratio of a
+/// side of that page to the power-of-two side of its own is exact in floating point, and so is taking off the
+/// whole number of texels the texture moved up or left, a fraction of that side: every texel the sampler reads,
+/// and every fraction between two, is the one it read on that page, and the picture is the same to the last bit.
+struct Sampling {
+    float scaleU = 1, scaleV = 1, shiftU = 0, shiftV = 0;
+    bool operator==(const Sampling&) const = default;
+};
+
 /// A rectangle of a base texture, measured in points.
 class Texture {
 public:
@@ -141,6 +151,18 @@ public:
     /// relative to the region: frame.x/y are minus the offset at which the region sits in it.
     static std::shared_ptr<Texture> region(const std::shared_ptr<Texture>& parent, Rect region,
                                            std::optional<Rect> frame = std::nullopt);
+    /// A region of `parent` drawn at the coordinates it has at `laidOut` on a page of `pageWidth` x `pageHeight`
+    /// points, the page it is laid out as (see `Sampling`). `parent`'s base must have power-of-two sides, and the
+    /// region must lie no further right and no lower on it than there.
+    static std::shared_ptr<Texture> laidOutRegion(const std::shared_ptr<Texture>& parent, Rect region, Rect laidOut,
+                                                  double pageWidth, double pageHeight,
+                                                  std::optional<Rect> frame = std::nullopt);
+
+    /// The whole of `page`, a picture of the part from texel (`x`, `y`) of a page of `layoutWidth` x
+    /// `layoutHeight` texels, drawn at the texture coordinates of that page (see `Sampling`): its texture
+    /// coordinates are those of the whole page. `page`'s sides must be powers of two.
+    static std::shared_ptr<Texture> laidOutPage(const std::shared_ptr<Texture>& page, int layoutWidth, int layoutHeight,
+                                                int x, int y);
 
     /// The size in points (the untrimmed frame's, if any).
     double width() const { return frame_ ? frame_->width : region_.width; }
@@ -151,8 +173,10 @@ public:
     const std::optional<Rect>& frame() const { return frame_; }
     /// Where the region's pixels sit inside the texture's own rectangle (non-zero when trimmed).
     Point trimOffset() const { return frame_ ? Point{-frame_->x, -frame_->y} : Point{}; }
-    /// The region in texture coordinates (0..1) of the base.
+    /// The region in texture coordinates (0..1) of the base, or of the page it is laid out as.
     Rect uv() const;
+    /// How the renderer maps `uv`'s coordinates to the base's: as they are, but for a laid-out region.
+    const Sampling& sampling() const { return layout_ ? layout_->sampling : identity_; }
     TextureBase& base() const { return *base_; }
     const std::shared_ptr<TextureBase>& sharedBase() const { return base_; }
 
@@ -164,9 +188,17 @@ private:
         : base_(std::move(base))
         , region_(region)
         , frame_(frame) {}
+    /// Where a laid-out region sits on the page it is laid out as, in that page's points.
+    struct Layout {
+        Rect region;
+        double pageWidth, pageHeight;
+        Sampling sampling;
+    };
+    static constexpr Sampling identity_{};
     std::shared_ptr<TextureBase> base_;
     Rect region_;
     std::optional<Rect> frame_;
+    std::optional<Layout> layout_;
 };
 
 } // namespace mrv

@@ -45,7 +45,15 @@ std::optional<TextureAtlas> TextureAtlas::parse(std::shared_ptr<Texture> texture
     atlas.base_ = texture;
     const double s = texture->scale();
     const double pw = texture->base().pixelWidth(), ph = texture->base().pixelHeight();
-    for (const auto& node : doc.child("atlas").children("texture")) {
+    // A page whose textures are laid out as another page's: each is drawn at the coordinates it has there, which
+    // the renderer maps to this page exactly where its sides are powers of two and no texture lies further right
+    // or lower than there.
+    const auto root = doc.child("atlas");
+    const double lw = root.attribute("layoutWidth").as_double(), lh = root.attribute("layoutHeight").as_double();
+    const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    const bool laidOut =
+        lw > 0 && lh > 0 && powerOfTwo(texture->base().pixelWidth()) && powerOfTwo(texture->base().pixelHeight());
+    for (const auto& node : root.children("texture")) {
         const std::string name = node.attribute("name").as_string();
         const double x = node.attribute("x").as_double(), y = node.attribute("y").as_double();
         const double w = node.attribute("width").as_double(), h = node.attribute("height").as_double();
@@ -57,7 +65,14 @@ std::optional<TextureAtlas> TextureAtlas::parse(std::shared_ptr<Texture> texture
         if (node.attribute("frameWidth"))
             frame = Rect{node.attribute("frameX").as_double() / s, node.attribute("frameY").as_double() / s,
                          node.attribute("frameWidth").as_double() / s, node.attribute("frameHeight").as_double() / s};
-        atlas.regions_[name] = Texture::region(texture, Rect{x / s, y / s, w / s, h / s}, frame);
+        const Rect region{x / s, y / s, w / s, h / s};
+        const auto lx = node.attribute("layoutX"), ly = node.attribute("layoutY");
+        if (laidOut && lx && ly && lx.as_double() >= x && ly.as_double() >= y && lx.as_double() + w <= lw &&
+            ly.as_double() + h <= lh)
+            atlas.regions_[name] = Texture::laidOutRegion(
+                texture, region, Rect{lx.as_double() / s, ly.as_double() / s, w / s, h / s}, lw / s, lh / s, frame);
+        else
+            atlas.regions_[name] = Texture::region(texture, region, frame);
     }
     return atlas;
 }

@@ -24,14 +24,17 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aSlot;
+layout(location = 4) in vec4 aSampling;
 uniform vec4 uProj;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vSlot;
+flat out vec4 vSampling;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vSlot = int(aSlot);
+    vSampling = aSampling;
     gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
 }
 )";
@@ -46,19 +49,25 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 flat in int vSlot;
+flat in highp vec4 vSampling;
 uniform sampler2D uTex[)" +
                     std::to_string(textures) +
                     R"(];
 out vec4 outColor;
-// Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing.
+// Samplers are indexed by constants only, hence the chain. A plain fill (slot -1) samples nothing. The coordinates
+// of a texture laid out as another page's are that page's, taken to its own exactly (scaled by a power of two, a
+// whole number of texels taken off) at full precision: at half, the texel's fraction would be lost. Any other
+// texture has the mapping (1, 1, 0, 0), under which its coordinates come out as they went in, to the bit; one
+// fetch for every texture, as a software rasteriser would run both sides of a choice between two.
 vec4 texel() {
     if (vSlot < 0) return vec4(1.0);
+    highp vec2 uv = vUv * vSampling.xy;
+    uv -= vSampling.zw;
 )";
     for (int i = 0; i + 1 < textures; ++i)
-        s += "    if (vSlot == " + std::to_string(i) + ") return texture(uTex[" + std::to_string(i) + "], vUv);\n";
-    s += "    return texture(uTex[" + std::to_string(textures - 1) + R"(], vUv);
-}
-void main() {
+        s += "    if (vSlot == " + std::to_string(i) + ") return texture(uTex[" + std::to_string(i) + "], uv);\n";
+    s += "    return texture(uTex[" + std::to_string(textures - 1) + "], uv);\n}\n";
+    s += R"(void main() {
     vec4 c = texel() * vColor;
 )";
     if (alphaTest) s += "    if (c.a < 0.5) discard;\n";
@@ -465,6 +474,9 @@ GlPainter::GlPainter()
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, sampling)));
     GLint units = 0;
     glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
     // A software rasteriser runs every branch of the sampler chain for every fragment, so each texture a batch

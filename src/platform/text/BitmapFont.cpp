@@ -55,8 +55,13 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view xml, std::string_vi
         log(owner, "Bitmap font {} lacks a name, a size, a line height or its page size", source);
         return std::nullopt;
     }
-    for (auto page : root.children("page"))
+    for (auto page : root.children("page")) {
         font.pageFiles_.emplace_back(page.attribute("file").as_string());
+        const bool laidOut = page.attribute("layoutX") || page.attribute("layoutY");
+        font.pageLayouts_.push_back(
+            laidOut ? std::optional(std::pair{page.attribute("layoutX").as_int(0), page.attribute("layoutY").as_int(0)})
+                    : std::nullopt);
+    }
     if (font.pageFiles_.empty()) {
         log(owner, "Bitmap font {} has no page", source);
         return std::nullopt;
@@ -87,6 +92,11 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view xml, std::string_vi
         if (a.size() == 1 && b.size() == 1) font.kerning_[{a[0], b[0]}] = finite(node.attribute("amount"), 0);
     }
     return font;
+}
+
+std::optional<std::pair<int, int>> BitmapFont::pageLayout(int page) const {
+    if (page < 0 || static_cast<std::size_t>(page) >= pageLayouts_.size()) return std::nullopt;
+    return pageLayouts_[static_cast<std::size_t>(page)];
 }
 
 const Texture* BitmapFont::pageTexture(int page) const {

@@ -37,6 +37,9 @@ public:
     int pageHeight() const { return pageHeight_; }
     /// Picture files of the pages, relative to the description's folder.
     const std::vector<std::string>& pageFiles() const { return pageFiles_; }
+    /// Where a page's picture starts on the page of `pageWidth` x `pageHeight` pixels that its glyphs are laid out
+    /// as, for a picture that holds some rows of it ("layoutX"/"layoutY" of the page); nullopt for a whole page.
+    std::optional<std::pair<int, int>> pageLayout(int page) const;
 
     /// The picture of a page, set once its file is loaded; null until then (nothing is drawn).
     const Texture* pageTexture(int page) const;
@@ -53,6 +56,7 @@ private:
     int pageWidth_ = 1;
     int pageHeight_ = 1;
     std::vector<std::string> pageFiles_;
+    std::vector<std::optional<std::pair<int, int>>> pageLayouts_;
     std::vector<std::shared_ptr<Texture>> pageTextures_;
     std::map<char32_t, BitmapGlyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, double> kerning_;

@@ -31,9 +31,23 @@ std::shared_ptr<BitmapFont> makeBitmapFont(std::string_view xml, const std::stri
             return nullptr;
         }
         const TextureBase& base = texture->base();
-        if (base.pixelWidth() != font->pageWidth() || base.pixelHeight() != font->pageHeight()) {
-            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", source, name, base.pixelWidth(),
-                base.pixelHeight(), font->pageWidth(), font->pageHeight());
+        const int w = base.pixelWidth(), h = base.pixelHeight();
+        // A picture of some rows of the page is drawn as the whole page would be (see Texture::laidOutPage): its
+        // sides must be powers of two, and it must lie on the page.
+        const auto layout = font->pageLayout(static_cast<int>(i));
+        const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+        if (layout) {
+            const auto [x, y] = *layout;
+            if (!powerOfTwo(w) || !powerOfTwo(h) || x < 0 || y < 0 || x >= font->pageWidth() ||
+                y >= font->pageHeight()) {
+                log(owner, "Bitmap font {}: page {} of {}x{} cannot be drawn as ({}, {}) of a {}x{} page", source, name,
+                    w, h, x, y, font->pageWidth(), font->pageHeight());
+                return nullptr;
+            }
+            texture = Texture::laidOutPage(texture, font->pageWidth(), font->pageHeight(), x, y);
+        } else if (w != font->pageWidth() || h != font->pageHeight()) {
+            log(owner, "Bitmap font {}: page {} is {}x{}, not {}x{}", source, name, w, h, font->pageWidth(),
+                font->pageHeight());
             return nullptr;
         }
         font->setPageTexture(static_cast<int>(i), std::move(texture));

@@ -70,12 +70,20 @@ std::set<std::string> drawnPaths() {
 
 bool assetsBuilt() { return std::filesystem::exists(appFolder / "assets" / "ui" / "ui_part0.xml"); }
 
-// The round's page first, then the lobby's.
-constexpr const char* kPages[] = {"ui_round", "ui_part0", "ui_part1"};
+// The round's pages first (every page the build wrote whose name starts "ui_round"), then the lobby's two.
+std::vector<std::string> pageNames() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(appFolder / "assets" / "ui"))
+        if (file.path().extension() == ".xml" && file.path().stem().string().starts_with("ui_round"))
+            names.push_back(file.path().stem().string());
+    std::sort(names.begin(), names.end());
+    names.insert(names.end(), {"ui_part0", "ui_part1"});
+    return names;
+}
 
 std::vector<TextureAtlas> loadPages() {
     std::vector<TextureAtlas> pages;
-    for (const char* base : kPages) {
+    for (const std::string& base : pageNames()) {
         auto atlas = loadAtlas(base);
         EXPECT_TRUE(atlas) << base;
         if (atlas) pages.push_back(std::move(*atlas));
@@ -88,7 +96,7 @@ TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
         GTEST_SKIP() << "the asset build is off";
     }
     const auto pages = loadPages();
-    ASSERT_EQ(pages.size(), std::size(kPages));
+    ASSERT_EQ(pages.size(), pageNames().size());
     const auto drawn = drawnPaths();
     ASSERT_GT(drawn.size(), 200u);
     std::size_t held = 0;
@@ -101,36 +109,63 @@ TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
     // Besides, the round's page holds copies of the weapons' icons, which the lobby draws from its own page.
     constexpr std::string_view copied = "Ingame/Weapons_icons/";
     std::size_t copies = 0;
-    for (const std::string& name : pages[0].names()) {
-        if (!name.starts_with(copied)) {
-            continue;
+    for (std::size_t page = 0; page + 2 < pages.size(); ++page)
+        for (const std::string& name : pages[page].names()) {
+            if (!name.starts_with(copied)) {
+                continue;
+            }
+            ++copies;
+            EXPECT_TRUE(pages.back().has("Weapons/Weapons_icons/" + name.substr(copied.size())))
+                << name << " copies no icon of the lobby's";
         }
-        ++copies;
-        EXPECT_TRUE(pages[2].has("Weapons/Weapons_icons/" + name.substr(copied.size())))
-            << name << " copies no icon of the lobby's";
-    }
     EXPECT_GT(copies, 30u);
     EXPECT_EQ(held, drawn.size() + copies);
 }
 
-TEST(InterfaceAtlases, TheRoundsPageHoldsTheRoundsPiecesOnly) {
+TEST(InterfaceAtlases, TheRoundsPagesHoldTheRoundsPiecesOnlyEachDrawnAsOnOnePage) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
     }
-    // A round draws from its own page alone, so the lobby's pages can go while it runs: the HUD, the round's
-    // panels and the weapons' icons are there, the lobby's screens' pieces are not.
+    // A round draws from its own pages alone, so the lobby's pages can go while it runs: the HUD, the round's
+    // panels and the weapons' icons are there, the lobby's screens' pieces are not. The HUD's page holds what
+    // every round draws; the round's panels and the weapons' icons are on pages of their own, read when drawn.
+    const auto names = pageNames();
     const auto pages = loadPages();
-    ASSERT_EQ(pages.size(), std::size(kPages));
-    const TextureAtlas& round = pages[0];
-    for (const char* piece :
-         {"Ingame/HUD/kill-icon.png", "Ingame/HUD/gun-bg-48-0-2x96.png", "Ingame/Emoji/icons/rofl-emoji-icon.png",
-          "Ingame/Scoreboard/scoreboard-bg-6-6-2x2.png", "Ingame/Level_icons_x128/sb-level-0.png",
-          "Ingame/Weapons_icons/w_tt.png", "Settings/toggle-circle.png"})
-        EXPECT_TRUE(round.has(piece)) << piece;
-    for (const std::string& name : round.names()) {
-        const bool ofTheRound = name.starts_with("Ingame/") || name == "Settings/toggle-circle.png";
-        EXPECT_TRUE(ofTheRound) << name << " is on the round's page";
+    ASSERT_EQ(pages.size(), names.size());
+    const auto pageOf = [&](const std::string& piece) {
+        for (std::size_t i = 0; i + 2 < pages.size(); ++i)
+            if (pages[i].has(piece)) return names[i];
+        return std::string("none");
+    };
+    for (const auto& [piece, page] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Ingame/HUD/kill-icon.png", "ui_round"},
+             {"Ingame/HUD/gun-bg-48-0-2x96.png", "ui_round"},
+             {"Ingame/Emoji/icons/rofl-emoji-icon.png", "ui_round"},
+             {"Ingame/Scoreboard/scoreboard-bg-6-6-2x2.png", "ui_round"},
+             {"Settings/toggle-circle.png", "ui_round"},
+             {"Ingame/Level_icons_x128/sb-level-0.png", "ui_round_more"},
+             {"Ingame/HUD/Combo/double-kill.png", "ui_round_more"},
+             {"Ingame/Summary/summary-cup.png", "ui_round_panels"},
+             {"Ingame/Emoji/emoji/rofl-emoji.png", "ui_round_panels"}})
+        EXPECT_EQ(pageOf(piece), page) << piece;
+    EXPECT_TRUE(pageOf("Ingame/Weapons_icons/w_tt.png").starts_with("ui_round_weapons"));
+    // Every piece of the round's pages is drawn at its place on the one page they are laid out as: so each is
+    // sampled as it was when that page was the round's only one.
+    std::set<std::pair<double, double>> layouts;
+    for (std::size_t i = 0; i + 2 < pages.size(); ++i) {
+        const TextureBase& base = pages[i].baseTexture()->base();
+        EXPECT_EQ(base.pixelWidth() & (base.pixelWidth() - 1), 0) << names[i];
+        EXPECT_EQ(base.pixelHeight() & (base.pixelHeight() - 1), 0) << names[i];
+        EXPECT_LE(base.pixelWidth() * base.pixelHeight(), 1024 * 512) << names[i] << " is larger than a round needs";
+        for (const std::string& name : pages[i].names()) {
+            const bool ofTheRound = name.starts_with("Ingame/") || name == "Settings/toggle-circle.png";
+            EXPECT_TRUE(ofTheRound) << name << " is on the round's page " << names[i];
+            const Sampling& sampling = pages[i].texture(name)->sampling();
+            EXPECT_FALSE(sampling == Sampling{}) << name << " is not drawn as laid out";
+            layouts.insert({sampling.scaleU * base.pixelWidth(), sampling.scaleV * base.pixelHeight()});
+        }
     }
+    EXPECT_EQ(layouts.size(), 1u) << "the round's pieces are laid out as one page";
 }
 
 TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
@@ -139,7 +174,7 @@ TEST(InterfaceAtlases, HoldEveryPathOfTheShippedTextureList) {
         GTEST_SKIP() << "no texture list or no asset build";
     }
     const auto pages = loadPages();
-    ASSERT_EQ(pages.size(), std::size(kPages));
+    ASSERT_EQ(pages.size(), pageNames().size());
     std::istringstream lines{readFile(list)};
     int listed = 0;
     for (std::string path; std::getline(lines, path);) {
@@ -161,7 +196,7 @@ TEST(InterfaceAtlases, SlicedTexturesAreAsLargeAsTheirGrid) {
     // on the far side mirror the near ones, so the picture is a + c/2 by b + d/2 points.
     const std::regex suffix{R"(-(\d+)-(\d+)-(\d+)x(\d+)\.png$)"};
     int sliced = 0;
-    for (const char* base : kPages) {
+    for (const std::string& base : pageNames()) {
         auto atlas = loadAtlas(base);
         ASSERT_TRUE(atlas);
         for (const std::string& name : atlas->names()) {

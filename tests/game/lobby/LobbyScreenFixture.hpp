@@ -16,7 +16,9 @@
 #include "platform/text/TextField.hpp"
 #include "support/UIFixture.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -65,12 +67,18 @@ protected:
         UIFixture::SetUp();
         auto& fonts = TextEngine::shared().fonts();
         if (!fonts.isRegistered("Futura PT Medium")) registerGameFaces(fonts);
-        auto round = loadBuiltAtlas("ui_round");
+        // The round's pages (every one the build wrote), then the lobby's.
+        std::vector<std::shared_ptr<const TextureAtlas>> pages;
+        if (std::filesystem::exists(builtAssets() / "ui"))
+            for (const auto& file : std::filesystem::directory_iterator(builtAssets() / "ui"))
+                if (file.path().extension() == ".xml" && file.path().stem().string().starts_with("ui_round"))
+                    pages.push_back(loadBuiltAtlas(file.path().stem().string()));
         auto part0 = loadBuiltAtlas("ui_part0");
         auto part1 = loadBuiltAtlas("ui_part1");
+        const bool round = !pages.empty() && std::all_of(pages.begin(), pages.end(), [](const auto& p) { return p; });
         if (round && part0 && part1) {
-            theme = std::make_unique<REVuzav>(shippedTextureNames(),
-                                              std::vector<std::shared_ptr<const TextureAtlas>>{round, part0, part1});
+            pages.insert(pages.end(), {part0, part1});
+            theme = std::make_unique<REVuzav>(shippedTextureNames(), std::move(pages));
             Theme::setCurrent(theme.get());
         } else {
             installTheme();

@@ -476,5 +476,104 @@ TEST_F(GlRender, APictureKeptAsItsFileIsGivenBackWhileUndrawnAndLooksTheSameWhen
     EXPECT_TRUE(kept->base().isReloadable()) << "the file is kept after the upload again";
 }
 
+// A page of texels that all differ from their neighbours, `width` x `height`.
+PixelImage speckled(int width, int height) {
+    PixelImage img(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
+            h = (h ^ (h >> 13)) * 0x5bd1e995u;
+            std::uint8_t* p = img.at(x, y);
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<std::uint8_t>(h >> (8 * c));
+            p[3] = static_cast<std::uint8_t>(128 + (p[3] >> 1));
+        }
+    return img;
+}
+
+TEST_F(GlRender, ATextureLaidOutAsAnotherPageLooksAsItDidThereToTheLastBit) {
+    Stage& stage = driver->stage();
+    stage.setColor(0x000000);
+    // A piece of a page 256 x 200 texels large at (150, 130), moved with the ring of texels around it onto a page of
+    // 64 x 64 at (5, 3): drawn at its coordinates on the first page, and drawn as a plain region of the second.
+    const PixelImage wide = speckled(256, 200);
+    PixelImage small(64, 64);
+    for (int y = -1; y <= 30; ++y)
+        for (int x = -1; x <= 40; ++x)
+            std::copy(wide.at(150 + x, 130 + y), wide.at(150 + x, 130 + y) + 4, small.at(5 + x, 3 + y));
+    auto there =
+        TextureAtlas::parse(Texture::fromPixels(wide, 1.5),
+                            R"(<atlas scale="1.5"><texture name="p" x="150" y="130" width="40" height="30"/></atlas>)");
+    auto laidOut =
+        TextureAtlas::parse(Texture::fromPixels(small, 1.5), R"(<atlas scale="1.5" layoutWidth="256" layoutHeight="200">
+        <texture name="p" x="5" y="3" width="40" height="30" layoutX="150" layoutY="130"/></atlas>)");
+    auto plain =
+        TextureAtlas::parse(Texture::fromPixels(small, 1.5),
+                            R"(<atlas scale="1.5"><texture name="p" x="5" y="3" width="40" height="30"/></atlas>)");
+    ASSERT_TRUE(there && laidOut && plain);
+    EXPECT_FALSE(laidOut->texture("p")->sampling() == Sampling{});
+    // Drawn at its own size and scaled, turned and at fractions of a pixel, as the interface's pieces are.
+    std::vector<std::shared_ptr<Image>> images;
+    int index = 0;
+    for (double scale : {1.0, 0.73, 1.37, 2.0, 2.61})
+        for (double turn : {0.0, 0.31}) {
+            auto img = std::make_shared<Image>(there->texture("p"));
+            img->setPosition(20 + (index % 5) * 120 + 0.37 * index, 20 + (index / 5) * 150 + 0.29 * index);
+            img->setScale(scale);
+            img->setRotation(turn);
+            stage.addChild(img);
+            images.push_back(img);
+            ++index;
+        }
+    const auto drawnFrom = [&](const TextureAtlas& atlas) {
+        for (auto& img : images)
+            img->setTexture(atlas.texture("p"));
+        return driver->runtime().screenshot();
+    };
+    const PixelImage before = drawnFrom(*there);
+    const PixelImage after = drawnFrom(*laidOut);
+    EXPECT_TRUE(after.rgba == before.rgba) << "the laid-out piece looks as it did on its first page";
+    // Sampled at its own page's coordinates instead, float rounding moves a filter weight here and there.
+    EXPECT_FALSE(drawnFrom(*plain).rgba == before.rgba);
+}
+
+TEST_F(GlRender, APictureOfSomeRowsOfAPageDrawsThemAsTheWholePageDid) {
+    Stage& stage = driver->stage();
+    stage.setColor(0x000000);
+    // Rows 37 to 100 of a page of 128 x 128 texels on a picture of their own, 128 x 64, as a bitmap font's second
+    // page holds the rows of its glyphs beyond the first page's.
+    const PixelImage whole = speckled(128, 128);
+    PixelImage rows(128, 64);
+    std::copy(whole.at(0, 37), whole.at(0, 101), rows.rgba.begin());
+    const auto page = Texture::fromPixels(whole, 1.5);
+    const auto laidOut = Texture::laidOutPage(Texture::fromPixels(rows, 1.5), 128, 128, 0, 37);
+    // A glyph of rows 40 to 97, drawn as texts draw theirs: a part of the page's texture coordinates.
+    const Rect glyph{10.0 / 128, 40.0 / 128, 50.0 / 128, 57.0 / 128};
+    struct Glyph : DisplayObject {
+        const Texture* texture = nullptr;
+        Rect uv;
+        void render(Painter& painter) const override { painter.drawTextureRect({0, 0, 33, 38}, *texture, uv); }
+        Rect localBounds() const override { return {0, 0, 33, 38}; }
+    };
+    std::vector<std::shared_ptr<Glyph>> glyphs;
+    int index = 0;
+    for (double scale : {0.5, 0.66, 1.0, 1.41, 2.2}) {
+        auto g = std::make_shared<Glyph>();
+        g->uv = glyph;
+        g->setPosition(20 + index * 110 + 0.43 * index, 30 + 0.27 * index);
+        g->setScale(scale);
+        stage.addChild(g);
+        glyphs.push_back(g);
+        ++index;
+    }
+    const auto drawnFrom = [&](const Texture& texture) {
+        for (auto& g : glyphs)
+            g->texture = &texture;
+        return driver->runtime().screenshot();
+    };
+    const PixelImage before = drawnFrom(*page);
+    EXPECT_TRUE(drawnFrom(*laidOut).rgba == before.rgba) << "the rows look as they did on the whole page";
+}
+
 } // namespace
 } // namespace mrv

@@ -84,19 +84,33 @@ constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
                                {"AttackType", &AttackType::populate},
                                {"WeaponCategory", &WeaponCategory::populate},
                                {"Weapon", &Weapon::populate}};
-/// The interface atlases, in the order the theme searches them. The round's page holds what a round draws and stays
-/// with the renderer; the lobby's pages keep their files, so the renderer gives them back while a round runs and
-/// they come back from their files for the lobby.
+/// The interface atlases, in the order the theme searches them. The round's pages hold what a round draws, each
+/// read when one of its pieces is first drawn and kept by the renderer from then on: the HUD's, the seldom drawn
+/// pieces', the round panels' and the weapons' icons, a few to a page, so that a round holds the pages it draws.
+/// The lobby's pages keep their files, so the renderer gives them back while a round runs and they come back from
+/// their files for the lobby.
 struct InterfacePage {
     const char* name;
     AssetManager::PictureFile file;
 };
 constexpr InterfacePage kInterfacePages[] = {{"ui_round", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_more", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_panels", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons0", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons1", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons2", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons3", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons4", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons5", AssetManager::PictureFile::Dropped},
+                                             {"ui_round_weapons6", AssetManager::PictureFile::Dropped},
                                              {"ui_part0", AssetManager::PictureFile::Kept},
                                              {"ui_part1", AssetManager::PictureFile::Kept}};
 
 constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
                                   "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
+/// The second pages of the fonts that have one (named as their first with "-1"): the text font's glyphs beyond
+/// ASCII, read only when one of them is first drawn.
+constexpr const char* kSecondFontPages[] = {"ingame_text-export-1"};
 
 } // namespace
 
@@ -399,18 +413,24 @@ void LoadMainResourcesCommand::loadFonts() {
         uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
         fontFiles_.push_back(assetPath(base + ".xml"));
     }
+    for (const char* page : kSecondFontPages)
+        uiAssetManager_->enqueueFile(assetPath(std::string("fonts/") + page + ".png"), page);
     app_->setLoadAssetsFromStorage(storage);
     loadStep(*uiAssetManager_, kFontStep);
 }
 
 void LoadMainResourcesCommand::fontsLoaded() {
     // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
-    // description under the font's name: decoded once, on the loader's thread.
+    // description under the font's name (a second page under its own): decoded once, on the loader's thread.
     for (std::size_t i = 0; i < fontFiles_.size(); ++i) {
         const std::string font = kFonts[i];
         const auto xml = uiAssetManager_->bytes(font + "_xml");
         const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
-            std::shared_ptr<Texture> picture = page == font + ".png" ? uiAssetManager_->texture(font) : nullptr;
+            std::shared_ptr<Texture> picture;
+            if (page == font + ".png") picture = uiAssetManager_->texture(font);
+            for (const char* second : kSecondFontPages)
+                if (page == std::string(second) + ".png" && page.starts_with(font + "-"))
+                    picture = uiAssetManager_->texture(second);
             if (!picture) *error = "(not the font's own picture, or not loaded)";
             return picture;
         };
