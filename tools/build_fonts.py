@@ -81,7 +81,8 @@ def draw_glyph(font: ImageFont.FreeTypeFont, char: str, spec: dict, ascent: int,
     return glyph.crop((box[0], 0, box[2], height)), box[0] - margin
 
 
-def build_font(name: str, spec: dict, fonts_dir: pathlib.Path) -> None:
+def build_font(name: str, spec: dict, fonts_dir: pathlib.Path) -> list[str]:
+    """Writes the font's pages and description; returns its page files, the first one first."""
     face = pathlib.Path(spec["face"])
     if not face.is_file():
         raise SourceError(f"bitmap font {name}: face {face} is not installed")
@@ -159,6 +160,7 @@ def build_font(name: str, spec: dict, fonts_dir: pathlib.Path) -> None:
         )
     lines.append("</bitmapFont>")
     write_text(fonts_dir / f"{name}.xml", "\n".join(lines) + "\n")
+    return files
 
 
 def run(content: pathlib.Path, out: pathlib.Path) -> None:
@@ -167,8 +169,11 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     fonts_dir = out / "assets" / "fonts"
     outputs = [fonts_dir / f"{n}.{ext}" for n in recipes for ext in ("png", "xml")]
     outputs += [fonts_dir / f"{n}-1.png" for n, spec in recipes.items() if spec.get("firstPage")]
+    outputs.append(fonts_dir / "pages.txt")
     if not is_stale([source, pathlib.Path(__file__)], outputs):
         return
-    for name, spec in recipes.items():
-        build_font(name, spec, fonts_dir)
+    # The game reads a font's first page under the font's name; its further pages, each read only when one of its
+    # glyphs is first drawn, are listed in pages.txt as the interface's pages are (every font page drops its file).
+    further = [file for name, spec in recipes.items() for file in build_font(name, spec, fonts_dir)[1:]]
+    write_text(fonts_dir / "pages.txt", "".join(f"{pathlib.PurePosixPath(file).stem} dropped\n" for file in further))
     print(f"fonts: {len(recipes)} bitmap fonts")

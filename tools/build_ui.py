@@ -14,7 +14,7 @@ from PIL import Image
 
 import timeline_pack
 import ui_kit
-from assetlib import SourceError
+from assetlib import SourceError, write_text
 
 
 def sources(root: pathlib.Path) -> list:
@@ -227,6 +227,15 @@ def place_drawings(target: str, svg: str, source: dict, content: pathlib.Path, p
     return svg[:end] + drawn + over + svg[end:]
 
 
+def list_file(out: pathlib.Path, pages: list) -> pathlib.Path:
+    """The list of the pages the build makes, "pages.txt" in their folder: one page a line, its name and whether the
+    game drops its file once the page is drawn ("dropped": the round's pages) or keeps it ("kept": the lobby's)."""
+    folders = {pathlib.PurePosixPath(page).parent for page in pages}
+    if len(folders) != 1:
+        raise SourceError(f"the interface pages lie in {len(folders)} folders, not in one beside their list")
+    return out / folders.pop() / "pages.txt"
+
+
 def write_bytes(path: pathlib.Path, data: bytes) -> None:
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
@@ -255,7 +264,8 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     for page, entry in split.items():
         packs = entry.get("packs")
         written += [p["page"] + ("0" if p.get("side") else "") for p in packs] if packs else [page]
-    outputs = [out / (a + ".png") for a in written] + [out / p for p in spec["loose"]]
+    listing = list_file(out, written)
+    outputs = [out / (a + ".png") for a in written] + [out / p for p in spec["loose"]] + [listing]
     if stamp.exists() and stamp.read_text() == key and all(p.exists() for p in outputs):
         return
 
@@ -295,6 +305,7 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
                 images[copy] = images[name]
                 pages[page]["room"][copy] = None
     pad = 2 * timeline_pack.PADDING
+    made = {page: [] for page in pages}
     for page, entry in pages.items():
         width, height = entry["size"]
         if entry.get("room"):
@@ -307,6 +318,7 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
             base = out / page
             save(picture, base.with_suffix(".png"))
             write_bytes(base.with_suffix(".xml"), timeline_pack.atlas_xml(base.name + ".png", scale, regions).encode())
+            made[page].append(page)
             continue
         # The split page is not written: its packs hold its textures on pages of their own, each texture drawn at
         # the coordinates it has on it.
@@ -317,13 +329,19 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
         for name in slots:
             chosen[holder(name, {pack["page"]: pack.get("takes", []) for pack in packs}) or packs[0]["page"]].append(name)
         for pack in packs:
-            made = pack_sampled(chosen[pack["page"]], slots, sizes, pack.get("side"), max_size, pack["page"])
-            for index, (w, h, placed) in enumerate(made):
+            packed = pack_sampled(chosen[pack["page"]], slots, sizes, pack.get("side"), max_size, pack["page"])
+            for index, (w, h, placed) in enumerate(packed):
                 picture, regions = paint(images, w, h, placed)
-                base = out / (pack["page"] + (str(index) if pack.get("side") else ""))
+                name = pack["page"] + (str(index) if pack.get("side") else "")
+                base = out / name
                 save(picture, base.with_suffix(".png"))
                 write_bytes(base.with_suffix(".xml"),
                             sampled_xml(base.name + ".png", scale, regions, (width, height), places).encode())
+                made[page].append(name)
+    # The round's pages (those of the split pages) first, then the lobby's: the order the theme searches them in.
+    rows = [(name, "dropped") for page in split for name in made[page]]
+    rows += [(name, "kept") for atlas in spec["atlases"] for name in made[atlas]]
+    write_text(listing, "".join(f"{pathlib.PurePosixPath(name).name} {file}\n" for name, file in rows))
 
     glyphs = {p.stem: p.read_text() for p in sorted((root / "glyphs").glob("*.svg"))}
     for target, source in spec["loose"].items():

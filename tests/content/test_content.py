@@ -480,6 +480,23 @@ class InterfacePages(unittest.TestCase):
                 self.assertIsNone(ImageChops.difference(image.crop(ring), old_image.crop(old_ring)).getbbox(),
                                   f"{name} on {page}")
 
+    def test_the_list_names_every_page_made_the_rounds_first(self):
+        # The game loads the pages of the list alone: a pack of a page's size takes as many pages as its textures
+        # fill, and each of them must be listed, the round's (dropped once drawn) before the lobby's (kept).
+        with tempfile.TemporaryDirectory() as tmp:
+            whole = self.build(pathlib.Path(tmp) / "whole", {})
+            whole_list = (pathlib.Path(tmp) / "whole" / "out" / "assets" / "ui" / "pages.txt").read_text()
+            split = self.build(pathlib.Path(tmp) / "split", {
+                "assets/ui/round": {"layoutOf": "assets/ui/a", "takes": ["One", "Two/e.png", "Three/x.png"],
+                                    "packs": [{"page": "assets/ui/round"},
+                                              {"page": "assets/ui/round_icons", "takes": ["One"], "side": [64, 96]}]}})
+            split_list = (pathlib.Path(tmp) / "split" / "out" / "assets" / "ui" / "pages.txt").read_text()
+        self.assertEqual(whole_list, "a kept\nb kept\n")
+        self.assertEqual(sorted(whole), ["a", "b"])
+        self.assertEqual(split_list.splitlines(),
+                         ["round dropped", "round_icons0 dropped", "round_icons1 dropped", "a kept", "b kept"])
+        self.assertEqual(sorted(line.split()[0] for line in split_list.splitlines()), sorted(split))
+
     def test_a_split_page_without_room_or_with_an_empty_copy_is_refused(self):
         # The round page is as wide as the first atlas's, narrower than the wide texture of the second.
         for entry, message in (({"takes": ["Three"]}, "no room for Three/z.png"),

@@ -70,15 +70,35 @@ std::set<std::string> drawnPaths() {
 
 bool assetsBuilt() { return std::filesystem::exists(appFolder / "assets" / "ui" / "ui_part0.xml"); }
 
-// The round's pages first (every page the build wrote whose name starts "ui_round"), then the lobby's two.
+struct ListedPage {
+    std::string name, file;
+};
+
+// The pages the build listed beside them, in the order the game's theme searches them: each line a page's name and
+// whether the game drops its file ("dropped") or keeps it ("kept").
+std::vector<ListedPage> listedPages() {
+    std::vector<ListedPage> pages;
+    std::istringstream lines{readFile(appFolder / "assets" / "ui" / "pages.txt")};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words{line};
+        ListedPage page;
+        if (words >> page.name >> page.file) pages.push_back(page);
+    }
+    return pages;
+}
+
 std::vector<std::string> pageNames() {
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(appFolder / "assets" / "ui"))
-        if (file.path().extension() == ".xml" && file.path().stem().string().starts_with("ui_round"))
-            names.push_back(file.path().stem().string());
-    std::sort(names.begin(), names.end());
-    names.insert(names.end(), {"ui_part0", "ui_part1"});
+    for (const ListedPage& page : listedPages())
+        names.push_back(page.name);
     return names;
+}
+
+// How many of the listed pages are the round's: those whose files are dropped, listed first.
+std::size_t roundPages() {
+    const auto pages = listedPages();
+    return static_cast<std::size_t>(
+        std::count_if(pages.begin(), pages.end(), [](const ListedPage& page) { return page.file == "dropped"; }));
 }
 
 std::vector<TextureAtlas> loadPages() {
@@ -89,6 +109,45 @@ std::vector<TextureAtlas> loadPages() {
         if (atlas) pages.push_back(std::move(*atlas));
     }
     return pages;
+}
+
+TEST(InterfaceAtlases, TheListNamesEveryPageTheBuildMadeTheRoundsFirst) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    // The game loads the pages the list names and no others: a page the build made but did not list would never
+    // be drawn, a listed page that is missing would be reported at every start.
+    const auto folder = appFolder / "assets" / "ui";
+    const auto pages = listedPages();
+    ASSERT_FALSE(pages.empty());
+    std::set<std::string> listed;
+    for (const ListedPage& page : pages) {
+        EXPECT_TRUE(listed.insert(page.name).second) << page.name << " is listed twice";
+        EXPECT_TRUE(page.file == "dropped" || page.file == "kept") << page.name << ": " << page.file;
+        EXPECT_TRUE(std::filesystem::exists(folder / (page.name + ".png"))) << page.name;
+        EXPECT_TRUE(std::filesystem::exists(folder / (page.name + ".xml"))) << page.name;
+    }
+    int made = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string stem = file.path().stem().string();
+        if (file.path().extension() != ".png" || !stem.starts_with("ui_")) continue;
+        ++made;
+        EXPECT_TRUE(listed.contains(stem)) << file.path().filename() << " is made but not listed";
+    }
+    EXPECT_EQ(made, static_cast<int>(pages.size()));
+    // The round's pages come first, then the lobby's: the atlases of the interface description, in its order.
+    const std::size_t round = roundPages();
+    EXPECT_GT(round, 3u);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].file, i < round ? "dropped" : "kept") << pages[i].name;
+    auto spec = parseJson(readFile(uiSources / "ui.json"));
+    ASSERT_TRUE(spec);
+    std::vector<std::string> atlases, lobby;
+    for (const auto& [atlas, folders] : (*spec)["atlases"].items())
+        atlases.push_back(std::filesystem::path(atlas).filename().string());
+    for (std::size_t i = round; i < pages.size(); ++i)
+        lobby.push_back(pages[i].name);
+    EXPECT_EQ(lobby, atlases);
 }
 
 TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
@@ -109,7 +168,7 @@ TEST(InterfaceAtlases, HoldEveryDrawnTextureOnceUnderItsPath) {
     // Besides, the round's page holds copies of the weapons' icons, which the lobby draws from its own page.
     constexpr std::string_view copied = "Ingame/Weapons_icons/";
     std::size_t copies = 0;
-    for (std::size_t page = 0; page + 2 < pages.size(); ++page)
+    for (std::size_t page = 0; page < roundPages(); ++page)
         for (const std::string& name : pages[page].names()) {
             if (!name.starts_with(copied)) {
                 continue;
@@ -132,8 +191,9 @@ TEST(InterfaceAtlases, TheRoundsPagesHoldTheRoundsPiecesOnlyEachDrawnAsOnOnePage
     const auto names = pageNames();
     const auto pages = loadPages();
     ASSERT_EQ(pages.size(), names.size());
+    const std::size_t round = roundPages();
     const auto pageOf = [&](const std::string& piece) {
-        for (std::size_t i = 0; i + 2 < pages.size(); ++i)
+        for (std::size_t i = 0; i < round; ++i)
             if (pages[i].has(piece)) return names[i];
         return std::string("none");
     };
@@ -152,7 +212,7 @@ TEST(InterfaceAtlases, TheRoundsPagesHoldTheRoundsPiecesOnlyEachDrawnAsOnOnePage
     // Every piece of the round's pages is drawn at its place on the one page they are laid out as: so each is
     // sampled as it was when that page was the round's only one.
     std::set<std::pair<double, double>> layouts;
-    for (std::size_t i = 0; i + 2 < pages.size(); ++i) {
+    for (std::size_t i = 0; i < round; ++i) {
         const TextureBase& base = pages[i].baseTexture()->base();
         EXPECT_EQ(base.pixelWidth() & (base.pixelWidth() - 1), 0) << names[i];
         EXPECT_EQ(base.pixelHeight() & (base.pixelHeight() - 1), 0) << names[i];

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace mrv {
@@ -100,6 +101,36 @@ TEST(ShippedData, FontsHaveEveryGlyphOfEveryText) {
         for (char32_t c : std::u32string(U"0123456789+- "))
             EXPECT_TRUE(font->glyph(c)) << name << " has no " << static_cast<char>(c);
     }
+}
+
+// The game reads a font's first page under the font's name and its further pages from the list the build wrote
+// beside them: every further page a font's description names is listed, and every listed page is there.
+TEST(ShippedData, FontsListTheirFurtherPages) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    const auto folder = appFolder / "assets" / "fonts";
+    std::set<std::string> listed;
+    std::istringstream lines{readFile(folder / "pages.txt")};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words{line};
+        std::string name, file;
+        ASSERT_TRUE(words >> name >> file) << line;
+        EXPECT_EQ(file, "dropped") << name << ": a font's page is drawn through rounds";
+        EXPECT_TRUE(std::filesystem::exists(folder / (name + ".png"))) << name;
+        EXPECT_TRUE(listed.insert(name + ".png").second) << name << " is listed twice";
+    }
+    std::set<std::string> further;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".xml") continue;
+        auto font = BitmapFont::parse(readFile(file.path()), file.path().string());
+        ASSERT_TRUE(font) << file.path();
+        ASSERT_FALSE(font->pageFiles().empty()) << file.path();
+        EXPECT_EQ(font->pageFiles().front(), file.path().stem().string() + ".png");
+        further.insert(font->pageFiles().begin() + 1, font->pageFiles().end());
+    }
+    EXPECT_EQ(listed, further);
+    EXPECT_FALSE(further.empty()) << "the text font's glyphs beyond ASCII are on a page of their own";
 }
 
 TEST(ShippedData, AttackTypesFillTheEnumeration) {

@@ -10,6 +10,7 @@
 #include "game/models/settings/SettingsModel.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/TaskQueue.hpp"
+#include "support/LogWatch.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/Pump.hpp"
 #include "support/ZipBuilder.hpp"
@@ -158,6 +159,46 @@ TEST_F(LoadMainResourcesFixture, CurrentAssetsLoadInOrderWithoutADownload) {
     ASSERT_TRUE(test::pumpUntil([&] { return second; }, [&] { tasks.drain(); }));
     EXPECT_TRUE(s->holder->allDependenciesInjected());
     EXPECT_EQ(initializedAgain, 0) << "only the first injection sends INITIALIZED";
+}
+
+TEST_F(LoadMainResourcesFixture, ThePagesListedBesideTheInterfaceAndTheFontsAreLoadedAndBadListsReported) {
+    writeFile(appFolder / "assets/version", R"({"version":"17.5.0"})");
+    struct Case {
+        const char* what;
+        const char* interfaceList; ///< null: no list
+        const char* fontList;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"pages of both lists, each looked for",
+         "ui_one dropped\r\n\nui_two kept\n",
+         "text-1 dropped\n",
+         {"Could not load asset 'ui_one'", "Could not load asset 'ui_two'", "Could not load asset 'text-1'"}},
+        {"no lists",
+         nullptr,
+         nullptr,
+         {"Could not load asset 'ui/pages.txt': cannot open", "Could not load asset 'fonts/pages.txt': cannot open"}},
+        {"a list of no page", "\n", "", {"Could not load asset 'ui/pages.txt': it lists no page"}},
+        {"lines that are no pages, around one that is",
+         "ui_one\nui_two dropped\nui_three kept now\n",
+         "text-1 maybe\n",
+         {"'ui/pages.txt': line 1: \"ui_one\" is no page", "Could not load asset 'ui_two'",
+          "'ui/pages.txt': line 3: \"ui_three kept now\" is no page", "'fonts/pages.txt': line 1: \"text-1 maybe\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(appFolder / "assets/ui/pages.txt");
+        fs::remove(appFolder / "assets/fonts/pages.txt");
+        if (c.interfaceList) writeFile(appFolder / "assets/ui/pages.txt", c.interfaceList);
+        if (c.fontList) writeFile(appFolder / "assets/fonts/pages.txt", c.fontList);
+        test::LogWatch log;
+        auto s = start();
+        ASSERT_TRUE(s->load(http, tasks)) << "a missing page or list leaves the interface without its pictures";
+        for (const std::string& line : c.logged)
+            EXPECT_TRUE(log.saw(line)) << line;
+        // A blank line is passed over, and a line that is no page names nothing to load.
+        EXPECT_FALSE(log.saw("'ui/pages.txt': line 2"));
+        EXPECT_FALSE(log.saw("'ui_three'"));
+    }
 }
 
 TEST_F(LoadMainResourcesFixture, NewerBundleIsInstalledAndUsedOnTheNextStart) {

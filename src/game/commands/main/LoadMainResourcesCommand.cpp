@@ -26,6 +26,7 @@
 #include "platform/archive/ZipArchive.hpp"
 #include "platform/archive/ZipUnpacker.hpp"
 #include "platform/audio/Sound.hpp"
+#include "platform/data/FileBytes.hpp"
 #include "platform/data/SafePath.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -39,9 +40,17 @@
 #include <array>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace mrv {
+
+/// A page that the asset build lists beside the pages it made, in "pages.txt": one page a line, its name (that of
+/// its files without the extension) and whether its file is "dropped" once the renderer has the page or "kept".
+struct ListedPage {
+    std::string name;
+    AssetManager::PictureFile file;
+};
 
 struct AssetLoadHolder {
     AssetManager::Load load;
@@ -50,6 +59,8 @@ struct AssetLoadHolder {
     std::array<bool, LoadMainResourcesCommand::kLoadSteps> loaded{};
     std::size_t handedOver = 0;
     bool handing = false;
+    /// The interface's pages in the order the theme searches them, and the fonts' pages beyond their first.
+    std::vector<ListedPage> interfacePages, fontPages;
 };
 
 namespace {
@@ -84,33 +95,35 @@ constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
                                {"AttackType", &AttackType::populate},
                                {"WeaponCategory", &WeaponCategory::populate},
                                {"Weapon", &Weapon::populate}};
-/// The interface atlases, in the order the theme searches them. The round's pages hold what a round draws, each
-/// read when one of its pieces is first drawn and kept by the renderer from then on: the HUD's, the seldom drawn
-/// pieces', the round panels' and the weapons' icons, a few to a page, so that a round holds the pages it draws.
-/// The lobby's pages keep their files, so the renderer gives them back while a round runs and they come back from
-/// their files for the lobby.
-struct InterfacePage {
-    const char* name;
-    AssetManager::PictureFile file;
-};
-constexpr InterfacePage kInterfacePages[] = {{"ui_round", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_more", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_panels", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons0", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons1", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons2", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons3", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons4", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons5", AssetManager::PictureFile::Dropped},
-                                             {"ui_round_weapons6", AssetManager::PictureFile::Dropped},
-                                             {"ui_part0", AssetManager::PictureFile::Kept},
-                                             {"ui_part1", AssetManager::PictureFile::Kept}};
-
 constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
                                   "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
-/// The second pages of the fonts that have one (named as their first with "-1"): the text font's glyphs beyond
-/// ASCII, read only when one of them is first drawn.
-constexpr const char* kSecondFontPages[] = {"ingame_text-export-1"};
+
+/// The pages of a list the asset build wrote. A list that cannot be read, and each line that is no page, go to
+/// `report` (blank lines are skipped).
+std::vector<ListedPage> readPageList(const std::filesystem::path& file,
+                                     const std::function<void(const std::string&)>& report) {
+    std::string why;
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file, &why);
+    if (!bytes) {
+        report(why);
+        return {};
+    }
+    std::vector<ListedPage> pages;
+    std::istringstream in{std::string(bytes->begin(), bytes->end())};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words{line};
+        std::string name, file, more;
+        if (!(words >> name)) continue;
+        words >> file >> more;
+        if ((file != "dropped" && file != "kept") || !more.empty()) {
+            report(fmt::format("line {}: \"{}\" is no page name followed by \"dropped\" or \"kept\"", number, line));
+            continue;
+        }
+        pages.push_back({name, file == "kept" ? AssetManager::PictureFile::Kept : AssetManager::PictureFile::Dropped});
+    }
+    return pages;
+}
 
 } // namespace
 
@@ -352,9 +365,17 @@ void LoadMainResourcesCommand::loadEnums() {
     assetManager_->enqueueFile(assetPath("command_list.json"), "command_list");
     loadStep(*assetManager_, kCommandListStep);
     loadFonts();
-    for (const auto& page : kInterfacePages)
-        uiAssetManager_->enqueueAtlas(assetPath(std::string("ui/") + page.name + ".png"),
-                                      assetPath(std::string("ui/") + page.name + ".xml"), page.name, page.file);
+    // The interface's pages, as many as the asset build made: the round's, each read when one of its pieces is
+    // first drawn and kept by the renderer from then on (the HUD's, the seldom drawn pieces', the round panels' and
+    // the weapons' icons, a few to a page, so that a round holds the pages it draws), then the lobby's, which keep
+    // their files, so the renderer gives them back while a round runs and they come back from their files for the
+    // lobby.
+    const auto reportList = [this](const std::string& error) { reportMissing("ui/pages.txt", error); };
+    load_->interfacePages = readPageList(assetPath("ui/pages.txt"), reportList);
+    if (load_->interfacePages.empty()) reportList("it lists no page");
+    for (const ListedPage& page : load_->interfacePages)
+        uiAssetManager_->enqueueAtlas(assetPath("ui/" + page.name + ".png"), assetPath("ui/" + page.name + ".xml"),
+                                      page.name, page.file);
     loadStep(*uiAssetManager_, kThemeStep);
     loadMainFiles();
 }
@@ -413,8 +434,12 @@ void LoadMainResourcesCommand::loadFonts() {
         uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
         fontFiles_.push_back(assetPath(base + ".xml"));
     }
-    for (const char* page : kSecondFontPages)
-        uiAssetManager_->enqueueFile(assetPath(std::string("fonts/") + page + ".png"), page);
+    // The fonts' further pages (the text font's glyphs beyond ASCII), each read only when one of its glyphs is
+    // first drawn.
+    load_->fontPages = readPageList(assetPath("fonts/pages.txt"),
+                                    [this](const std::string& error) { reportMissing("fonts/pages.txt", error); });
+    for (const ListedPage& page : load_->fontPages)
+        uiAssetManager_->enqueueFile(assetPath("fonts/" + page.name + ".png"), page.name, page.file);
     app_->setLoadAssetsFromStorage(storage);
     loadStep(*uiAssetManager_, kFontStep);
 }
@@ -428,9 +453,9 @@ void LoadMainResourcesCommand::fontsLoaded() {
         const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
             std::shared_ptr<Texture> picture;
             if (page == font + ".png") picture = uiAssetManager_->texture(font);
-            for (const char* second : kSecondFontPages)
-                if (page == std::string(second) + ".png" && page.starts_with(font + "-"))
-                    picture = uiAssetManager_->texture(second);
+            for (const ListedPage& further : load_->fontPages)
+                if (page == further.name + ".png" && page.starts_with(font + "-"))
+                    picture = uiAssetManager_->texture(further.name);
             if (!picture) *error = "(not the font's own picture, or not loaded)";
             return picture;
         };
@@ -483,7 +508,7 @@ void LoadMainResourcesCommand::createTheme() {
     // The texture table comes with the assets.
     texturesNames_ = std::make_unique<TexturesNames>(TexturesNames::load(assetPath("ui/textures.txt")));
     std::vector<std::shared_ptr<const TextureAtlas>> atlases;
-    for (const auto& page : kInterfacePages) {
+    for (const ListedPage& page : load_->interfacePages) {
         if (auto atlas = uiAssetManager_->atlas(page.name))
             atlases.push_back(atlas);
         else
