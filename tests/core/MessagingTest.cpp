@@ -126,6 +126,51 @@ TEST(Hierarchy, AddMoveAndRemoveRunTheHooks) {
     EXPECT_EQ(child->removed, 1) << "removal with disposal runs no hook";
 }
 
+// Adding a listed child again moves it where an index says, else leaves it; a child disposed while listed is
+// still listed once.
+TEST(Hierarchy, EachChildIsListedOnceInOrder) {
+    auto container = std::make_shared<ModelContainer>();
+    std::vector<std::shared_ptr<Probe>> probes;
+    for (const char* name : {"a", "b", "c"}) {
+        probes.push_back(std::make_shared<Probe>());
+        probes.back()->label = name;
+    }
+    auto order = [&] {
+        std::string labels;
+        for (const auto& child : container->children())
+            labels += static_cast<const Probe&>(*child).label;
+        return labels;
+    };
+    for (const auto& p : probes)
+        container->add(p);
+    const struct {
+        int child, index;
+        const char* order;
+    } steps[] = {{1, -1, "abc"}, {0, 2, "bca"}, {2, 0, "cba"}, {1, 1, "cba"}, {0, 0, "acb"}};
+    for (const auto& step : steps) {
+        container->add(probes[step.child], step.index);
+        EXPECT_EQ(order(), step.order) << step.child << " at " << step.index;
+    }
+    for (const auto& p : probes)
+        EXPECT_EQ(p->added, 1);
+
+    auto other = std::make_shared<ModelContainer>();
+    probes[2]->dispose();
+    EXPECT_TRUE(container->contains(*probes[2]));
+    EXPECT_FALSE(other->contains(*probes[2]));
+    container->add(probes[2]);
+    EXPECT_EQ(order(), "acb");
+    container->add(probes[2], 0);
+    EXPECT_EQ(order(), "cab");
+    container->remove(*probes[2]);
+    EXPECT_EQ(order(), "ab");
+    EXPECT_FALSE(container->contains(*probes[2]));
+    other->add(probes[0]);
+    EXPECT_EQ(order(), "b");
+    EXPECT_TRUE(other->contains(*probes[0]));
+    EXPECT_FALSE(container->contains(*probes[0]));
+}
+
 TEST(Hierarchy, ForwardingSkipsTheSenderAndChildrenRemovedMidWalk) {
     std::vector<std::string> journal;
     auto container = std::make_shared<ModelContainer>();

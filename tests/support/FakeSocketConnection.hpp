@@ -37,7 +37,11 @@ public:
     }
     std::size_t bytesAvailable() const override { return inbox.bytesAvailable(); }
     std::uint8_t readByte() override { return inbox.readUint8(); }
-    std::shared_ptr<const Json> readResponseJson() override { return std::make_shared<const Json>(jsonAnswer); }
+    /// The answer object handed over as it is, when set (as the in-process server hands over one it keeps).
+    std::shared_ptr<const Json> sharedAnswer;
+    std::shared_ptr<const Json> readResponseJson() override {
+        return sharedAnswer ? sharedAnswer : std::make_shared<const Json>(jsonAnswer);
+    }
     FakeSocketConnection& writeInt(std::int32_t v) override {
         written.writeInt32(v);
         return *this;
@@ -61,7 +65,12 @@ public:
         }
     }
     void receiveJson(Json answer) {
+        sharedAnswer.reset();
         jsonAnswer = std::move(answer);
+        announce(SocketConnectionModelMessage::JSON_DATA_RECEIVED);
+    }
+    void receiveJson(std::shared_ptr<const Json> answer) {
+        sharedAnswer = std::move(answer);
         announce(SocketConnectionModelMessage::JSON_DATA_RECEIVED);
     }
 };

@@ -222,6 +222,45 @@ TEST_F(LobbyTable, TheCatalogueIsReadAgainOnlyFromAnAnswerUnlikeItsOwn) {
     }
 }
 
+// The in-process server hands over the same catalogue answer object at every login: while the catalogue still
+// holds the record read from it, that record stays; once the catalogue holds another record, the same object is
+// compared again and read into new records where it differs.
+TEST_F(LobbyTable, TheSameAnswerObjectKeepsOnlyTheRecordItWasReadInto) {
+    const Json first = {{"result", "OK"}, {"version", 1}, {"tags", Json::array()}};
+    const Json other = {{"result", "OK"}, {"version", 2}, {"tags", Json::array()}};
+    states->setCurrentState(LobbyState::MAIN_MENU);
+    send(MainScreenViewMessage::PLAY_ARENA_SP_CLICKED, {{"stateName", "PLAY"}, {"modId", Mod::ARENA_SP.id()}});
+    connection->peerConnects();
+    auto none = [](std::int32_t) { return Json(); };
+    const auto kept = std::make_shared<const Json>(Json{{"actionId", SocketAction::GAME_ITEMS.id()}, {"data", first}});
+    auto deliver = [&] {
+        connection->receiveJson(kept);
+        serve(none);
+    };
+    deliver();
+    const std::shared_ptr<const GameItemsSpecVo> read = catalogue->data();
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(identicalJson(read->json(), first));
+    deliver();
+    EXPECT_EQ(catalogue->data(), read) << "the same object again keeps the record it was read into";
+
+    const auto another = std::make_shared<const GameItemsSpecVo>(other);
+    catalogue->setData(another);
+    deliver();
+    ASSERT_TRUE(catalogue->data());
+    EXPECT_NE(catalogue->data(), another);
+    EXPECT_TRUE(identicalJson(catalogue->data()->json(), first)) << "another record is no proof of the answer";
+    const std::shared_ptr<const GameItemsSpecVo> again = catalogue->data();
+    deliver();
+    EXPECT_EQ(catalogue->data(), again);
+
+    // A record like the answer, read from another object, is found identical and kept.
+    const auto alike = std::make_shared<const GameItemsSpecVo>(first);
+    catalogue->setData(alike);
+    deliver();
+    EXPECT_EQ(catalogue->data(), alike);
+}
+
 TEST_F(LobbyTable, BackFromPracticeDisconnectsToTheMainMenu) {
     states->setCurrentState(LobbyState::MAIN_MENU);
     app->setSelectedMod(&Mod::ARENA_SP);

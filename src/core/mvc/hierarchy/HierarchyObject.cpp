@@ -34,6 +34,10 @@ const HierarchyObjectContainer::ChildList& HierarchyObjectContainer::children() 
 }
 
 bool HierarchyObjectContainer::contains(const AbstractHierarchyObject& child) const {
+    // A child names the container that lists it; only a child disposed while listed has let go of that name and
+    // is still in the list, where it is looked for.
+    if (child.listedIn_ == this) return true;
+    if (!child.isDisposed()) return false;
     const ChildList& list = children();
     return std::any_of(list.begin(), list.end(), [&](const Child& c) { return c.get() == &child; });
 }
@@ -49,12 +53,12 @@ HierarchyObjectContainer& HierarchyObjectContainer::add(Child child, int index) 
     if (!child) return *this;
     if (index != -1 && (index < 0 || index > numChildren()))
         throw std::out_of_range("Invalid child index! Index shouldn't be bigger that children list length!");
+    const bool listed = contains(*child);
+    if (listed && index == -1) return *this;
     mutableList();
     ChildList& list = *children_;
-    auto it = std::find(list.begin(), list.end(), child);
-    if (it != list.end()) {
-        if (index == -1) return *this;
-        list.erase(it);
+    if (listed) {
+        list.erase(std::find(list.begin(), list.end(), child));
         list.insert(list.begin() + std::min<int>(index, int(list.size())), child);
         return *this;
     }

@@ -94,17 +94,42 @@ void SyncMissionsWithServerCommand::execute() {
 
 void GetGameItemsCommand::execute() { sendRequest(SocketAction::GAME_ITEMS.id()); }
 
+namespace {
+
+/// The answer object a catalogue record was last read from or found identical to: the in-process server hands
+/// over the same object at every login, which need not be compared whole again while that record is current.
+struct ReadCatalogue {
+    std::weak_ptr<const Json> answer;
+    std::weak_ptr<const GameItemsSpecVo> record;
+
+    bool holds(const std::shared_ptr<const Json>& object, const std::shared_ptr<const GameItemsSpecVo>& current) const {
+        return object && current && !answer.expired() && answer.lock() == object && record.lock() == current;
+    }
+};
+
+ReadCatalogue& lastReadCatalogue() {
+    static ReadCatalogue read;
+    return read;
+}
+
+} // namespace
+
 void HandleGameItemsResponseCommand::handleSuccessResult() {
     // An answer that cannot be read is not caught here: it takes the road of uncaught errors. The same answer as
     // the one the catalogue was read from (the in-process server's at every login, or the career server's again)
     // would read into the same records: the catalogue is set again as it stands, and announced as a new one is.
     const Json& answer = responseData();
+    const std::shared_ptr<const Json>& object = latestResponseModel->sharedJson();
+    ReadCatalogue& read = lastReadCatalogue();
     if (const std::shared_ptr<const GameItemsSpecVo>& current = gameItemsSpecModel->data();
-        current && identicalJson(current->json(), answer)) {
+        current && (read.holds(object, current) || identicalJson(current->json(), answer))) {
+        read = {object, current};
         gameItemsSpecModel->setData(current);
         return;
     }
-    gameItemsSpecModel->setData(std::make_shared<const GameItemsSpecVo>(answer));
+    auto record = std::make_shared<const GameItemsSpecVo>(answer);
+    read = {object, record};
+    gameItemsSpecModel->setData(record);
 }
 
 void GetPersonalDataCommand::execute() { sendRequest(SocketAction::PERSONAL_DATA.id()); }

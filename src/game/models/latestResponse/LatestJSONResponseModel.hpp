@@ -42,6 +42,8 @@ public:
     const ResponseResult* result() const { return result_; }
     const std::optional<std::string>& errorReason() const { return errorReason_; }
     const Json* json() const { return json_.get(); }
+    /// The stored object itself, which an in-process server may hand over again.
+    const std::shared_ptr<const Json>& sharedJson() const { return json_; }
     const SocketAction* socketAction() const { return socketAction_; }
     const HTTPService* httpService() const { return httpService_; }
     /// A failure is shown as an error alert: a socket answer whose action has the flag, or such a service.

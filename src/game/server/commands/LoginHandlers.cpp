@@ -43,9 +43,13 @@ namespace {
 
 /// The files a server's catalogue was last filled from, and the catalogue record they made: the server loads its
 /// files once, and a later login that finds its catalogue still holding that record has nothing to fill again.
+/// The answer made of that "data.json" is kept as well and handed over again at every login, the same object,
+/// rather than a copy of the whole file made for each (which the client would then compare whole).
 struct FilledCatalogue {
     std::weak_ptr<const Json> data, maps, offline;
     std::weak_ptr<const GameItemsSpecVo> record;
+    std::weak_ptr<const Json> answered;
+    std::shared_ptr<const Json> answer;
 
     static bool same(const std::weak_ptr<const Json>& kept, const std::shared_ptr<const Json>& file) {
         return !kept.expired() && kept.lock() == file;
@@ -78,9 +82,26 @@ void HandleGameItemsRequestCommand::writeResponse() {
         gameItemsSpecModel->setData(record);
         gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
         gameItemsSpecModel->populateSinglePlayerMapsMap(JsonReader(*offline).at("singlePlayerMaps"));
-        filled = {data, maps, offline, record};
+        filled.data = data;
+        filled.maps = maps;
+        filled.offline = offline;
+        filled.record = record;
     }
-    responseJson = Json{{"actionId", getAction().id()}, {"data", *data}};
+    if (!filled.answer || !FilledCatalogue::same(filled.answered, data)) {
+        filled.answer = std::make_shared<const Json>(Json{{"actionId", getAction().id()}, {"data", *data}});
+        filled.answered = data;
+    }
+    keptAnswer_ = filled.answer;
+}
+
+void HandleGameItemsRequestCommand::passResponseBytes() {
+    std::shared_ptr<const Json> answer = std::move(keptAnswer_);
+    keptAnswer_.reset();
+    // A request that failed after its answer was chosen answers as the base does.
+    if (answer && responseJson.is_null())
+        responseModel->setResponseJson(std::move(answer));
+    else
+        AbstractHandleJSONRequestCommand::passResponseBytes();
 }
 
 const SocketAction& HandleChatRequestCommand::getAction() const { return SocketAction::CHAT; }

@@ -32,8 +32,11 @@ protected:
     const SocketAction& getAction() const override;
     void readRequest() override {}
     void writeResponse() override;
+    void passResponseBytes() override;
 
 private:
+    // The answer the server keeps for its data file, handed over in place of `responseJson` when it is set.
+    std::shared_ptr<const Json> keptAnswer_;
     Autowired<GameItemsSpecModel> gameItemsSpecModel{this};
     Autowired<AssetManager> assetManager{this, "assetManager", orElse()};
 };

@@ -64,7 +64,11 @@ ResponseModel& ResponseModel::setResponseBytes(ByteArrayEx& frame) {
 const Json& ResponseModel::json() const { return json_ ? *json_ : nullJson(); }
 
 ResponseModel& ResponseModel::setResponseJson(Json object) {
-    json_ = std::make_shared<const Json>(std::move(object));
+    return setResponseJson(std::make_shared<const Json>(std::move(object)));
+}
+
+ResponseModel& ResponseModel::setResponseJson(std::shared_ptr<const Json> object) {
+    json_ = std::move(object);
     notify(ResponseModelMessage::JSON_UPDATED);
     return *this;
 }

@@ -69,6 +69,8 @@ public:
     ResponseModel& setResponseBytes(ByteArrayEx& frame);
     /// Stores {"actionId", "data"} and announces it.
     ResponseModel& setResponseJson(Json object);
+    /// Announces an answer object the server keeps and hands over again, without a copy.
+    ResponseModel& setResponseJson(std::shared_ptr<const Json> object);
 
 private:
     ByteArrayEx* bytes_ = nullptr;

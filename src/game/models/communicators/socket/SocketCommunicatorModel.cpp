@@ -125,7 +125,7 @@ void SocketCommunicatorModel::onDataReceived() {
 
 void SocketCommunicatorModel::onJsonDataReceived() {
     // Read where the server keeps it: "data" is shared with the answer, which no one changes (the server's next
-    // answer is a new object).
+    // answer is a new object, or one it keeps and hands over again as it stands).
     std::shared_ptr<const Json> answer = connection_->readResponseJson();
     JsonReader reader(answer ? *answer : nullJson());
     responseActionId_ = reader.int32("actionId");
