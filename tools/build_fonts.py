@@ -172,8 +172,13 @@ def run(content: pathlib.Path, out: pathlib.Path) -> None:
     outputs.append(fonts_dir / "pages.txt")
     if not is_stale([source, pathlib.Path(__file__)], outputs):
         return
-    # The game reads a font's first page under the font's name; its further pages, each read only when one of its
-    # glyphs is first drawn, are listed in pages.txt as the interface's pages are (every font page drops its file).
-    further = [file for name, spec in recipes.items() for file in build_font(name, spec, fonts_dir)[1:]]
-    write_text(fonts_dir / "pages.txt", "".join(f"{pathlib.PurePosixPath(file).stem} dropped\n" for file in further))
+    # The game loads the fonts pages.txt lists, in its order: each font's first page, which has the font's name and
+    # is marked "first", then its further pages, each read only when one of its glyphs is first drawn, listed as the
+    # interface's pages are (every font page drops its file).
+    lines = []
+    for name, spec in recipes.items():
+        files = build_font(name, spec, fonts_dir)
+        lines.append(f"{name} dropped first\n")
+        lines += [f"{pathlib.PurePosixPath(file).stem} dropped\n" for file in files[1:]]
+    write_text(fonts_dir / "pages.txt", "".join(lines))
     print(f"fonts: {len(recipes)} bitmap fonts")

@@ -507,6 +507,28 @@ class InterfacePages(unittest.TestCase):
                     self.build(pathlib.Path(tmp), {"assets/ui/round": {"layoutOf": "assets/ui/a", **entry}})
 
 
+class FontPages(unittest.TestCase):
+    def test_the_list_names_every_font_made_in_the_recipes_order_and_its_pages(self):
+        # The game loads the fonts of the list alone: each font's first page is marked and its further pages follow
+        # it, and every page the build made is listed once.
+        import build_fonts
+        recipes = json.loads((SOURCE / "content" / "fonts" / "fonts.json").read_text())["fonts"]
+        chosen = {name: recipes[name] for name in ("ingame_text-export", "Bitmap-green-export")}
+        with tempfile.TemporaryDirectory() as tmp:
+            content, out = pathlib.Path(tmp) / "content", pathlib.Path(tmp) / "out"
+            (content / "fonts").mkdir(parents=True)
+            (content / "fonts" / "fonts.json").write_text(json.dumps({"fonts": chosen}))
+            build_fonts.run(content, out)
+            folder = out / "assets" / "fonts"
+            listed = (folder / "pages.txt").read_text().splitlines()
+            made = sorted(page.stem for page in folder.glob("*.png"))
+            fonts = sorted(xml.stem for xml in folder.glob("*.xml"))
+        self.assertEqual(listed, ["ingame_text-export dropped first", "ingame_text-export-1 dropped",
+                                  "Bitmap-green-export dropped first"])
+        self.assertEqual(sorted(line.split()[0] for line in listed), made)
+        self.assertEqual(sorted(line.split()[0] for line in listed if line.endswith(" first")), fonts)
+
+
 class BuildStepsRefuseBadSources(unittest.TestCase):
     """A malformed source stops the build with a message naming it, instead of shipping a broken table."""
 

@@ -58,6 +58,16 @@ TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
     // The weapons' icons of the lobby's screens, on the lobby's other page: the HUD shows the round's copies.
     constexpr const char* icon = "Weapons/Weapons_icons/w_tt.png";
     ASSERT_TRUE(startToMenu());
+    // Every font the build listed is drawn with from the menu on.
+    std::ifstream fonts(std::filesystem::path(MRV_BINARY_DIR) / "assets" / "fonts" / "pages.txt");
+    int listed = 0;
+    for (std::string line; std::getline(fonts, line);) {
+        if (!line.ends_with(" first")) continue;
+        ++listed;
+        const std::string font = line.substr(0, line.find(' '));
+        EXPECT_TRUE(TextEngine::shared().bitmapFont(font)) << font << " is listed but not loaded";
+    }
+    EXPECT_GT(listed, 1);
     draw(5);
     ASSERT_TRUE(uploaded(menu)) << "the main menu is drawn from its page";
 

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -103,34 +104,43 @@ TEST(ShippedData, FontsHaveEveryGlyphOfEveryText) {
     }
 }
 
-// The game reads a font's first page under the font's name and its further pages from the list the build wrote
-// beside them: every further page a font's description names is listed, and every listed page is there.
+// The game loads the fonts the list beside them names, each from its first page, marked, and the further pages
+// after it: the list names every font the build made (every description) with the pages its description names, in
+// their order, and nothing else.
 TEST(ShippedData, FontsListTheirFurtherPages) {
     if (!assetsBuilt()) {
         GTEST_SKIP() << "the asset build is off";
     }
     const auto folder = appFolder / "assets" / "fonts";
-    std::set<std::string> listed;
+    std::map<std::string, std::vector<std::string>> listed;
+    std::vector<std::string>* pages = nullptr;
     std::istringstream lines{readFile(folder / "pages.txt")};
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words{line};
-        std::string name, file;
+        std::string name, file, first, more;
         ASSERT_TRUE(words >> name >> file) << line;
+        words >> first >> more;
         EXPECT_EQ(file, "dropped") << name << ": a font's page is drawn through rounds";
+        EXPECT_TRUE(first.empty() || first == "first") << line;
+        EXPECT_TRUE(more.empty()) << line;
         EXPECT_TRUE(std::filesystem::exists(folder / (name + ".png"))) << name;
-        EXPECT_TRUE(listed.insert(name + ".png").second) << name << " is listed twice";
+        if (first == "first") {
+            EXPECT_TRUE(listed.emplace(name, std::vector<std::string>{}).second) << name << " is listed twice";
+            pages = &listed[name];
+        }
+        ASSERT_TRUE(pages) << name << " follows no font";
+        pages->push_back(name + ".png");
     }
-    std::set<std::string> further;
+    std::map<std::string, std::vector<std::string>> made;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".xml") continue;
         auto font = BitmapFont::parse(readFile(file.path()), file.path().string());
         ASSERT_TRUE(font) << file.path();
-        ASSERT_FALSE(font->pageFiles().empty()) << file.path();
-        EXPECT_EQ(font->pageFiles().front(), file.path().stem().string() + ".png");
-        further.insert(font->pageFiles().begin() + 1, font->pageFiles().end());
+        made[file.path().stem().string()] = font->pageFiles();
     }
-    EXPECT_EQ(listed, further);
-    EXPECT_FALSE(further.empty()) << "the text font's glyphs beyond ASCII are on a page of their own";
+    EXPECT_EQ(listed, made);
+    EXPECT_EQ(made["ingame_text-export"].size(), 2u)
+        << "the text font's glyphs beyond ASCII are on a page of their own";
 }
 
 TEST(ShippedData, AttackTypesFillTheEnumeration) {

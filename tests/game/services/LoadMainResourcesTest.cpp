@@ -171,18 +171,25 @@ TEST_F(LoadMainResourcesFixture, ThePagesListedBesideTheInterfaceAndTheFontsAreL
     } cases[] = {
         {"pages of both lists, each looked for",
          "ui_one dropped\r\n\nui_two kept\n",
-         "text-1 dropped\n",
-         {"Could not load asset 'ui_one'", "Could not load asset 'ui_two'", "Could not load asset 'text-1'"}},
+         "text dropped first\ntext-1 dropped\nnumbers kept first\n",
+         {"Could not load asset 'ui_one'", "Could not load asset 'ui_two'", "Could not load asset 'text'",
+          "Could not load asset 'text_xml'", "Could not load asset 'text-1'", "Could not load asset 'numbers'",
+          "Could not load asset 'numbers_xml'", "fonts/text.xml not loaded: its texts use the vector font"}},
         {"no lists",
          nullptr,
          nullptr,
          {"Could not load asset 'ui/pages.txt': cannot open", "Could not load asset 'fonts/pages.txt': cannot open"}},
-        {"a list of no page", "\n", "", {"Could not load asset 'ui/pages.txt': it lists no page"}},
+        {"a list of no page, and one of no font",
+         "\n",
+         "text-1 dropped\n",
+         {"Could not load asset 'ui/pages.txt': it lists no page",
+          "Could not load asset 'fonts/pages.txt': it lists no font", "Could not load asset 'text-1'"}},
         {"lines that are no pages, around one that is",
          "ui_one\nui_two dropped\nui_three kept now\n",
-         "text-1 maybe\n",
+         "text-1 maybe\ntext dropped second\n",
          {"'ui/pages.txt': line 1: \"ui_one\" is no page", "Could not load asset 'ui_two'",
-          "'ui/pages.txt': line 3: \"ui_three kept now\" is no page", "'fonts/pages.txt': line 1: \"text-1 maybe\""}},
+          "'ui/pages.txt': line 3: \"ui_three kept now\" is no page", "'fonts/pages.txt': line 1: \"text-1 maybe\"",
+          "'fonts/pages.txt': line 2: \"text dropped second\" is no page"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +205,7 @@ TEST_F(LoadMainResourcesFixture, ThePagesListedBesideTheInterfaceAndTheFontsAreL
         // A blank line is passed over, and a line that is no page names nothing to load.
         EXPECT_FALSE(log.saw("'ui/pages.txt': line 2"));
         EXPECT_FALSE(log.saw("'ui_three'"));
+        EXPECT_FALSE(log.saw("'text-1_xml'")) << "a further page is no font";
     }
 }
 

@@ -46,10 +46,12 @@
 namespace mrv {
 
 /// A page that the asset build lists beside the pages it made, in "pages.txt": one page a line, its name (that of
-/// its files without the extension) and whether its file is "dropped" once the renderer has the page or "kept".
+/// its files without the extension) and whether its file is "dropped" once the renderer has the page or "kept",
+/// and, in the fonts' list, "first" after a font's first page, which has the font's name.
 struct ListedPage {
     std::string name;
     AssetManager::PictureFile file;
+    bool first = false;
 };
 
 struct AssetLoadHolder {
@@ -59,7 +61,8 @@ struct AssetLoadHolder {
     std::array<bool, LoadMainResourcesCommand::kLoadSteps> loaded{};
     std::size_t handedOver = 0;
     bool handing = false;
-    /// The interface's pages in the order the theme searches them, and the fonts' pages beyond their first.
+    /// The interface's pages in the order the theme searches them, and the fonts' pages, a font's first before its
+    /// further ones.
     std::vector<ListedPage> interfacePages, fontPages;
 };
 
@@ -95,8 +98,6 @@ constexpr EnumFile kEnums[] = {{"Skin", &Skin::populate},
                                {"AttackType", &AttackType::populate},
                                {"WeaponCategory", &WeaponCategory::populate},
                                {"Weapon", &Weapon::populate}};
-constexpr const char* kFonts[] = {"Bitmap-green-export",    "Bitmap-red-36-export", "ingame_text-export",
-                                  "ingame-coins-36-export", "ingame-exp-36-export", "missions_number_font-export"};
 
 /// The pages of a list the asset build wrote. A list that cannot be read, and each line that is no page, go to
 /// `report` (blank lines are skipped).
@@ -113,14 +114,17 @@ std::vector<ListedPage> readPageList(const std::filesystem::path& file,
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream words{line};
-        std::string name, file, more;
+        std::string name, file, first, more;
         if (!(words >> name)) continue;
-        words >> file >> more;
-        if ((file != "dropped" && file != "kept") || !more.empty()) {
-            report(fmt::format("line {}: \"{}\" is no page name followed by \"dropped\" or \"kept\"", number, line));
+        words >> file >> first >> more;
+        if ((file != "dropped" && file != "kept") || (!first.empty() && first != "first") || !more.empty()) {
+            report(
+                fmt::format("line {}: \"{}\" is no page name followed by \"dropped\" or \"kept\" (and maybe \"first\")",
+                            number, line));
             continue;
         }
-        pages.push_back({name, file == "kept" ? AssetManager::PictureFile::Kept : AssetManager::PictureFile::Dropped});
+        pages.push_back({name, file == "kept" ? AssetManager::PictureFile::Kept : AssetManager::PictureFile::Dropped,
+                         !first.empty()});
     }
     return pages;
 }
@@ -428,18 +432,17 @@ void LoadMainResourcesCommand::loadFonts() {
     bool storage = app_->loadAssetsFromStorage();
     app_->setLoadAssetsFromStorage(false);
     fontFiles_.clear();
-    for (const char* font : kFonts) {
-        std::string base = std::string("fonts/") + font;
-        uiAssetManager_->enqueueFile(assetPath(base + ".png"), font);
-        uiAssetManager_->enqueueFile(assetPath(base + ".xml"), std::string(font) + "_xml");
-        fontFiles_.push_back(assetPath(base + ".xml"));
-    }
-    // The fonts' further pages (the text font's glyphs beyond ASCII), each read only when one of its glyphs is
-    // first drawn.
-    load_->fontPages = readPageList(assetPath("fonts/pages.txt"),
-                                    [this](const std::string& error) { reportMissing("fonts/pages.txt", error); });
-    for (const ListedPage& page : load_->fontPages)
+    // The fonts the asset build made, each with its description and first page, and their further pages (the text
+    // font's glyphs beyond ASCII), each read only when one of its glyphs is first drawn.
+    const auto reportList = [this](const std::string& error) { reportMissing("fonts/pages.txt", error); };
+    load_->fontPages = readPageList(assetPath("fonts/pages.txt"), reportList);
+    for (const ListedPage& page : load_->fontPages) {
         uiAssetManager_->enqueueFile(assetPath("fonts/" + page.name + ".png"), page.name, page.file);
+        if (!page.first) continue;
+        uiAssetManager_->enqueueFile(assetPath("fonts/" + page.name + ".xml"), page.name + "_xml");
+        fontFiles_.push_back(assetPath("fonts/" + page.name + ".xml"));
+    }
+    if (fontFiles_.empty()) reportList("it lists no font");
     app_->setLoadAssetsFromStorage(storage);
     loadStep(*uiAssetManager_, kFontStep);
 }
@@ -447,25 +450,28 @@ void LoadMainResourcesCommand::loadFonts() {
 void LoadMainResourcesCommand::fontsLoaded() {
     // The texts that name a bitmap font draw with it from now on. Its page is the picture loaded beside the
     // description under the font's name (a second page under its own): decoded once, on the loader's thread.
-    for (std::size_t i = 0; i < fontFiles_.size(); ++i) {
-        const std::string font = kFonts[i];
+    std::size_t i = 0;
+    for (const ListedPage& listed : load_->fontPages) {
+        if (!listed.first) continue;
+        const std::string& font = listed.name;
+        const std::string& file = fontFiles_[i++];
         const auto xml = uiAssetManager_->bytes(font + "_xml");
         const BitmapFontPages pages = [&](const std::string& page, std::string* error) -> std::shared_ptr<Texture> {
             std::shared_ptr<Texture> picture;
             if (page == font + ".png") picture = uiAssetManager_->texture(font);
             for (const ListedPage& further : load_->fontPages)
-                if (page == further.name + ".png" && page.starts_with(font + "-"))
+                if (!further.first && page == further.name + ".png" && page.starts_with(font + "-"))
                     picture = uiAssetManager_->texture(further.name);
             if (!picture) *error = "(not the font's own picture, or not loaded)";
             return picture;
         };
-        auto bitmap = xml ? makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()),
-                                           fontFiles_[i], pages)
-                          : nullptr;
+        auto bitmap =
+            xml ? makeBitmapFont(std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()), file, pages)
+                : nullptr;
         if (bitmap)
             TextEngine::shared().addBitmapFont(std::move(bitmap));
         else
-            log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", fontFiles_[i]);
+            log(kOwner, "Bitmap font {} not loaded: its texts use the vector font", file);
     }
     preloader_->setProgress(3.0 / kSteps);
 }
