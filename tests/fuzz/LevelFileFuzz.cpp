@@ -1,8 +1,8 @@
 // Feeds arbitrary level files to the game's level loader: each input becomes the physics file of practice map 1
 // in the storage folder's copy of the assets (the one a downloaded asset update puts there, which the game then
-// reads in place of its own), and the map is entered from the lobby. The level is then built, played for a second
-// and left, or refused and reported; nothing may crash, raise an uncaught error or leave the game short of its
-// lobby.
+// reads in place of its own), and the map is entered from the lobby. The level is then built, played for a quarter
+// of a second and left, or refused and reported; nothing may crash, raise an uncaught error or leave the game short
+// of its lobby.
 //
 // The game stays up from one input to the next. The first entry goes through the lobby's screens as a player
 // goes; each input then leaves the last round, puts its level in place of the last one and enters again with the
@@ -203,8 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The level neither ran nor was refused\n");
         std::abort();
     }
-    // A level's faults show in building its world and props and in the physics' first steps; a second of play
-    // (forty frames) goes well past those, where the build costs more than every second played after it.
-    if (road.running()) session.driver().advance(1);
+    // A level's faults show in building its world and props and in the physics' first steps. Replayed from the
+    // same inputs, four frames of play reach as much of the code as ten, twenty or forty (a second) do, and none
+    // reaches more, where no frame at all misses some 8 % of it: ten leave a margin, at a quarter of what forty cost.
+    if (road.running()) session.driver().advance(0.25);
     return 0;
 }
