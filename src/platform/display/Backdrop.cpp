@@ -195,20 +195,27 @@ void Backdrop::findShown(const Matrix& toLocal, int width, int height) const {
     columns_ = (width + clipBlock - 1) / clipBlock;
     rows_ = (height + clipBlock - 1) / clipBlock;
     shown_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+    const auto pixelsOf = [&](int column, int row) {
+        const int left = column * clipBlock, top = row * clipBlock;
+        return Rect{double(left), double(top), double(std::min(clipBlock, width - left)),
+                    double(std::min(clipBlock, height - top))};
+    };
     for (int row = 0; row < rows_; ++row)
-        for (int column = 0; column < columns_; ++column) {
-            const int left = column * clipBlock, top = row * clipBlock;
-            const Rect pixels{double(left), double(top), double(std::min(clipBlock, width - left)),
-                              double(std::min(clipBlock, height - top))};
-            // A corner's stray samples lie in the pixels it touches.
-            const Rect near{pixels.x - 1.5, pixels.y - 1.5, pixels.width + 3, pixels.height + 3};
-            const bool covered =
-                area_.covers(toLocal.mapRect(pixels)) &&
-                std::none_of(cornersInTarget_.begin(), cornersInTarget_.end(), [&](Point p) {
-                    return !(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom());
-                });
-            shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = covered ? 0 : 1;
-        }
+        for (int column = 0; column < columns_; ++column)
+            shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] =
+                area_.covers(toLocal.mapRect(pixelsOf(column, row))) ? 0 : 1;
+    // A corner's stray samples lie in the pixels it touches: the blocks within a pixel and a half of it.
+    for (const Point p : cornersInTarget_) {
+        const auto first = [](double at) { return toInt32(std::floor((at - 1.5) / clipBlock)) - 1; };
+        const auto last = [](double at) { return toInt32(std::floor((at + 1.5) / clipBlock)); };
+        for (int row = std::max(0, first(p.y)); row <= std::min(rows_ - 1, last(p.y)); ++row)
+            for (int column = std::max(0, first(p.x)); column <= std::min(columns_ - 1, last(p.x)); ++column) {
+                const Rect pixels = pixelsOf(column, row);
+                const Rect near{pixels.x - 1.5, pixels.y - 1.5, pixels.width + 3, pixels.height + 3};
+                if (!(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom()))
+                    shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = 1;
+            }
+    }
 }
 
 template <class Emit>
@@ -237,9 +244,11 @@ bool Backdrop::findClips(int width, int height, double price) const {
     // Bands of whole block rows, chosen for the least cost over the screen: each band's clips span all of it and
     // take in the columns any of its rows shows. Bands begin and end only where the rows change.
     const auto rowAt = [&](int row) { return shown_.begin() + std::ptrdiff_t(row) * columns_; };
-    const auto cut = [&](int row) {
-        return row == 0 || row == rows_ || !std::equal(rowAt(row), rowAt(row) + columns_, rowAt(row - 1));
-    };
+    cuts_.resize(std::size_t(rows_) + 1);
+    for (int row = 0; row <= rows_; ++row)
+        cuts_[std::size_t(row)] =
+            row == 0 || row == rows_ || !std::equal(rowAt(row), rowAt(row) + columns_, rowAt(row - 1));
+    const auto cut = [&](int row) { return cuts_[std::size_t(row)] != 0; };
     const auto none = [](const Rect&) {};
     leastCost_.assign(std::size_t(rows_) + 1, 0);
     bandTop_.assign(std::size_t(rows_) + 1, 0);

@@ -100,6 +100,7 @@ private:
     mutable int columns_ = 0, rows_ = 0;
     mutable std::vector<std::uint8_t> shown_; ///< 1 for each block to be drawn, row by row
     mutable std::vector<std::uint8_t> band_;  ///< the columns a band's rows show
+    mutable std::vector<std::uint8_t> cuts_;  ///< 1 at each block row that differs from the one above
     mutable std::vector<double> leastCost_;   ///< the least cost of the rows above each block row
     mutable std::vector<int> bandTop_;        ///< where the last band of that least cost begins
     mutable std::vector<int> bandEnds_;
