@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mrv {
 
@@ -190,44 +191,112 @@ bool Backdrop::occluderToTarget(const DisplayObject& occluder, const DisplayObje
     return out.b == 0 && out.c == 0 && out.a != 0 && out.d != 0;
 }
 
-bool Backdrop::findClips(const Matrix& toLocal, int width, int height, int block) const {
-    clipCount_ = 0;
-    for (int top = 0; top < height; top += block) {
-        const int rowHeight = std::min(block, height - top);
-        for (int left = 0; left < width;) {
-            const auto covered = [&](int x) {
-                const Rect pixels{double(x), double(top), double(std::min(block, width - x)), double(rowHeight)};
-                // A corner's stray samples lie in the pixels it touches.
+void Backdrop::findShown(const Matrix& toLocal, int width, int height) const {
+    columns_ = (width + clipBlock - 1) / clipBlock;
+    rows_ = (height + clipBlock - 1) / clipBlock;
+    shown_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+    const auto pixelsOf = [&](int column, int row) {
+        const int left = column * clipBlock, top = row * clipBlock;
+        return Rect{double(left), double(top), double(std::min(clipBlock, width - left)),
+                    double(std::min(clipBlock, height - top))};
+    };
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column)
+            shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] =
+                area_.covers(toLocal.mapRect(pixelsOf(column, row))) ? 0 : 1;
+    // A corner's stray samples lie in the pixels it touches: the blocks within a pixel and a half of it.
+    for (const Point p : cornersInTarget_) {
+        const auto first = [](double at) { return toInt32(std::floor((at - 1.5) / clipBlock)) - 1; };
+        const auto last = [](double at) { return toInt32(std::floor((at + 1.5) / clipBlock)); };
+        for (int row = std::max(0, first(p.y)); row <= std::min(rows_ - 1, last(p.y)); ++row)
+            for (int column = std::max(0, first(p.x)); column <= std::min(columns_ - 1, last(p.x)); ++column) {
+                const Rect pixels = pixelsOf(column, row);
                 const Rect near{pixels.x - 1.5, pixels.y - 1.5, pixels.width + 3, pixels.height + 3};
-                return area_.covers(toLocal.mapRect(pixels)) &&
-                       std::none_of(cornersInTarget_.begin(), cornersInTarget_.end(), [&](Point p) {
-                           return !(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom());
-                       });
-            };
-            if (covered(left)) {
-                left += block;
-                continue;
+                if (!(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom()))
+                    shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = 1;
             }
-            int right = left + block;
-            while (right < width && !covered(right))
-                right += block;
-            const Rect run{double(left), double(top), double(std::min(right, width) - left), double(rowHeight)};
-            left = right;
-            // The same run under a clip of the row above lengthens it.
-            Rect* above = nullptr;
-            for (int i = 0; i < clipCount_; ++i) {
-                Rect& clip = clips_[std::size_t(i)];
-                if (clip.x == run.x && clip.width == run.width && clip.bottom() == run.y) above = &clip;
+    }
+}
+
+template <class Emit>
+double Backdrop::bandClips(int top, int bottom, int width, double price, Emit&& emit) const {
+    // One clip a run of the band's shown columns; the gap between two runs is drawn over where that costs less
+    // than a clip's draw calls.
+    const double height = double(bottom - top);
+    double cost = 0;
+    int runLeft = -1, runRight = 0;
+    for (int column = 0; column <= columns_; ++column) {
+        if (column < columns_ && !band_[std::size_t(column)]) continue;
+        const int left = column * clipBlock;
+        if (runLeft >= 0 && (column == columns_ || double(left - runRight) * height >= price)) {
+            emit(Rect{double(runLeft), double(top), double(runRight - runLeft), height});
+            cost += price + double(runRight - runLeft) * height;
+            runLeft = -1;
+        }
+        if (column == columns_) break;
+        if (runLeft < 0) runLeft = left;
+        runRight = std::min(left + clipBlock, width);
+    }
+    return cost;
+}
+
+bool Backdrop::findClips(int width, int height, double price) const {
+    // Bands of whole block rows, chosen for the least cost over the screen: each band's clips span all of it and
+    // take in the columns any of its rows shows. Bands begin and end only where the rows change.
+    const auto rowAt = [&](int row) { return shown_.begin() + std::ptrdiff_t(row) * columns_; };
+    cuts_.resize(std::size_t(rows_) + 1);
+    for (int row = 0; row <= rows_; ++row)
+        cuts_[std::size_t(row)] =
+            row == 0 || row == rows_ || !std::equal(rowAt(row), rowAt(row) + columns_, rowAt(row - 1));
+    const auto cut = [&](int row) { return cuts_[std::size_t(row)] != 0; };
+    const auto none = [](const Rect&) {};
+    leastCost_.assign(std::size_t(rows_) + 1, 0);
+    bandTop_.assign(std::size_t(rows_) + 1, 0);
+    for (int end = 1; end <= rows_; ++end) {
+        if (!cut(end)) continue;
+        leastCost_[std::size_t(end)] = std::numeric_limits<double>::infinity();
+        band_.assign(std::size_t(columns_), 0);
+        for (int top = end - 1; top >= 0; --top) {
+            for (int column = 0; column < columns_; ++column)
+                band_[std::size_t(column)] |= rowAt(top)[column];
+            if (!cut(top)) continue;
+            const double cost = leastCost_[std::size_t(top)] +
+                                bandClips(top * clipBlock, std::min(end * clipBlock, height), width, price, none);
+            if (cost < leastCost_[std::size_t(end)]) {
+                leastCost_[std::size_t(end)] = cost;
+                bandTop_[std::size_t(end)] = top;
             }
-            if (above) {
-                above->height += run.height;
-                continue;
-            }
-            if (clipCount_ == maxClips) return false;
-            clips_[std::size_t(clipCount_++)] = run;
         }
     }
-    return true;
+    // The bands from the top down: bandTop_ links each band's end to its top.
+    bandEnds_.clear();
+    for (int end = rows_; end > 0; end = bandTop_[std::size_t(end)])
+        bandEnds_.push_back(end);
+    clipCount_ = 0;
+    bool fits = true;
+    for (int top = 0; !bandEnds_.empty(); bandEnds_.pop_back()) {
+        const int end = bandEnds_.back();
+        band_.assign(std::size_t(columns_), 0);
+        for (int row = top; row < end; ++row)
+            for (int column = 0; column < columns_; ++column)
+                band_[std::size_t(column)] |= rowAt(row)[column];
+        bandClips(top * clipBlock, std::min(end * clipBlock, height), width, price, [&](const Rect& run) {
+            // The same run under a clip of the band above lengthens it.
+            for (int i = 0; i < clipCount_; ++i) {
+                Rect& clip = clips_[std::size_t(i)];
+                if (clip.x == run.x && clip.width == run.width && clip.bottom() == run.y) {
+                    clip.height += run.height;
+                    return;
+                }
+            }
+            if (clipCount_ == maxClips)
+                fits = false;
+            else
+                clips_[std::size_t(clipCount_++)] = run;
+        });
+        top = end;
+    }
+    return fits;
 }
 
 bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) const {
@@ -257,10 +326,11 @@ bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) con
         const Point p = toTarget.apply(corner);
         if (p.x > -2 && p.y > -2 && p.x < width + 2 && p.y < height + 2) cornersInTarget_.push_back(p);
     }
-    // Finer blocks leave less drawn, but may take more rectangles than are worth their draw calls. The finest are
-    // the opaque area's cells at full scale.
-    for (int block = 16;; block *= 2)
-        if (findClips(toLocal, width, height, block) || block >= std::max(width, height)) break;
+    // More clips leave less drawn, but each costs the backdrop's draw calls again. Past the most clips kept, a
+    // clip is priced higher until they fit: at a price over the screen's pixels one clip takes in all.
+    findShown(toLocal, width, height);
+    for (double price = clipPrice;; price *= 4)
+        if (findClips(width, height, price) || price > double(width) * double(height)) break;
     if (clipCount_ == 1 && clips_[0] == Rect{0, 0, double(width), double(height)}) return false;
     const auto& children = owner.children();
     // The occluder hides all but the clips, and there the first child copies its picture over everything: the

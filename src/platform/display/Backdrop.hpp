@@ -59,7 +59,13 @@ private:
 class Backdrop {
 public:
     /// The most screen rectangles the children are drawn in; each costs their draw calls again.
-    static constexpr int maxClips = 6;
+    static constexpr int maxClips = 16;
+    /// The side in pixels of the blocks the clips are made of: the opaque area's cells at full scale.
+    static constexpr int clipBlock = 16;
+    /// What a clip costs, in pixels of it left undrawn. On the software rasteriser at 960 x 540 a clip's draw
+    /// calls (one a layer, three in a level) took about 75 us of all its threads, a pixel under three layers
+    /// about 0.11 us.
+    static constexpr double clipPrice = 700;
 
     /// `occluder` lies in a later child of the container, drawn over the children before it. Its pictures are
     /// taken as they stand now; their opaque area is read once their textures have gone to the renderer.
@@ -72,9 +78,15 @@ private:
     /// The occluder's coordinates to target pixels, or false while it is not shown whole and opaque.
     bool occluderToTarget(const DisplayObject& occluder, const DisplayObjectContainer& owner, const Painter& painter,
                           Matrix& out) const;
-    /// Fills clips_ with disjoint pixel rectangles, in blocks of `block` pixels, covering all that the
-    /// occluder leaves uncovered and its pictures' corners; false if more than maxClips are needed.
-    bool findClips(const Matrix& toLocal, int width, int height, int block) const;
+    /// Marks in shown_ the blocks the occluder leaves uncovered and those its pictures' corners touch.
+    void findShown(const Matrix& toLocal, int width, int height) const;
+    /// Fills clips_ with disjoint pixel rectangles covering all shown blocks, for the least pixels drawn plus
+    /// `price` a clip; false if more than maxClips are needed.
+    bool findClips(int width, int height, double price) const;
+    /// Hands `emit` the clips of the band of pixel rows from `top` to `bottom` that covers band_'s columns, and
+    /// returns their cost.
+    template <class Emit>
+    double bandClips(int top, int bottom, int width, double price, Emit&& emit) const;
 
     std::weak_ptr<const DisplayObject> occluder_;
     std::vector<std::weak_ptr<const Image>> pictures_;
@@ -84,6 +96,14 @@ private:
     mutable std::array<Rect, maxClips> clips_{};
     mutable int clipCount_ = 0;
     mutable std::vector<Point> cornersInTarget_; ///< the area's corners on the target, kept at their capacity
+    // The search's working rows, kept at their capacity.
+    mutable int columns_ = 0, rows_ = 0;
+    mutable std::vector<std::uint8_t> shown_; ///< 1 for each block to be drawn, row by row
+    mutable std::vector<std::uint8_t> band_;  ///< the columns a band's rows show
+    mutable std::vector<std::uint8_t> cuts_;  ///< 1 at each block row that differs from the one above
+    mutable std::vector<double> leastCost_;   ///< the least cost of the rows above each block row
+    mutable std::vector<int> bandTop_;        ///< where the last band of that least cost begins
+    mutable std::vector<int> bandEnds_;
 };
 
 } // namespace mrv

@@ -1,6 +1,9 @@
 #include "platform/display/Backdrop.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <gtest/gtest.h>
@@ -80,6 +83,54 @@ TEST(OpaqueArea, CoversOnlyWhatOpaquePicturesDrawOpaquely) {
     const OpaqueArea pending = OpaqueArea::of(later, pictures);
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(pending.pending(), 1);
+}
+
+TEST(Backdrop, DrawsLittleMoreThanWhatTheWallLeavesShownHoweverManyRectanglesThatTakes) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> pictures;
+        double mostDrawn; ///< of what the wall leaves shown
+    };
+    // Three gaps down and two across, as a level's back terrain leaves them: eight rectangles, and the blocks at
+    // the pictures' corners. A grid of pictures, each corner drawing the sky near it: more rectangles than are
+    // kept, some gaps drawn over to save clips.
+    Case cases[] = {{"gaps down and across",
+                     {{0, 0, 128, 128},
+                      {160, 0, 192, 128},
+                      {384, 0, 192, 128},
+                      {0, 160, 128, 128},
+                      {160, 160, 192, 128},
+                      {384, 160, 192, 128}},
+                     1.4},
+                    {"a grid of pictures", {}, 1.5}};
+    for (int y = 0; y < 320; y += 160)
+        for (int x = 0; x < 640; x += 160)
+            cases[1].pictures.push_back({double(x), double(y), 128, 128});
+    for (const Case& c : cases) {
+        Stage stage(640, 320);
+        auto scene = std::make_shared<Sprite>();
+        scene->addChild(std::make_shared<Quad>(640, 320));
+        auto wall = std::make_shared<Sprite>();
+        double wallArea = 0;
+        for (const Rect& r : c.pictures) {
+            auto picture = tile();
+            picture->setPosition(r.x, r.y);
+            picture->setSize(r.width, r.height);
+            wall->addChild(picture);
+            wallArea += r.width * r.height;
+        }
+        scene->addChild(wall);
+        stage.addChild(scene);
+        NullPainter painter;
+        painter.renderStage(stage);
+        const int wholeCalls = painter.drawCalls();
+        scene->setOccluder(wall);
+        painter.renderStage(stage);
+        const double sky = painter.pixelsFilled() - wallArea, shown = 640 * 320 - wallArea;
+        EXPECT_GE(sky, shown) << c.what;
+        EXPECT_LE(painter.drawCalls(), wholeCalls * (Backdrop::maxClips + 1)) << c.what;
+        EXPECT_LT(sky, shown * c.mostDrawn) << c.what;
+    }
 }
 
 } // namespace
