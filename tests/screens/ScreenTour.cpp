@@ -404,15 +404,25 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
             go(LobbyState::SKILLS, "skillsScreen.artifactsTab");
             tour.popupFrom({ButtonStyleName::WITH_CASH_PRICE, ButtonStyleName::LOCKED_WITH_CASH_PRICE},
                            "career-popup-buy" + suffix);
-            // A contest of the list, then one of the player's own.
+            // A contest of the list, then one of the player's own. The screen asks for the list on showing and the
+            // busy overlay takes taps until the answer, which replaces the cards: the card is taken once the app is
+            // free and a tap reaches it.
             go(LobbyState::CONTEST);
-            tour.waitFor([&] { return tour.firstShown<ContestListItem>(driver.stage()) != nullptr; }, 10);
             ContestListItem* card = nullptr;
-            for (int i = 0; i < 8 && (!card || card->isCreateCard()); ++i) {
-                card = tour.firstShown<ContestListItem>(driver.stage());
-                if (card && card->isCreateCard()) card->setVisible(false);
-            }
+            tour.waitFor(
+                [&] {
+                    if (tour.app()->locked()) return false;
+                    card = tour.firstShown<ContestListItem>(driver.stage());
+                    for (int i = 0; i < 8 && card && card->isCreateCard(); ++i) {
+                        card->setVisible(false);
+                        card = tour.firstShown<ContestListItem>(driver.stage());
+                    }
+                    return card && driver.tapMiss(*card).empty();
+                },
+                10);
             if (card && !card->isCreateCard() && driver.tap(*card)) {
+                if (!tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5))
+                    tour.fail("no contest join popup (" + suffix + ")");
                 driver.advance(1);
                 tour.picture("career-popup-contest-join" + suffix);
                 driver.press(27);
