@@ -12,6 +12,38 @@ namespace mrv {
 
 using namespace physics_detail;
 
+namespace {
+
+// The convex hull of `points` (at most the engine's vertex count), counter-clockwise, collinear points left out;
+// computed in doubles, where the floats' differences and products are exact.
+int hullOf(const b2Vec2* points, int count, PhysicsVec* hull) {
+    PhysicsVec sorted[b2_maxPolygonVertices];
+    for (int i = 0; i < count; ++i)
+        sorted[i] = {static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+    std::sort(sorted, sorted + count,
+              [](PhysicsVec a, PhysicsVec b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto turn = [](PhysicsVec o, PhysicsVec a, PhysicsVec b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    PhysicsVec chain[2 * b2_maxPolygonVertices];
+    int size = 0;
+    for (int i = 0; i < count; ++i) { // lower chain
+        while (size >= 2 && turn(chain[size - 2], chain[size - 1], sorted[i]) <= 0)
+            --size;
+        chain[size++] = sorted[i];
+    }
+    for (int i = count - 2, lower = size + 1; i >= 0; --i) { // upper chain
+        while (size >= lower && turn(chain[size - 2], chain[size - 1], sorted[i]) <= 0)
+            --size;
+        chain[size++] = sorted[i];
+    }
+    const int corners = std::max(size - 1, 0); // the last point is the first again
+    std::copy(chain, chain + corners, hull);
+    return corners;
+}
+
+} // namespace
+
 bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
     if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
     b2Vec2 kept[b2_maxPolygonVertices];
@@ -26,12 +58,28 @@ bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
         if (apart) kept[count++] = v;
     }
     if (count < 3) return false;
-    // The slivers' bound of the outline's cutting, measured as the engine will.
-    constexpr float minArea = static_cast<float>(minPieceArea / (pixelsPerMeter * pixelsPerMeter));
-    float twiceArea = 0.0f;
-    for (int32 i = 1; i + 1 < count; ++i)
-        twiceArea += b2Cross(kept[i] - kept[0], kept[i + 1] - kept[0]);
-    return std::abs(twiceArea) > 2.0f * minArea;
+    // The engine keeps the hull of the welded points and sums its area in floats, from one of its corners: a
+    // needle whose area is lost in that rounding (a point thousands of metres out beside two close ones) would
+    // stop it. The hull's area must clear the slivers' bound of the outline's cutting, and the rounding the
+    // engine's sums can make on a piece this wide and tall as well.
+    PhysicsVec hull[b2_maxPolygonVertices];
+    const int corners = hullOf(kept, count, hull);
+    if (corners < 3) return false;
+    double twiceArea = 0.0, minX = hull[0].x, maxX = minX, minY = hull[0].y, maxY = minY;
+    for (int i = 1; i < corners; ++i) {
+        minX = std::min(minX, hull[i].x);
+        maxX = std::max(maxX, hull[i].x);
+        minY = std::min(minY, hull[i].y);
+        maxY = std::max(maxY, hull[i].y);
+        if (i + 1 < corners) {
+            const PhysicsVec a = hull[i] - hull[0], b = hull[i + 1] - hull[0];
+            twiceArea += a.x * b.y - a.y * b.x;
+        }
+    }
+    constexpr double minTwiceArea = 2.0 * minPieceArea / (pixelsPerMeter * pixelsPerMeter);
+    const double rounding =
+        4.0 * corners * corners * std::numeric_limits<float>::epsilon() * (maxX - minX) * (maxY - minY);
+    return twiceArea > minTwiceArea + rounding;
 }
 
 PhysicsShape::PhysicsShape()

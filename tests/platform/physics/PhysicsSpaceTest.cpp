@@ -94,6 +94,9 @@ TEST(PhysicsSpace, ValuesBeyondTheEnginesSinglePrecisionAreRefusedAsNonFiniteOne
     // Far out a float's spacing is metres: a 20-pixel box there would be welded to a point.
     EXPECT_EQ(PhysicsShape::makeBox({1e9, 0, 20, 20}), nullptr);
     EXPECT_NE(PhysicsShape::makeBox({1e5, 0, 20, 20}), nullptr);
+    // Two close points and one a billion pixels out: the floats' sums of its area from the far corner lose it all.
+    const PhysicsVec needle[] = {{1300, 870}, {1400, 1100}, {1.1695057e9, 3.4555168e9}};
+    EXPECT_EQ(PhysicsShape::makePolygon(needle), nullptr);
     EXPECT_EQ(PhysicsShape::makeCircle({0, 0}, huge), nullptr);
     EXPECT_EQ(PhysicsShape::makeCircle({huge, 0}, 5), nullptr);
     Thing moved = crateAt({0, 0});
