@@ -579,7 +579,8 @@ void LoadMainResourcesCommand::handOver() {
 
     // A catalogue that cannot be read fails the start-up on the road of uncaught errors.
     if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
-        if (auto data = parsed("dataJson", "data.json")) items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+        // The catalogue shares the loaded file's object rather than keeping a copy of it beside it.
+        if (auto data = parsed("dataJson", "data.json")) items->setData(std::make_shared<const GameItemsSpecVo>(data));
         if (auto maps = parsed("mapsJson", "maps.json"))
             items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
         if (auto maps = parsed("offlineMapsJson", "offline_maps.json"))
