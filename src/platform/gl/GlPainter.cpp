@@ -269,6 +269,7 @@ struct GlPainter::Impl {
         GLint proj = -1;
     };
     std::array<Sprite, MaxBatchTextures> sprites{}, maskSprites{};
+    /// The filters' programs, linked the first time a filter needs them: a round may draw none.
     GLuint blur = 0, glow = 0, color = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::unique_ptr<GlTexture> white;
@@ -300,6 +301,11 @@ struct GlPainter::Impl {
     }
     void release(std::unique_ptr<GlTexture> t) {
         if (t) spare.push_back(std::move(t));
+    }
+
+    static GLuint linked(GLuint& program, const char* fragment) {
+        if (!program) program = link(fragment);
+        return program;
     }
 
     const Sprite& sprite(std::size_t textures, bool mask) {
@@ -441,6 +447,8 @@ struct GlPainter::Impl {
         constexpr int Band = 64;
         const bool usable = base.readRows(
             Band, [&](int first, int rows, const std::uint8_t* rgba) { t->upload(first, rows, rgba, staging); });
+        // A band of the widest page is half a megabyte; it is not held through the round for the next upload.
+        staging = {};
         if (reloadable && usable && !t->undrawn) {
             t->undrawn = std::make_shared<Undrawn>(Undrawn{&base, frames});
             undrawn.push_back(t->undrawn);
@@ -456,9 +464,6 @@ struct GlPainter::Impl {
 GlPainter::GlPainter()
     : impl_(std::make_unique<Impl>()) {
     auto& m = *impl_;
-    m.blur = link(BlurShader);
-    m.glow = link(GlowShader);
-    m.color = link(ColorShader);
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
@@ -496,9 +501,8 @@ GlPainter::~GlPainter() {
     for (const auto* programs : {&m.sprites, &m.maskSprites})
         for (const auto& p : *programs)
             if (p.program) glDeleteProgram(p.program);
-    glDeleteProgram(m.blur);
-    glDeleteProgram(m.glow);
-    glDeleteProgram(m.color);
+    for (GLuint program : {m.blur, m.glow, m.color})
+        if (program) glDeleteProgram(program);
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
@@ -657,7 +661,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_BLEND);
-        glUseProgram(m.blur);
+        glUseProgram(Impl::linked(m.blur, BlurShader));
         glUniform1i(glGetUniformLocation(m.blur, "uTex"), 0);
         glUniform1f(glGetUniformLocation(m.blur, "uRadius"), radius);
         const Rect whole{0, 0, double(layer->width), double(layer->height)};
@@ -676,7 +680,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
         m.applyScissor(below);
         m.applyStencil();
         Impl::blend(blend);
-        glUseProgram(m.glow);
+        glUseProgram(Impl::linked(m.glow, GlowShader));
         m.projection(m.glow, below);
         glUniform1i(glGetUniformLocation(m.glow, "uTex"), 0);
         glUniform1i(glGetUniformLocation(m.glow, "uBlur"), 1);
@@ -696,7 +700,7 @@ void GlPainter::compositeLayer(const FragmentFilter& filter, const Rect& dest, d
         const auto& c = static_cast<const ColorFilter&>(filter);
         m.applyStencil();
         Impl::blend(blend);
-        glUseProgram(m.color);
+        glUseProgram(Impl::linked(m.color, ColorShader));
         m.projection(m.color, below);
         glUniform1i(glGetUniformLocation(m.color, "uTex"), 0);
         glUniform1f(glGetUniformLocation(m.color, "uBrightness"), float(c.brightness()));

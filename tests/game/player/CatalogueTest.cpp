@@ -77,6 +77,35 @@ TEST_F(Catalogue, TablesAndSkinSlots) {
     EXPECT_TRUE(data.missionMap().at(101)->mediumReward().isItem());
 }
 
+// A catalogue read from a shared object (the loaded file, the answer that brought it) copies none of it: every
+// record, a mission's rewards included, reads its part of that object in place and keeps the object alive.
+TEST_F(Catalogue, RecordsReadASharedObjectInPlace) {
+    auto object = std::make_shared<const Json>(testing_player::catalogueJson());
+    const std::weak_ptr<const Json> watched = object;
+    auto entry = [&](const char* table, int id) -> const Json* {
+        for (const Json& e : (*object)[table])
+            if (e["id"] == id) return &e;
+        return nullptr;
+    };
+    auto data = std::make_shared<const GameItemsSpecVo>(object);
+    EXPECT_EQ(&data->json(), object.get());
+    EXPECT_EQ(&data->weaponMap().at(20)->json(), entry("weapons", 20));
+    EXPECT_EQ(&data->skinList()[1]->json(), &(*object)["skins"][1]);
+    EXPECT_EQ(&data->skinMap(SkinType::HAT).at(2)->json(), entry("skins", 2));
+    EXPECT_EQ(&data->profileMap().at(1)->json(), entry("profiles", 1));
+    const MissionSpecVo& mission = *data->missionMap().at(101);
+    EXPECT_EQ(&mission.json(), entry("missions", 101));
+    EXPECT_EQ(&mission.mediumReward().json(), &(*entry("missions", 101))["mediumReward"]);
+
+    auto weapon = data->weaponMap().at(20);
+    object.reset();
+    data.reset();
+    EXPECT_FALSE(watched.expired()) << "a record still held keeps the object it reads";
+    EXPECT_EQ(weapon->capacity(), 8);
+    weapon.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Catalogue, LookupsFailOrAnswerNullAsCallersExpect) {
     EXPECT_EQ(catalogue->getWeaponSpecById(20)->capacity(), 8);
     EXPECT_EQ(catalogue->getWeaponSpecById(20)->accuracy(), 6) << "read from bulletSpread";

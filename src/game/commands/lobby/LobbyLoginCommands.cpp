@@ -127,7 +127,9 @@ void HandleGameItemsResponseCommand::handleSuccessResult() {
         gameItemsSpecModel->setData(current);
         return;
     }
-    auto record = std::make_shared<const GameItemsSpecVo>(answer);
+    // A new catalogue shares the answer's object (the in-process server keeps that object for its next logins).
+    auto record =
+        object ? std::make_shared<const GameItemsSpecVo>(object) : std::make_shared<const GameItemsSpecVo>(answer);
     read = {object, record};
     gameItemsSpecModel->setData(record);
 }

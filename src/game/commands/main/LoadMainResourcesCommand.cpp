@@ -505,6 +505,7 @@ void LoadMainResourcesCommand::mainFilesLoaded() {
     if (auto bytes = assetManager_->bytes("texts_texts")) {
         csv.assign(bytes->begin(), bytes->end());
         if (csv.rfind("\xEF\xBB\xBF", 0) == 0) csv.erase(0, 3);
+        assetManager_->remove("texts_texts");
     }
     modelFactory->mapToValue(typeKey<std::string>(), csv, "csv");
     loadBundles();
@@ -550,7 +551,9 @@ void LoadMainResourcesCommand::loadBundle(const char* bytesName, std::shared_ptr
         bool loaded = false;
     };
     auto pending = std::make_shared<Pending>(Pending{std::move(next)});
-    auto runNext = [pending] {
+    // The bundle keeps what it read, not its file: the file leaves the loaded assets once the bundle is done.
+    auto runNext = [this, pending, name = std::string(bytesName)] {
+        assetManager_->remove(name);
         auto next = std::move(pending->next);
         pending->next = nullptr;
         if (next) next();
@@ -579,7 +582,8 @@ void LoadMainResourcesCommand::handOver() {
 
     // A catalogue that cannot be read fails the start-up on the road of uncaught errors.
     if (GameItemsSpecModel* items = gameItemsSpecModel.get()) {
-        if (auto data = parsed("dataJson", "data.json")) items->setData(std::make_shared<const GameItemsSpecVo>(*data));
+        // The catalogue shares the loaded file's object rather than keeping a copy of it beside it.
+        if (auto data = parsed("dataJson", "data.json")) items->setData(std::make_shared<const GameItemsSpecVo>(data));
         if (auto maps = parsed("mapsJson", "maps.json"))
             items->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
         if (auto maps = parsed("offlineMapsJson", "offline_maps.json"))

@@ -5,20 +5,19 @@
 
 namespace mrv {
 
-namespace {
-
 template <typename T>
-void readTable(const Json& list, SpecMap<T>& table) {
+void GameItemsSpecVo::readTable(const Json& list, SpecMap<T>& table) const {
     if (!list.is_array()) return;
     for (const Json& entry : list) {
-        auto record = std::make_shared<T>(entry);
+        auto record = std::make_shared<T>(part(entry));
         table[record->id()] = std::move(record);
     }
 }
 
-} // namespace
-
 GameItemsSpecVo::GameItemsSpecVo(Json json)
+    : GameItemsSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+GameItemsSpecVo::GameItemsSpecVo(std::shared_ptr<const Json> json)
     : AbstractVo(std::move(json)) {
     const JsonReader r = reader();
     readTable(r.at("missions"), missionMap_);
@@ -31,14 +30,14 @@ GameItemsSpecVo::GameItemsSpecVo(Json json)
     const Json& skins = r.at("skins");
     if (!skins.is_array()) return;
     for (const Json& entry : skins)
-        skinList_.push_back(std::make_shared<SkinSpecVo>(entry));
+        skinList_.push_back(std::make_shared<SkinSpecVo>(part(entry)));
     // Each slot table holds records of its own, read again, for the skins the enumeration places in that slot.
     auto slots = SkinType::all();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         for (const Json& entry : skins) {
             const Skin* skin = Skin::fromId(JsonReader(entry).int32("id"));
             if (skin && skin->skinType() == slots[i]) {
-                auto record = std::make_shared<SkinSpecVo>(entry);
+                auto record = std::make_shared<SkinSpecVo>(part(entry));
                 skinMaps_[i][record->id()] = std::move(record);
             }
         }

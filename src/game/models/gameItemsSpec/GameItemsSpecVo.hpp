@@ -22,6 +22,9 @@ class GameItemsSpecVo final : public AbstractVo {
 public:
     /// Throws when an item record lacks its price block, a mission a reward tier or a profile a valid mode.
     explicit GameItemsSpecVo(Json json);
+    /// Reads a shared catalogue object (the loaded file, or the answer that brought it), copying none of it: the
+    /// records share their parts of it.
+    explicit GameItemsSpecVo(std::shared_ptr<const Json> json);
 
     const SpecMap<WeaponSpecVo>& weaponMap() const { return weaponMap_; }
     const SpecMap<ArmorSpecVo>& armorMap() const { return armorMap_; }
@@ -35,6 +38,9 @@ public:
     const SpecMap<MissionSpecVo>& missionMap() const { return missionMap_; }
 
 private:
+    template <typename T>
+    void readTable(const Json& list, SpecMap<T>& table) const;
+
     SpecMap<WeaponSpecVo> weaponMap_;
     SpecMap<ArmorSpecVo> armorMap_;
     SpecMap<ProfileSpecVo> profileMap_;

@@ -25,6 +25,9 @@ const Json& requiredObject(const Json& record, const char* key, const char* what
 } // namespace
 
 BusinessDataItemSpecVo::BusinessDataItemSpecVo(Json itemJson)
+    : BusinessDataItemSpecVo(std::make_shared<const Json>(std::move(itemJson))) {}
+
+BusinessDataItemSpecVo::BusinessDataItemSpecVo(std::shared_ptr<const Json> itemJson)
     : AbstractVo(std::move(itemJson)) {
     id_ = reader().int32("id");
     update(requiredObject(json(), "businessData", "Item"));
@@ -51,6 +54,9 @@ int BusinessDataItemSpecVo::discounted(int base) const {
 }
 
 WeaponSpecVo::WeaponSpecVo(Json json)
+    : WeaponSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+WeaponSpecVo::WeaponSpecVo(std::shared_ptr<const Json> json)
     : BusinessDataItemSpecVo(std::move(json)) {
     const JsonReader r = reader();
     name_ = r.str("name");
@@ -72,6 +78,9 @@ WeaponSpecVo::WeaponSpecVo(Json json)
 }
 
 ArmorSpecVo::ArmorSpecVo(Json json)
+    : ArmorSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+ArmorSpecVo::ArmorSpecVo(std::shared_ptr<const Json> json)
     : BusinessDataItemSpecVo(std::move(json)) {
     const JsonReader r = reader();
     enabled_ = r.boolean("enabled");
@@ -80,6 +89,9 @@ ArmorSpecVo::ArmorSpecVo(Json json)
 }
 
 ArtifactSpecVo::ArtifactSpecVo(Json json)
+    : ArtifactSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+ArtifactSpecVo::ArtifactSpecVo(std::shared_ptr<const Json> json)
     : BusinessDataItemSpecVo(std::move(json)) {
     const JsonReader r = reader();
     name_ = r.str("name");
@@ -92,6 +104,9 @@ ArtifactSpecVo::ArtifactSpecVo(Json json)
 }
 
 SkinSpecVo::SkinSpecVo(Json json)
+    : SkinSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+SkinSpecVo::SkinSpecVo(std::shared_ptr<const Json> json)
     : BusinessDataItemSpecVo(std::move(json)) {
     const JsonReader r = reader();
     name_ = r.str("name");
@@ -99,6 +114,9 @@ SkinSpecVo::SkinSpecVo(Json json)
 }
 
 AchievementSpecVo::AchievementSpecVo(Json json)
+    : AchievementSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+AchievementSpecVo::AchievementSpecVo(std::shared_ptr<const Json> json)
     : AbstractVo(std::move(json)) {
     const JsonReader r = reader();
     id_ = r.int32("id");
@@ -116,6 +134,9 @@ AchievementSpecVo::AchievementSpecVo(Json json)
 }
 
 MissionRewardVo::MissionRewardVo(Json json)
+    : MissionRewardVo(std::make_shared<const Json>(std::move(json))) {}
+
+MissionRewardVo::MissionRewardVo(std::shared_ptr<const Json> json)
     : AbstractVo(std::move(json)) {
     const JsonReader r = reader();
     silver_ = r.int32("silver");
@@ -128,13 +149,19 @@ MissionRewardVo::MissionRewardVo(Json json)
 }
 
 MissionSpecVo::MissionSpecVo(Json json)
+    : MissionSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+MissionSpecVo::MissionSpecVo(std::shared_ptr<const Json> json)
     : AbstractVo(std::move(json))
     , id_(reader().int32("id"))
-    , low_(requiredObject(this->json(), "lowReward", "Mission"))
-    , medium_(requiredObject(this->json(), "mediumReward", "Mission"))
-    , high_(requiredObject(this->json(), "highReward", "Mission")) {}
+    , low_(part(requiredObject(this->json(), "lowReward", "Mission")))
+    , medium_(part(requiredObject(this->json(), "mediumReward", "Mission")))
+    , high_(part(requiredObject(this->json(), "highReward", "Mission"))) {}
 
 ProfileSpecVo::ProfileSpecVo(Json json)
+    : ProfileSpecVo(std::make_shared<const Json>(std::move(json))) {}
+
+ProfileSpecVo::ProfileSpecVo(std::shared_ptr<const Json> json)
     : AbstractVo(std::move(json)) {
     const JsonReader r = reader();
     id_ = r.int32("id");

@@ -1,10 +1,12 @@
 #pragma once
 // The catalogue's records of single items, achievements, missions and default profiles, read from the catalogue
 // object. Priced records share their price block's discount logic; the profile item models hold the very record
-// objects the catalogue handed out, so a discount change or a new target value shows to every holder.
+// objects the catalogue handed out, so a discount change or a new target value shows to every holder. A record read
+// from a shared object (its part of the catalogue's object) shares it rather than keeping a copy.
 
 #include "game/models/base/AppModelBases.hpp"
 
+#include <memory>
 #include <string>
 
 namespace mrv {
@@ -16,6 +18,7 @@ class BusinessDataItemSpecVo : public AbstractVo {
 public:
     /// Built from the item record, whose "businessData" it reads; throws std::runtime_error without one.
     explicit BusinessDataItemSpecVo(Json itemJson);
+    explicit BusinessDataItemSpecVo(std::shared_ptr<const Json> itemJson);
 
     /// Reads a business-data object again (the item's id stays). A positive discount time loses a 5 s margin.
     void update(const Json& businessData);
@@ -50,6 +53,7 @@ private:
 class WeaponSpecVo final : public BusinessDataItemSpecVo {
 public:
     explicit WeaponSpecVo(Json json);
+    explicit WeaponSpecVo(std::shared_ptr<const Json> json);
 
     const std::string& name() const { return name_; }
     int capacity() const { return capacity_; }
@@ -80,6 +84,7 @@ private:
 class ArmorSpecVo final : public BusinessDataItemSpecVo {
 public:
     explicit ArmorSpecVo(Json json);
+    explicit ArmorSpecVo(std::shared_ptr<const Json> json);
 
     int armorPoints() const { return armorPoints_; }
     int minDefenceSkill() const { return minDefenceSkill_; }
@@ -94,6 +99,7 @@ private:
 class ArtifactSpecVo final : public BusinessDataItemSpecVo {
 public:
     explicit ArtifactSpecVo(Json json);
+    explicit ArtifactSpecVo(std::shared_ptr<const Json> json);
 
     const std::string& name() const { return name_; }
     int accuracy() const { return accuracy_; }
@@ -112,6 +118,7 @@ private:
 class SkinSpecVo final : public BusinessDataItemSpecVo {
 public:
     explicit SkinSpecVo(Json json);
+    explicit SkinSpecVo(std::shared_ptr<const Json> json);
 
     const std::string& name() const { return name_; }
     bool enabled() const { return enabled_; }
@@ -124,6 +131,7 @@ private:
 class AchievementSpecVo final : public AbstractVo {
 public:
     explicit AchievementSpecVo(Json json);
+    explicit AchievementSpecVo(std::shared_ptr<const Json> json);
 
     int id() const { return id_; }
     const std::string& name() const { return name_; }
@@ -151,6 +159,7 @@ private:
 class MissionRewardVo final : public AbstractVo {
 public:
     explicit MissionRewardVo(Json json);
+    explicit MissionRewardVo(std::shared_ptr<const Json> json);
 
     int silver() const { return silver_; }
     int gold() const { return gold_; }
@@ -170,6 +179,7 @@ private:
 class MissionSpecVo final : public AbstractVo {
 public:
     explicit MissionSpecVo(Json json);
+    explicit MissionSpecVo(std::shared_ptr<const Json> json);
 
     int id() const { return id_; }
     const MissionRewardVo& lowReward() const { return low_; }
@@ -185,6 +195,7 @@ private:
 class ProfileSpecVo final : public AbstractVo {
 public:
     explicit ProfileSpecVo(Json json);
+    explicit ProfileSpecVo(std::shared_ptr<const Json> json);
 
     int id() const { return id_; }
     bool isDefault() const { return isDefault_; }

@@ -78,7 +78,7 @@ void HandleGameItemsRequestCommand::writeResponse() {
     // The server's own catalogue is filled first, then the request is answered with the same "data.json".
     FilledCatalogue& filled = lastFilledCatalogue();
     if (!filled.holds(*gameItemsSpecModel, data, maps, offline)) {
-        auto record = std::make_shared<const GameItemsSpecVo>(*data);
+        auto record = std::make_shared<const GameItemsSpecVo>(data);
         gameItemsSpecModel->setData(record);
         gameItemsSpecModel->populateMultiPlayerMapsMap(JsonReader(*maps).at("multiPlayerMaps"));
         gameItemsSpecModel->populateSinglePlayerMapsMap(JsonReader(*offline).at("singlePlayerMaps"));
