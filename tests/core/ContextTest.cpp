@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace mrv {
 namespace {
 
@@ -85,6 +87,20 @@ public:
     void send(const MessageType& t) { notify(t); }
 };
 
+/// Reads no data, only whether the factory maps a sender.
+class SenderMappedGuards final : public AbstractGuards {
+public:
+    Autowired<Sender> sender{this, orElse()};
+    bool allows() const override { return sender.get() != nullptr; }
+};
+
+/// Reads an unnamed text, which a datum of an empty key is.
+class UnnamedTextIsYesGuards final : public AbstractGuards {
+public:
+    Autowired<std::string> text{this, orElse(std::string())};
+    bool allows() const override { return *text == "yes"; }
+};
+
 struct ContextFixture : testing::Test {
     std::shared_ptr<AppFactory> factory = std::make_shared<AppFactory>();
     std::shared_ptr<TestContext> context;
@@ -130,6 +146,36 @@ TEST_F(ContextFixture, RefusedCommandIsNeitherMadeNorInjected) {
     EXPECT_TRUE(journal().empty());
     EXPECT_TRUE(context->executeCommand(classKey<NeedsWordCommand>(), Json{{"word", "yes"}}, &yes));
     EXPECT_EQ(journal(), (std::vector<std::string>{"made", "needs yes"}));
+}
+
+TEST_F(ContextFixture, GuardsAnswerFromTheFactoryAndTheDataAsTheyStandAtEachCheck) {
+    const TypeList mapped{classKey<SenderMappedGuards>()}, unnamedText{classKey<UnnamedTextIsYesGuards>()};
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Json data;
+        const TypeList* mustAllow;
+        const TypeList* mustRefuse;
+        bool runs;
+    };
+    const auto sender = std::make_shared<Sender>();
+    const Case cases[] = {
+        {"no sender mapped", [] {}, Json{{"word", "yes"}}, &mapped, nullptr, false},
+        {"no sender, refusal wanted", [] {}, Json(), nullptr, &mapped, true},
+        {"sender mapped", [&] { factory->mapObject<Sender>(sender); }, Json(), &mapped, nullptr, true},
+        {"sender mapped, refusal wanted", [] {}, Json(), nullptr, &mapped, false},
+        {"sender unmapped again", [&] { factory->unmapValue(classKey<Sender>()); }, Json(), &mapped, nullptr, false},
+        {"an empty key's yes", [] {}, Json{{"", "yes"}}, &unnamedText, nullptr, true},
+        {"an empty key's no", [] {}, Json{{"", "no"}}, &unnamedText, nullptr, false},
+        {"no datum after the yes", [] {}, Json(), &unnamedText, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        journal().clear();
+        EXPECT_EQ(context->executeCommand(classKey<SecondCommand>(), c.data, c.mustAllow, c.mustRefuse), c.runs)
+            << c.what;
+        EXPECT_EQ(journal().size(), c.runs ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {

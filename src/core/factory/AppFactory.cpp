@@ -17,6 +17,12 @@ struct AppFactory::Pool {
     std::vector<Created> list;
 
     bool busy(const Created& item) const { return isBusy && item.object && isBusy(*item.object); }
+    bool allBusy() const {
+        if (int(list.size()) < capacity || !isBusy) return false;
+        for (const Created& item : list)
+            if (!busy(item)) return false;
+        return true;
+    }
 };
 
 namespace {
@@ -141,7 +147,7 @@ AppFactory::Pool& AppFactory::poolOf(TypeKey type) const {
 
 Value AppFactory::pooledRequest(TypeKey type, const ConstructorArgs& args, bool mayCreate) const {
     Pool& pool = poolOf(type);
-    if (mayCreate && safePool_ && getAllPoolItemsAreBusy(type)) {
+    if (mayCreate && safePool_ && pool.allBusy()) {
         log("AppFactory", "All pool items are busy for class '{}'. Extending pool...", type->displayName());
         ++pool.capacity;
         log("AppFactory", "Pool capacity for '{}' increased!", type->displayName());
@@ -171,8 +177,14 @@ Value AppFactory::pooledRequest(TypeKey type, const ConstructorArgs& args, bool 
 }
 
 Value AppFactory::getSingleton(TypeKey type) const {
-    if (!hasPoolForType(type)) const_cast<AppFactory*>(this)->registerPool(type, 1);
-    return getInstance(type);
+    if (!hasPoolForType(type)) {
+        const_cast<AppFactory*>(this)->registerPool(type, 1);
+        return getInstance(type);
+    }
+    // As `getInstance` answers for a type with a pool, without looking for the pool a second time.
+    if (const Value* v = findValue(type, {})) return *v;
+    if (isPlainKey(type)) return getInstance(type);
+    return pooledRequest(type, {}, true);
 }
 
 Value AppFactory::getInstanceFromPool(TypeKey type) const { return pooledRequest(type, {}, false); }
@@ -181,13 +193,7 @@ int AppFactory::getPoolCapacity(TypeKey type) const { return poolOf(type).capaci
 
 int AppFactory::getPoolInstanceCount(TypeKey type) const { return int(poolOf(type).list.size()); }
 
-bool AppFactory::getAllPoolItemsAreBusy(TypeKey type) const {
-    const Pool& pool = poolOf(type);
-    if (int(pool.list.size()) < pool.capacity || !pool.isBusy) return false;
-    for (const Created& item : pool.list)
-        if (!pool.busy(item)) return false;
-    return true;
-}
+bool AppFactory::getAllPoolItemsAreBusy(TypeKey type) const { return poolOf(type).allBusy(); }
 
 int AppFactory::getPoolBusyInstanceCount(TypeKey type) const {
     const Pool& pool = poolOf(type);

@@ -72,6 +72,25 @@ private:
     size_t start_;
 };
 
+namespace {
+
+/// Whether values of that kind are what a run's data maps: a datum of an empty key maps under no name.
+bool isPlainKind(TypeKey type) {
+    return type == typeKey<bool>() || type == typeKey<IntKind>() || type == typeKey<UintKind>() ||
+           type == typeKey<NumberKind>() || type == typeKey<std::string>() || type == typeKey<JsonKind>();
+}
+
+/// Whether a run's data can reach one of the object's fields: a named one, or an unnamed one of a plain kind.
+/// Where `keeping` (some values stay mapped after the run that maps them) the mapping is itself part of a run.
+bool readsData(const Injectable& object, bool keeping) {
+    if (keeping) return true;
+    for (const InjectedField* field : object.injectedFields())
+        if (!field->name().empty() || isPlainKind(field->type())) return true;
+    return false;
+}
+
+} // namespace
+
 CommandMapper::CommandMapper() = default;
 CommandMapper::~CommandMapper() = default;
 
@@ -265,8 +284,10 @@ bool CommandMapper::guardsAllow(const TypeList& guards, const Value& data, const
                              ? dynamic_cast<AbstractGuards*>(guard->toInjectable(v.asObject().pointer.get()))
                              : nullptr;
         if (!instance) throw std::logic_error(guard->displayName() + " is not a guard");
-        {
+        if (readsData(*instance, !keep_.empty())) {
             ScopedValues values(*this, data, overlay);
+            factory_->injectDependencies(*instance);
+        } else {
             factory_->injectDependencies(*instance);
         }
         bool verdict = instance->allows() != opposite;
