@@ -1,6 +1,7 @@
 #include "platform/display/Painter.hpp"
 
 #include "platform/data/Numbers.hpp"
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/FragmentFilter.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -13,7 +14,8 @@ namespace mrv {
 RenderTexture::RenderTexture(double width, double height, double scale)
     : texture_(Texture::blank(width, height, scale, true)) {}
 
-Painter::Painter() {
+Painter::Painter()
+    : clearSearch_(std::make_unique<ClipSearch>()) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
     targets_.reserve(8);
@@ -316,6 +318,11 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
             outside([&](Point p) { return p.y >= target.pixelHeight; }))
             return;
     }
+    if (tex && cutsClear_ && quadAroundClear(corners, *tex, uv, color)) return;
+    pushQuad(corners, tex, uv, color);
+}
+
+void Painter::pushQuad(const Point (&corners)[4], const Texture* tex, const Rect& uv, std::uint32_t color) {
     const TextureBase* base = tex ? &tex->base() : nullptr;
     reserveBatch(base, 4);
     Rect r{0, 0, 1, 1};
@@ -331,6 +338,101 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
                                    static_cast<float>(us[i]), static_cast<float>(vs[i]), c, slot_, sampling_});
     for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
         indices_.push_back(static_cast<std::uint16_t>(start + i));
+}
+
+bool Painter::quadAroundClear(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color) {
+    // Where every texel a pixel's sample weighs is clear, a blend over or an added one leaves the pixel as it was.
+    if (maskPass_ || targets_.empty() || (state_.blend != BlendMode::Normal && state_.blend != BlendMode::Add))
+        return false;
+    const TextureBase& base = texture.base();
+    const OpaqueCells* cells = base.isRenderTarget() ? nullptr : base.opaqueCells();
+    if (!cells || cells->clear.empty()) return false;
+    // The corners and coordinates as the rasteriser has them, upright or flipped only: along each side of the
+    // screen a texel coordinate is then `a * pixel + b`.
+    double x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = static_cast<float>(corners[i].x);
+        y[i] = static_cast<float>(corners[i].y);
+    }
+    if (y[0] != y[1] || y[2] != y[3] || x[0] != x[2] || x[1] != x[3] || x[0] == x[1] || y[0] == y[2]) return false;
+    const Rect r = texture.uv();
+    const Sampling& s = texture.sampling();
+    const auto texel = [](double c, float scale, float shift, int size) {
+        return (double(static_cast<float>(c)) * scale - shift) * size;
+    };
+    const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
+    const double tu0 = texel(u0, s.scaleU, s.shiftU, base.pixelWidth());
+    const double tu1 = texel(u0 + uv.width * r.width, s.scaleU, s.shiftU, base.pixelWidth());
+    const double tv0 = texel(v0, s.scaleV, s.shiftV, base.pixelHeight());
+    const double tv1 = texel(v0 + uv.height * r.height, s.scaleV, s.shiftV, base.pixelHeight());
+    const double ax = (tu1 - tu0) / (x[1] - x[0]), bx = tu0 - ax * x[0];
+    const double ay = (tv1 - tv0) / (y[2] - y[0]), by = tv0 - ay * y[0];
+    // A recorded cell takes in the ring of texels around it, so a sample up to half a texel past it weighs its
+    // texels alone. The rasteriser may take a pixel's coordinates anywhere in it, up to half a pixel from its
+    // centre: where that is more than half a texel, the cells beside a shown one are drawn too, and past a cell's
+    // width the cut is not made.
+    if (!(std::abs(ax) > 0) || !(std::abs(ay) > 0) || std::abs(ax) >= 32 || std::abs(ay) >= 32) return false;
+    const int reachX = std::abs(ax) > 1 ? 1 : 0, reachY = std::abs(ay) > 1 ? 1 : 0;
+
+    // The pixels the quad may touch, inside the target and the scissor.
+    const Target& target = targets_.back();
+    Rect area{0, 0, double(target.pixelWidth), double(target.pixelHeight)};
+    if (scissor_) area = area.intersected(*scissor_);
+    const int p0 = toInt32(std::max(std::floor(std::min(x[0], x[1])), std::ceil(area.x)));
+    const int p1 = toInt32(std::min(std::ceil(std::max(x[0], x[1])), std::floor(area.right())));
+    const int q0 = toInt32(std::max(std::floor(std::min(y[0], y[2])), std::ceil(area.y)));
+    const int q1 = toInt32(std::min(std::ceil(std::max(y[0], y[2])), std::floor(area.bottom())));
+    if (p1 <= p0 || q1 <= q0) return false;
+    const double whole = double(p1 - p0) * double(q1 - q0);
+    if (whole < 4 * drawCallPrice) return false;
+
+    // The cells under those pixels, in the screen's order, each a block of the pixels whose centres fall on it.
+    const auto cellsUnder = [](double t0, double t1, int count, int& first, int& last) {
+        first = std::clamp(toInt32(std::floor(std::min(t0, t1) / OpaqueCells::size)), 0, count - 1);
+        last = std::clamp(toInt32(std::floor(std::max(t0, t1) / OpaqueCells::size)), 0, count - 1);
+    };
+    int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    cellsUnder(ax * p0 + bx, ax * p1 + bx, cells->columns, firstColumn, lastColumn);
+    cellsUnder(ay * q0 + by, ay * q1 + by, cells->rows, firstRow, lastRow);
+    const int columns = lastColumn - firstColumn + 1, rows = lastRow - firstRow + 1;
+    const auto edges = [](std::vector<int>& out, int count, int from, int to, double a, double b, int first, int last) {
+        out[0] = from;
+        for (int i = 1; i < count; ++i) {
+            const int cell = a > 0 ? first + i : last - i + 1;
+            const double at = (double(cell * OpaqueCells::size) - b) / a;
+            out[std::size_t(i)] = std::clamp(toInt32(std::ceil(at - 0.5)), out[std::size_t(i) - 1], to);
+        }
+        out[std::size_t(count)] = to;
+    };
+    ClipSearch& search = *clearSearch_;
+    search.reset(columns, rows);
+    edges(search.columnEdges(), columns, p0, p1, ax, bx, firstColumn, lastColumn);
+    edges(search.rowEdges(), rows, q0, q1, ay, by, firstRow, lastRow);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int cx = ax > 0 ? firstColumn + column : lastColumn - column;
+            const int cy = ay > 0 ? firstRow + row : lastRow - row;
+            bool shown = false;
+            for (int ny = std::max(firstRow, cy - reachY); ny <= std::min(lastRow, cy + reachY) && !shown; ++ny)
+                for (int nx = std::max(firstColumn, cx - reachX); nx <= std::min(lastColumn, cx + reachX); ++nx)
+                    shown = shown || !cells->clearAt(nx, ny);
+            if (shown) search.show(column, row);
+        }
+    search.find(drawCallPrice, whole);
+    // Each rectangle a call, and the batch that follows another.
+    double cost = drawCallPrice * double(search.clipCount() + 1);
+    for (int i = 0; i < search.clipCount(); ++i)
+        cost += search.clip(i).width * search.clip(i).height;
+    if (cost >= whole + drawCallPrice) return false;
+
+    flush();
+    for (int i = 0; i < search.clipCount(); ++i) {
+        setScissor(search.clip(i));
+        pushQuad(corners, &texture, uv, color);
+        flush();
+    }
+    setScissor(scissor_);
+    return true;
 }
 
 void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,

@@ -21,6 +21,7 @@ namespace mrv {
 
 class Stage;
 class FragmentFilter;
+class ClipSearch;
 
 /// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory), which of its
 /// batch's textures it samples (-1 for a plain fill, drawn in the vertex colour alone), and how its texture
@@ -99,6 +100,14 @@ public:
     /// if the back end still holds it back, is left out. What is batched so far is drawn first.
     void leaveOutClear();
 
+    /// Whether a large upright picture blended over what lies below is drawn only in rectangles around the cells of
+    /// its texture that are not wholly clear (on by default): the pixels left out are those it would leave as they
+    /// were, every other one drawn at the coordinates the whole picture gives it.
+    void setCutsClearCells(bool on) { cutsClear_ = on; }
+    /// What a draw call costs, in pixels of a picture left undrawn: on the software rasteriser at 960 x 540 a call
+    /// took about 25 us of all its threads, a blended pixel about 0.037 us.
+    static constexpr double drawCallPrice = 700;
+
     /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
     int drawCalls() const { return drawCalls_; }
     /// How many textures one draw call of this back end samples.
@@ -155,6 +164,10 @@ private:
     void flush();
     void reserveBatch(const TextureBase* texture, std::size_t vertices);
     void quad(const Rect& local, const Texture* texture, const Rect& uv, std::uint32_t color);
+    void pushQuad(const Point (&corners)[4], const Texture* texture, const Rect& uv, std::uint32_t color);
+    /// Draws the quad in rectangles around its texture's cells that are not wholly clear, or returns false where that
+    /// does not pay or cannot be done exactly.
+    bool quadAroundClear(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color);
     void pushVertex(double x, double y, double u, double v, std::uint32_t premultiplied);
     std::uint32_t premultiply(std::uint32_t rgb) const;
     void drawMaskShape(const DisplayObject& owner, const DisplayObject& mask);
@@ -185,6 +198,8 @@ private:
     /// is cleared there alone.
     std::optional<Rect> maskBox_;
     std::optional<Rect> scissor_; ///< what the back end was last told
+    bool cutsClear_ = true;
+    std::unique_ptr<ClipSearch> clearSearch_;
     int drawCalls_ = 0;
     std::vector<Target> targets_;
 };

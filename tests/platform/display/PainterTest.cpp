@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/AllocationCounter.hpp"
 
 namespace mrv {
@@ -143,6 +145,57 @@ TEST(Painter, PixelsFilledAreCountedInsideTheTargetTheClipAndAMasksBox) {
     painter.renderStage(stage);
     EXPECT_NEAR(painter.pixelsFilled(), 100 + 100 + 11 * 11, 1e-3);
     EXPECT_NEAR(painter.pixelsBlended(), painter.pixelsFilled(), 1e-3);
+}
+
+TEST(Painter, AHalfClearPictureIsDrawnAroundItsClearCellsWhereItBlendsUprightAndLarge) {
+    // Clear but for an opaque 32 x 32 block in the lower left corner: the block's cells and the ring of cells whose
+    // filtered samples reach it, 48 x 48 texels, are all that needs drawing.
+    PixelImage px(256, 256);
+    for (int y = 224; y < 256; ++y)
+        for (int x = 0; x < 32; ++x)
+            px.at(x, y)[3] = 255;
+    const auto texture = Texture::fromPixels(std::move(px));
+    Stage stage(300, 300);
+    auto picture = std::make_shared<Image>(texture);
+    stage.addChild(picture);
+    NullPainter painter;
+    painter.renderStage(stage);
+    EXPECT_DOUBLE_EQ(painter.pixelsFilled(), 256 * 256) << "drawn whole until its texture is taken";
+    painter.renderStage(stage);
+    EXPECT_DOUBLE_EQ(painter.pixelsFilled(), 48 * 48);
+    EXPECT_EQ(painter.drawCalls(), 1);
+
+    struct Case {
+        const char* what;
+        std::function<void(Image&, NullPainter&)> change;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"moved by a fraction", [](Image& p, NullPainter&) { p.setPosition(10.3, 20.6); }, true},
+        {"flipped", [](Image& p, NullPainter&) { p.setPosition(260, 0), p.setScaleX(-1); }, true},
+        {"stretched", [](Image& p, NullPainter&) { p.setScale(1.13); }, true},
+        {"shrunk", [](Image& p, NullPainter&) { p.setScale(0.6); }, true},
+        {"added", [](Image& p, NullPainter&) { p.setBlendMode(BlendMode::Add); }, true},
+        {"faded", [](Image& p, NullPainter&) { p.setAlpha(0.5); }, true},
+        {"turned", [](Image& p, NullPainter&) { p.setRotation(0.3); }, false},
+        {"copied", [](Image& p, NullPainter&) { p.setBlendMode(BlendMode::None); }, false},
+        {"small", [](Image& p, NullPainter&) { p.setScale(0.15); }, false},
+        {"with the cut off", [](Image&, NullPainter& painter) { painter.setCutsClearCells(false); }, false},
+    };
+    for (const Case& c : cases) {
+        picture = std::make_shared<Image>(texture);
+        stage.removeChildren();
+        stage.addChild(picture);
+        painter.setCutsClearCells(true);
+        c.change(*picture, painter);
+        painter.renderStage(stage);
+        const double filled = painter.pixelsFilled();
+        painter.setCutsClearCells(false);
+        painter.renderStage(stage);
+        const double whole = painter.pixelsFilled();
+        EXPECT_EQ(filled < whole / 4, c.cut) << c.what;
+        EXPECT_EQ(filled == whole, !c.cut) << c.what;
+    }
 }
 
 TEST(Painter, MasksFiltersAndSlicesReachTheBackEnd) {
