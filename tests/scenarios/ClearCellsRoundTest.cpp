@@ -51,10 +51,10 @@ TEST_F(ClearCellsRound, ARoundsFramesAreTheSameDrawnAroundClearCellsAndWhole) {
     for (int i = 0; i < 12; ++i) {
         for (int k = 0; k < 10; ++k)
             frame();
-        painter.setCutsClearCells(true);
+        painter.setDrawsByCells(true);
         const PixelImage cut = driver().runtime().screenshot();
         const int cutCalls = painter.drawCalls();
-        painter.setCutsClearCells(false);
+        painter.setDrawsByCells(false);
         const PixelImage whole = driver().runtime().screenshot();
         framesCut += cutCalls > painter.drawCalls();
         ASSERT_EQ(cut.width, 960);
@@ -65,7 +65,7 @@ TEST_F(ClearCellsRound, ARoundsFramesAreTheSameDrawnAroundClearCellsAndWhole) {
         EXPECT_EQ(differing, 0u) << "frame " << i * 10;
     }
     EXPECT_GE(framesCut, 10) << "the level's far pictures are drawn in pieces";
-    painter.setCutsClearCells(true);
+    painter.setDrawsByCells(true);
 }
 
 } // namespace

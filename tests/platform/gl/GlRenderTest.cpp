@@ -580,7 +580,8 @@ TEST_F(GlRender, AHalfClearPictureDrawnAroundItsClearCellsLooksAsOneDrawnWhole) 
     // Speckled ground under pictures of a page that are clear but for a soft-edged hull, a mast and a cabin whose
     // sharp edges lie a texel inside the 16-texel cells that hold them, a lone texel of alpha 1 and a neighbour on
     // the page two texels off; scaled, flipped, turned, placed at fractions of a pixel, tinted, faded, added and
-    // masked.
+    // masked; and a wall from the page's opaque part, copied where it is drawn at full alpha, and a ledge beside a
+    // clear column of texels at its left edge.
     auto ground = std::make_shared<Image>(Texture::fromPixels(speckled(64, 36), 0.1));
     ground->setBlendMode(BlendMode::None);
     stage.addChild(ground);
@@ -593,13 +594,14 @@ TEST_F(GlRender, AHalfClearPictureDrawnAroundItsClearCellsLooksAsOneDrawnWhole) 
             const double hull = std::clamp((y - 150 + 12 * std::sin(x * 0.05)) * 0.08, 0.0, 1.0);
             const bool mast = x >= 49 && x <= 62 && y >= 17;
             const bool cabin = x >= 113 && x <= 158 && y >= 97 && y <= 142;
-            const bool neighbour = x >= 302 && y < 200;
+            const bool neighbour = x >= 302 && y < 200 && !(x == 319 && y >= 116);
             p[3] = neighbour || mast || cabin ? 255 : x < 300 && y < 240 ? std::uint8_t(hull * 255) : 0;
         }
     page.at(200, 60)[3] = 1;
     auto ships = TextureAtlas::parse(Texture::fromPixels(std::move(page), 1.5),
                                      R"(<atlas scale="1.5"><texture name="ship" x="0" y="0" width="300" height="240"/>
-        <texture name="neighbour" x="302" y="0" width="200" height="200"/></atlas>)");
+        <texture name="wall" x="320" y="0" width="192" height="96"/>
+        <texture name="ledge" x="320" y="112" width="192" height="64"/></atlas>)");
     ASSERT_TRUE(ships);
     struct Placing {
         double scaleX, scaleY, turn;
@@ -628,6 +630,23 @@ TEST_F(GlRender, AHalfClearPictureDrawnAroundItsClearCellsLooksAsOneDrawnWhole) 
         stage.addChild(ship);
         ++index;
     }
+    const Placing walls[] = {
+        {1, 1, 0, 0xFFFFFF, 1, BlendMode::Auto},     {0.81, 1.23, 0, 0xFFC080, 1, BlendMode::Auto},
+        {-1.37, 1, 0, 0xFFFFFF, 1, BlendMode::Auto}, {1.1, 1.1, 0, 0xFFFFFF, 0.9, BlendMode::Auto},
+        {1, 1, 0.2, 0xFFFFFF, 1, BlendMode::Auto},
+    };
+    for (const Placing& p : walls) {
+        auto wall = std::make_shared<Image>(ships->texture(index % 2 ? "ledge" : "wall"));
+        wall->setPosition(15 + (index % 5) * 125 + 0.41 * index + (p.scaleX < 0 ? 128 * -p.scaleX : 0),
+                          250 + 0.23 * index);
+        wall->setScaleX(p.scaleX);
+        wall->setScaleY(p.scaleY);
+        wall->setRotation(p.turn);
+        wall->setColor(p.color);
+        wall->setAlpha(p.alpha);
+        stage.addChild(wall);
+        ++index;
+    }
     auto masked = std::make_shared<Image>(ships->texture("ship"));
     masked->setPosition(400.3, 200.6);
     masked->setScale(0.8);
@@ -637,11 +656,11 @@ TEST_F(GlRender, AHalfClearPictureDrawnAroundItsClearCellsLooksAsOneDrawnWhole) 
     stage.addChild(masked);
 
     Painter& painter = driver->runtime().painter();
-    painter.setCutsClearCells(false);
+    painter.setDrawsByCells(false);
     driver->runtime().screenshot();
     const PixelImage whole = driver->runtime().screenshot();
     const int wholeCalls = painter.drawCalls();
-    painter.setCutsClearCells(true);
+    painter.setDrawsByCells(true);
     driver->runtime().screenshot();
     const PixelImage cut = driver->runtime().screenshot();
     EXPECT_GT(painter.drawCalls(), wholeCalls + 8) << "the pictures are drawn in pieces";
