@@ -192,56 +192,73 @@ bool Backdrop::occluderToTarget(const DisplayObject& occluder, const DisplayObje
 }
 
 void Backdrop::findShown(const Matrix& toLocal, int width, int height) const {
-    columns_ = (width + clipBlock - 1) / clipBlock;
-    rows_ = (height + clipBlock - 1) / clipBlock;
-    shown_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+    const int columns = (width + clipBlock - 1) / clipBlock, rows = (height + clipBlock - 1) / clipBlock;
+    search_.reset(columns, rows);
+    for (int column = 0; column <= columns; ++column)
+        search_.columnEdges()[std::size_t(column)] = std::min(column * clipBlock, width);
+    for (int row = 0; row <= rows; ++row)
+        search_.rowEdges()[std::size_t(row)] = std::min(row * clipBlock, height);
     const auto pixelsOf = [&](int column, int row) {
         const int left = column * clipBlock, top = row * clipBlock;
         return Rect{double(left), double(top), double(std::min(clipBlock, width - left)),
                     double(std::min(clipBlock, height - top))};
     };
-    for (int row = 0; row < rows_; ++row)
-        for (int column = 0; column < columns_; ++column)
-            shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] =
-                area_.covers(toLocal.mapRect(pixelsOf(column, row))) ? 0 : 1;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (!area_.covers(toLocal.mapRect(pixelsOf(column, row)))) search_.show(column, row);
     // A corner's stray samples lie in the pixels it touches: the blocks within a pixel and a half of it.
     for (const Point p : cornersInTarget_) {
         const auto first = [](double at) { return toInt32(std::floor((at - 1.5) / clipBlock)) - 1; };
         const auto last = [](double at) { return toInt32(std::floor((at + 1.5) / clipBlock)); };
-        for (int row = std::max(0, first(p.y)); row <= std::min(rows_ - 1, last(p.y)); ++row)
-            for (int column = std::max(0, first(p.x)); column <= std::min(columns_ - 1, last(p.x)); ++column) {
+        for (int row = std::max(0, first(p.y)); row <= std::min(rows - 1, last(p.y)); ++row)
+            for (int column = std::max(0, first(p.x)); column <= std::min(columns - 1, last(p.x)); ++column) {
                 const Rect pixels = pixelsOf(column, row);
                 const Rect near{pixels.x - 1.5, pixels.y - 1.5, pixels.width + 3, pixels.height + 3};
                 if (!(p.x < near.x || p.y < near.y || p.x > near.right() || p.y > near.bottom()))
-                    shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = 1;
+                    search_.show(column, row);
             }
     }
 }
 
+void ClipSearch::reset(int columns, int rows) {
+    columns_ = std::max(0, columns);
+    rows_ = std::max(0, rows);
+    xs_.assign(std::size_t(columns_) + 1, 0);
+    ys_.assign(std::size_t(rows_) + 1, 0);
+    shown_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+    clipCount_ = 0;
+}
+
 template <class Emit>
-double Backdrop::bandClips(int top, int bottom, int width, double price, Emit&& emit) const {
+double ClipSearch::bandClips(int top, int end, double price, Emit&& emit) const {
     // One clip a run of the band's shown columns; the gap between two runs is drawn over where that costs less
     // than a clip's draw calls.
-    const double height = double(bottom - top);
+    const int y = ys_[std::size_t(top)];
+    const double height = double(ys_[std::size_t(end)] - y);
     double cost = 0;
     int runLeft = -1, runRight = 0;
     for (int column = 0; column <= columns_; ++column) {
         if (column < columns_ && !band_[std::size_t(column)]) continue;
-        const int left = column * clipBlock;
+        const int left = xs_[std::size_t(column)];
         if (runLeft >= 0 && (column == columns_ || double(left - runRight) * height >= price)) {
-            emit(Rect{double(runLeft), double(top), double(runRight - runLeft), height});
+            emit(Rect{double(runLeft), double(y), double(runRight - runLeft), height});
             cost += price + double(runRight - runLeft) * height;
             runLeft = -1;
         }
         if (column == columns_) break;
         if (runLeft < 0) runLeft = left;
-        runRight = std::min(left + clipBlock, width);
+        runRight = xs_[std::size_t(column) + 1];
     }
     return cost;
 }
 
-bool Backdrop::findClips(int width, int height, double price) const {
-    // Bands of whole block rows, chosen for the least cost over the screen: each band's clips span all of it and
+void ClipSearch::find(double price, double most) {
+    for (;; price *= 4)
+        if (findAt(price) || price > most) break;
+}
+
+bool ClipSearch::findAt(double price) {
+    // Bands of whole block rows, chosen for the least cost over the grid: each band's clips span all of it and
     // take in the columns any of its rows shows. Bands begin and end only where the rows change.
     const auto rowAt = [&](int row) { return shown_.begin() + std::ptrdiff_t(row) * columns_; };
     cuts_.resize(std::size_t(rows_) + 1);
@@ -260,8 +277,7 @@ bool Backdrop::findClips(int width, int height, double price) const {
             for (int column = 0; column < columns_; ++column)
                 band_[std::size_t(column)] |= rowAt(top)[column];
             if (!cut(top)) continue;
-            const double cost = leastCost_[std::size_t(top)] +
-                                bandClips(top * clipBlock, std::min(end * clipBlock, height), width, price, none);
+            const double cost = leastCost_[std::size_t(top)] + bandClips(top, end, price, none);
             if (cost < leastCost_[std::size_t(end)]) {
                 leastCost_[std::size_t(end)] = cost;
                 bandTop_[std::size_t(end)] = top;
@@ -280,7 +296,7 @@ bool Backdrop::findClips(int width, int height, double price) const {
         for (int row = top; row < end; ++row)
             for (int column = 0; column < columns_; ++column)
                 band_[std::size_t(column)] |= rowAt(row)[column];
-        bandClips(top * clipBlock, std::min(end * clipBlock, height), width, price, [&](const Rect& run) {
+        bandClips(top, end, price, [&](const Rect& run) {
             // The same run under a clip of the band above lengthens it.
             for (int i = 0; i < clipCount_; ++i) {
                 Rect& clip = clips_[std::size_t(i)];
@@ -329,16 +345,15 @@ bool Backdrop::render(Painter& painter, const DisplayObjectContainer& owner) con
     // More clips leave less drawn, but each costs the backdrop's draw calls again. Past the most clips kept, a
     // clip is priced higher until they fit: at a price over the screen's pixels one clip takes in all.
     findShown(toLocal, width, height);
-    for (double price = clipPrice;; price *= 4)
-        if (findClips(width, height, price) || price > double(width) * double(height)) break;
-    if (clipCount_ == 1 && clips_[0] == Rect{0, 0, double(width), double(height)}) return false;
+    search_.find(clipPrice, double(width) * double(height));
+    const int clipCount = search_.clipCount();
+    if (clipCount == 1 && search_.clip(0) == Rect{0, 0, double(width), double(height)}) return false;
     const auto& children = owner.children();
     // The occluder hides all but the clips, and there the first child copies its picture over everything: the
     // target's clear would show nowhere.
-    if (clipCount_ == 0 || copiesOverTarget(*children.front(), painter.matrix(), width, height))
-        painter.leaveOutClear();
-    for (int i = 0; i < clipCount_; ++i) {
-        painter.setClip(clips_[std::size_t(i)]);
+    if (clipCount == 0 || copiesOverTarget(*children.front(), painter.matrix(), width, height)) painter.leaveOutClear();
+    for (int i = 0; i < clipCount; ++i) {
+        painter.setClip(search_.clip(i));
         for (int c = 0; c < backdropEnd; ++c)
             painter.renderObject(*children[std::size_t(c)]);
     }

@@ -55,11 +55,52 @@ private:
     std::vector<Point> corners_;
 };
 
+/// Disjoint rectangles of pixels that take in every shown block of a grid, chosen for the least pixels drawn plus a
+/// price a rectangle: bands of whole block rows, each with a rectangle a run of the columns any of its rows shows,
+/// the gap between two runs drawn over where that costs less than a rectangle. The blocks' edges lie at whole pixels
+/// anywhere; the working rows keep their capacity, so that a search in a steady frame allocates nothing.
+class ClipSearch {
+public:
+    /// The most rectangles kept.
+    static constexpr int maxClips = 16;
+
+    /// A grid of `columns` x `rows` blocks, none shown, whose edges are to be set in `columnEdges` and `rowEdges`.
+    void reset(int columns, int rows);
+    /// The pixel columns at the blocks' edges, left to right (one more than the columns).
+    std::vector<int>& columnEdges() { return xs_; }
+    /// The pixel rows at the blocks' edges, top to bottom (one more than the rows).
+    std::vector<int>& rowEdges() { return ys_; }
+    void show(int column, int row) { shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = 1; }
+    /// Finds the rectangles at `price` pixels a rectangle, or more where that needs more than maxClips: priced higher
+    /// until they fit, and past `most` pixels a rectangle the fewest bands take in all.
+    void find(double price, double most);
+    int clipCount() const { return clipCount_; }
+    const Rect& clip(int i) const { return clips_[std::size_t(i)]; }
+
+private:
+    bool findAt(double price);
+    /// Hands `emit` the rectangles of the band of block rows from `top` to `end` over band_'s columns, and returns
+    /// their cost.
+    template <class Emit>
+    double bandClips(int top, int end, double price, Emit&& emit) const;
+
+    int columns_ = 0, rows_ = 0;
+    std::vector<int> xs_, ys_;
+    std::vector<std::uint8_t> shown_; ///< 1 for each block to be drawn, row by row
+    std::vector<std::uint8_t> band_;  ///< the columns a band's rows show
+    std::vector<std::uint8_t> cuts_;  ///< 1 at each block row that differs from the one above
+    std::vector<double> leastCost_;   ///< the least cost of the rows above each block row
+    std::vector<int> bandTop_;        ///< where the last band of that least cost begins
+    std::vector<int> bandEnds_;
+    std::array<Rect, maxClips> clips_{};
+    int clipCount_ = 0;
+};
+
 /// How a container draws the children below its occluder's branch.
 class Backdrop {
 public:
     /// The most screen rectangles the children are drawn in; each costs their draw calls again.
-    static constexpr int maxClips = 16;
+    static constexpr int maxClips = ClipSearch::maxClips;
     /// The side in pixels of the blocks the clips are made of: the opaque area's cells at full scale.
     static constexpr int clipBlock = 16;
     /// What a clip costs, in pixels of it left undrawn. On the software rasteriser at 960 x 540 a clip's draw
@@ -78,32 +119,16 @@ private:
     /// The occluder's coordinates to target pixels, or false while it is not shown whole and opaque.
     bool occluderToTarget(const DisplayObject& occluder, const DisplayObjectContainer& owner, const Painter& painter,
                           Matrix& out) const;
-    /// Marks in shown_ the blocks the occluder leaves uncovered and those its pictures' corners touch.
+    /// Shows in the search the blocks the occluder leaves uncovered and those its pictures' corners touch.
     void findShown(const Matrix& toLocal, int width, int height) const;
-    /// Fills clips_ with disjoint pixel rectangles covering all shown blocks, for the least pixels drawn plus
-    /// `price` a clip; false if more than maxClips are needed.
-    bool findClips(int width, int height, double price) const;
-    /// Hands `emit` the clips of the band of pixel rows from `top` to `bottom` that covers band_'s columns, and
-    /// returns their cost.
-    template <class Emit>
-    double bandClips(int top, int bottom, int width, double price, Emit&& emit) const;
 
     std::weak_ptr<const DisplayObject> occluder_;
     std::vector<std::weak_ptr<const Image>> pictures_;
     mutable OpaqueArea area_;
     mutable bool read_ = false;
     mutable std::uint64_t readAt_ = 0; ///< the textures' count of recorded opaque cells when the area was read
-    mutable std::array<Rect, maxClips> clips_{};
-    mutable int clipCount_ = 0;
     mutable std::vector<Point> cornersInTarget_; ///< the area's corners on the target, kept at their capacity
-    // The search's working rows, kept at their capacity.
-    mutable int columns_ = 0, rows_ = 0;
-    mutable std::vector<std::uint8_t> shown_; ///< 1 for each block to be drawn, row by row
-    mutable std::vector<std::uint8_t> band_;  ///< the columns a band's rows show
-    mutable std::vector<std::uint8_t> cuts_;  ///< 1 at each block row that differs from the one above
-    mutable std::vector<double> leastCost_;   ///< the least cost of the rows above each block row
-    mutable std::vector<int> bandTop_;        ///< where the last band of that least cost begins
-    mutable std::vector<int> bandEnds_;
+    mutable ClipSearch search_;
 };
 
 } // namespace mrv

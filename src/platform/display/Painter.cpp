@@ -1,6 +1,7 @@
 #include "platform/display/Painter.hpp"
 
 #include "platform/data/Numbers.hpp"
+#include "platform/display/Backdrop.hpp"
 #include "platform/display/FragmentFilter.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -13,7 +14,8 @@ namespace mrv {
 RenderTexture::RenderTexture(double width, double height, double scale)
     : texture_(Texture::blank(width, height, scale, true)) {}
 
-Painter::Painter() {
+Painter::Painter()
+    : clearSearch_(std::make_unique<ClipSearch>()) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
     targets_.reserve(8);
@@ -316,6 +318,12 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
             outside([&](Point p) { return p.y >= target.pixelHeight; }))
             return;
     }
+    if (tex && byCells_ && (quadAroundOpaque(corners, *tex, uv, color) || quadAroundClear(corners, *tex, uv, color)))
+        return;
+    pushQuad(corners, tex, uv, color);
+}
+
+void Painter::pushQuad(const Point (&corners)[4], const Texture* tex, const Rect& uv, std::uint32_t color) {
     const TextureBase* base = tex ? &tex->base() : nullptr;
     reserveBatch(base, 4);
     Rect r{0, 0, 1, 1};
@@ -331,6 +339,214 @@ void Painter::quad(const Rect& local, const Texture* tex, const Rect& uv, std::u
                                    static_cast<float>(us[i]), static_cast<float>(vs[i]), c, slot_, sampling_});
     for (std::uint16_t i : {0, 1, 2, 1, 3, 2})
         indices_.push_back(static_cast<std::uint16_t>(start + i));
+}
+
+namespace {
+
+/// The cells of a texture under texel coordinates `t0` to `t1` along one side: `first` to `last` of `count`.
+void cellsUnder(double t0, double t1, int count, int& first, int& last) {
+    first = std::clamp(toInt32(std::floor(std::min(t0, t1) / OpaqueCells::size)), 0, count - 1);
+    last = std::clamp(toInt32(std::floor(std::max(t0, t1) / OpaqueCells::size)), 0, count - 1);
+}
+
+/// The pixel edges, from `from` to `to`, of the blocks of pixels whose centres fall on the cells `first` to `last`
+/// along a side where texel `a * pixel + b`, in the screen's order.
+void blockEdges(std::vector<int>& out, int count, int from, int to, double a, double b, int first, int last) {
+    out[0] = from;
+    for (int i = 1; i < count; ++i) {
+        const int cell = a > 0 ? first + i : last - i + 1;
+        const double edge = (double(cell * OpaqueCells::size) - b) / a;
+        out[std::size_t(i)] = std::clamp(toInt32(std::ceil(edge - 0.5)), out[std::size_t(i) - 1], to);
+    }
+    out[std::size_t(count)] = to;
+}
+
+} // namespace
+
+/// How the texel coordinates of an upright (or flipped) quad's texture run along the screen's sides, as the
+/// rasteriser has its corners and coordinates: texel `ax * x + bx` across and `ay * y + by` down, and the pixels
+/// [p0, p1) x [q0, q1) it may touch inside the target and the scissor.
+struct Painter::Placement {
+    double ax = 0, bx = 0, ay = 0, by = 0;
+    int p0 = 0, p1 = 0, q0 = 0, q1 = 0;
+};
+
+bool Painter::placeUpright(const Point (&corners)[4], const Texture& texture, const Rect& uv, Placement& out) const {
+    if (targets_.empty()) return false;
+    double x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = static_cast<float>(corners[i].x);
+        y[i] = static_cast<float>(corners[i].y);
+    }
+    if (y[0] != y[1] || y[2] != y[3] || x[0] != x[2] || x[1] != x[3] || x[0] == x[1] || y[0] == y[2]) return false;
+    const TextureBase& base = texture.base();
+    const Rect r = texture.uv();
+    const Sampling& s = texture.sampling();
+    const auto texel = [](double c, float scale, float shift, int size) {
+        return (double(static_cast<float>(c)) * scale - shift) * size;
+    };
+    const double u0 = r.x + uv.x * r.width, v0 = r.y + uv.y * r.height;
+    const double tu0 = texel(u0, s.scaleU, s.shiftU, base.pixelWidth());
+    const double tu1 = texel(u0 + uv.width * r.width, s.scaleU, s.shiftU, base.pixelWidth());
+    const double tv0 = texel(v0, s.scaleV, s.shiftV, base.pixelHeight());
+    const double tv1 = texel(v0 + uv.height * r.height, s.scaleV, s.shiftV, base.pixelHeight());
+    out.ax = (tu1 - tu0) / (x[1] - x[0]);
+    out.bx = tu0 - out.ax * x[0];
+    out.ay = (tv1 - tv0) / (y[2] - y[0]);
+    out.by = tv0 - out.ay * y[0];
+    if (!(std::abs(out.ax) > 0) || !(std::abs(out.ay) > 0)) return false;
+    const Target& target = targets_.back();
+    Rect area{0, 0, double(target.pixelWidth), double(target.pixelHeight)};
+    if (scissor_) area = area.intersected(*scissor_);
+    out.p0 = toInt32(std::max(std::floor(std::min(x[0], x[1])), std::ceil(area.x)));
+    out.p1 = toInt32(std::min(std::ceil(std::max(x[0], x[1])), std::floor(area.right())));
+    out.q0 = toInt32(std::max(std::floor(std::min(y[0], y[2])), std::ceil(area.y)));
+    out.q1 = toInt32(std::min(std::ceil(std::max(y[0], y[2])), std::floor(area.bottom())));
+    return out.p1 > out.p0 && out.q1 > out.q0;
+}
+
+bool Painter::quadAroundOpaque(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color) {
+    // Where every texel a pixel's sample weighs is opaque, a blend over at full alpha writes what a copy does.
+    if (maskPass_ || state_.blend != BlendMode::Normal || (premultiply(color) >> 24) != 255) return false;
+    const TextureBase& base = texture.base();
+    const OpaqueCells* cells = base.isRenderTarget() ? nullptr : base.opaqueCells();
+    Placement at;
+    if (!cells || !placeUpright(corners, texture, uv, at)) return false;
+    const double ax = at.ax, bx = at.bx, ay = at.ay, by = at.by;
+    if (std::abs(ax) >= 32 || std::abs(ay) >= 32) return false;
+    const int reachX = std::abs(ax) > 1 ? 1 : 0, reachY = std::abs(ay) > 1 ? 1 : 0;
+    if (double(at.p1 - at.p0) * double(at.q1 - at.q0) * copySaving < 2 * drawCallPrice) return false;
+    int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    cellsUnder(ax * at.p0 + bx, ax * at.p1 + bx, cells->columns, firstColumn, lastColumn);
+    cellsUnder(ay * at.q0 + by, ay * at.q1 + by, cells->rows, firstRow, lastRow);
+    const int columns = lastColumn - firstColumn + 1, rows = lastRow - firstRow + 1;
+    // A block is copied where its cell, and those a sample in its pixels may reach, are opaque.
+    const auto copied = [&](int column, int row) {
+        const int cx = ax > 0 ? firstColumn + column : lastColumn - column;
+        const int cy = ay > 0 ? firstRow + row : lastRow - row;
+        return cells->covers(
+            std::max(firstColumn, cx - reachX) * OpaqueCells::size, std::max(firstRow, cy - reachY) * OpaqueCells::size,
+            std::min(lastColumn, cx + reachX) * OpaqueCells::size, std::min(lastRow, cy + reachY) * OpaqueCells::size);
+    };
+    // The core of opaque blocks, the edges peeled off while they hold a block that is not; a core with a hole is
+    // not copied.
+    int c0 = 0, c1 = columns - 1, r0 = 0, r1 = rows - 1;
+    const auto columnCopied = [&](int column) {
+        for (int row = r0; row <= r1; ++row)
+            if (!copied(column, row)) return false;
+        return true;
+    };
+    const auto rowCopied = [&](int row) {
+        for (int column = c0; column <= c1; ++column)
+            if (!copied(column, row)) return false;
+        return true;
+    };
+    for (bool peeled = true; peeled;) {
+        peeled = false;
+        if (c0 <= c1 && r0 <= r1 && !columnCopied(c0)) ++c0, peeled = true;
+        if (c0 <= c1 && r0 <= r1 && !columnCopied(c1)) --c1, peeled = true;
+        if (c0 <= c1 && r0 <= r1 && !rowCopied(r0)) ++r0, peeled = true;
+        if (c0 <= c1 && r0 <= r1 && !rowCopied(r1)) --r1, peeled = true;
+    }
+    if (c0 > c1 || r0 > r1) return false;
+    for (int row = r0; row <= r1; ++row)
+        for (int column = c0; column <= c1; ++column)
+            if (!copied(column, row)) return false;
+    ClipSearch& search = *clearSearch_;
+    search.reset(columns, rows);
+    std::vector<int>& xs = search.columnEdges();
+    std::vector<int>& ys = search.rowEdges();
+    blockEdges(xs, columns, at.p0, at.p1, ax, bx, firstColumn, lastColumn);
+    blockEdges(ys, rows, at.q0, at.q1, ay, by, firstRow, lastRow);
+    const int left = xs[std::size_t(c0)], right = xs[std::size_t(c1) + 1];
+    const int top = ys[std::size_t(r0)], bottom = ys[std::size_t(r1) + 1];
+    const Rect core{double(left), double(top), double(right - left), double(bottom - top)};
+    // The frame around the core, blended as before.
+    const std::array<Rect, 4> frame{
+        Rect{double(at.p0), double(at.q0), double(at.p1 - at.p0), double(top - at.q0)},
+        Rect{double(at.p0), double(bottom), double(at.p1 - at.p0), double(at.q1 - bottom)},
+        Rect{double(at.p0), double(top), double(left - at.p0), double(bottom - top)},
+        Rect{double(right), double(top), double(at.p1 - right), double(bottom - top)},
+    };
+    const int framed = int(std::count_if(frame.begin(), frame.end(), [](const Rect& r) { return !r.isEmpty(); }));
+    if (core.isEmpty() || core.width * core.height * copySaving < drawCallPrice * (framed + 1)) return false;
+
+    const BlendMode blend = state_.blend;
+    if (framed == 0) {
+        // The whole quad is copied, and batched with the copies beside it.
+        state_.blend = BlendMode::None;
+        pushQuad(corners, &texture, uv, color);
+        state_.blend = blend;
+        return true;
+    }
+    flush();
+    state_.blend = BlendMode::None;
+    setScissor(core);
+    pushQuad(corners, &texture, uv, color);
+    flush();
+    state_.blend = blend;
+    for (const Rect& r : frame) {
+        if (r.isEmpty()) continue;
+        setScissor(r);
+        pushQuad(corners, &texture, uv, color);
+        flush();
+    }
+    setScissor(scissor_);
+    return true;
+}
+
+bool Painter::quadAroundClear(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color) {
+    // Where every texel a pixel's sample weighs is clear, a blend over or an added one leaves the pixel as it was.
+    if (maskPass_ || (state_.blend != BlendMode::Normal && state_.blend != BlendMode::Add)) return false;
+    const TextureBase& base = texture.base();
+    const OpaqueCells* cells = base.isRenderTarget() ? nullptr : base.opaqueCells();
+    Placement at;
+    if (!cells || cells->clear.empty() || !placeUpright(corners, texture, uv, at)) return false;
+    const double ax = at.ax, bx = at.bx, ay = at.ay, by = at.by;
+    const int p0 = at.p0, p1 = at.p1, q0 = at.q0, q1 = at.q1;
+    // A recorded cell takes in the ring of texels around it, so a sample up to half a texel past it weighs its
+    // texels alone. The rasteriser may take a pixel's coordinates anywhere in it, up to half a pixel from its
+    // centre: where that is more than half a texel, the cells beside a shown one are drawn too, and past a cell's
+    // width the cut is not made.
+    if (std::abs(ax) >= 32 || std::abs(ay) >= 32) return false;
+    const int reachX = std::abs(ax) > 1 ? 1 : 0, reachY = std::abs(ay) > 1 ? 1 : 0;
+    const double whole = double(p1 - p0) * double(q1 - q0);
+    if (whole < 4 * drawCallPrice) return false;
+
+    // The cells under those pixels, in the screen's order, each a block of the pixels whose centres fall on it.
+    int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    cellsUnder(ax * p0 + bx, ax * p1 + bx, cells->columns, firstColumn, lastColumn);
+    cellsUnder(ay * q0 + by, ay * q1 + by, cells->rows, firstRow, lastRow);
+    const int columns = lastColumn - firstColumn + 1, rows = lastRow - firstRow + 1;
+    ClipSearch& search = *clearSearch_;
+    search.reset(columns, rows);
+    blockEdges(search.columnEdges(), columns, p0, p1, ax, bx, firstColumn, lastColumn);
+    blockEdges(search.rowEdges(), rows, q0, q1, ay, by, firstRow, lastRow);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int cx = ax > 0 ? firstColumn + column : lastColumn - column;
+            const int cy = ay > 0 ? firstRow + row : lastRow - row;
+            bool shown = false;
+            for (int ny = std::max(firstRow, cy - reachY); ny <= std::min(lastRow, cy + reachY) && !shown; ++ny)
+                for (int nx = std::max(firstColumn, cx - reachX); nx <= std::min(lastColumn, cx + reachX); ++nx)
+                    shown = shown || !cells->clearAt(nx, ny);
+            if (shown) search.show(column, row);
+        }
+    search.find(drawCallPrice, whole);
+    // Each rectangle a call, and the batch that follows another.
+    double cost = drawCallPrice * double(search.clipCount() + 1);
+    for (int i = 0; i < search.clipCount(); ++i)
+        cost += search.clip(i).width * search.clip(i).height;
+    if (cost >= whole + drawCallPrice) return false;
+
+    flush();
+    for (int i = 0; i < search.clipCount(); ++i) {
+        setScissor(search.clip(i));
+        pushQuad(corners, &texture, uv, color);
+        flush();
+    }
+    setScissor(scissor_);
+    return true;
 }
 
 void Painter::drawMesh(const MeshVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,

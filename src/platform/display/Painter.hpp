@@ -21,6 +21,7 @@ namespace mrv {
 
 class Stage;
 class FragmentFilter;
+class ClipSearch;
 
 /// A vertex in target pixels with a premultiplied RGBA8 colour (bytes r, g, b, a in memory), which of its
 /// batch's textures it samples (-1 for a plain fill, drawn in the vertex colour alone), and how its texture
@@ -99,6 +100,18 @@ public:
     /// if the back end still holds it back, is left out. What is batched so far is drawn first.
     void leaveOutClear();
 
+    /// Whether a large upright picture blended over what lies below is drawn by what the cells of its texture hold
+    /// (on by default): only in rectangles around the cells that are not wholly clear, the pixels left out being
+    /// those it would leave as they were and every other one drawn at the coordinates the whole picture gives it;
+    /// and copied, not blended, over the cells that are opaque where it is drawn at full alpha.
+    void setDrawsByCells(bool on) { byCells_ = on; }
+    /// What a draw call costs, in pixels of a picture left undrawn: on the software rasteriser at 960 x 540 a call
+    /// took about 25 us of all its threads, a blended pixel about 0.037 us.
+    static constexpr double drawCallPrice = 700;
+    /// What copying a pixel saves of blending it there, as a share of its cost: an opaque wall over a round's screen
+    /// took about 14 % less of the rasteriser's time copied.
+    static constexpr double copySaving = 0.14;
+
     /// Draw calls since the last renderStage began (including render targets drawn meanwhile).
     int drawCalls() const { return drawCalls_; }
     /// How many textures one draw call of this back end samples.
@@ -155,6 +168,15 @@ private:
     void flush();
     void reserveBatch(const TextureBase* texture, std::size_t vertices);
     void quad(const Rect& local, const Texture* texture, const Rect& uv, std::uint32_t color);
+    void pushQuad(const Point (&corners)[4], const Texture* texture, const Rect& uv, std::uint32_t color);
+    /// Draws the quad in rectangles around its texture's cells that are not wholly clear, or returns false where that
+    /// does not pay or cannot be done exactly.
+    bool quadAroundClear(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color);
+    /// Draws the quad, blended over at full alpha, copied over the core of opaque cells of its texture under it and
+    /// blended around that core, or returns false where that does not pay or cannot be done exactly.
+    bool quadAroundOpaque(const Point (&corners)[4], const Texture& texture, const Rect& uv, std::uint32_t color);
+    struct Placement;
+    bool placeUpright(const Point (&corners)[4], const Texture& texture, const Rect& uv, Placement& out) const;
     void pushVertex(double x, double y, double u, double v, std::uint32_t premultiplied);
     std::uint32_t premultiply(std::uint32_t rgb) const;
     void drawMaskShape(const DisplayObject& owner, const DisplayObject& mask);
@@ -185,6 +207,8 @@ private:
     /// is cleared there alone.
     std::optional<Rect> maskBox_;
     std::optional<Rect> scissor_; ///< what the back end was last told
+    bool byCells_ = true;
+    std::unique_ptr<ClipSearch> clearSearch_;
     int drawCalls_ = 0;
     std::vector<Target> targets_;
 };

@@ -49,22 +49,29 @@ OpaqueCells OpaqueCells::sized(int width, int height) {
     out.columns = (width + size - 1) / size;
     out.rows = (height + size - 1) / size;
     out.cells.assign(std::size_t(out.columns) * std::size_t(out.rows), 1);
+    out.clear = out.cells;
     return out;
 }
 
 void OpaqueCells::addRow(int y, const std::uint8_t* row, int width) {
-    // A row's run over a cell and one pixel each side, clamped to the picture, clears the cells whose rows, one
-    // pixel above and below included, hold that row.
+    // A row's run over a cell and one pixel each side, clamped to the picture, takes back from the cells whose
+    // rows, one pixel above and below included, hold that row what the run is not.
     const int firstCellRow = std::max(0, (y - 1) / size), lastCellRow = std::min(rows - 1, (y + 1) / size);
     for (int column = 0; column < columns; ++column) {
         const int x0 = std::max(0, column * size - 1), x1 = std::min(width - 1, column * size + size);
-        bool opaque = true;
-        for (int x = x0; x <= x1 && opaque; ++x)
-            opaque = row[std::size_t(x) * 4u + 3u] == 255;
-        if (opaque) continue;
+        bool opaque = true, transparent = true;
+        for (int x = x0; x <= x1 && (opaque || transparent); ++x) {
+            const std::uint8_t alpha = row[std::size_t(x) * 4u + 3u];
+            opaque = opaque && alpha == 255;
+            transparent = transparent && alpha == 0;
+        }
+        if (opaque && transparent) continue;
         for (int cellRow = firstCellRow; cellRow <= lastCellRow; ++cellRow)
-            if (y >= cellRow * size - 1 && y <= cellRow * size + size)
-                cells[std::size_t(cellRow) * std::size_t(columns) + std::size_t(column)] = 0;
+            if (y >= cellRow * size - 1 && y <= cellRow * size + size) {
+                const std::size_t at = std::size_t(cellRow) * std::size_t(columns) + std::size_t(column);
+                if (!opaque) cells[at] = 0;
+                if (!transparent) clear[at] = 0;
+            }
     }
 }
 

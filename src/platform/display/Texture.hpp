@@ -33,22 +33,26 @@ struct PixelImage {
     const std::uint8_t* at(int x, int y) const { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4u; }
 };
 
-/// Which cells of a picture are wholly opaque: a grid of `size` x `size` pixel cells, each set where its pixels and
-/// the ring of pixels around it that a linear filter at its edge reaches (the edge's own past the picture's edge)
-/// are all of alpha 255.
+/// Which cells of a picture are wholly opaque, and which wholly clear: a grid of `size` x `size` pixel cells, each
+/// opaque where its pixels and the ring of pixels around it that a linear filter at its edge reaches (the edge's own
+/// past the picture's edge) are all of alpha 255, and clear where they are all of alpha 0.
 struct OpaqueCells {
     static constexpr int size = 16;
     int columns = 0;
     int rows = 0;
     std::vector<std::uint8_t> cells; ///< 1 where opaque, row by row
+    std::vector<std::uint8_t> clear; ///< 1 where clear, row by row
 
     static OpaqueCells of(const PixelImage& image);
-    /// All cells of a picture of that size opaque, for `addRow` to clear row by row.
+    /// All cells of a picture of that size opaque and clear, for `addRow` to take back row by row.
     static OpaqueCells sized(int width, int height);
-    /// Clears the cells that row `y` of a picture `width` pixels wide shows not to be opaque.
+    /// Takes back what row `y` of a picture `width` pixels wide shows a cell not to be, opaque or clear.
     void addRow(int y, const std::uint8_t* rgba, int width);
     /// Whether every cell over the pixels [x0, x1] x [y0, y1] is opaque.
     bool covers(int x0, int y0, int x1, int y1) const;
+    bool clearAt(int column, int row) const {
+        return clear[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
+    }
 };
 
 /// What a renderer keeps for a base texture (a GL name, say). Released with the texture.

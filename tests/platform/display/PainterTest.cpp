@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/AllocationCounter.hpp"
 
 namespace mrv {
@@ -143,6 +145,110 @@ TEST(Painter, PixelsFilledAreCountedInsideTheTargetTheClipAndAMasksBox) {
     painter.renderStage(stage);
     EXPECT_NEAR(painter.pixelsFilled(), 100 + 100 + 11 * 11, 1e-3);
     EXPECT_NEAR(painter.pixelsBlended(), painter.pixelsFilled(), 1e-3);
+}
+
+TEST(Painter, AHalfClearPictureIsDrawnAroundItsClearCellsWhereItBlendsUprightAndLarge) {
+    // Clear but for an opaque 32 x 32 block in the lower left corner: the block's cells and the ring of cells whose
+    // filtered samples reach it, 48 x 48 texels, are all that needs drawing.
+    PixelImage px(256, 256);
+    for (int y = 224; y < 256; ++y)
+        for (int x = 0; x < 32; ++x)
+            px.at(x, y)[3] = 255;
+    const auto texture = Texture::fromPixels(std::move(px));
+    Stage stage(300, 300);
+    auto picture = std::make_shared<Image>(texture);
+    stage.addChild(picture);
+    NullPainter painter;
+    painter.renderStage(stage);
+    EXPECT_DOUBLE_EQ(painter.pixelsFilled(), 256 * 256) << "drawn whole until its texture is taken";
+    painter.renderStage(stage);
+    EXPECT_DOUBLE_EQ(painter.pixelsFilled(), 48 * 48);
+    EXPECT_EQ(painter.drawCalls(), 1);
+
+    struct Case {
+        const char* what;
+        std::function<void(Image&, NullPainter&)> change;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"moved by a fraction", [](Image& p, NullPainter&) { p.setPosition(10.3, 20.6); }, true},
+        {"flipped", [](Image& p, NullPainter&) { p.setPosition(260, 0), p.setScaleX(-1); }, true},
+        {"stretched", [](Image& p, NullPainter&) { p.setScale(1.13); }, true},
+        {"shrunk", [](Image& p, NullPainter&) { p.setScale(0.6); }, true},
+        {"added", [](Image& p, NullPainter&) { p.setBlendMode(BlendMode::Add); }, true},
+        {"faded", [](Image& p, NullPainter&) { p.setAlpha(0.5); }, true},
+        {"turned", [](Image& p, NullPainter&) { p.setRotation(0.3); }, false},
+        {"copied", [](Image& p, NullPainter&) { p.setBlendMode(BlendMode::None); }, false},
+        {"small", [](Image& p, NullPainter&) { p.setScale(0.15); }, false},
+        {"with the cut off", [](Image&, NullPainter& painter) { painter.setDrawsByCells(false); }, false},
+    };
+    for (const Case& c : cases) {
+        picture = std::make_shared<Image>(texture);
+        stage.removeChildren();
+        stage.addChild(picture);
+        painter.setDrawsByCells(true);
+        c.change(*picture, painter);
+        painter.renderStage(stage);
+        const double filled = painter.pixelsFilled();
+        painter.setDrawsByCells(false);
+        painter.renderStage(stage);
+        const double whole = painter.pixelsFilled();
+        EXPECT_EQ(filled < whole / 4, c.cut) << c.what;
+        EXPECT_EQ(filled == whole, !c.cut) << c.what;
+    }
+}
+
+TEST(Painter, AnOpaquePictureBlendedAtFullAlphaIsCopiedOverItsOpaqueCells) {
+    // Opaque but for its last column: the cells that hold it are not opaque, and are blended beside the copied rest.
+    PixelImage px(256, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 255; ++x)
+            px.at(x, y)[3] = 255;
+    const auto texture = Texture::fromPixels(std::move(px));
+    Stage stage(300, 300);
+    NullPainter painter;
+    enum class Copied { Whole, AllButTheEdge, None };
+    struct Case {
+        const char* what;
+        double width; ///< of the region drawn
+        std::function<void(Image&)> change;
+        Copied copied;
+    };
+    const Case cases[] = {
+        {"short of the last column", 230, {}, Copied::Whole},
+        {"short of it, stretched and flipped", 230, [](Image& p) { p.setPosition(290, 10), p.setScaleX(-1.3); },
+         Copied::Whole},
+        {"to the last column", 256, {}, Copied::AllButTheEdge},
+        {"faded", 230, [](Image& p) { p.setAlpha(0.99); }, Copied::None},
+        {"added", 230, [](Image& p) { p.setBlendMode(BlendMode::Add); }, Copied::None},
+        {"turned", 230, [](Image& p) { p.setRotation(0.1); }, Copied::None},
+    };
+    for (const Case& c : cases) {
+        auto picture = std::make_shared<Image>(Texture::region(texture, {0, 0, c.width, 128}));
+        picture->setPosition(10, 10);
+        stage.removeChildren();
+        stage.addChild(picture);
+        if (c.change) c.change(*picture);
+        painter.setDrawsByCells(false);
+        painter.renderStage(stage);
+        const double whole = painter.pixelsFilled();
+        EXPECT_EQ(painter.pixelsBlended(), whole) << c.what;
+        painter.setDrawsByCells(true);
+        painter.renderStage(stage);
+        EXPECT_DOUBLE_EQ(painter.pixelsFilled(), whole) << c.what;
+        const double blended = painter.pixelsBlended();
+        switch (c.copied) {
+        case Copied::Whole:
+            EXPECT_EQ(blended, 0) << c.what;
+            break;
+        case Copied::AllButTheEdge:
+            EXPECT_DOUBLE_EQ(blended, 16 * 128) << c.what << ": the last cells";
+            break;
+        case Copied::None:
+            EXPECT_EQ(blended, whole) << c.what;
+            break;
+        }
+    }
 }
 
 TEST(Painter, MasksFiltersAndSlicesReachTheBackEnd) {

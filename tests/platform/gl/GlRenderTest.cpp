@@ -575,5 +575,108 @@ TEST_F(GlRender, APictureOfSomeRowsOfAPageDrawsThemAsTheWholePageDid) {
     EXPECT_TRUE(drawnFrom(*laidOut).rgba == before.rgba) << "the rows look as they did on the whole page";
 }
 
+TEST_F(GlRender, AHalfClearPictureDrawnAroundItsClearCellsLooksAsOneDrawnWhole) {
+    Stage& stage = driver->stage();
+    // Speckled ground under pictures of a page that are clear but for a soft-edged hull, a mast and a cabin whose
+    // sharp edges lie a texel inside the 16-texel cells that hold them, a lone texel of alpha 1 and a neighbour on
+    // the page two texels off; scaled, flipped, turned, placed at fractions of a pixel, tinted, faded, added and
+    // masked; and a wall from the page's opaque part, copied where it is drawn at full alpha, and a ledge beside a
+    // clear column of texels at its left edge.
+    auto ground = std::make_shared<Image>(Texture::fromPixels(speckled(64, 36), 0.1));
+    ground->setBlendMode(BlendMode::None);
+    stage.addChild(ground);
+    PixelImage page(512, 256);
+    const PixelImage paint = speckled(512, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            std::uint8_t* p = page.at(x, y);
+            std::copy(paint.at(x, y), paint.at(x, y) + 3, p);
+            const double hull = std::clamp((y - 150 + 12 * std::sin(x * 0.05)) * 0.08, 0.0, 1.0);
+            const bool mast = x >= 49 && x <= 62 && y >= 17;
+            const bool cabin = x >= 113 && x <= 158 && y >= 97 && y <= 142;
+            const bool neighbour = x >= 302 && y < 200 && !(x == 319 && y >= 116);
+            p[3] = neighbour || mast || cabin ? 255 : x < 300 && y < 240 ? std::uint8_t(hull * 255) : 0;
+        }
+    page.at(200, 60)[3] = 1;
+    auto ships = TextureAtlas::parse(Texture::fromPixels(std::move(page), 1.5),
+                                     R"(<atlas scale="1.5"><texture name="ship" x="0" y="0" width="300" height="240"/>
+        <texture name="wall" x="320" y="0" width="192" height="96"/>
+        <texture name="ledge" x="320" y="112" width="192" height="64"/></atlas>)");
+    ASSERT_TRUE(ships);
+    struct Placing {
+        double scaleX, scaleY, turn;
+        std::uint32_t color;
+        double alpha;
+        BlendMode blend;
+    };
+    const Placing placings[] = {
+        {1, 1, 0, 0xFFFFFF, 1, BlendMode::Auto},        {0.43, 0.43, 0, 0xFFFFFF, 1, BlendMode::Auto},
+        {1.7, 1.3, 0, 0xFF8040, 1, BlendMode::Auto},    {-1, 1, 0, 0xFFFFFF, 1, BlendMode::Auto},
+        {1.2, -0.8, 0, 0xFFFFFF, 0.6, BlendMode::Auto}, {-2.6, -2.6, 0, 0x80C0FF, 1, BlendMode::Auto},
+        {0.9, 0.9, 0.3, 0xFFFFFF, 1, BlendMode::Auto},  {1.1, 0.7, 0, 0xFFFFFF, 0.8, BlendMode::Add},
+        {0.77, 1.9, 0, 0xFFFFFF, 1, BlendMode::Auto},   {1.31, 1.31, 0, 0xFFFFFF, 1, BlendMode::Auto},
+    };
+    int index = 0;
+    for (const Placing& p : placings) {
+        auto ship = std::make_shared<Image>(ships->texture("ship"));
+        ship->setPosition(30 + (index % 5) * 125 + 0.37 * index + (p.scaleX < 0 ? 200 * -p.scaleX : 0),
+                          10 + (index / 5) * 170 + 0.29 * index + (p.scaleY < 0 ? 160 * -p.scaleY : 0));
+        ship->setScaleX(p.scaleX);
+        ship->setScaleY(p.scaleY);
+        ship->setRotation(p.turn);
+        ship->setColor(p.color);
+        ship->setAlpha(p.alpha);
+        ship->setBlendMode(p.blend);
+        stage.addChild(ship);
+        ++index;
+    }
+    const Placing walls[] = {
+        {1, 1, 0, 0xFFFFFF, 1, BlendMode::Auto},     {0.81, 1.23, 0, 0xFFC080, 1, BlendMode::Auto},
+        {-1.37, 1, 0, 0xFFFFFF, 1, BlendMode::Auto}, {1.1, 1.1, 0, 0xFFFFFF, 0.9, BlendMode::Auto},
+        {1, 1, 0.2, 0xFFFFFF, 1, BlendMode::Auto},
+    };
+    for (const Placing& p : walls) {
+        auto wall = std::make_shared<Image>(ships->texture(index % 2 ? "ledge" : "wall"));
+        wall->setPosition(15 + (index % 5) * 125 + 0.41 * index + (p.scaleX < 0 ? 128 * -p.scaleX : 0),
+                          250 + 0.23 * index);
+        wall->setScaleX(p.scaleX);
+        wall->setScaleY(p.scaleY);
+        wall->setRotation(p.turn);
+        wall->setColor(p.color);
+        wall->setAlpha(p.alpha);
+        stage.addChild(wall);
+        ++index;
+    }
+    auto masked = std::make_shared<Image>(ships->texture("ship"));
+    masked->setPosition(400.3, 200.6);
+    masked->setScale(0.8);
+    auto window = std::make_shared<Quad>(150, 90);
+    window->setPosition(420, 230);
+    masked->setMask(window);
+    stage.addChild(masked);
+
+    Painter& painter = driver->runtime().painter();
+    painter.setDrawsByCells(false);
+    driver->runtime().screenshot();
+    const PixelImage whole = driver->runtime().screenshot();
+    const int wholeCalls = painter.drawCalls();
+    painter.setDrawsByCells(true);
+    driver->runtime().screenshot();
+    const PixelImage cut = driver->runtime().screenshot();
+    EXPECT_GT(painter.drawCalls(), wholeCalls + 8) << "the pictures are drawn in pieces";
+    ASSERT_EQ(cut.rgba.size(), whole.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); i += 4)
+        differing += !std::equal(&whole.rgba[i], &whole.rgba[i] + 4, &cut.rgba[i]);
+    EXPECT_EQ(differing, 0u);
+    {
+        test::AllocationCounter counter;
+        painter.renderStage(stage);
+        EXPECT_EQ(counter.count(), 0);
+    }
+    std::filesystem::create_directories(test::PlatformDriver::picturesFolder());
+    savePng(cut, (test::PlatformDriver::picturesFolder() / "display-clear-cells.png").string());
+}
+
 } // namespace
 } // namespace mrv
