@@ -15,7 +15,7 @@ class ClearCellsRound : public ::testing::Test, public test::GameRoad {
 protected:
     ClearCellsRound()
         : GameRoad(driver_)
-        , driver_(options()) {
+        , driver_(test::PlatformDriver::Options{.gl = true}) {
         returningPlayer();
     }
     void SetUp() override {
@@ -31,13 +31,6 @@ protected:
     test::GameDriver& driver() { return driver_; }
 
 private:
-    static test::PlatformDriver::Options options() {
-        test::PlatformDriver::Options o;
-        o.gl = true;
-        o.width = 960;
-        o.height = 540;
-        return o;
-    }
     test::GameDriver driver_;
 };
 
