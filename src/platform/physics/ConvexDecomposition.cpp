@@ -10,10 +10,6 @@ namespace {
 // Points closer than this are one point: the engine welds points within a quarter pixel.
 constexpr double weldDistance = 0.5;
 
-double cross(PhysicsVec a, PhysicsVec b) { return a.x * b.y - a.y * b.x; }
-
-double turn(PhysicsVec a, PhysicsVec b, PhysicsVec c) { return cross(b - a, c - b); }
-
 bool almostStraight(PhysicsVec a, PhysicsVec b, PhysicsVec c) {
     const double t = turn(a, b, c);
     return std::abs(t) <= 1e-9 * (b - a).length() * (c - b).length();

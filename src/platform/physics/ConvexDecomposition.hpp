@@ -22,6 +22,12 @@ inline constexpr double minPieceArea = 0.5;
 std::vector<std::vector<PhysicsVec>> decomposeOutline(std::span<const PhysicsVec> outline,
                                                       std::size_t maxVertices = maxPieceVertices);
 
+/// The cross product of two vectors: twice the signed area of the triangle they span.
+inline double cross(PhysicsVec a, PhysicsVec b) { return a.x * b.y - a.y * b.x; }
+
+/// How the path a -> b -> c turns: positive to the left (counter-clockwise in a y-up frame), 0 when straight.
+inline double turn(PhysicsVec a, PhysicsVec b, PhysicsVec c) { return cross(b - a, c - b); }
+
 /// Twice the signed area of a closed outline (positive when wound clockwise on a y-down screen).
 double twiceSignedArea(std::span<const PhysicsVec> outline);
 

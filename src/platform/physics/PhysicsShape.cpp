@@ -22,9 +22,6 @@ int hullOf(const b2Vec2* points, int count, PhysicsVec* hull) {
         sorted[i] = {static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
     std::sort(sorted, sorted + count,
               [](PhysicsVec a, PhysicsVec b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto turn = [](PhysicsVec o, PhysicsVec a, PhysicsVec b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
     PhysicsVec chain[2 * b2_maxPolygonVertices];
     int size = 0;
     for (int i = 0; i < count; ++i) { // lower chain
