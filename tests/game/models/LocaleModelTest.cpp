@@ -35,6 +35,13 @@ TEST(LocaleModel, CellsFallBackOnlyWhenMissing) {
     EXPECT_EQ(m->get("empty"), "B");
 }
 
+TEST(LocaleModel, LineEndsOfEveryKindEndARow) {
+    // \r\n, a lone \r and \n each end one row.
+    auto m = parse(";\"en\"\r\"a\";\"1\"\r\n\"b\";\"2\"\n\"c\";\"3\"\r\r\n\"d\";\"4\"\r");
+    for (auto [key, text] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}})
+        EXPECT_EQ(m->get(key), text) << key;
+}
+
 TEST(LocaleModel, ExcludedLanguagesAndSwitching) {
     auto m = parse(";\"en\";\"ja\";\"de\"\n\"k\";\"A\";\"J\";\"D\"\n", Json{"ja"});
     EXPECT_EQ(m->localeCodes(), (std::vector<std::string>{"en", "de"}));

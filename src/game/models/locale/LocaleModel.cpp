@@ -8,27 +8,21 @@ namespace mrv {
 
 namespace {
 
-std::string withoutQuotes(std::string_view s) {
+// `s` with every `from` replaced by `to`, copied a run at a time.
+std::string replaced(std::string_view s, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(s.size());
-    for (char c : s)
-        if (c != '"') out.push_back(c);
-    return out;
+    size_t start = 0;
+    for (size_t at = s.find(from); at != std::string_view::npos; at = s.find(from, start)) {
+        out.append(s, start, at - start).append(to);
+        start = at + from.size();
+    }
+    return out.append(s, start);
 }
 
-std::string withLineBreaks(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, 4, "<br>") == 0) {
-            out.push_back('\n');
-            i += 3;
-        } else {
-            out.push_back(s[i]);
-        }
-    }
-    return out;
-}
+std::string withoutQuotes(std::string_view s) { return replaced(s, "\"", ""); }
+
+std::string withLineBreaks(std::string_view s) { return replaced(s, "<br>", "\n"); }
 
 std::vector<std::string_view> split(std::string_view s, std::string_view separator) {
     std::vector<std::string_view> parts;
@@ -46,16 +40,8 @@ std::vector<std::string_view> split(std::string_view s, std::string_view separat
 void LocaleModel::init() {
     std::string text = *csv_;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    std::string normalised;
-    normalised.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            normalised.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            normalised.push_back(text[i]);
-        }
-    }
+    // Line ends of any kind become one \n.
+    const std::string normalised = replaced(replaced(text, "\r\n", "\n"), "\r", "\n");
     // The text after the last line separator is never read: the file ends with one.
     std::vector<std::string_view> lines = split(normalised, "\n");
     if (lines.empty()) return;
@@ -73,17 +59,27 @@ void LocaleModel::init() {
         return std::find(excluded.begin(), excluded.end(), code) != excluded.end();
     };
 
+    // Each line is cut into its cells once, whatever the number of languages.
+    struct Row {
+        std::string key;
+        std::vector<std::string_view> cells;
+    };
+    std::vector<Row> rows;
+    rows.reserve(lines.size());
+    for (size_t line = 1; line + 1 < lines.size(); ++line) {
+        std::vector<std::string_view> cells = split(lines[line], "\";\"");
+        rows.push_back({withoutQuotes(cells[0]), std::move(cells)});
+    }
     for (size_t n = 0; n < allCodes.size(); ++n) {
         if (isExcluded(allCodes[n])) continue;
         LocaleMap& map = maps_[allCodes[n]];
-        for (size_t line = 1; line + 1 < lines.size(); ++line) {
-            std::vector<std::string_view> cells = split(lines[line], "\";\"");
-            std::string key = withoutQuotes(cells[0]);
-            if (n + 1 < cells.size()) {
-                map[key] = withLineBreaks(withoutQuotes(cells[n + 1]));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = rows[r];
+            if (n + 1 < row.cells.size()) {
+                map[row.key] = withLineBreaks(withoutQuotes(row.cells[n + 1]));
             } else {
-                logd("LocaleModel", "Missing cell on line: {}, on param: {}", line + 1, key);
-                map[key] = cells.size() > 1 ? withLineBreaks(withoutQuotes(cells[1])) : std::string();
+                logd("LocaleModel", "Missing cell on line: {}, on param: {}", r + 2, row.key);
+                map[row.key] = row.cells.size() > 1 ? withLineBreaks(withoutQuotes(row.cells[1])) : std::string();
             }
         }
         codes_.push_back(allCodes[n]);
