@@ -8,12 +8,15 @@
 // and again in the lobby), and in the next round. `mrv_figures lobby` leaves a practice round for the lobby and
 // chooses practice again, ten times: the median real time of the frames from the exit's confirmation until the
 // lobby is back and for the three seconds after, and of those from the main menu's practice button until the mode
-// screen can be used (the in-process server's login, catalogue and personal data).
+// screen can be used (the in-process server's login, catalogue and personal data). `mrv_figures shots DIR` writes
+// every tenth frame of the first 400 of the live round, drawn at the virtual clock's pace, to DIR as raw RGBA: two
+// builds of the assets, or of the renderer, can be compared to the bit.
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/Painter.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/GameRoad.hpp"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -241,6 +244,28 @@ int frames() {
     return 0;
 }
 
+int shots(const char* folder) {
+    Round round(true);
+    if (!round.driver().hasGl() || !round.startToMenu() || !round.enterFullRound()) {
+        std::fprintf(stderr, "mrv_figures: the round never ran\n");
+        return 1;
+    }
+    for (int i = 0; i < 400; ++i) {
+        round.frame();
+        if (i % 10 != 9) continue;
+        const PixelImage shot = round.driver().runtime().screenshot();
+        const std::string path = fmt::format("{}/frame{:03}.rgba", folder, i + 1);
+        FILE* f = std::fopen(path.c_str(), "wb");
+        const bool written = f && std::fwrite(shot.rgba.data(), 1, shot.rgba.size(), f) == shot.rgba.size();
+        if (f) std::fclose(f);
+        if (!written) {
+            std::fprintf(stderr, "mrv_figures: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 /// Frames of a twentieth of a second, the loaders' threads getting the processor between them, until `done`
 /// holds (at most 30 s): the real time they took, or a negative number when `done` never held.
 double timeFramesUntil(test::GameDriver& driver, const std::function<bool()>& done) {
@@ -317,6 +342,7 @@ int main(int argc, char** argv) {
     if (mode == "frames") return mrv::frames();
     if (mode == "levels") return mrv::levels();
     if (mode == "lobby") return mrv::lobby();
-    std::fprintf(stderr, "usage: mrv_figures live|frames|levels|lobby\n");
+    if (mode == "shots" && argc > 2) return mrv::shots(argv[2]);
+    std::fprintf(stderr, "usage: mrv_figures live|frames|levels|lobby|shots DIR\n");
     return 2;
 }
