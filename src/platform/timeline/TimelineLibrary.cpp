@@ -116,7 +116,6 @@ std::optional<std::array<int, 2>> checkAtlasImage(std::span<const std::uint8_t> 
                                               return true;
                                           },
                                           [](int, int, const std::uint8_t*) {});
-    SDL_TLSCleanup(); // the image decoder's per-thread error text
     if (!ok || size[0] <= 0 || size[1] <= 0) return std::nullopt;
     return size;
 }
@@ -158,8 +157,13 @@ void TimelineLibraryLoader::load(std::span<const std::uint8_t> zipBytes, Success
         const auto& atlases = job->data->atlases;
         std::vector<std::future<std::optional<std::array<int, 2>>>> others;
         for (std::size_t i = 1; i < atlases.size(); ++i)
-            others.push_back(
-                std::async(std::launch::async, [&page = atlases[i]] { return checkAtlasImage(page.png); }));
+            others.push_back(std::async(std::launch::async, [&page = atlases[i]] {
+                auto size = checkAtlasImage(page.png);
+                // The image decoder's per-thread error text, on this thread of the loader's own only: the
+                // caller's thread keeps its thread-local state (its current GL window among it).
+                SDL_TLSCleanup();
+                return size;
+            }));
         if (!atlases.empty()) job->checked.push_back(checkAtlasImage(atlases.front().png));
         for (auto& other : others)
             job->checked.push_back(other.get());

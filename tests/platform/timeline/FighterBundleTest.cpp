@@ -5,6 +5,7 @@
 #include "platform/timeline/TimelineLibrary.hpp"
 #include "platform/timeline/TimelineMovie.hpp"
 
+#include <SDL2/SDL_thread.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -274,12 +275,18 @@ TEST(LevelBundle, LoaderWithoutADelegateGivesEachPageItsOwnPicture) {
     ASSERT_FALSE(zip.empty()) << "the asset build did not make the warehouse's bundle";
     const TimelineLibraryData data = parseTimelineBundle(zip);
     ASSERT_GE(data.atlases.size(), 2u) << "a level of more than one page";
+    // The caller's thread keeps its SDL thread-local state, which holds its current GL window: a swap on a thread
+    // that lost it shows nothing more.
+    const SDL_TLSID callersOwn = SDL_TLSCreate();
+    int marker = 0;
+    ASSERT_EQ(SDL_TLSSet(callersOwn, &marker, nullptr), 0);
     std::shared_ptr<TimelineLibrary> loaded;
     std::string error;
     TimelineLibraryLoader().load(
         zip, [&](std::shared_ptr<TimelineLibrary> l) { loaded = std::move(l); },
         [&](const std::string& e) { error = e; });
     ASSERT_NE(loaded, nullptr) << error;
+    EXPECT_EQ(SDL_TLSGet(callersOwn), &marker) << "the loader cleared its caller's thread-local state";
     // The pages are checked side by side and kept as their files: each image's page holds that page's own picture.
     for (std::size_t page = 0; page < data.atlases.size(); ++page) {
         SCOPED_TRACE(page);
