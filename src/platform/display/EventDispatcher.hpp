@@ -153,8 +153,7 @@ protected:
     void invokeListeners(Event& event) const;
 
 private:
-    /// Null until the first listener is added.
-    mutable std::shared_ptr<detail::ListenerTable> table_;
+    std::shared_ptr<detail::ListenerTable> table_;
 };
 
 } // namespace mrv
