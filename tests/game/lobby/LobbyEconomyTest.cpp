@@ -19,6 +19,7 @@
 #include "game/models/alert/AlertModel.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/config/payments/PaymentsConfigModel.hpp"
+#include "game/models/gameItemsSpec/ItemSpecRecords.hpp"
 #include "game/models/ping/PingModel.hpp"
 #include "game/models/profile/ProfileItemModels.hpp"
 #include "game/models/profile/ProfileModel.hpp"
@@ -180,9 +181,16 @@ TEST_F(LobbyEconomy, SkillRaiseListsNewArmourAndUpgradeSpendsOnePoint) {
     rifle.setUpgradePoints(3);
     run<UpgradeWeaponCommand>({{"weaponId", 50}, {"skillId", 1}});
     EXPECT_EQ(sent().at(0).body, (Json{{"weaponId", 50}, {"skillId", 1}}));
-    reply(SocketAction::UPGRADE_WEAPON,
-          {{"result", "OK"}, {"userProfileWeapon", {{"weaponId", 50}, {"extraDamageLevel", 2}, {"upgradePoints", 9}}}});
+    reply(
+        SocketAction::UPGRADE_WEAPON,
+        {{"result", "OK"},
+         {"userProfileWeapon", {{"weaponId", 50}, {"extraDamageLevel", 2}, {"upgradePoints", 9}, {"fullDamage", 31}}}});
     EXPECT_EQ(rifle.upgradePoints(), 2) << "one point less, whatever the answer says";
+    EXPECT_EQ(rifle.damageLevel(), 2);
+    EXPECT_EQ(rifle.fullDamage(), 31) << "the answer's value";
+    ASSERT_TRUE(rifle.spec());
+    EXPECT_EQ(rifle.fullAmmo(), rifle.spec()->ammo()) << "a value the answer leaves at 0 is the catalogue's";
+    EXPECT_EQ(rifle.fullShotInterval(), rifle.spec()->shotInterval());
     reply(SocketAction::UPGRADE_WEAPON, {{"result", "OK"}});
     EXPECT_EQ(rifle.upgradePoints(), 2) << "an answer without its weapon changes nothing";
 }

@@ -458,14 +458,20 @@ ProfileModel& ProfileModel::unEquipWeaponDuringMapSession(int weaponId) {
 ProfileWeaponModel* ProfileModel::updateWeapon(const ProfileWeaponVo& r) {
     ProfileWeaponModel* w = getWeaponById(r.id());
     if (!w) return nullptr;
+    // In a weapon record a full value of 0 stands for the catalogue's, as when the weapon was built from one: a
+    // server that keeps the weapon unupgraded answers with zeros, which must not leave it without ammunition.
+    const WeaponSpecVo* spec = w->spec().get();
+    auto full = [spec](int value, int (WeaponSpecVo::*catalogue)() const) {
+        return value == 0 && spec ? (spec->*catalogue)() : value;
+    };
     w->setAmmoLevel(r.ammoLevel())
         .setDamageLevel(r.damageLevel())
         .setSpreadLevel(r.spreadLevel())
         .setShotIntervalLevel(r.shotIntervalLevel())
-        .setFullAmmo(r.fullAmmo())
-        .setFullDamage(r.fullDamage())
-        .setFullSpread(r.fullSpread())
-        .setFullShotInterval(r.fullShotInterval());
+        .setFullAmmo(full(r.fullAmmo(), &WeaponSpecVo::ammo))
+        .setFullDamage(full(r.fullDamage(), &WeaponSpecVo::damage))
+        .setFullSpread(full(r.fullSpread(), &WeaponSpecVo::accuracy))
+        .setFullShotInterval(full(r.fullShotInterval(), &WeaponSpecVo::shotInterval));
     return w;
 }
 

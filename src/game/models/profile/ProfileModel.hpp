@@ -209,7 +209,8 @@ public:
     /// Takes a weapon away for the rest of the round. A slot-equipped weapon is given back on quitting the map; a
     /// weapon picked up in the round is dropped without freeing a slot.
     ProfileModel& unEquipWeaponDuringMapSession(int weaponId);
-    /// Copies the upgrade levels and full values of a record; the weapon, or null when the profile lacks it.
+    /// Copies the upgrade levels and full values of a record (a full value of 0: the catalogue's); the weapon, or
+    /// null when the profile lacks it.
     ProfileWeaponModel* updateWeapon(const ProfileWeaponVo& profileWeaponVo);
     ProfileModel& collectOnMapWeapon(int weaponId);
     ProfileModel& collectOnMapWeapon2(ProfileWeaponModel& weaponModel);
