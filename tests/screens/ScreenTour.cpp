@@ -3,9 +3,9 @@
 // panel and the chat field. Then, at 960x540 and 1920x1080 in English, German and Russian, the offline screens and,
 // logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data and
 // the popups the lobby opens (the exit prompt, login form, daily bonus, mission, buy, sell, repair, skills
-// required, contests); last the starter pack's offer popup, opened from its icon on a level-1 player's profile.
-// scripts/screens runs it; the pictures are for people to look at.
-// mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
+// required, contests); last the starter pack's offer popup, opened from its icon on a level-1 player's profile, and the
+// tour's armour step after a first skill point in health. scripts/screens runs it; the pictures are for people to look
+// at. mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -494,6 +494,41 @@ void offerPopup(const fs::path& folder, int width, int height, const std::string
     fs::remove_all(appFolder, ignored);
 }
 
+/// A player of level 1 who has put the level's skill point into health, with the tour walked but for its armour
+/// step: back on the profile, the tour introduces the armour that needs no defence.
+void armourStep(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
+    const fs::path build(MRV_BINARY_DIR);
+    const std::string suffix = "-" + code + "-" + std::to_string(width);
+    const Json account{{"currentProfile", {{"level", 1}, {"skillPoints", 0}, {"skill", {{"health", 1}}}}}};
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
+    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-armour-" + code, false);
+    {
+        Tour tour(folder, false, width, height, appFolder);
+        tour.returningPlayerIn(code);
+        test::GameDriver& driver = tour.driver();
+        Json walked = test::walkedTourSnapshot(build);
+        for (Json& step : walked["snapshot"]["stepList"])
+            if (step["name"] == "armor_unlock" || step["name"] == "armor_unlock_open") step["isComplete"] = false;
+        driver.runtime().storage().write(test::kTourSlot, walked);
+        driver.start();
+        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+            tour.fail("the main menu never came (" + suffix + ")");
+        else if (!tour.loginToCareer(60))
+            tour.fail("the career login never came (" + suffix + ")");
+        else {
+            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) tour.tapDailyBonusClose();
+            driver.advance(3);
+            tour.picture("career-tour-armour-step" + suffix);
+        }
+        failures += tour.failures();
+    }
+    TextField::releasePageTextures();
+    std::error_code ignored;
+    fs::remove_all(appFolder, ignored);
+}
+
 } // namespace
 } // namespace mrv
 
@@ -519,15 +554,17 @@ int main(int argc, char** argv) {
     mrv::test::LogWatch watch(
         [](const std::string& error) { std::fprintf(stderr, "mrv_screens: %s\n", error.c_str()); });
     const std::string mode = argc >= 3 ? argv[2] : "";
-    if (argc == 6 && (mode == "offline" || mode == "career" || mode == "offer")) {
+    if (argc == 6 && (mode == "offline" || mode == "career" || mode == "offer" || mode == "armour")) {
         int failures = 0;
         const int width = std::atoi(argv[4]), height = std::atoi(argv[5]);
         if (mode == "offline")
             mrv::offlineScreens(argv[1], width, height, argv[3], failures);
         else if (mode == "career")
             mrv::careerScreens(argv[1], width, height, argv[3], failures);
-        else
+        else if (mode == "offer")
             mrv::offerPopup(argv[1], width, height, argv[3], failures);
+        else
+            mrv::armourStep(argv[1], width, height, argv[3], failures);
         return failures == 0 && watch.uncaught == 0 ? 0 : 1;
     }
     const bool lobbyOnly = argc == 3 && mode == "lobby";
@@ -549,5 +586,6 @@ int main(int argc, char** argv) {
             for (const char* phase : {"offline", "career"})
                 failures += runPhase(argv[0], folder, phase, code, width, height);
     failures += runPhase(argv[0], folder, "offer", "en", 960, 540);
+    failures += runPhase(argv[0], folder, "armour", "en", 960, 540);
     return failures == 0 && watch.uncaught == 0 ? 0 : 1;
 }
