@@ -298,6 +298,16 @@ class ShippedData(unittest.TestCase):
                 self.assertIn(s["messageIconStyleName"], icons)
             self.assertTrue(("okButtonText" in s) != ("touchComponentId" in s), s["name"])
 
+    def test_the_armour_step_credits_no_skill_that_armour_does_not_need(self):
+        # The profile shows the step while some armour is open, which with armour needing no defence is right after
+        # the first skill point, whichever skill took it: its text must not say that defence opened it.
+        step = next(s for s in self.wizard["stepList"] if s["name"] == "armor_unlock")
+        if min(a["minDefenceSkill"] for a in self.data["armors"] if a["enabled"]) > 0:
+            self.skipTest("every armour needs defence")
+        for code in LANGUAGES:
+            defence = self.locale["skill_defence"][code].lower()
+            self.assertNotIn(defence, self.locale[step["messageText"]][code].lower(), code)
+
     def test_locale_table(self):
         raw = (ASSETS / "locale" / "texts_texts.csv").read_bytes()
         self.assertTrue(raw.endswith(b"\n"))

@@ -3,9 +3,9 @@
 // panel and the chat field. Then, at 960x540 and 1920x1080 in English, German and Russian, the offline screens and,
 // logged in to the career against the loopback stand-in, every career screen and tab with the stand-in's data and
 // the popups the lobby opens (the exit prompt, login form, daily bonus, mission, buy, sell, repair, skills
-// required, contests).
-// scripts/screens runs it; the pictures are for people to look at.
-// mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
+// required, contests); last the starter pack's offer popup, opened from its icon on a level-1 player's profile, and the
+// tour's armour step after a first skill point in health. scripts/screens runs it; the pictures are for people to look
+// at. mrv_screens DIR [lobby]   (with "lobby", only the lobby's screens in every language and size)
 #include "devkit/network/NetworkMonitorModel.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
 #include "game/models/resources/ResourceModels.hpp"
@@ -16,6 +16,7 @@
 #include "game/views/ui/lobby/ClothesListItem.hpp"
 #include "game/views/ui/lobby/ClothesScreenUI.hpp"
 #include "game/views/ui/lobby/ContestScreenUI.hpp"
+#include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/text/TextField.hpp"
@@ -452,6 +453,82 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
     fs::remove_all(appFolder, ignored);
 }
 
+/// A player of level 1 in the career: the starter pack's offer has started, and a tap on its icon on the profile
+/// opens its popup with the pack's banner, captions and prices.
+void offerPopup(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
+    const fs::path build(MRV_BINARY_DIR);
+    const std::string suffix = "-" + code + "-" + std::to_string(width);
+    const Json account{{"currentProfile", {{"level", 1}, {"exp", 10}, {"nextLevelExp", 30}}}};
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
+    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-offer-" + code);
+    {
+        Tour tour(folder, false, width, height, appFolder);
+        tour.returningPlayerIn(code);
+        test::GameDriver& driver = tour.driver();
+        driver.start();
+        SpecialOfferIconUI* icon = nullptr;
+        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+            tour.fail("the main menu never came (" + suffix + ")");
+        else if (!tour.loginToCareer(60))
+            tour.fail("the career login never came (" + suffix + ")");
+        else if (!tour.waitFor(
+                     [&] {
+                         tour.closePopups();
+                         icon = test::GameRoad::firstShown<SpecialOfferIconUI>(driver.stage());
+                         return icon && !tour.app()->locked() && driver.tapMiss(icon->button()).empty();
+                     },
+                     30))
+            tour.fail("no offer icon on the profile (" + suffix + ")");
+        else if (!driver.tap(icon->button()) || !tour.waitFor([&] { return tour.shown("specialOffer.buyBtn"); }, 10))
+            tour.fail("no offer popup (" + suffix + ")");
+        else {
+            driver.advance(1.5);
+            tour.picture("career-popup-special-offer" + suffix);
+        }
+        failures += tour.failures();
+    }
+    TextField::releasePageTextures();
+    std::error_code ignored;
+    fs::remove_all(appFolder, ignored);
+}
+
+/// A player of level 1 who has put the level's skill point into health, with the tour walked but for its armour
+/// step: back on the profile, the tour introduces the armour that needs no defence.
+void armourStep(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
+    const fs::path build(MRV_BINARY_DIR);
+    const std::string suffix = "-" + code + "-" + std::to_string(width);
+    const Json account{{"currentProfile", {{"level", 1}, {"skillPoints", 0}, {"skill", {{"health", 1}}}}}};
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
+    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-armour-" + code, false);
+    {
+        Tour tour(folder, false, width, height, appFolder);
+        tour.returningPlayerIn(code);
+        test::GameDriver& driver = tour.driver();
+        Json walked = test::walkedTourSnapshot(build);
+        for (Json& step : walked["snapshot"]["stepList"])
+            if (step["name"] == "armor_unlock" || step["name"] == "armor_unlock_open") step["isComplete"] = false;
+        driver.runtime().storage().write(test::kTourSlot, walked);
+        driver.start();
+        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+            tour.fail("the main menu never came (" + suffix + ")");
+        else if (!tour.loginToCareer(60))
+            tour.fail("the career login never came (" + suffix + ")");
+        else {
+            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) tour.tapDailyBonusClose();
+            driver.advance(3);
+            tour.picture("career-tour-armour-step" + suffix);
+        }
+        failures += tour.failures();
+    }
+    TextField::releasePageTextures();
+    std::error_code ignored;
+    fs::remove_all(appFolder, ignored);
+}
+
 } // namespace
 } // namespace mrv
 
@@ -477,13 +554,17 @@ int main(int argc, char** argv) {
     mrv::test::LogWatch watch(
         [](const std::string& error) { std::fprintf(stderr, "mrv_screens: %s\n", error.c_str()); });
     const std::string mode = argc >= 3 ? argv[2] : "";
-    if (argc == 6 && (mode == "offline" || mode == "career")) {
+    if (argc == 6 && (mode == "offline" || mode == "career" || mode == "offer" || mode == "armour")) {
         int failures = 0;
         const int width = std::atoi(argv[4]), height = std::atoi(argv[5]);
         if (mode == "offline")
             mrv::offlineScreens(argv[1], width, height, argv[3], failures);
-        else
+        else if (mode == "career")
             mrv::careerScreens(argv[1], width, height, argv[3], failures);
+        else if (mode == "offer")
+            mrv::offerPopup(argv[1], width, height, argv[3], failures);
+        else
+            mrv::armourStep(argv[1], width, height, argv[3], failures);
         return failures == 0 && watch.uncaught == 0 ? 0 : 1;
     }
     const bool lobbyOnly = argc == 3 && mode == "lobby";
@@ -504,5 +585,7 @@ int main(int argc, char** argv) {
         for (const char* code : {"en", "de", "ru"})
             for (const char* phase : {"offline", "career"})
                 failures += runPhase(argv[0], folder, phase, code, width, height);
+    failures += runPhase(argv[0], folder, "offer", "en", 960, 540);
+    failures += runPhase(argv[0], folder, "armour", "en", 960, 540);
     return failures == 0 && watch.uncaught == 0 ? 0 : 1;
 }
