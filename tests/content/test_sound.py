@@ -105,6 +105,16 @@ class ShippedSounds(unittest.TestCase):
             with self.subTest(path.name):
                 self.assertGreater(self.measured[path]["seconds"], 60.0)
 
+    def test_the_lobby_track_keeps_the_menu_heard_for_minutes(self):
+        # "main" plays once each time the lobby shows and is not repeated, so the menu is heard only while it
+        # lasts: minutes of it, with no silent second before its closing fade.
+        x = np.mean(soundlib.decode_mp3(APP / "static" / "music" / "main.mp3"), axis=0)
+        seconds = len(x) // soundlib.RATE
+        self.assertGreater(seconds, 180)
+        quiet = [s for s in range(seconds - 20)
+                 if 20 * np.log10(np.sqrt(np.mean(x[s * soundlib.RATE:(s + 1) * soundlib.RATE] ** 2)) + 1e-12) < -40]
+        self.assertEqual(quiet, [])
+
     def test_no_two_sounds_are_the_same_file(self):
         digests = {}
         for path in self.effects + self.tracks:

@@ -1,6 +1,7 @@
 // Practice rounds against the in-process server's bots in the real application, entered through the menu's taps
 // and played out on the virtual clock: a deathmatch ends on its time limit, a team deathmatch on its score, the
-// round panels follow, and leaving through the panel's exit and playing the same mode again ends the same way.
+// round's end sounds its jingle, the round panels follow, and leaving through the panel's exit and playing the same
+// mode again ends the same way.
 #include "game/contexts/game/GameContext.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
@@ -16,7 +17,9 @@
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 #include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
+#include "platform/audio/Sound.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -66,6 +69,14 @@ protected:
         return out;
     }
 
+    /// How many times the main asset manager's sound `id` was started; -1 while it is not loaded.
+    int starts(const std::string& id) {
+        Value assets = driver->game().viewFactory().getInstance(typeKey<const AssetManager>(), {}, "assetManager");
+        if (!assets.isObject()) return -1;
+        const auto sound = soundAsset(*static_cast<const AssetManager*>(assets.asObject().pointer.get()), id);
+        return sound ? sound->starts() : -1;
+    }
+
     /// Hits seen (a user's health fell), and the health each user had last.
     int hurts = 0;
     std::map<const RoomUserModel*, int> health;
@@ -89,6 +100,8 @@ TEST_P(PracticeToTheEnd, TheRoundEndsOnItsLimitShowsThePanelsAndIsPlayedAgain) {
         EXPECT_EQ(totalFrags(), 0) << "a new round starts from nothing";
         hurts = 0;
         health.clear();
+        const int finishes = starts("round_finish");
+        ASSERT_GE(finishes, 0) << "the round's sounds are loaded";
 
         ASSERT_TRUE(playToTheEnd(mode.type == &GameType::DEATHMATCH ? RoundLimits::DEATHMATCH_TIME_SEC + 10 : 900))
             << "the round never finished; frags " << totalFrags() << ", team scores " << room().teamScore_1() << ":"
@@ -100,6 +113,9 @@ TEST_P(PracticeToTheEnd, TheRoundEndsOnItsLimitShowsThePanelsAndIsPlayedAgain) {
             EXPECT_EQ(std::max(room().teamScore_1(), room().teamScore_2()), RoundLimits::TEAM_DEATHMATCH_SCORE)
                 << "ended by the score";
         }
+        // The round's end is heard: its jingle starts once as the round finishes (no mission, so not the failure's).
+        EXPECT_EQ(starts("round_finish"), finishes + 1);
+        EXPECT_LE(starts("mission_failed"), 0);
         // The in-process server names no winner: the banner shows without a name or a winning side.
         EXPECT_FALSE(round().winner());
         const Team* side = round().winnerTeam();
