@@ -1,5 +1,6 @@
 // The interface atlases through a practice round drawn with offscreen GL: the round draws from its own page, and
-// the lobby's pages give their renderer copies back while it runs and come back for the lobby after it.
+// the lobby's pages give their renderer copies back while it runs, hold no file through it, and come back from disk
+// for the lobby after it.
 #include "game/views/uiTheme/reVuzav/REVuzav.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -39,6 +40,10 @@ protected:
     static bool uploaded(const char* texture) {
         return REVuzav::current() && REVuzav::current()->imageFromTexture().getTexture(texture)->base().gpu;
     }
+    /// What of the file of the named texture's page is held in memory.
+    static std::size_t heldFile(const char* texture) {
+        return REVuzav::current()->imageFromTexture().getTexture(texture)->base().heldFileBytes();
+    }
 
 private:
     static test::PlatformDriver::Options options() {
@@ -76,6 +81,8 @@ TEST_F(InterfacePages, TheLobbysPagesGoWhileARoundRunsAndComeBackAfterIt) {
     EXPECT_TRUE(uploaded(hud)) << "the round's page stays while the round draws it";
     EXPECT_FALSE(uploaded(menu)) << "the lobby's page is given back through the round";
     EXPECT_FALSE(uploaded(icon)) << "the lobby's page of the weapons' icons is given back through the round";
+    EXPECT_EQ(heldFile(menu), 0u) << "the lobby's page is read again from disk, not held through the round";
+    EXPECT_EQ(heldFile(icon), 0u);
 
     ASSERT_TRUE(leaveRound());
     draw(5);

@@ -44,6 +44,7 @@ std::optional<std::vector<std::uint8_t>> readPicture(const std::string& path, st
 /// picks the result up.
 struct ImageLoader::Load {
     std::string path;
+    bool onDisk = false; ///< `path` names a file, not a URL
     /// The picture's file, fetched or read: kept as it is until the picture is first drawn, so that a picture
     /// of a screen not shown costs its file's size, not its pixels'.
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -103,6 +104,7 @@ void ImageLoader::setFile(std::string path) {
     cancelLoads();
     auto load = std::make_shared<Load>();
     load->path = std::move(path);
+    load->onDisk = true;
     startDecode(std::move(load));
 }
 
@@ -171,9 +173,10 @@ void ImageLoader::finish(const std::shared_ptr<Load>& load) {
     }
     if (ownsTexture_ && texture_) texture_->dispose();
     // Kept as its file for good: the renderer gives back its copy while the picture goes undrawn (the lobby's cards
-    // through a round) and uploads it again from the file when it is next drawn.
+    // through a round) and uploads it again from the file when it is next drawn; a file on disk is read again then.
     texture_ = Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(*load->bytes)),
                                     load->width, load->height, textureScale_, true);
+    if (load->onDisk) texture_->base().setFileSource(TextureBase::fileAt(load->path));
     ownsTexture_ = true;
     invalidate(InvalidData);
     dispatch(events::Complete);

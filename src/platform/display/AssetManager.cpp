@@ -85,6 +85,15 @@ struct AssetManager::Core {
         return readFileBytes(path, error);
     }
 
+    /// The path of a source read from disk, empty for one a loader reads (a URL).
+    std::string localPath(const std::string& source) const {
+        const auto colon = source.find("://");
+        if (colon == std::string::npos) return source;
+        if (source.compare(0, colon, "file") != 0) return {};
+        std::lock_guard lock(mutex);
+        return loaders.contains("file") ? std::string() : source.substr(colon + 3);
+    }
+
     static std::string extensionOf(const std::string& source) {
         std::string ext = fs::path(source).extension().string();
         if (!ext.empty()) ext.erase(0, 1);
@@ -104,10 +113,16 @@ struct AssetManager::Core {
     /// A picture decoded here to learn its size and its faults, then kept as its file until it is first drawn:
     /// many of the lobby's pictures are not drawn for as long as a round lasts, and pages drawn later are not
     /// held decoded all at once while the first ones go to the renderer.
-    static std::shared_ptr<Texture> encoded(std::vector<std::uint8_t> file, const PixelImage& decoded, double scale,
-                                            bool keepFile) {
-        return Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(file)), decoded.width,
-                                    decoded.height, scale, keepFile);
+    /// A picture that keeps its file and was read from disk does not hold it: it reads it again for each upload.
+    std::shared_ptr<Texture> encoded(std::vector<std::uint8_t> file, const PixelImage& decoded, double scale,
+                                     const Item& item) const {
+        const bool keepFile = item.picture == PictureFile::Kept;
+        auto texture = Texture::fromEncoded(std::make_shared<const std::vector<std::uint8_t>>(std::move(file)),
+                                            decoded.width, decoded.height, scale, keepFile);
+        if (keepFile)
+            if (std::string path = localPath(item.source); !path.empty())
+                texture->base().setFileSource(TextureBase::fileAt(std::move(path)));
+        return texture;
     }
 
     /// The completion of a load, after its last item.
@@ -133,8 +148,7 @@ struct AssetManager::Core {
             if (!header) return std::nullopt;
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            auto atlas = TextureAtlas::parse(
-                encoded(std::move(*data), *pixels, header->scale, item.picture == PictureFile::Kept), text, error);
+            auto atlas = TextureAtlas::parse(encoded(std::move(*data), *pixels, header->scale, item), text, error);
             if (!atlas) return std::nullopt;
             out.atlas = std::make_shared<TextureAtlas>(std::move(*atlas));
             out.texture = out.atlas->baseTexture();
@@ -156,7 +170,7 @@ struct AssetManager::Core {
         if (png || jpeg) {
             auto pixels = decodeImage(*data, error);
             if (!pixels) return std::nullopt;
-            out.texture = encoded(std::move(*data), *pixels, scale, item.picture == PictureFile::Kept);
+            out.texture = encoded(std::move(*data), *pixels, scale, item);
             return out;
         }
         if (looksLikeJson(*data)) {

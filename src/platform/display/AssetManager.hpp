@@ -75,6 +75,7 @@ public:
         /// Kept, so the renderer can give back its copy while the picture goes undrawn and upload it again when it
         /// is next drawn: for pictures a screen shows and a round does not (the lobby's backgrounds). Not for a
         /// picture drawn now and then through a round (a font's page), which would be decoded again each time.
+        /// A file read from disk is not held but read again for each upload.
         Kept,
     };
 

@@ -92,13 +92,14 @@ bool Listener::isActive() const {
     return t && t->contains(id_);
 }
 
-EventDispatcher::EventDispatcher()
-    : table_(std::make_shared<detail::ListenerTable>()) {}
+// Most display objects are never listened to: the table is made with the first listener.
+EventDispatcher::EventDispatcher() = default;
 
 // A dispatch still running on a destroyed sender calls none of its remaining listeners.
 EventDispatcher::~EventDispatcher() { removeAllListeners(); }
 
 Listener EventDispatcher::on(std::string_view type, EventHandler handler, int priority) const {
+    if (!table_) table_ = std::make_shared<detail::ListenerTable>();
     auto& t = *table_;
     const std::uint64_t id = t.nextId++;
     detail::ListenerTable::Entry e{id, std::string(type), priority, std::make_unique<EventHandler>(std::move(handler)),
@@ -123,9 +124,10 @@ void EventDispatcher::dispatch(std::string_view type) const {
 }
 
 void EventDispatcher::invokeListeners(Event& event) const {
+    event.currentTarget_ = this;
+    if (!table_) return;
     // Holding the table keeps it alive if a listener destroys this dispatcher.
     std::shared_ptr<detail::ListenerTable> table = table_;
-    event.currentTarget_ = this;
     ++table->depth;
     struct Guard {
         detail::ListenerTable& t;
@@ -145,6 +147,7 @@ void EventDispatcher::invokeListeners(Event& event) const {
 }
 
 bool EventDispatcher::hasListeners(std::string_view type) const {
+    if (!table_) return false;
     for (const auto* list : {&table_->entries, &table_->pending})
         for (const auto& e : *list)
             if (e.alive && e.type == type) return true;
@@ -152,6 +155,7 @@ bool EventDispatcher::hasListeners(std::string_view type) const {
 }
 
 void EventDispatcher::removeListeners(std::string_view type) const {
+    if (!table_) return;
     auto& t = *table_;
     for (auto* list : {&t.entries, &t.pending})
         for (auto& e : *list)
@@ -163,6 +167,7 @@ void EventDispatcher::removeListeners(std::string_view type) const {
 }
 
 void EventDispatcher::removeAllListeners() const {
+    if (!table_) return;
     auto& t = *table_;
     for (auto* list : {&t.entries, &t.pending})
         for (auto& e : *list)

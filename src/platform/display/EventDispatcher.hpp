@@ -153,7 +153,8 @@ protected:
     void invokeListeners(Event& event) const;
 
 private:
-    std::shared_ptr<detail::ListenerTable> table_;
+    /// Null until the first listener is added.
+    mutable std::shared_ptr<detail::ListenerTable> table_;
 };
 
 } // namespace mrv

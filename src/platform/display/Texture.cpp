@@ -1,5 +1,6 @@
 #include "platform/display/Texture.hpp"
 
+#include "platform/data/FileBytes.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/runtime/Log.hpp"
@@ -25,14 +26,15 @@ const PixelImage* TextureBase::pixels() const {
             }))
             pixels_ = std::move(made);
     }
-    if (!pixels_ && encoded_) {
+    if (!pixels_ && haveFile()) {
         std::string error;
         auto decoded = decodeImage(*encoded_, &error);
-        if (!keepFile_) encoded_.reset();
+        if (!holdsFile()) encoded_.reset();
         if (decoded && decoded->width == pixelWidth_ && decoded->height == pixelHeight_)
             pixels_ = std::make_shared<const PixelImage>(std::move(*decoded));
         else {
             encoded_.reset();
+            fileSource_ = nullptr;
             log("Texture", "a picture kept encoded no longer decodes: {}", error.empty() ? "its size changed" : error);
         }
     }
@@ -110,20 +112,21 @@ bool TextureBase::readRows(int band, const std::function<void(int, int, const st
     };
     if (!pixels_ && rowSource_) {
         if (!rowSource_(band, take)) return false;
-    } else if (pixels_ || !encoded_) {
+    } else if (pixels_ || !haveFile()) {
         const PixelImage* p = pixels_.get();
         if (!p || p->width != pixelWidth_ || p->height != pixelHeight_) return false;
         for (int first = 0; first < p->height; first += band)
             take(first, std::min(band, p->height - first), p->at(0, first));
     } else {
         const auto file = encoded_;
-        if (!keepFile_) encoded_.reset();
+        if (!holdsFile()) encoded_.reset();
         std::string error;
         bool fits = true;
         if (!decodeImageRows(
                 file->data(), file->size(), band,
                 [&](int w, int h) { return fits = w == pixelWidth_ && h == pixelHeight_; }, take, &error)) {
             encoded_.reset();
+            fileSource_ = nullptr;
             log("Texture", "a picture kept encoded no longer decodes: {}",
                 !fits || error.empty() ? "its size changed" : error);
             return false;
@@ -136,11 +139,39 @@ bool TextureBase::readRows(int band, const std::function<void(int, int, const st
 
 std::uint64_t TextureBase::opaqueCellsRecorded() { return opaqueCellsRecorded_; }
 
+bool TextureBase::haveFile() const {
+    if (!encoded_ && keepFile_ && fileSource_) {
+        encoded_ = fileSource_();
+        // A file gone from where it was is not looked for again at every draw.
+        if (!encoded_) fileSource_ = nullptr;
+    }
+    return encoded_ != nullptr;
+}
+
+void TextureBase::setFileSource(FileSource source) {
+    if (!keepFile_) return;
+    fileSource_ = std::move(source);
+    encoded_.reset();
+}
+
+TextureBase::FileSource TextureBase::fileAt(std::filesystem::path path) {
+    return [path = std::move(path)]() -> std::shared_ptr<const std::vector<std::uint8_t>> {
+        std::string why;
+        auto bytes = readFileBytes(path, &why);
+        if (!bytes) {
+            log("Texture", "a picture's file cannot be read again: {}", why);
+            return nullptr;
+        }
+        return std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+    };
+}
+
 void TextureBase::setPixels(std::shared_ptr<const PixelImage> p) {
     opaqueCells_.reset();
     pixels_ = std::move(p);
     encoded_.reset();
     rowSource_ = nullptr;
+    fileSource_ = nullptr;
     keepFile_ = false;
     markChanged();
 }
@@ -149,6 +180,7 @@ void TextureBase::setRowSource(RowSource source) {
     opaqueCells_.reset();
     pixels_.reset();
     encoded_.reset();
+    fileSource_ = nullptr;
     keepFile_ = false;
     rowSource_ = std::move(source);
     markChanged();
@@ -159,6 +191,7 @@ void TextureBase::setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> by
     pixels_.reset();
     encoded_ = std::move(bytes);
     rowSource_ = nullptr;
+    fileSource_ = nullptr;
     keepFile_ = keepFile;
     markChanged();
 }
@@ -167,6 +200,7 @@ void TextureBase::dispose() {
     pixels_.reset();
     encoded_.reset();
     rowSource_ = nullptr;
+    fileSource_ = nullptr;
     opaqueCells_.reset();
     gpu.reset();
     disposed_ = true;

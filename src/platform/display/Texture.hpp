@@ -4,11 +4,13 @@
 // renderer uploads a base texture the first time it draws it and again after `markChanged`, and
 // may then free the copy in memory (`releasePixels`): new pixels come with `setPixels`. A loaded picture may
 // stay encoded until it is first drawn or read (`setEncoded`), or keep its file for good, so that a renderer may
-// also give back its own copy while the picture goes undrawn and upload it again from the file (`isReloadable`).
+// also give back its own copy while the picture goes undrawn and upload it again from the file (`isReloadable`). A
+// kept file that can be read again from where it came (`setFileSource`) is held only while it is decoded.
 
 #include "platform/display/Geometry.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +79,15 @@ public:
     /// is never drawn then costs its file's size, not its pixels'. With `keepFile` the file stays after that, and
     /// the pixels are decoded from it again whenever they are asked for once released.
     void setEncoded(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool keepFile = false);
+    /// Reads a kept file again from where it came (a file on disk); null with a reason logged when it cannot.
+    using FileSource = std::function<std::shared_ptr<const std::vector<std::uint8_t>>()>;
+    /// For a picture kept as its file whose file can be had again: the file is let go now, read by `source`
+    /// whenever the pixels are asked for, and let go again once they are taken (by the renderer, say), so that a
+    /// picture not drawn or given back by the renderer holds nothing in memory (the lobby's pages through a round).
+    /// A picture set encoded without `keepFile` ignores it; new pixels of any kind forget it.
+    void setFileSource(FileSource source);
+    /// The file at `path`, read again as it is asked for.
+    static FileSource fileAt(std::filesystem::path path);
     /// Pixels made when asked for, a band of rows at a time, by `source`: it hands bands of at most `band` rows
     /// to `rows`, top to bottom, and says false when it has none. For pictures made from data kept elsewhere
     /// anyway, so that nothing of them is held beside the renderer's copy. Counts as a change of the pixels.
@@ -88,7 +99,9 @@ public:
     void setAlphaOnly(bool on) { alphaOnly_ = on; }
     bool isAlphaOnly() const { return alphaOnly_; }
     /// Whether the pixels can always be had again from a kept file, so that a renderer may free its copy.
-    bool isReloadable() const { return encoded_ && keepFile_; }
+    bool isReloadable() const { return (encoded_ || fileSource_) && keepFile_; }
+    /// The size of the picture's file held in memory, 0 where none is.
+    std::size_t heldFileBytes() const { return encoded_ ? encoded_->size() : 0; }
     /// Bumped whenever the pixels change, so a renderer knows to upload them again.
     std::uint64_t version() const { return version_; }
     void markChanged() { ++version_; }
@@ -113,7 +126,7 @@ public:
     static std::uint64_t opaqueCellsRecorded();
     void releasePixels() const {
         pixels_.reset();
-        if (!keepFile_) encoded_.reset();
+        if (!holdsFile()) encoded_.reset();
     }
 
 private:
@@ -127,6 +140,11 @@ private:
     mutable std::shared_ptr<const PixelImage> pixels_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
     RowSource rowSource_;
+    mutable FileSource fileSource_;
+    /// Whether a kept file stays in memory once its pixels are taken: when it cannot be read again.
+    bool holdsFile() const { return keepFile_ && !fileSource_; }
+    /// The kept file, read again from its source where it was let go; false where there is none.
+    bool haveFile() const;
     mutable std::unique_ptr<const OpaqueCells> opaqueCells_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/models/preloader/PreloaderModel.hpp"
 #include "game/models/resources/ResourceModels.hpp"
 #include "game/models/settings/SettingsModel.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/TaskQueue.hpp"
 #include "support/LogWatch.hpp"
@@ -139,6 +140,10 @@ struct LoadMainResourcesFixture : testing::Test {
 
 TEST_F(LoadMainResourcesFixture, CurrentAssetsLoadInOrderWithoutADownload) {
     writeFile(appFolder / "assets/version", R"({"version":"17.5.0"})");
+    writeFile(appFolder / "assets/maps.json", R"({"multiPlayerMaps":[]})");
+    writeFile(appFolder / "assets/offline_maps.json", R"({"singlePlayerMaps":[]})");
+    writeFile(appFolder / "assets/wizard/wizard.json", R"({"steps":[]})");
+    writeFile(appFolder / "assets/interObjects/phys.json", R"({"box":{"width":3}})");
     auto s = start();
     ASSERT_TRUE(s->load(http, tasks));
     EXPECT_TRUE(server.requests().empty());
@@ -149,6 +154,11 @@ TEST_F(LoadMainResourcesFixture, CurrentAssetsLoadInOrderWithoutADownload) {
     ASSERT_NE(s->holder->commandDataListVo(), nullptr);
     EXPECT_NE(s->holder->assetManager(), nullptr);
     EXPECT_EQ(s->holder->numModels(), 1) << "the locale model is the holder's child";
+    // The files copied out where they are used are not held beside the copies as parsed objects.
+    for (const char* copied :
+         {"command_list", "mapsJson", "offlineMapsJson", "wizardJson", "interObjectsPhys", "texts_texts"})
+        EXPECT_FALSE(s->holder->assetManager()->has(copied)) << copied;
+    EXPECT_EQ(s->holder->interObjectsPhysJson().dump(), R"({"box":{"width":3}})");
 
     // Before the first round: the particle project (missing here) still ends in the second injection.
     bool second = false;

@@ -1,4 +1,5 @@
 #include "platform/display/AssetManager.hpp"
+#include "platform/data/FileBytes.hpp"
 #include "platform/data/JpegEncoder.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Texture.hpp"
@@ -126,6 +127,55 @@ TEST(AssetManager, AnAtlasPageKeptAsItsFileCanBeGivenBackAndHadAgain) {
     EXPECT_EQ(again->width, 30);
     EXPECT_EQ(again->at(3, 3)[0], 255);
     EXPECT_EQ(round->texture("dot")->base().pixels(), nullptr);
+}
+
+TEST(AssetManager, APictureKeptAsAFileOnDiskIsReadAgainFromThereAndOneFetchedIsHeld) {
+    Files files;
+    TaskQueue events;
+    AssetManager assets(events);
+    const fs::path png = files.root / "ui" / "theme.png";
+    const auto pngBytes = readFileBytes(png);
+    ASSERT_TRUE(pngBytes);
+    assets.setSourceLoader("test", [&](const std::string&, std::string*) { return pngBytes; });
+    assets.enqueueAtlas(png.string(), (files.root / "ui" / "theme.xml").string(), "lobby",
+                        AssetManager::PictureFile::Kept);
+    assets.enqueueFile((files.root / "logo.png").string(), "card", AssetManager::PictureFile::Kept);
+    assets.enqueueFile("test://server/card.png", "fetched", AssetManager::PictureFile::Kept);
+    bool done = false;
+    auto load = assets.load({{}, {}, [&] { done = true; }});
+    pump(events, done);
+    ASSERT_TRUE(done);
+    const TextureBase &page = assets.atlas("lobby")->baseTexture()->base(), &card = assets.texture("card")->base(),
+                      &fetched = assets.texture("fetched")->base();
+    // Taken as a renderer takes them: the files read from disk go, the fetched one stays, and all come back.
+    for (const TextureBase* picture : {&page, &card, &fetched}) {
+        ASSERT_TRUE(picture->pixels());
+        picture->releasePixels();
+        EXPECT_TRUE(picture->isReloadable());
+    }
+    EXPECT_EQ(page.heldFileBytes(), 0u);
+    EXPECT_EQ(card.heldFileBytes(), 0u);
+    EXPECT_EQ(fetched.heldFileBytes(), pngBytes->size());
+    for (const TextureBase* picture : {&page, &card, &fetched}) {
+        const PixelImage* again = picture->pixels();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->at(3, 3)[0], 255);
+        picture->releasePixels();
+    }
+    // What is on disk now is what comes back, and a file gone from there leaves the picture for good.
+    PixelImage blue(30, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 30; ++x)
+            blue.at(x, y)[2] = blue.at(x, y)[3] = 255;
+    ASSERT_TRUE(savePng(blue, png.string()));
+    fs::remove(files.root / "logo.png");
+    const PixelImage* repainted = page.pixels();
+    ASSERT_TRUE(repainted);
+    EXPECT_EQ(repainted->at(3, 3)[0], 0);
+    EXPECT_EQ(repainted->at(3, 3)[2], 255);
+    EXPECT_FALSE(card.pixels());
+    EXPECT_FALSE(card.isReloadable());
+    EXPECT_TRUE(page.isReloadable());
 }
 
 TEST(AssetManager, CancelledLoadsDeliverNothingAndSeamsPlugIn) {

@@ -1,5 +1,7 @@
 #include "platform/display/EventDispatcher.hpp"
 
+#include "support/AllocationCounter.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -111,6 +113,33 @@ TEST(EventDispatcher, ReentrantDispatchAndTypedListeners) {
     d.dispatch("ping"); // a plain event of the type is skipped by the typed listener
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(p.target(), &d);
+}
+
+// Most display objects are never listened to: they cost no listener table, and every operation works on one
+// that has none until a listener comes.
+TEST(EventDispatcher, NoTableUntilTheFirstListener) {
+    std::unique_ptr<EventDispatcher> d;
+    {
+        test::AllocationCounter counter;
+        d = std::make_unique<EventDispatcher>();
+        Event e("k");
+        d->dispatch(e);
+        d->dispatch("k");
+        EXPECT_FALSE(d->hasListeners("k"));
+        d->removeListeners("k");
+        d->removeAllListeners();
+        EXPECT_EQ(counter.count(), 1); // the dispatcher itself
+        EXPECT_EQ(e.target(), d.get());
+        EXPECT_EQ(e.currentTarget(), d.get());
+    }
+    int heard = 0;
+    auto l = d->on("k", [&](Event&) { ++heard; });
+    d->dispatch("k");
+    EXPECT_EQ(heard, 1);
+    d->removeAllListeners();
+    EXPECT_FALSE(l.isActive());
+    d->dispatch("k");
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace

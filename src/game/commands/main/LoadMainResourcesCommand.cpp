@@ -425,6 +425,8 @@ void LoadMainResourcesCommand::commandListLoaded() {
     std::shared_ptr<const Json> file = assetManager_->json("command_list");
     commandList_ = std::make_shared<CommandDataListVo>(file ? *file : Json::object(), ClassRegistry::instance());
     commandList_->registerAliases(ClassRegistry::instance());
+    // The list keeps its own copy; the parsed file is not held beside it for as long as the app runs.
+    assetManager_->remove("command_list");
 }
 
 void LoadMainResourcesCommand::loadFonts() {
@@ -613,6 +615,10 @@ void LoadMainResourcesCommand::handOver() {
         models.mapObject<const TexturesNames>(std::shared_ptr<const TexturesNames>(texturesNames_.get(), [](auto*) {}));
     std::shared_ptr<const Json> phys = assetManager_->json("interObjectsPhys");
     models.mapToValue(typeKey<JsonKind>(), phys ? *phys : Json::object(), "interObjectsPhysJson");
+    // What was copied out of its file does not keep the file's parsed object: the maps' records, the tour's script
+    // and the bodies' templates are held where they were copied to. The catalogue shares its file's object.
+    for (const char* copied : {"mapsJson", "offlineMapsJson", "wizardJson", "interObjectsPhys"})
+        assetManager_->remove(copied);
     models.injectDependencies(*mainResourceModel);
 }
 
