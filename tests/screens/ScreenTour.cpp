@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace mrv {
@@ -275,6 +276,27 @@ void offlineScreens(const fs::path& folder, int width, int height, const std::st
     failures += tour.failures();
 }
 
+/// A tour of career screens against the loopback stand-in holding `account`: the stand-in started, an app folder
+/// pointed at it (named after `tag`, with the special offers on or off), the returning player's tour made there and
+/// given to `visit`, and what it leaves behind removed after.
+void againstStandIn(const fs::path& folder, int width, int height, const std::string& code, const Json& account,
+                    const std::string& tag, bool offers, const std::function<void(Tour&)>& visit, int& failures) {
+    const fs::path build(MRV_BINARY_DIR);
+    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
+    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), tag + code, offers);
+    {
+        Tour tour(folder, false, width, height, appFolder);
+        tour.returningPlayerIn(code);
+        visit(tour);
+        failures += tour.failures();
+    }
+    TextField::releasePageTextures();
+    std::error_code ignored;
+    fs::remove_all(appFolder, ignored);
+}
+
 /// The career in one language at one size, logged in to the loopback stand-in: every career screen and tab with
 /// the stand-in's player, contests, lobby users and chat history.
 void careerScreens(const fs::path& folder, int width, int height, const std::string& code, int& failures) {
@@ -290,167 +312,161 @@ void careerScreens(const fs::path& folder, int width, int height, const std::str
                                                       {"currentArmorPoints", 7},
                                                       {"currentHealth", 0.5},
                                                       {"repairFee", 150}}})}}}};
-    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
-    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // No offer opens its popup over the profile.
-    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-" + code, false);
-    {
-        Tour tour(folder, false, width, height, appFolder);
-        tour.returningPlayerIn(code);
-        test::GameDriver& driver = tour.driver();
-        driver.start();
-        // The models exist once the configuration is in and the menu is built.
-        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
-            tour.fail("the main menu never came (" + suffix + ")");
-        auto user = [&] { return driver.game().contextFactory().get<IUserModel>(); };
-        // The login form the career's button opens.
-        if (tour.waitFor(
-                [&] {
-                    if (tour.shown("mainScreen.careerBtn") && !tour.app()->locked()) driver.tap("mainScreen.careerBtn");
-                    return tour.shown("register.loginBtn");
-                },
-                30)) {
-            driver.advance(1);
-            tour.picture("career-popup-login-form" + suffix);
-        } else {
-            tour.fail("no login form (" + suffix + ")");
-        }
-        const bool loggedIn =
-            tour.loginToCareer(60) && tour.waitFor([&] { return user()->personalDataPopulated(); }, 30);
-        if (!loggedIn) {
-            tour.fail("the career login never came (" + suffix + ")");
-        } else {
-            // The daily bonus greets the login; its panel is a picture of its own.
-            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 30)) {
+    againstStandIn(
+        folder, width, height, code, account, "screens-", false,
+        [&](Tour& tour) {
+            test::GameDriver& driver = tour.driver();
+            driver.start();
+            // The models exist once the configuration is in and the menu is built.
+            if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+                tour.fail("the main menu never came (" + suffix + ")");
+            auto user = [&] { return driver.game().contextFactory().get<IUserModel>(); };
+            // The login form the career's button opens.
+            if (tour.waitFor(
+                    [&] {
+                        if (tour.shown("mainScreen.careerBtn") && !tour.app()->locked())
+                            driver.tap("mainScreen.careerBtn");
+                        return tour.shown("register.loginBtn");
+                    },
+                    30)) {
                 driver.advance(1);
-                tour.picture("career-daily-bonus" + suffix);
+                tour.picture("career-popup-login-form" + suffix);
+            } else {
+                tour.fail("no login form (" + suffix + ")");
+            }
+            const bool loggedIn =
+                tour.loginToCareer(60) && tour.waitFor([&] { return user()->personalDataPopulated(); }, 30);
+            if (!loggedIn) {
+                tour.fail("the career login never came (" + suffix + ")");
+            } else {
+                // The daily bonus greets the login; its panel is a picture of its own.
+                if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 30)) {
+                    driver.advance(1);
+                    tour.picture("career-daily-bonus" + suffix);
+                    tour.waitFor(
+                        [&] {
+                            tour.tapDailyBonusClose();
+                            driver.advance(0.5);
+                            return !tour.shown("dailyBonus.panel");
+                        },
+                        10);
+                }
+                driver.advance(1.5);
+                auto shot = [&](const LobbyState& state, const std::string& name) {
+                    // A daily bonus that came late is closed first: it would cover the screen.
+                    if (tour.tapDailyBonusClose()) driver.advance(1);
+                    tour.showLobby(state);
+                    driver.advance(0.5);
+                    // A screen that asks the server on showing (the contests) is pictured with its answer.
+                    tour.waitFor([&] { return !tour.app()->locked(); }, 10);
+                    driver.advance(0.3);
+                    tour.picture("career-" + name + suffix);
+                };
+                auto tab = [&](const std::string& control, const std::string& name) {
+                    if (!tour.tapWhenShown(control, 5)) {
+                        tour.fail("no " + control + " (" + suffix + ")");
+                        return;
+                    }
+                    driver.advance(1);
+                    tour.picture("career-" + name + suffix);
+                };
+                shot(LobbyState::PROFILE, "profile");
+                shot(LobbyState::PLAY, "play");
+                shot(LobbyState::MAP_SELECTION, "map-selection");
+                shot(LobbyState::SKILLS, "skills");
+                tab("skillsScreen.artifactsTab", "skills-artifacts");
+                shot(LobbyState::WEAPONS, "weapons-shop");
+                tab("weaponsScreen.myWeaponsTab", "weapons-mine");
+                shot(LobbyState::CLOTHES, "clothes-shop");
+                tab("clothesScreen.inventoryTab", "clothes-inventory");
+                shot(LobbyState::SHOP_SILVER, "shop-coins");
+                shot(LobbyState::SHOP_GOLD, "shop-cash");
+                shot(LobbyState::ACHIEVEMENTS, "achievements");
+                shot(LobbyState::CHAT, "chat");
+                shot(LobbyState::SETTINGS, "settings");
+                // The contests of the stand-in's room list, then the creation's stake screen.
+                shot(LobbyState::CONTEST, "contest");
+                shot(LobbyState::CURRENCY, "currency");
+
+                // The popups the career's screens open.
+                auto go = [&](const LobbyState& state, const char* control = nullptr) {
+                    if (tour.tapDailyBonusClose()) driver.advance(1);
+                    tour.showLobby(state);
+                    driver.advance(0.5);
+                    if (control && tour.tapWhenShown(control, 5)) driver.advance(1);
+                };
+                go(LobbyState::WEAPONS, "weaponsScreen.shopTab");
+                tour.popupFrom(
+                    {ButtonStyleName::WEAPON_SELECTED_NO_SKILLS, ButtonStyleName::WEAPON_SELECTED_REQUIRED_SKILLS},
+                    "career-popup-skills-required" + suffix);
+                // The second weapon, to sell.
+                go(LobbyState::WEAPONS, "weaponsScreen.myWeaponsTab");
+                if (auto* rifle = tour.firstShown<WeaponListItemUI>(driver.stage(), [](const WeaponListItemUI& item) {
+                        return item.record() && item.record()->id == 50;
+                    }))
+                    driver.tap(rifle->button());
+                driver.advance(1);
+                tour.popupFrom({ButtonStyleName::SELL}, "career-popup-sell" + suffix);
+                // The worn armour, to repair: the last block of the clothes' category strip.
+                go(LobbyState::CLOTHES, "clothesScreen.inventoryTab");
+                int block = 0;
+                if (auto* armour = tour.firstShown<CategoryButton>(
+                        driver.stage(), [&](const CategoryButton&) { return block++ == ClothesScreenUI::ARMOR; }))
+                    driver.tap(armour->button());
+                driver.advance(1);
+                // The armour's card selected by its tap.
+                if (auto* card = tour.firstShown<ClothesListItem>(driver.stage())) driver.tap(*card);
+                driver.advance(1);
+                tour.picture("career-clothes-armour" + suffix);
+                tour.popupFrom({ButtonStyleName::REPAIR_ARMOR}, "career-popup-repair" + suffix);
+                // An artifact to buy.
+                go(LobbyState::SKILLS, "skillsScreen.artifactsTab");
+                tour.popupFrom({ButtonStyleName::WITH_CASH_PRICE, ButtonStyleName::LOCKED_WITH_CASH_PRICE},
+                               "career-popup-buy" + suffix);
+                // A contest of the list, then one of the player's own. The screen asks for the list on showing and the
+                // busy overlay takes taps until the answer, which replaces the cards: the card is taken once the app is
+                // free and a tap reaches it.
+                go(LobbyState::CONTEST);
+                ContestListItem* card = nullptr;
                 tour.waitFor(
                     [&] {
-                        tour.tapDailyBonusClose();
-                        driver.advance(0.5);
-                        return !tour.shown("dailyBonus.panel");
+                        if (tour.app()->locked()) return false;
+                        card = tour.firstShown<ContestListItem>(driver.stage());
+                        for (int i = 0; i < 8 && card && card->isCreateCard(); ++i) {
+                            card->setVisible(false);
+                            card = tour.firstShown<ContestListItem>(driver.stage());
+                        }
+                        return card && driver.tapMiss(*card).empty();
                     },
                     10);
-            }
-            driver.advance(1.5);
-            auto shot = [&](const LobbyState& state, const std::string& name) {
-                // A daily bonus that came late is closed first: it would cover the screen.
-                if (tour.tapDailyBonusClose()) driver.advance(1);
-                tour.showLobby(state);
-                driver.advance(0.5);
-                // A screen that asks the server on showing (the contests) is pictured with its answer.
-                tour.waitFor([&] { return !tour.app()->locked(); }, 10);
-                driver.advance(0.3);
-                tour.picture("career-" + name + suffix);
-            };
-            auto tab = [&](const std::string& control, const std::string& name) {
-                if (!tour.tapWhenShown(control, 5)) {
-                    tour.fail("no " + control + " (" + suffix + ")");
-                    return;
+                if (card && !card->isCreateCard() && driver.tap(*card)) {
+                    if (!tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5))
+                        tour.fail("no contest join popup (" + suffix + ")");
+                    driver.advance(1);
+                    tour.picture("career-popup-contest-join" + suffix);
+                    driver.press(27);
+                    driver.advance(1);
+                } else {
+                    tour.fail("no contest card (" + suffix + ")");
                 }
-                driver.advance(1);
-                tour.picture("career-" + name + suffix);
-            };
-            shot(LobbyState::PROFILE, "profile");
-            shot(LobbyState::PLAY, "play");
-            shot(LobbyState::MAP_SELECTION, "map-selection");
-            shot(LobbyState::SKILLS, "skills");
-            tab("skillsScreen.artifactsTab", "skills-artifacts");
-            shot(LobbyState::WEAPONS, "weapons-shop");
-            tab("weaponsScreen.myWeaponsTab", "weapons-mine");
-            shot(LobbyState::CLOTHES, "clothes-shop");
-            tab("clothesScreen.inventoryTab", "clothes-inventory");
-            shot(LobbyState::SHOP_SILVER, "shop-coins");
-            shot(LobbyState::SHOP_GOLD, "shop-cash");
-            shot(LobbyState::ACHIEVEMENTS, "achievements");
-            shot(LobbyState::CHAT, "chat");
-            shot(LobbyState::SETTINGS, "settings");
-            // The contests of the stand-in's room list, then the creation's stake screen.
-            shot(LobbyState::CONTEST, "contest");
-            shot(LobbyState::CURRENCY, "currency");
-
-            // The popups the career's screens open.
-            auto go = [&](const LobbyState& state, const char* control = nullptr) {
-                if (tour.tapDailyBonusClose()) driver.advance(1);
-                tour.showLobby(state);
-                driver.advance(0.5);
-                if (control && tour.tapWhenShown(control, 5)) driver.advance(1);
-            };
-            go(LobbyState::WEAPONS, "weaponsScreen.shopTab");
-            tour.popupFrom(
-                {ButtonStyleName::WEAPON_SELECTED_NO_SKILLS, ButtonStyleName::WEAPON_SELECTED_REQUIRED_SKILLS},
-                "career-popup-skills-required" + suffix);
-            // The second weapon, to sell.
-            go(LobbyState::WEAPONS, "weaponsScreen.myWeaponsTab");
-            if (auto* rifle = tour.firstShown<WeaponListItemUI>(driver.stage(), [](const WeaponListItemUI& item) {
-                    return item.record() && item.record()->id == 50;
-                }))
-                driver.tap(rifle->button());
-            driver.advance(1);
-            tour.popupFrom({ButtonStyleName::SELL}, "career-popup-sell" + suffix);
-            // The worn armour, to repair: the last block of the clothes' category strip.
-            go(LobbyState::CLOTHES, "clothesScreen.inventoryTab");
-            int block = 0;
-            if (auto* armour = tour.firstShown<CategoryButton>(
-                    driver.stage(), [&](const CategoryButton&) { return block++ == ClothesScreenUI::ARMOR; }))
-                driver.tap(armour->button());
-            driver.advance(1);
-            // The armour's card selected by its tap.
-            if (auto* card = tour.firstShown<ClothesListItem>(driver.stage())) driver.tap(*card);
-            driver.advance(1);
-            tour.picture("career-clothes-armour" + suffix);
-            tour.popupFrom({ButtonStyleName::REPAIR_ARMOR}, "career-popup-repair" + suffix);
-            // An artifact to buy.
-            go(LobbyState::SKILLS, "skillsScreen.artifactsTab");
-            tour.popupFrom({ButtonStyleName::WITH_CASH_PRICE, ButtonStyleName::LOCKED_WITH_CASH_PRICE},
-                           "career-popup-buy" + suffix);
-            // A contest of the list, then one of the player's own. The screen asks for the list on showing and the
-            // busy overlay takes taps until the answer, which replaces the cards: the card is taken once the app is
-            // free and a tap reaches it.
-            go(LobbyState::CONTEST);
-            ContestListItem* card = nullptr;
-            tour.waitFor(
-                [&] {
-                    if (tour.app()->locked()) return false;
-                    card = tour.firstShown<ContestListItem>(driver.stage());
-                    for (int i = 0; i < 8 && card && card->isCreateCard(); ++i) {
-                        card->setVisible(false);
-                        card = tour.firstShown<ContestListItem>(driver.stage());
-                    }
-                    return card && driver.tapMiss(*card).empty();
-                },
-                10);
-            if (card && !card->isCreateCard() && driver.tap(*card)) {
-                if (!tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5))
-                    tour.fail("no contest join popup (" + suffix + ")");
-                driver.advance(1);
-                tour.picture("career-popup-contest-join" + suffix);
-                driver.press(27);
-                driver.advance(1);
-            } else {
-                tour.fail("no contest card (" + suffix + ")");
+                tour.showLobby(LobbyState::CONTEST);
+                tour.tell(ContestScreenViewMessage::CREATE_CLICKED);
+                tour.tell(PlayScreenViewMessage::GAME_TYPE_SELECTED,
+                          Json{{"gameType", 1}, {"fastStart", false}, {"contestMaxUserCount", 4}});
+                tour.tell(MapSelectionViewMessage::MAP_SELECTED, Json{{"mapIdList", Json::array({2})}});
+                tour.tell(ContestCurrencyScreenViewMessage::SILVER_CLICKED);
+                if (tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5)) {
+                    driver.advance(1);
+                    tour.picture("career-popup-contest-create" + suffix);
+                    driver.press(27);
+                    driver.advance(1);
+                } else {
+                    tour.fail("no contest confirmation (" + suffix + ")");
+                }
             }
-            tour.showLobby(LobbyState::CONTEST);
-            tour.tell(ContestScreenViewMessage::CREATE_CLICKED);
-            tour.tell(PlayScreenViewMessage::GAME_TYPE_SELECTED,
-                      Json{{"gameType", 1}, {"fastStart", false}, {"contestMaxUserCount", 4}});
-            tour.tell(MapSelectionViewMessage::MAP_SELECTED, Json{{"mapIdList", Json::array({2})}});
-            tour.tell(ContestCurrencyScreenViewMessage::SILVER_CLICKED);
-            if (tour.waitFor([&] { return tour.shown("contestPopup.actionBtn"); }, 5)) {
-                driver.advance(1);
-                tour.picture("career-popup-contest-create" + suffix);
-                driver.press(27);
-                driver.advance(1);
-            } else {
-                tour.fail("no contest confirmation (" + suffix + ")");
-            }
-        }
-        failures += tour.failures();
-    }
-    TextField::releasePageTextures();
-    std::error_code ignored;
-    fs::remove_all(appFolder, ignored);
+        },
+        failures);
 }
 
 /// A player of level 1 in the career: the starter pack's offer has started, and a tap on its icon on the profile
@@ -459,39 +475,33 @@ void offerPopup(const fs::path& folder, int width, int height, const std::string
     const fs::path build(MRV_BINARY_DIR);
     const std::string suffix = "-" + code + "-" + std::to_string(width);
     const Json account{{"currentProfile", {{"level", 1}, {"exp", 10}, {"nextLevelExp", 30}}}};
-    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
-    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-offer-" + code);
-    {
-        Tour tour(folder, false, width, height, appFolder);
-        tour.returningPlayerIn(code);
-        test::GameDriver& driver = tour.driver();
-        driver.start();
-        SpecialOfferIconUI* icon = nullptr;
-        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
-            tour.fail("the main menu never came (" + suffix + ")");
-        else if (!tour.loginToCareer(60))
-            tour.fail("the career login never came (" + suffix + ")");
-        else if (!tour.waitFor(
-                     [&] {
-                         tour.closePopups();
-                         icon = test::GameRoad::firstShown<SpecialOfferIconUI>(driver.stage());
-                         return icon && !tour.app()->locked() && driver.tapMiss(icon->button()).empty();
-                     },
-                     30))
-            tour.fail("no offer icon on the profile (" + suffix + ")");
-        else if (!driver.tap(icon->button()) || !tour.waitFor([&] { return tour.shown("specialOffer.buyBtn"); }, 10))
-            tour.fail("no offer popup (" + suffix + ")");
-        else {
-            driver.advance(1.5);
-            tour.picture("career-popup-special-offer" + suffix);
-        }
-        failures += tour.failures();
-    }
-    TextField::releasePageTextures();
-    std::error_code ignored;
-    fs::remove_all(appFolder, ignored);
+    againstStandIn(
+        folder, width, height, code, account, "screens-offer-", true,
+        [&](Tour& tour) {
+            test::GameDriver& driver = tour.driver();
+            driver.start();
+            SpecialOfferIconUI* icon = nullptr;
+            if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+                tour.fail("the main menu never came (" + suffix + ")");
+            else if (!tour.loginToCareer(60))
+                tour.fail("the career login never came (" + suffix + ")");
+            else if (!tour.waitFor(
+                         [&] {
+                             tour.closePopups();
+                             icon = test::GameRoad::firstShown<SpecialOfferIconUI>(driver.stage());
+                             return icon && !tour.app()->locked() && driver.tapMiss(icon->button()).empty();
+                         },
+                         30))
+                tour.fail("no offer icon on the profile (" + suffix + ")");
+            else if (!driver.tap(icon->button()) ||
+                     !tour.waitFor([&] { return tour.shown("specialOffer.buyBtn"); }, 10))
+                tour.fail("no offer popup (" + suffix + ")");
+            else {
+                driver.advance(1.5);
+                tour.picture("career-popup-special-offer" + suffix);
+            }
+        },
+        failures);
 }
 
 /// A player of level 1 who has put the level's skill point into health, with the tour walked but for its armour
@@ -500,33 +510,26 @@ void armourStep(const fs::path& folder, int width, int height, const std::string
     const fs::path build(MRV_BINARY_DIR);
     const std::string suffix = "-" + code + "-" + std::to_string(width);
     const Json account{{"currentProfile", {{"level", 1}, {"skillPoints", 0}, {"skill", {{"health", 1}}}}}};
-    standin::StandInServer standIn(standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account});
-    for (int i = 0; i < 3000 && !standIn.ready(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const fs::path appFolder = standin::makeAppFolder(build, standIn.httpUrl(), "screens-armour-" + code, false);
-    {
-        Tour tour(folder, false, width, height, appFolder);
-        tour.returningPlayerIn(code);
-        test::GameDriver& driver = tour.driver();
-        Json walked = test::walkedTourSnapshot(build);
-        for (Json& step : walked["snapshot"]["stepList"])
-            if (step["name"] == "armor_unlock" || step["name"] == "armor_unlock_open") step["isComplete"] = false;
-        driver.runtime().storage().write(test::kTourSlot, walked);
-        driver.start();
-        if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
-            tour.fail("the main menu never came (" + suffix + ")");
-        else if (!tour.loginToCareer(60))
-            tour.fail("the career login never came (" + suffix + ")");
-        else {
-            if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) tour.tapDailyBonusClose();
-            driver.advance(3);
-            tour.picture("career-tour-armour-step" + suffix);
-        }
-        failures += tour.failures();
-    }
-    TextField::releasePageTextures();
-    std::error_code ignored;
-    fs::remove_all(appFolder, ignored);
+    againstStandIn(
+        folder, width, height, code, account, "screens-armour-", false,
+        [&](Tour& tour) {
+            test::GameDriver& driver = tour.driver();
+            Json walked = test::walkedTourSnapshot(build);
+            for (Json& step : walked["snapshot"]["stepList"])
+                if (step["name"] == "armor_unlock" || step["name"] == "armor_unlock_open") step["isComplete"] = false;
+            driver.runtime().storage().write(test::kTourSlot, walked);
+            driver.start();
+            if (!tour.waitFor([&] { return driver.find("mainScreen.careerBtn") != nullptr; }, 60))
+                tour.fail("the main menu never came (" + suffix + ")");
+            else if (!tour.loginToCareer(60))
+                tour.fail("the career login never came (" + suffix + ")");
+            else {
+                if (tour.waitFor([&] { return tour.shown("dailyBonus.panel"); }, 10)) tour.tapDailyBonusClose();
+                driver.advance(3);
+                tour.picture("career-tour-armour-step" + suffix);
+            }
+        },
+        failures);
 }
 
 } // namespace
