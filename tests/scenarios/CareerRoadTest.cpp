@@ -30,10 +30,12 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/ClothesListItem.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
@@ -44,6 +46,7 @@
 #include "platform/runtime/Storage.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/CareerFixture.hpp"
+#include "support/GameRoad.hpp"
 #include "support/LogWatch.hpp"
 #include "support/Pump.hpp"
 #include "support/TourSnapshot.hpp"
@@ -66,6 +69,7 @@ namespace {
 
 using test::CareerRoad;
 using test::CareerShop;
+using test::GameRoad;
 
 TEST_F(CareerShop, RentEquipAndSellAreAppliedWhenAcceptedAndLeftAloneWhenRefused) {
     using W = WeaponsScreenViewMessage;
@@ -475,7 +479,7 @@ public:
     Done pending;
 };
 
-/// The same player, with the game drawn, so that the profile card's picture holds what it shows.
+/// The same player, with the game drawn, so that the pictures hold what they show.
 class CareerShopDrawn : public CareerShop {
 protected:
     CareerShopDrawn() { driverOptions.gl = true; }
@@ -536,6 +540,43 @@ TEST_F(CareerShopDrawn, WithoutASaveDialogTheProfileCardIsNotWrittenAnywhere) {
     for (const std::filesystem::path& folder : {appFolder, driver->runtime().storageFolder()})
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
             EXPECT_NE(file.path().filename(), "profile.jpg") << file.path();
+}
+
+// A card of armour that the player's defence does not allow yet is tinted and locked, and the armour still shows
+// through the tint: the picture under the lock is drawn, not a flat plate.
+TEST_F(CareerShopDrawn, ALockedArmourCardShowsItsArmourThroughTheLock) {
+    ASSERT_TRUE(closeDailyBonus());
+    Button* armour = GameRoad::buttonStyled(driver->stage(), std::string(ButtonStyleName::PROFILE_ARMORS));
+    ASSERT_TRUE(armour && driver->tap(*armour));
+    ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::CLOTHES; }));
+    driver->advance(1);
+    // The third armour asks for a defence of 1; the newcomer has none.
+    const ClothesListItem* card = GameRoad::firstShown<ClothesListItem>(driver->stage(), [](const ClothesListItem& c) {
+        return c.record() && c.record()->armorModel && c.record()->armorModel->id() == 3;
+    });
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->record()->isLocked);
+    ASSERT_TRUE(card->picture().visible());
+    const PixelImage shot = driver->runtime().screenshot();
+    ASSERT_FALSE(shot.empty());
+    const double scale = shot.width / driver->stage().stageWidth();
+    // The picture below the lock button, within the screen.
+    const Rect picture = card->picture().bounds(&driver->stage());
+    const Rect lock = card->lockButton().bounds(&driver->stage());
+    const int x0 = int(picture.x * scale), x1 = std::min(int((picture.x + picture.width) * scale), shot.width);
+    const int y0 = int(std::max(picture.y, lock.y + lock.height) * scale),
+              y1 = int((picture.y + picture.height) * scale);
+    ASSERT_LT(x0 + 10, x1);
+    ASSERT_LT(y0 + 10, y1);
+    int darkest = 255 * 3, lightest = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* px = shot.at(x, y);
+            const int sum = px[0] + px[1] + px[2];
+            darkest = std::min(darkest, sum);
+            lightest = std::max(lightest, sum);
+        }
+    EXPECT_GT(lightest - darkest, 60) << "the armour's outline shows under the lock's tint";
 }
 
 // The artifacts of a skill: the card the player chose stays chosen when a tab is tapped, however often.

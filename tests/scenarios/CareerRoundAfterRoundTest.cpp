@@ -1,6 +1,7 @@
 // A career played round after round through the real application against the loopback stand-in: gear bought in
 // the shop is worn in the rounds and kept after them; each finished round is followed by the next one after its
-// countdown, and the lobby shows the coins, the experience and the level each round paid.
+// countdown, and the lobby shows the coins, the experience and the level each round paid. The round that brings a
+// newcomer the first level shows its end and then takes the player back to the lobby instead.
 #include "game/contexts/game/GameContext.hpp"
 #include "game/controlkit/controls/ValueLabel.hpp"
 #include "game/controlkit/weapons/WeaponListItemUI.hpp"
@@ -22,11 +23,15 @@
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
+#include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
+#include "game/views/ui/roundInfo/summary/SummaryUI.hpp"
+#include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/ProgressBar.hpp"
 #include "support/CareerFixture.hpp"
 #include "support/standIn/CareerLobby.hpp"
 #include "support/standIn/CareerRounds.hpp"
+#include "support/standIn/RoundFrames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +171,45 @@ TEST_F(CareerRoundAfterRound, TwoRoundsArePaidInTheLobbyAndTheGearBoughtIsWornIn
         EXPECT_EQ(after.weapons, (std::vector<int>{20, 21})) << "the Beretta stays equipped";
         EXPECT_EQ(wornHat(), 2) << "the cap stays on";
     }
+}
+
+/// A newcomer of level 0; the stand-in counts down the next round as a game server would.
+class CareerFirstRound : public test::CareerShop {
+protected:
+    CareerFirstRound() {
+        account = Json{{"silver", 1000}, {"currentProfile", {{"level", 0}, {"exp", 0}, {"nextLevelExp", 10}}}};
+    }
+};
+
+// The round in which a newcomer reaches the first level ends as every round does, with the winner, the score grid
+// and the summary, but with no countdown to a next round: the player is taken back to the lobby by itself.
+TEST_F(CareerFirstRound, TheRoundOfTheFirstLevelShowsItsEndAndReturnsToTheLobby) {
+    ASSERT_TRUE(closeDailyBonus());
+    ASSERT_TRUE(road->enterCareerRound(1));
+    ASSERT_TRUE(waitFor([&] { return room().userMapImmutable().count(user->id()) != 0; }, 20));
+    const ConditionModel& me = room().userMapImmutable().at(user->id())->conditionModelImmutable();
+    // The server tells of the level reached during the round, as it does after the kills that pay for it.
+    standIn->pushBytes(standin::levelUpFrame(user->id(), 1, 0, 1000, CareerLobby::nextLevelExp(0)));
+    ASSERT_TRUE(waitFor([&] { return me.level() == 1; }, 10));
+    standIn->finishRound();
+    ASSERT_TRUE(waitFor([&] { return round().currentState() == &RoundState::FINISHED; }, 20)) << "no finish";
+    RoundInfoView& panels = *game()->roundInfoView();
+    EXPECT_TRUE(panels.winnerUI().isShown()) << "the winner first";
+    EXPECT_FALSE(panels.timerUI().isShown()) << "no countdown: no next round for this player";
+    bool grid = false, summary = false, restarted = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (app->currentMapId() == 0) return true;
+            grid = grid || panels.scoreGridUI().isShown();
+            summary = summary || panels.summaryUI().isShown();
+            restarted = restarted || round().currentState() != &RoundState::FINISHED;
+            return false;
+        },
+        30))
+        << "the player is never taken back to the lobby";
+    EXPECT_TRUE(grid) << "the score grid after the winner";
+    EXPECT_TRUE(summary) << "and the summary";
+    EXPECT_FALSE(restarted) << "no round starts before the way back";
 }
 
 } // namespace
