@@ -320,6 +320,31 @@ TEST_F(CareerEveryMap, EachMapsRoomHoldsTheItemsOfTheCareersList) {
     EXPECT_FALSE(log.saw("item left out"));
 }
 
+/// A player of level 4: the first three career maps open, the last two locked.
+class CareerLevelFour : public CareerShop {
+protected:
+    CareerLevelFour() { account["currentProfile"]["level"] = 4; }
+};
+
+// The maps the long runs' road takes as open to the player are the map screen's unlocked cards: a map is open from
+// its lowest level on.
+TEST_F(CareerLevelFour, TheRoadsOpenMapsAreTheMapScreensUnlockedCards) {
+    ASSERT_TRUE(closeDailyBonus());
+    ASSERT_TRUE(tapWhenShown("profile.playBtn"));
+    ASSERT_TRUE(waitFor([&] { return road->shown("playScreen.deathmatch"); }, 10));
+    driver->advance(0.5);
+    ASSERT_TRUE(road->tapInView("playScreen.deathmatch"));
+    ASSERT_TRUE(waitFor([&] { return road->shown("mapSelection.map1"); }, 10));
+    std::vector<int> unlocked;
+    for (int map = 1; map <= 5; ++map) {
+        const auto* card = dynamic_cast<const MapListItem*>(driver->find("mapSelection.map" + std::to_string(map)));
+        ASSERT_TRUE(card) << "map " << map;
+        if (!card->isLocked()) unlocked.push_back(map);
+    }
+    EXPECT_EQ(unlocked, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(road->openCareerMaps(), unlocked);
+}
+
 // The play screen's quick game, whose game type the back end picks: its answer opens a round of one of the mode's
 // maps, and the app taken for it is free again.
 TEST_F(CareerShop, TheQuickGameOpensARoundAndFreesTheApp) {

@@ -247,7 +247,11 @@ int chaos(int count, std::uint64_t seed, bool online) {
             // Out of the round through its panel and back to the main menu, as a player goes.
             player.closePopups(4);
             const bool left = player.leaveRound();
-            std::printf("event %d: out of the round: %s\n", i, left ? "back in the lobby" : "still there");
+            // Online the main menu passes through to the career, where the road's last step stops: the lobby is out.
+            std::printf("event %d: out of the round: %s\n", i,
+                        left               ? "back in the lobby"
+                        : player.inLobby() ? "back in the lobby, off the main menu"
+                                           : "still there");
             what = "out of the round";
         } else if (pick < 0.55) {
             // The height first: the seeded roads of the runs so far drew them in this order.
@@ -268,21 +272,35 @@ int chaos(int count, std::uint64_t seed, bool online) {
             driver.advance(uniform(0, 1.5));
             what = "wait";
         } else if (online && player.inLobby()) {
-            // Into an online round now and then, as a player gets there: what is open closed, back to the main
-            // menu, the career's login (kept from the last time, if it holds) and the mode and map screens.
-            const int map = everyMap()[std::size_t(uniform(0, 5))];
+            // Into an online round now and then, as a player gets there. A tap on the map screen's play may have
+            // begun one: its join and its map's loads keep the app busy under a lobby still shown, and the player
+            // waits for them, then plays that round.
+            const double draw = uniform(0, 1);
             lastEntry = i;
-            player.closePopups(4);
-            if (!player.app()->isLoggedInToSocket() && !player.backToMainMenu())
-                player.showLobby(LobbyState::MAIN_MENU);
-            const bool in = player.loginToCareer();
-            if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
-            const bool entered = in && player.enterCareerRound(map);
-            std::printf("event %d: into online map %d: %s\n", i, map,
-                        entered ? "playing"
-                        : in    ? "no round"
-                                : "not logged in");
-            what = "into online map " + std::to_string(map);
+            player.waitFor([&] { return !player.app()->locked(); }, 30);
+            if (!player.inLobby()) {
+                const bool entered = player.waitFor([&] { return player.running(); }, 30);
+                std::printf("event %d: into online map %d: %s\n", i, player.app()->currentMapId(),
+                            entered ? "playing, entered by a tap" : "no round, a tap's entry did not start one");
+                what = "into the online round a tap entered";
+            } else {
+                // What is open closed, back to the main menu, the career's login (kept from the last time, if it
+                // holds) and the mode and map screens, onto a map the player's level opens.
+                player.closePopups(4);
+                if (!player.app()->isLoggedInToSocket() && !player.backToMainMenu())
+                    player.showLobby(LobbyState::MAIN_MENU);
+                const bool in = player.loginToCareer();
+                if (in && player.lobbyState() != &LobbyState::PROFILE) player.showLobby(LobbyState::PROFILE);
+                const std::vector<int> open = player.openCareerMaps();
+                const int map =
+                    open.empty() ? 1 : open[std::min(open.size() - 1, std::size_t(draw * double(open.size())))];
+                const bool entered = in && player.enterCareerRound(map);
+                std::printf("event %d: into online map %d: %s\n", i, map,
+                            entered ? "playing"
+                            : in    ? "no round"
+                                    : "not logged in");
+                what = "into online map " + std::to_string(map);
+            }
         } else if (!online && player.inLobby()) {
             // Into a round now and then, so that the taps reach the HUD and the round panels too: what is open
             // closed, back to the main menu (whose buttons stay in the lobby's tree under any other screen, where a

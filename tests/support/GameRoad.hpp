@@ -12,9 +12,13 @@
 #include "game/enums/GameType.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/app/AppModel.hpp"
+#include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
+#include "game/models/gameItemsSpec/map/MapSpecVo.hpp"
+#include "game/models/profile/ProfileModel.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/models/state/StateModel.hpp"
 #include "game/models/state/States.hpp"
+#include "game/models/user/UserModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
@@ -28,12 +32,14 @@
 #include "platform/runtime/Storage.hpp"
 #include "support/GameDriver.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace mrv::test {
 
@@ -250,6 +256,20 @@ public:
         if (!tapWhenShown(map)) return false;
         driver_.advance(0.5);
         return tapWhenShown("mapSelection.playBtn") && waitFor([&] { return running(); }, seconds);
+    }
+
+    /// The career's maps that the current profile's level opens, as the map screen lists them unlocked (a map
+    /// whose lowest level is above the player's is locked), in the order of their ids; none before a profile is
+    /// loaded.
+    std::vector<int> openCareerMaps() {
+        std::vector<int> ids;
+        AppFactory& factory = driver_.game().contextFactory();
+        const ProfileModel* profile = factory.get<IUserModel>()->currentProfileImmutable();
+        if (!profile) return ids;
+        for (const auto& map : factory.get<IGameItemsSpecModel>()->multiPlayerMapList())
+            if (map->includeIntoList() && profile->level() >= map->minLevel()) ids.push_back(map->id());
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
 
     /// Taps the object of that name, first dragging its list sideways when it lies beyond the stage's right edge.
