@@ -6,6 +6,7 @@
 #include "platform/display/FrameClock.hpp"
 #include "platform/display/ImageCodec.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/text/TextField.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -122,6 +124,23 @@ Point PlatformDriver::centreOf(const DisplayObject& object) {
     ValidationQueue::shared().validateAll();
     const Rect r = object.bounds(&stage());
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+Rect PlatformDriver::inkOf(const TextField& field) {
+    ValidationQueue::shared().validateAll();
+    const Matrix toStage = field.transformationMatrixTo(&stage());
+    const double inf = std::numeric_limits<double>::infinity();
+    double left = inf, top = inf, right = -inf, bottom = -inf;
+    for (const GlyphQuad& q : field.layout().quads)
+        for (const Point corner : {Point{q.x, q.y}, Point{q.x + q.width, q.y + q.height}}) {
+            const Point at = toStage.apply(corner);
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+    if (left > right) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 DisplayObject* PlatformDriver::hitAt(Point at) {

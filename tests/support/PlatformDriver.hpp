@@ -18,6 +18,7 @@ class DisplayObject;
 class FrameClock;
 class List;
 class Stage;
+class TextField;
 } // namespace mrv
 
 namespace mrv::test {
@@ -69,6 +70,9 @@ public:
 
     /// The centre of an object's stage bounds, where `tap` touches it.
     Point centreOf(const DisplayObject& object);
+    /// Where a text field's glyphs are drawn, in stage points (an empty rectangle when it draws none), with the
+    /// controls laid out as the next frame draws them.
+    Rect inkOf(const TextField& field);
     /// The topmost touchable object at a stage point, or null when only the stage is there.
     DisplayObject* hitAt(Point at);
     /// Why a tap on the object would not reach it: empty when it is on the stage and the topmost touchable

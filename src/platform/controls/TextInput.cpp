@@ -320,7 +320,9 @@ void TextInput::draw() {
         resizeObject(*background_, actualWidth(), actualHeight());
         background_->setPosition(0, 0);
     }
-    // The caret stays in view: a long text shifts left within the padded box.
+    // The text sits in the padded box as its format aligns it; a text too long for the box starts at its left
+    // edge and shifts left as far as the caret needs to stay in view.
+    const TextFormat& format = field_->format();
     double textW = field_->textWidth();
     double caretX = textW;
     if (caret_index_ < utf8Length(text_)) {
@@ -328,10 +330,10 @@ void TextInput::draw() {
         TextBox box;
         box.ellipsis = false;
         box.pixelsPerPoint = stage() ? stage()->contentScale() : 1.5;
-        caretX = engine.layout(plainRuns(utf8Prefix(text_, caret_index_), field_->format()), field_->format(), box)
-                     .textWidth;
+        caretX = engine.layout(plainRuns(utf8Prefix(text_, caret_index_), format), format, box).textWidth;
     }
-    double shift = std::max(0.0, caretX + 2 - innerW);
+    const double lead = std::max(0.0, innerW - textW - 2) * alignFactor(format.horizontalAlign);
+    double shift = std::max(0.0, caretX + 2 - innerW) - lead;
     field_->setBoxSize(std::nullopt, innerH);
     field_->setPosition(padding_.left - shift, padding_.top);
     promptField_->setBoxSize(innerW, innerH);
@@ -339,7 +341,8 @@ void TextInput::draw() {
     double caretH = std::min(innerH, lineH);
     caret_->setSize(1, caretH);
     caret_->setColor(textStyle_.format.color);
-    caret_->setPosition(padding_.left + caretX - shift + 1, padding_.top + (innerH - caretH) / 2);
+    caret_->setPosition(padding_.left + caretX - shift + 1,
+                        padding_.top + (innerH - caretH) * alignFactor(format.verticalAlign));
     caret_->setVisible(focused_);
     // The field draws only within the box.
     if (!mask()) setMask(std::make_shared<Quad>(1, 1));

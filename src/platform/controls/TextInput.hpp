@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field the player types into, over the platform's text input: a prompt while
 // empty, a limit in characters (120 by default), a caret that the arrow, Home and End keys move,
-// focus events and `enter`.
+// focus events and `enter`. The text and the prompt sit in the padded box as their formats align them.
 // While it has focus it takes the keys it types (letters, digits, space, editing keys, Enter)
 // before anyone else on the stage hears them, and the releases of the presses it took; other keys
 // (Escape, function keys) pass, and so does the release of a key pressed before it had the focus.

@@ -45,9 +45,6 @@ Line makeLine(const std::vector<Item>& items, std::size_t begin, std::size_t end
     return line;
 }
 
-double alignFactor(HAlign a) { return a == HAlign::Center ? 0.5 : a == HAlign::Right ? 1.0 : 0.0; }
-double alignFactor(VAlign a) { return a == VAlign::Center ? 0.5 : a == VAlign::Bottom ? 1.0 : 0.0; }
-
 } // namespace
 
 TextEngine::TextEngine()

@@ -25,6 +25,10 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// Where an alignment puts a thing within spare room: 0 at the start, 0.5 in the middle, 1 at the end.
+constexpr double alignFactor(HAlign a) { return a == HAlign::Center ? 0.5 : a == HAlign::Right ? 1.0 : 0.0; }
+constexpr double alignFactor(VAlign a) { return a == VAlign::Center ? 0.5 : a == VAlign::Bottom ? 1.0 : 0.0; }
+
 /// "left", "center" and "right" (and "top", "center", "bottom"); anything else gives the first.
 HAlign parseHAlign(std::string_view text);
 

@@ -205,6 +205,28 @@ TEST_F(ChatScreen, RowsAreCappedAndAnnouncementsFollowLevelAndSetting) {
     }
 }
 
+TEST_F(ChatScreen, TypedTextStartsAtTheLeftOfTheLine) {
+    TextInput& input = screen->input();
+    driver->frames(1); // laid out as drawn
+    const Rect box = input.bounds(&driver->stage());
+    const TextField* prompt = nullptr;
+    for (int i = 0; i < input.numChildren(); ++i)
+        if (auto* field = dynamic_cast<const TextField*>(input.childAt(i)); field && field != &input.textEditor())
+            prompt = field;
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(prompt->visible());
+    const Rect promptInk = driver->inkOf(*prompt);
+    EXPECT_GT(promptInk.width, 20) << "the prompt is drawn";
+    EXPECT_NEAR(promptInk.x, box.x + 10, 3) << "the prompt is left-aligned";
+    ASSERT_TRUE(driver->tap(input));
+    ASSERT_TRUE(input.hasFocus());
+    driver->type("hi there");
+    const Rect ink = driver->inkOf(input.textEditor());
+    EXPECT_GT(ink.width, 20) << "the typed text is drawn";
+    EXPECT_NEAR(ink.x, box.x + 10, 3) << "left-aligned, after the line's padding";
+    EXPECT_NEAR(ink.y + ink.height / 2, box.y + box.height / 2, 4) << "vertically centred";
+}
+
 TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
     std::vector<std::shared_ptr<ShortUserModel>> users;
     for (int id : {5, 6}) {

@@ -10,6 +10,8 @@
 #include "game/views/ui/popups/RegisterUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/TextInput.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Storage.hpp"
 
@@ -56,6 +58,14 @@ protected:
         view->dispatchMessage(AppModelMessage::SELECTED_MOD_CHANGED);
     }
 
+    /// The input's caret as drawn: its one visible one-point-wide quad.
+    static const Quad* caretOf(const TextInput& input) {
+        for (int i = 0; i < input.numChildren(); ++i)
+            if (auto* quad = dynamic_cast<const Quad*>(input.childAt(i)); quad && quad->visible())
+                if (quad->quadWidth() == 1) return quad;
+        return nullptr;
+    }
+
     std::shared_ptr<ContextViewContainer> lobbyLayer;
     std::shared_ptr<StateModel> states;
     std::shared_ptr<UserModel> user;
@@ -92,6 +102,47 @@ TEST_F(LoginForm, FirstCareerChoiceOpensTheFormWhoseLoginIsStored) {
     next->update();
     EXPECT_EQ(next->nickname(), "Known");
     next->dispose();
+}
+
+TEST_F(LoginForm, TypedTextPromptAndCaretSitInTheMiddleOfTheField) {
+    RegisterView& mediator = start();
+    RegisterUI& form = *mediator.form();
+    chooseCareer();
+    driver->advance(0.4);
+    ASSERT_TRUE(form.isShown());
+    TextInput& input = form.accountIdInput();
+    ASSERT_TRUE(driver->tap(input));
+    ASSERT_TRUE(input.hasFocus());
+    driver->type("xyz");
+    ASSERT_TRUE(input.text().ends_with("xyz"));
+
+    const Point middle = driver->centreOf(input);
+    const Rect ink = driver->inkOf(input.textEditor());
+    EXPECT_GT(ink.width, 60) << "the whole id is drawn";
+    EXPECT_NEAR(ink.x + ink.width / 2, middle.x, 2) << "the typed text is centred";
+    EXPECT_NEAR(ink.y + ink.height / 2, middle.y, 4);
+    const Quad* caret = caretOf(input);
+    ASSERT_NE(caret, nullptr);
+    Rect at = caret->bounds(&driver->stage());
+    EXPECT_NEAR(at.x, ink.right(), 3) << "the caret follows the last character";
+    EXPECT_NEAR(at.y + at.height / 2, middle.y, 1);
+    driver->press(keys::Home);
+    at = caret->bounds(&driver->stage());
+    EXPECT_NEAR(at.x, ink.x, 3) << "Home puts the caret before the first character";
+
+    // Emptied, the field shows its prompt in the middle, and the caret stands there too.
+    while (!input.text().empty())
+        driver->press(keys::Delete);
+    const TextField* prompt = nullptr;
+    for (int i = 0; i < input.numChildren(); ++i)
+        if (auto* field = dynamic_cast<const TextField*>(input.childAt(i)); field && field->text() == "Account ID")
+            prompt = field;
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(prompt->visible());
+    const Rect promptInk = driver->inkOf(*prompt);
+    EXPECT_GT(promptInk.width, 20);
+    EXPECT_NEAR(promptInk.x + promptInk.width / 2, middle.x, 2) << "the prompt is centred";
+    EXPECT_NEAR(caretOf(input)->bounds(&driver->stage()).x, middle.x, 2);
 }
 
 TEST_F(LoginForm, OffTheMainMenuItLogsInAtOnceAndStoresNothing) {
