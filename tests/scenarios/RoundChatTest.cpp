@@ -1,5 +1,6 @@
 // The round's chat field as a player uses it in an offline practice round entered through the menu: the HUD's chat
-// button opens it, and Esc closes it before the round panel hears the key.
+// button opens it, Esc closes it before the round panel hears the key, and each line sent from it is shown over the
+// player in a cloud as tall as that line, also in a cloud that showed a longer line before.
 #include "game/contexts/game/GameContext.hpp"
 #include "game/models/settings/SettingsModel.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
@@ -98,6 +99,34 @@ TEST_F(RoundChat, EscClosesTheOpenFieldAndOnlyThenOpensTheRoundPanel) {
     const auto shown = clouds();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(cloudLabel(*shown.front()).text(), "gg");
+}
+
+TEST_F(RoundChat, EveryCloudIsAsTallAsItsOwnLine) {
+    // A line of several rows, then short lines until the pool of five clouds hands out the long line's cloud again.
+    const std::string longLine =
+        "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen";
+    double longHeight = 0;
+    std::optional<double> shortHeight;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        const std::string line = i == 0 ? longLine : "privet " + std::to_string(i);
+        say(line);
+        driver->advance(0.8);
+        const auto shown = clouds();
+        ASSERT_EQ(shown.size(), 1u) << "the player's earlier cloud is hidden";
+        const LayoutGroup& cloud = *shown.front();
+        const Label& label = cloudLabel(cloud);
+        ASSERT_EQ(label.text(), line);
+        EXPECT_DOUBLE_EQ(cloud.actualHeight(), label.actualHeight()) << "the cloud wraps its text, no more";
+        if (i == 0) {
+            longHeight = cloud.actualHeight();
+        } else if (!shortHeight) {
+            shortHeight = cloud.actualHeight();
+        } else {
+            EXPECT_DOUBLE_EQ(cloud.actualHeight(), *shortHeight) << "a one-row line makes a one-row cloud";
+        }
+    }
+    EXPECT_GT(longHeight, 2 * shortHeight.value_or(0)) << "the long line takes several rows";
 }
 
 } // namespace
