@@ -75,6 +75,11 @@ void LayoutGroup::setLayout(std::shared_ptr<Layout> layout) {
     invalidate(InvalidLayout);
 }
 
+namespace {
+/// A picture's size as it is given; a control (or none) has none of its own yet.
+Point pictureSize(DisplayObject* skin) { return skin && !dynamic_cast<Control*>(skin) ? naturalSize(*skin) : Point{}; }
+} // namespace
+
 void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
     if (skin == background_) return;
     if (background_ && background_.get() == shownBackground_) {
@@ -82,6 +87,7 @@ void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
         shownBackground_ = nullptr;
     }
     background_ = std::move(skin);
+    backgroundSize_ = pictureSize(background_.get());
     invalidate(InvalidSkin);
 }
 
@@ -91,6 +97,7 @@ void LayoutGroup::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin)
         shownBackground_ = nullptr;
     }
     disabledBackground_ = std::move(skin);
+    disabledBackgroundSize_ = pictureSize(disabledBackground_.get());
     invalidate(InvalidSkin);
 }
 
@@ -142,6 +149,12 @@ void LayoutGroup::refreshBackground() {
     if (want) addChildAt(want == background_.get() ? background_ : disabledBackground_, 0);
 }
 
+Point LayoutGroup::backgroundSize(DisplayObject& skin) const {
+    if (dynamic_cast<Control*>(&skin)) return naturalSize(skin);
+    // Not the size the last draw stretched it to, or the group could never shrink to a smaller content again.
+    return &skin == background_.get() ? backgroundSize_ : disabledBackgroundSize_;
+}
+
 void LayoutGroup::draw() {
     refreshBackground();
     LayoutRoom room{explicitWidth(), explicitHeight(), viewWidth_, viewHeight_};
@@ -161,7 +174,7 @@ void LayoutGroup::draw() {
     // Content and picture both count: a background larger than the content sets the size.
     double w = content_.x, h = content_.y;
     if (shownBackground_ && !explicitWidth() && !explicitHeight()) {
-        Point bg = naturalSize(*shownBackground_);
+        Point bg = backgroundSize(*shownBackground_);
         w = std::max(w, bg.x);
         h = std::max(h, bg.y);
     }

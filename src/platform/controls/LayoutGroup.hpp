@@ -25,7 +25,8 @@ public:
     /// Null: no layout; children keep their positions and the group measures their bounds.
     const std::shared_ptr<Layout>& layout() const { return layout_; }
     void setLayout(std::shared_ptr<Layout> layout);
-    /// Stretched to the group's size, below all children. A control, an image or a quad.
+    /// Stretched to the group's size, below all children. A control, an image or a quad. A picture counts with the
+    /// size it has when it is given; a control measures itself.
     const std::shared_ptr<DisplayObject>& backgroundSkin() const { return background_; }
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin);
@@ -57,6 +58,7 @@ protected:
 
 private:
     void refreshBackground();
+    Point backgroundSize(DisplayObject& skin) const;
     void runEffect(ShowEffect effect, bool showing, double seconds, std::function<void()> done);
     void endEffect();
 
@@ -64,6 +66,8 @@ private:
     std::shared_ptr<DisplayObject> background_;
     std::shared_ptr<DisplayObject> disabledBackground_;
     DisplayObject* shownBackground_ = nullptr;
+    // The pictures' own sizes: each draw stretches the shown one to the group's size.
+    Point backgroundSize_, disabledBackgroundSize_;
     std::shared_ptr<DisplayObject> clipMask_;
     std::optional<double> viewWidth_, viewHeight_;
     bool sizeToStage_ = false;

@@ -253,6 +253,24 @@ TEST_F(ControlBase, AnchorChainCollapsesAndGroupMeasuresItsChildren) {
     EXPECT_EQ(c->y(), 40);
 }
 
+TEST_F(ControlBase, AGroupShrinksToItsContentAgainOverTheBackgroundItStretched) {
+    auto group = add(std::make_shared<LayoutGroup>());
+    group->setLayout(std::make_shared<AnchorLayout>());
+    group->setBackgroundSkin(std::make_shared<Quad>(40, 20));
+    auto big = box(100, 80);
+    group->addChild(big);
+    group->validate();
+    EXPECT_EQ(rectOf(*group), (Rect{0, 0, 100, 80}));
+    // The picture was stretched to 100 by 80; the smaller content is measured against its own 40 by 20.
+    group->removeChild(big.get());
+    group->addChild(box(30, 10));
+    group->validate();
+    EXPECT_EQ(rectOf(*group), (Rect{0, 0, 40, 20}));
+    group->addChild(box(60, 50));
+    group->validate();
+    EXPECT_EQ(rectOf(*group), (Rect{0, 0, 60, 50}));
+}
+
 TEST_F(ControlBase, LinearLayoutsShareGapsPaddingAndPercentages) {
     struct Case {
         const char* name;

@@ -1,8 +1,11 @@
 #include "game/views/ui/hud/ChatInputUI.hpp"
 
 #include "devkit/timer/Timer.hpp"
+#include "game/views/AbstractAppView.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/TextInput.hpp"
+#include "platform/display/InputEvents.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/Log.hpp"
 
 namespace mrv {
@@ -27,8 +30,17 @@ ChatInputUI::ChatInputUI(FrameClock* clock, KeyboardHeight keyboardHeight, Stage
 
     listeners_ += input_->on(events::FocusIn, [this](Event&) {
         if (softKeyboardSupported_ && panUITimer_) panUITimer_->start();
+        if (Stage* s = stage())
+            backKey_ = s->onKeyDown(
+                [this](KeyboardEvent& e) {
+                    if (e.keyCode() != AbstractAppView::backKeyCode()) return;
+                    e.stopImmediatePropagation();
+                    input_->setFocus(false);
+                },
+                BACK_KEY_PRIORITY);
     });
     listeners_ += input_->on(events::FocusOut, [this](Event&) {
+        backKey_.reset();
         if (!hiding_) dispatch(EVENT_HIDE);
     });
     listeners_ += input_->on(events::Enter, [this](Event&) {
@@ -90,6 +102,7 @@ std::string ChatInputUI::message() const { return input_->text(); }
 void ChatInputUI::dispose() {
     if (panUITimer_) panUITimer_->stop();
     panUITimer_.reset();
+    backKey_.reset();
     listeners_.clear();
     LayoutGroup::dispose();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The HUD's one-line chat entry, spanning the stage at its bottom edge. Enter sends a non-empty line and asks
-// to be hidden; losing the focus asks to be hidden without sending. Every change of visibility empties the
-// field, and showing it gives the field the focus. On phones the field lifts itself above the soft keyboard,
-// whose height it polls every 400 ms.
+// to be hidden; losing the focus, also to the back key, asks to be hidden without sending. Every change of
+// visibility empties the field, and showing it gives the field the focus. On phones the field lifts itself above the
+// soft keyboard, whose height it polls every 400 ms.
 
 #include "platform/controls/LayoutGroup.hpp"
 
@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t MAX_CHARS = 120;
     static constexpr double PAN_INTERVAL_MS = 400;
     static constexpr double BOTTOM_GAP = 5;
+    /// While the field has the focus the back key closes it and goes no further: above the round's mediators,
+    /// below a popup shown over the field.
+    static constexpr int BACK_KEY_PRIORITY = 400;
 
     /// The soft keyboard's height in device pixels; it may throw when the service fails.
     using KeyboardHeight = std::function<double()>;
@@ -56,6 +59,7 @@ private:
     bool softKeyboardSupported_ = true;
     bool hiding_ = false;
     std::unique_ptr<Timer> panUITimer_;
+    Listener backKey_;
     Listeners listeners_;
 };
 
