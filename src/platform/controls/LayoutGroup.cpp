@@ -1,8 +1,10 @@
 #include "platform/controls/LayoutGroup.hpp"
 
 #include "platform/display/FrameClock.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Mesh.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/display/SlicedImage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
 
@@ -10,6 +12,16 @@
 #include <cmath>
 
 namespace mrv {
+
+namespace {
+
+/// A picture keeps the size it was stretched to; a control measures itself again.
+bool isPicture(const DisplayObject& object) {
+    return dynamic_cast<const Quad*>(&object) || dynamic_cast<const Image*>(&object) ||
+           dynamic_cast<const NineSliceImage*>(&object) || dynamic_cast<const ThreeSliceImage*>(&object);
+}
+
+} // namespace
 
 LayoutGroup::LayoutGroup() = default;
 
@@ -82,6 +94,7 @@ void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
         shownBackground_ = nullptr;
     }
     background_ = std::move(skin);
+    if (background_ && isPicture(*background_)) backgroundGiven_ = naturalSize(*background_);
     invalidate(InvalidSkin);
 }
 
@@ -91,6 +104,8 @@ void LayoutGroup::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin)
         shownBackground_ = nullptr;
     }
     disabledBackground_ = std::move(skin);
+    if (disabledBackground_ && isPicture(*disabledBackground_))
+        disabledBackgroundGiven_ = naturalSize(*disabledBackground_);
     invalidate(InvalidSkin);
 }
 
@@ -142,6 +157,12 @@ void LayoutGroup::refreshBackground() {
     if (want) addChildAt(want == background_.get() ? background_ : disabledBackground_, 0);
 }
 
+Point LayoutGroup::backgroundSize() const {
+    if (!shownBackground_) return {};
+    if (!isPicture(*shownBackground_)) return naturalSize(*shownBackground_);
+    return shownBackground_ == background_.get() ? backgroundGiven_ : disabledBackgroundGiven_;
+}
+
 void LayoutGroup::draw() {
     refreshBackground();
     LayoutRoom room{explicitWidth(), explicitHeight(), viewWidth_, viewHeight_};
@@ -161,7 +182,7 @@ void LayoutGroup::draw() {
     // Content and picture both count: a background larger than the content sets the size.
     double w = content_.x, h = content_.y;
     if (shownBackground_ && !explicitWidth() && !explicitHeight()) {
-        Point bg = naturalSize(*shownBackground_);
+        Point bg = backgroundSize();
         w = std::max(w, bg.x);
         h = std::max(h, bg.y);
     }

@@ -25,7 +25,9 @@ public:
     /// Null: no layout; children keep their positions and the group measures their bounds.
     const std::shared_ptr<Layout>& layout() const { return layout_; }
     void setLayout(std::shared_ptr<Layout> layout);
-    /// Stretched to the group's size, below all children. A control, an image or a quad.
+    /// Stretched to the group's size, below all children. A control, an image or a quad. A picture's size as
+    /// given is the least the group measures, not the size it was last stretched to, so the group shrinks with
+    /// its content.
     const std::shared_ptr<DisplayObject>& backgroundSkin() const { return background_; }
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin);
@@ -57,6 +59,8 @@ protected:
 
 private:
     void refreshBackground();
+    /// The least size the shown background asks for: a control's measured size, else the picture's as given.
+    Point backgroundSize() const;
     void runEffect(ShowEffect effect, bool showing, double seconds, std::function<void()> done);
     void endEffect();
 
@@ -64,6 +68,7 @@ private:
     std::shared_ptr<DisplayObject> background_;
     std::shared_ptr<DisplayObject> disabledBackground_;
     DisplayObject* shownBackground_ = nullptr;
+    Point backgroundGiven_, disabledBackgroundGiven_;
     std::shared_ptr<DisplayObject> clipMask_;
     std::optional<double> viewWidth_, viewHeight_;
     bool sizeToStage_ = false;
