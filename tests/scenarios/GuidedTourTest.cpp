@@ -1,7 +1,8 @@
 // The real application logged in to career against the loopback stand-in, over real HTTP and TCP. The opening
 // chain of the guided tour is walked as a player walks it (OK, OK, then a touch on the lifted copy of each step's
 // control, which acts as a touch on the control itself); then every other step of the shipped tour is shown on its
-// own screen, and every control it names must be a real, visible control of that screen.
+// own screen, and every control it names must be a real, visible control of that screen, under a title banner
+// that fits its own title, whatever the title before it.
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -15,12 +16,14 @@
 #include "game/models/wizard/WizardModel.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/wizard/WizardView.hpp"
+#include "game/views/ui/hud/OverlayWidgets.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
 #include "game/views/ui/popups/BuySellUI.hpp"
 #include "game/views/ui/wizard/WizardUI.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Control.hpp"
+#include "platform/controls/Label.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -211,7 +214,7 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
         EXPECT_TRUE(wizard->getStepModelImmutable(WizardStep::fromName(done)).isComplete()) << done;
 
     WizardView& view = *lobbyView<WizardView>();
-    int walked = 0;
+    int walked = 0, titles = 0;
     for (const auto& [tourScreen, steps] : kTourScreens) {
         const auto* screen = tourScreen;
         if (screen == &LobbyState::ACHIEVEMENTS) {
@@ -241,9 +244,19 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
                 EXPECT_TRUE(visibleOnStage(*control)) << id << " is not on the screen";
             }
             EXPECT_EQ(overlay().copies().numChildren(), int(ids.size())) << "each control is lifted out once";
+            if (step.titleText()) {
+                // The banner is sized to this title and centred on the stage, not left as wide as a longer one.
+                const HintUI& title = overlay().titleBanner();
+                ASSERT_TRUE(title.isShown());
+                const Rect banner = title.canvas().bounds(&driver->stage());
+                EXPECT_NEAR(banner.width, title.label().actualWidth(), 0.5) << title.label().text();
+                EXPECT_NEAR(banner.x + banner.width / 2, driver->stage().stageWidth() / 2, 0.5);
+                ++titles;
+            }
         }
     }
     EXPECT_EQ(walked, 29);
+    EXPECT_GT(titles, 1);
 }
 
 TEST_F(GuidedTour, AnArtifactIsBoughtFromTheSkillsScreenThroughItsConfirmation) {

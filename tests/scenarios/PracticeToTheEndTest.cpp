@@ -1,11 +1,13 @@
 // Practice rounds against the in-process server's bots in the real application, entered through the menu's taps
 // and played out on the virtual clock: a deathmatch ends on its time limit, a team deathmatch on its score, the
 // round's end sounds its jingle, the round panels follow, and leaving through the panel's exit and playing the same
-// mode again ends the same way.
+// mode again ends the same way. A language chosen in the settings after a first round reaches the next round's
+// banners, which were built with the first.
 #include "game/contexts/game/GameContext.hpp"
 #include "game/enums/GameType.hpp"
 #include "game/enums/RoundEnums.hpp"
 #include "game/enums/Team.hpp"
+#include "game/models/locale/LocaleModel.hpp"
 #include "game/models/room/WorldRoomModel.hpp"
 #include "game/models/room/user/ConditionModel.hpp"
 #include "game/models/room/user/IdentityModel.hpp"
@@ -19,6 +21,7 @@
 #include "game/views/ui/roundInfo/winner/WinnerUI.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/Label.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "support/AppFixture.hpp"
 
@@ -132,6 +135,31 @@ TEST_P(PracticeToTheEnd, TheRoundEndsOnItsLimitShowsThePanelsAndIsPlayedAgain) {
 
         ASSERT_TRUE(road->leaveRound()) << "the panel's exit leads back to the main menu";
     }
+}
+
+class PracticeInAnotherLanguage : public PracticeToTheEnd {};
+
+TEST_F(PracticeInAnotherLanguage, TheRoundEndBannersSpeakTheLanguageChosenAfterTheFirstRound) {
+    // A first round in English builds the round panels, and the game context keeps them.
+    ASSERT_TRUE(road->enterPractice(1)) << "the round never ran";
+    ASSERT_TRUE(road->leaveRound());
+    // The settings' language strip, by taps, and back to the menu.
+    ASSERT_TRUE(road->tapWhenShown("mainScreen.settingsBtn"));
+    ASSERT_TRUE(road->tapWhenShown("settings.locale.ru"));
+    auto locale = driver->game().contextFactory().get<ILocaleModel>();
+    ASSERT_EQ(locale->currentLocaleCode(), "ru");
+    ASSERT_TRUE(road->backToMainMenu());
+
+    ASSERT_TRUE(road->enterPractice(1)) << "the round never ran";
+    ASSERT_TRUE(playToTheEnd(RoundLimits::DEATHMATCH_TIME_SEC + 10)) << "the round never finished";
+    RoundInfoView& panels = *game()->roundInfoView();
+    const TimerUI& timer = panels.timerUI();
+    ASSERT_TRUE(timer.isShown());
+    EXPECT_EQ(timer.roundStartInfoLabelNoTime().text(), "Следующий раунд скоро начнётся");
+    EXPECT_EQ(timer.roundStartInfoLabel().text(), locale->get("round_start_info_in_time"));
+    EXPECT_TRUE(timer.roundStartInfoLabelNoTime().visible() || timer.roundStartInfoLabel().visible());
+    ASSERT_TRUE(panels.winnerUI().isShown());
+    EXPECT_EQ(panels.winnerUI().titleLabel().text(), "ПОБЕДИТЕЛЬ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PracticeToTheEnd,

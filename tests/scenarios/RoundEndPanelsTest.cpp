@@ -212,6 +212,34 @@ TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
 INSTANTIATE_TEST_SUITE_P(Languages, RoundBanners, ::testing::Values("en", "de", "ru"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+TEST_F(RoundEndPanels, BannersBuiltInOneLanguageShowTheLanguageChosenSince) {
+    enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
+    // The panels were built in English with the game context; the language changes while they are all hidden.
+    auto locale = driver->game().contextFactory().get<ILocaleModel>();
+    locale->setCurrentLocaleCode("de");
+    RoundModel& round = room().roundModel();
+    round.setCurrentState(&RoundState::STARTED);
+    round.setCurrentState(&RoundState::FINISHED);
+    round.setCurrentState(&RoundState::STARTED);
+    panels().dispatchMessage(InGameUIViewMessage::SUB_ROUND_TIMER_EXPIRED);
+    Json contest = room().json();
+    contest["contest"] = true;
+    contest["started"] = false;
+    room().setData(WorldRoomVo(contest), user->id());
+    ASSERT_TRUE(panels().warmUpUI().isShown());
+    const std::pair<const Label*, const char*> shown[] = {
+        {&panels().timerUI().roundStartInfoLabel(), "round_start_info_in_time"},
+        {&panels().timerUI().roundStartInfoLabelNoTime(), "round_start_info_soon"},
+        {&panels().winnerUI().titleLabel(), "winner_title"},
+        {&panels().zeroZoneUI().zeroZoneLabel(), "zero_zone_label"},
+        {&panels().warmUpUI().titleLabel(), "contest_warmup"},
+    };
+    for (const auto& [label, key] : shown) {
+        EXPECT_EQ(label->text(), locale->get(key)) << key;
+        EXPECT_NE(label->text(), locale->getLocaleMapByCode("en")->at(key)) << key;
+    }
+}
+
 TEST_F(RoundEndPanels, ASubRoundChangeClosesAnOpenGridWithoutSayingScoreHidden) {
     enter(Mod::ARENA_SP, 1, GameType::ELIMINATION.id());
     RoundInfoView& view = panels();

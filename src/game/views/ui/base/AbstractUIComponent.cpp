@@ -35,13 +35,23 @@ void AbstractUIComponent::dispose() {
 }
 
 void AbstractUIComponent::localeChanged() {
-    if (isShown()) update();
+    if (isShown())
+        update();
+    else
+        localeMissed_ = true;
+}
+
+void AbstractUIComponent::catchUpLocale() {
+    if (!localeMissed_) return;
+    localeMissed_ = false;
+    localize();
 }
 
 DisplayObject& AbstractUIComponent::canvas() const { return *layoutGroup_; }
 std::shared_ptr<DisplayObject> AbstractUIComponent::canvasPtr() const { return layoutGroup_; }
 
 AbstractUIComponent& AbstractUIComponent::update() {
+    localeMissed_ = false;
     localize();
     return *this;
 }
@@ -57,6 +67,12 @@ AbstractUIComponent& AbstractUIComponent::show() {
 
 AbstractUIComponent& AbstractUIComponent::hide() {
     if (layoutGroup_) layoutGroup_->setVisible(false);
+    return *this;
+}
+
+AbstractUIComponent& AbstractGameUIComponent::show() {
+    AbstractUIComponent::show();
+    catchUpLocale();
     return *this;
 }
 

@@ -4,7 +4,7 @@
 // message values, not bubbling). The component hears the stage's resizes from `init` to `dispose`, refreshes
 // its texts when the language changes while it is shown, and is torn down in a fixed order. Lobby and main
 // layer components derive from `AbstractLobbyUIComponent`, those over the game world from
-// `AbstractGameUIComponent`.
+// `AbstractGameUIComponent`, which also catch up on a language change they missed while hidden when next shown.
 
 #include "core/mvc/message/MessageDispatcher.hpp"
 #include "game/models/locale/LocaleModel.hpp"
@@ -55,6 +55,8 @@ protected:
     /// Runs on every resize of the stage from `init` to `dispose`.
     virtual void onStageResize() {}
     void localeChanged();
+    /// Sets the texts again if the language changed while the component was hidden since its last update.
+    void catchUpLocale();
     /// The text of `key` in the text table; empty when there is none.
     std::string text(const std::string& key) const { return localeModel ? localeModel->get(key) : std::string(); }
 
@@ -63,6 +65,7 @@ private:
     Stage* stage_ = nullptr;
     std::shared_ptr<LayoutGroup> layoutGroup_;
     Listener resize_;
+    bool localeMissed_ = false;
 };
 
 using IUIComponent = AbstractUIComponent;
@@ -71,8 +74,13 @@ using IUIComponent = AbstractUIComponent;
 class AbstractLobbyUIComponent : public AbstractUIComponent {};
 using ILobbyUIComponent = AbstractLobbyUIComponent;
 
-/// The base of the components shown over the game world (HUD, grid, timers, round panels).
-class AbstractGameUIComponent : public AbstractUIComponent {};
+/// The base of the components shown over the game world (HUD, grid, timers, round panels). They are built once,
+/// with the game context, and their mediators show them without an update: a language chosen in the lobby
+/// since reaches their texts when they are next shown.
+class AbstractGameUIComponent : public AbstractUIComponent {
+public:
+    AbstractUIComponent& show() override;
+};
 using IGameUIComponent = AbstractGameUIComponent;
 
 } // namespace mrv

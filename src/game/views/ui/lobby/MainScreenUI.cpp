@@ -203,7 +203,8 @@ void MainScreenUI::init() {
     footer_->setLayout(footerRow);
     footer_->setLayoutData(anchored({}, 0, 0, 0));
     area.addChild(footer_);
-    footerButton(ButtonStyleName::MAIN_MENU_SETTINGS, MainScreenUIMessage::SETTINGS_CLICKED, true);
+    footerButton(ButtonStyleName::MAIN_MENU_SETTINGS, MainScreenUIMessage::SETTINGS_CLICKED, true)
+        ->setName("mainScreen.settingsBtn"); // for the test driver
     footerButton(ButtonStyleName::MAIN_MENU_RATE, MainScreenUIMessage::RATE_CLICKED, true);
     footerButton(ButtonStyleName::MAIN_MENU_SHARE, MainScreenUIMessage::SHARE_CLICKED, PlatformUtils::isMobile());
     footerButton(ButtonStyleName::MAIN_MENU_VK, MainScreenUIMessage::VK_CLICKED, true);

@@ -93,6 +93,7 @@ LocaleItem::LocaleItem(std::string code, std::string text, std::optional<std::st
     button_ = std::make_shared<Button>();
     button_->setSkin(ImageFromTexture::solid(0xFFFFFF, 0));
     button_->setLayoutData(anchored(0, 0, 0, 0));
+    button_->setName("settings.locale." + code_); // for the test driver
     addChild(button_);
     listeners_.push_back(button_->on(events::Triggered, [this](Event&) { dispatch(events::Triggered); }));
 }

@@ -51,6 +51,8 @@ public:
     Button& okButton() const { return *ok_; }
     Label& messageLabel() const { return *message_; }
     LayoutGroup& messageBox() const { return *messageBox_; }
+    /// The banner with the step's title.
+    const HintUI& titleBanner() const { return *title_; }
     DisplayObjectContainer& copies() const;
     DisplayObjectContainer& cutOuts() const;
     /// The copy of the trigger, once made.

@@ -57,6 +57,8 @@ bool WinnerUI::isShown() const { return PopUpManager::shared().isPopUp(&canvas()
 
 AbstractUIComponent& WinnerUI::show() {
     hide();
+    // The banner goes up on the pop-up layer, not through the base's show.
+    catchUpLocale();
     const WorldRoomModel& room = *worldRoomModel;
     const RoundModel& round = room.roundModelImmutable();
     const GameType* type = room.gameType();
