@@ -59,10 +59,16 @@ public:
     void execute() override { journal().push_back("needs " + *word); }
 };
 
-class WordIsYesGuards final : public AbstractGuards {
+class WordIsYesGuards : public AbstractGuards {
 public:
     Autowired<std::string> word{this, "word", orElse(std::string())};
     bool allows() const override { return *word == "yes"; }
+};
+
+/// Another answer under the same guards' key, where the factory maps it in place of the pooled one.
+class WordIsNoGuards final : public WordIsYesGuards {
+public:
+    bool allows() const override { return *word == "no"; }
 };
 
 class TestContext final : public AbstractContext {
@@ -176,6 +182,18 @@ TEST_F(ContextFixture, GuardsAnswerFromTheFactoryAndTheDataAsTheyStandAtEachChec
             << c.what;
         EXPECT_EQ(journal().size(), c.runs ? 1u : 0u) << c.what;
     }
+}
+
+TEST_F(ContextFixture, GuardsAreAskedThroughTheInstanceTheFactoryHoldsAtEachCheck) {
+    const TypeList yes{classKey<WordIsYesGuards>()};
+    const Json no{{"word", "no"}};
+    EXPECT_FALSE(context->executeCommand(classKey<SecondCommand>(), no, &yes)) << "the pooled instance";
+    factory->mapObject<WordIsYesGuards>(std::make_shared<WordIsNoGuards>());
+    EXPECT_TRUE(context->executeCommand(classKey<SecondCommand>(), no, &yes)) << "the instance mapped in its place";
+    factory->unmapValue(classKey<WordIsYesGuards>());
+    EXPECT_FALSE(context->executeCommand(classKey<SecondCommand>(), no, &yes)) << "the pooled instance again";
+    factory->removeSingleton(classKey<WordIsYesGuards>());
+    EXPECT_TRUE(context->executeCommand(classKey<SecondCommand>(), Json{{"word", "yes"}}, &yes)) << "a new one";
 }
 
 TEST_F(ContextFixture, NamedValuesAreGoneAfterTheRunEvenWhenItThrows) {

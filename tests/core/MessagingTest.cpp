@@ -190,5 +190,56 @@ TEST(Hierarchy, ForwardingSkipsTheSenderAndChildrenRemovedMidWalk) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b:PING"}));
 }
 
+// Removing all lets the children go in order, one at a time: each one's hook sees the rest still listed, a message
+// passed down meanwhile reaches only those, and a child a hook lets go of first is not let go of again.
+TEST(Hierarchy, RemovingAllLetsEachChildGoInOrderWhileTheRestStayListed) {
+    class Leaving final : public AbstractModel {
+    public:
+        std::function<void()> onLeave;
+        void dispose() override {
+            if (onLeave) onLeave();
+            AbstractModel::dispose();
+        }
+
+    protected:
+        void removedFromHierarchy() override {
+            if (onLeave) onLeave();
+        }
+    };
+    for (const bool dispose : {false, true}) {
+        std::vector<std::string> journal;
+        auto container = std::make_shared<ModelContainer>();
+        std::vector<std::shared_ptr<Leaving>> children;
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            auto child = std::make_shared<Leaving>();
+            child->addMessageListener(TestMessage::PING,
+                                      [&journal, name](IMessage&) { journal.push_back(std::string(name) + " hears"); });
+            child->onLeave = [&journal, &container, raw = child.get(), name] {
+                journal.push_back(std::string(name) + " leaves, " + std::to_string(container->numChildren()) +
+                                  " listed" + (container->contains(*raw) ? " with it" : ""));
+            };
+            container->add(child);
+            children.push_back(child);
+        }
+        // b tells the others, then lets d go before c's turn.
+        children[1]->onLeave = [&] {
+            journal.push_back("b leaves, " + std::to_string(container->numChildren()) + " listed");
+            Message m(TestMessage::PING, {}, false, children[1].get());
+            container->dispatchMessageToChildren(m);
+            container->remove(*children[3], dispose);
+        };
+        container->removeAll(dispose);
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"a leaves, 4 listed", "b leaves, 3 listed", "c hears", "d hears", "e hears",
+                                            "d leaves, 2 listed", "c leaves, 1 listed", "e leaves, 0 listed"}))
+            << (dispose ? "disposing" : "keeping");
+        EXPECT_EQ(container->numChildren(), 0);
+        for (const auto& child : children) {
+            EXPECT_EQ(child->parent(), nullptr);
+            EXPECT_EQ(child->isDisposed(), dispose);
+        }
+    }
+}
+
 } // namespace
 } // namespace mrv

@@ -9,8 +9,6 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/Runtime.hpp"
 
-#include <chrono>
-
 namespace mrv {
 
 NetworkMonitorModel::NetworkMonitorModel() = default;
@@ -40,11 +38,7 @@ void NetworkMonitorModel::init() {
             Runtime* runtime = stage_.get();
             clock = [runtime] { return runtime->clock().sinceStartMs(); };
         } else {
-            clock = [] {
-                return std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                    .count();
-            };
+            clock = [] { return steadyNs() / 1'000'000; };
         }
         monitor_ = std::make_unique<ReachabilityMonitor>(*http_, *address_, std::move(clock));
         monitor_->setOnStatus([this](bool available) { take(available); });

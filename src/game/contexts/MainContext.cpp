@@ -581,6 +581,8 @@ void MainContext::showVisualsChanged() {
 
 void MainContext::onUncaughtError(const std::string& message, const std::string& trace) {
     log(kOwner, "Uncaught error: {}\n{}", message, trace);
+    // A disposed context (the game shutting down) has no table left to show or report the error with.
+    if (isDisposed()) return;
     // Only the first uncaught error is handled; the app runs on after it, and later ones are only logged.
     if (uncaughtErrorHandled_) return;
     uncaughtErrorHandled_ = true;

@@ -252,6 +252,12 @@ double ClipSearch::bandClips(int top, int end, double price, Emit&& emit) const 
     return cost;
 }
 
+void ClipSearch::takeInRows(int top, int end) {
+    for (int row = top; row < end; ++row)
+        for (int column = 0; column < columns_; ++column)
+            band_[std::size_t(column)] |= shown_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+}
+
 void ClipSearch::find(double price, double most) {
     for (;; price *= 4)
         if (findAt(price) || price > most) break;
@@ -274,8 +280,7 @@ bool ClipSearch::findAt(double price) {
         leastCost_[std::size_t(end)] = std::numeric_limits<double>::infinity();
         band_.assign(std::size_t(columns_), 0);
         for (int top = end - 1; top >= 0; --top) {
-            for (int column = 0; column < columns_; ++column)
-                band_[std::size_t(column)] |= rowAt(top)[column];
+            takeInRows(top, top + 1);
             if (!cut(top)) continue;
             const double cost = leastCost_[std::size_t(top)] + bandClips(top, end, price, none);
             if (cost < leastCost_[std::size_t(end)]) {
@@ -293,9 +298,7 @@ bool ClipSearch::findAt(double price) {
     for (int top = 0; !bandEnds_.empty(); bandEnds_.pop_back()) {
         const int end = bandEnds_.back();
         band_.assign(std::size_t(columns_), 0);
-        for (int row = top; row < end; ++row)
-            for (int column = 0; column < columns_; ++column)
-                band_[std::size_t(column)] |= rowAt(row)[column];
+        takeInRows(top, end);
         bandClips(top, end, price, [&](const Rect& run) {
             // The same run under a clip of the band above lengthens it.
             for (int i = 0; i < clipCount_; ++i) {

@@ -79,6 +79,8 @@ public:
 
 private:
     bool findAt(double price);
+    /// Adds to band_ the columns that the block rows from `top` to `end` show.
+    void takeInRows(int top, int end);
     /// Hands `emit` the rectangles of the band of block rows from `top` to `end` over band_'s columns, and returns
     /// their cost.
     template <class Emit>

@@ -1,9 +1,9 @@
 #include "platform/net/ReachabilityMonitor.hpp"
 
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 namespace mrv {
 
@@ -14,12 +14,7 @@ ReachabilityMonitor::ReachabilityMonitor(HttpClient& http, std::string address, 
     , clock_(std::move(clockMs))
     , intervalMs_(intervalMs)
     , wall_(std::move(wallMs)) {
-    if (!wall_)
-        wall_ = [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+    if (!wall_) wall_ = [] { return steadyNs() / 1'000'000; };
 }
 
 void ReachabilityMonitor::start() {

@@ -5,12 +5,10 @@
 
 namespace mrv {
 
-namespace {
 std::int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-} // namespace
 
 SystemClock::SystemClock()
     : startNs_(steadyNs()) {}

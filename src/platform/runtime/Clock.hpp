@@ -7,6 +7,9 @@
 
 namespace mrv {
 
+/// Nanoseconds on the steady clock, from an origin of its own: for intervals, never for dates.
+std::int64_t steadyNs();
+
 class Clock {
 public:
     virtual ~Clock() = default;

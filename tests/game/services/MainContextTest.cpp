@@ -290,6 +290,21 @@ TEST_F(MainContextFixture, WithReportingOnTheFirstErrorGoesToTheSupportServiceWh
     EXPECT_EQ(report->value("bugType", 0), 5);
 }
 
+TEST_F(MainContextFixture, AnErrorWhileTheGameShutsDownIsOnlyLogged) {
+    contexts->mapToValue(typeKey<bool>(), true, "reportException");
+    startToTheLobby();
+    own->get<INetworkMonitorModel>()->setForceStatusChange(true);
+    const std::shared_ptr<IMainContext> ended = std::move(context);
+    ended->dispose();
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    EXPECT_NO_THROW(runtime->guarded([] { throw std::runtime_error("late"); })) << "the handler raises nothing itself";
+    resetLogSink();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Uncaught error: late", 0), 0u) << lines[0];
+    EXPECT_FALSE(runtime->isQuitting());
+}
+
 TEST_F(MainContextFixture, TheRecordAndChatPoolsAreFilledAtStart) {
     startToTheLobby();
     struct Case {

@@ -1,5 +1,6 @@
 #include "core/mvc/command/CommandMapper.hpp"
 
+#include "core/common/WeakRef.hpp"
 #include "core/factory/AppFactory.hpp"
 #include "core/mvc/command/Command.hpp"
 #include "core/mvc/message/MessageDispatcher.hpp"
@@ -81,9 +82,7 @@ bool isPlainKind(TypeKey type) {
 }
 
 /// Whether a run's data can reach one of the object's fields: a named one, or an unnamed one of a plain kind.
-/// Where `keeping` (some values stay mapped after the run that maps them) the mapping is itself part of a run.
-bool readsData(const Injectable& object, bool keeping) {
-    if (keeping) return true;
+bool fieldsTakeData(const Injectable& object) {
     for (const InjectedField* field : object.injectedFields())
         if (!field->name().empty() || isPlainKind(field->type())) return true;
     return false;
@@ -280,11 +279,18 @@ bool CommandMapper::guardsAllow(const TypeList& guards, const Value& data, const
         } else {
             v = factory_->getSingleton(guard);
         }
-        auto* instance = v.isObject() && guard->complete
+        // The cast and the walk of the fields depend on the instance alone: they are done again only for another.
+        KnownGuards& known = knownGuards_[guard];
+        if (!v.isObject() || !refersTo(known.object, v.asObject().pointer)) {
+            auto* cast = v.isObject() && guard->complete
                              ? dynamic_cast<AbstractGuards*>(guard->toInjectable(v.asObject().pointer.get()))
                              : nullptr;
-        if (!instance) throw std::logic_error(guard->displayName() + " is not a guard");
-        if (readsData(*instance, !keep_.empty())) {
+            if (!cast) throw std::logic_error(guard->displayName() + " is not a guard");
+            known = {v.asObject().pointer, cast, fieldsTakeData(*cast)};
+        }
+        AbstractGuards* instance = known.guards;
+        // Where some values stay mapped after the run that maps them, the mapping is itself part of a run.
+        if (known.fieldsTakeData || !keep_.empty()) {
             ScopedValues values(*this, data, overlay);
             factory_->injectDependencies(*instance);
         } else {

@@ -21,6 +21,7 @@ namespace mrv {
 class AppFactory;
 class Message;
 class AbstractCommand;
+class AbstractGuards;
 
 /// One row: one message type to one command.
 class MappingConfig {
@@ -166,6 +167,14 @@ private:
     std::vector<std::pair<TypeKey, Name>> mapped_;
     // The latest row that was not taken: its caller may chain guards onto it.
     std::optional<MappingConfig> refused_;
+    /// A guard as its check last found it: the factory's instance, that instance as guards, and whether any of its
+    /// fields can take a run's datum. Both follow from the instance alone, which the factory may replace.
+    struct KnownGuards {
+        std::weak_ptr<void> object;
+        AbstractGuards* guards = nullptr;
+        bool fieldsTakeData = false;
+    };
+    std::unordered_map<TypeKey, KnownGuards> knownGuards_;
 };
 
 } // namespace mrv

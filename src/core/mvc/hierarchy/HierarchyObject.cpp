@@ -30,6 +30,7 @@ void AbstractHierarchyObject::dispose() {
 }
 
 const HierarchyObjectContainer::ChildList& HierarchyObjectContainer::children() const {
+    settle();
     return children_ ? *children_ : emptyList();
 }
 
@@ -42,7 +43,18 @@ bool HierarchyObjectContainer::contains(const AbstractHierarchyObject& child) co
     return std::any_of(list.begin(), list.end(), [&](const Child& c) { return c.get() == &child; });
 }
 
+void HierarchyObjectContainer::settle() const {
+    if (leaving_ == 0) return;
+    const auto gone = std::ptrdiff_t(leaving_);
+    leaving_ = 0;
+    if (children_.use_count() > 1)
+        children_ = std::make_shared<ChildList>(children_->begin() + gone, children_->end());
+    else
+        children_->erase(children_->begin(), children_->begin() + gone);
+}
+
 void HierarchyObjectContainer::mutableList() {
+    settle();
     if (!children_)
         children_ = std::make_shared<ChildList>();
     else if (children_.use_count() > 1)
@@ -83,23 +95,37 @@ HierarchyObjectContainer& HierarchyObjectContainer::remove(const AbstractHierarc
     auto it = std::find_if(list.begin(), list.end(), [&](const Child& c) { return c.get() == &child; });
     Child keep = *it;
     list.erase(it);
-    keep->listedIn_ = nullptr;
-    if (dispose) {
-        if (keep->isContainer())
-            static_cast<HierarchyObjectContainer&>(*keep).disposeWithAllChildren();
-        else
-            keep->dispose();
-    } else {
-        keep->setParent(nullptr);
-    }
+    release(*keep, dispose);
     return *this;
+}
+
+void HierarchyObjectContainer::release(AbstractHierarchyObject& child, bool dispose) {
+    child.listedIn_ = nullptr;
+    if (dispose) {
+        if (child.isContainer())
+            static_cast<HierarchyObjectContainer&>(child).disposeWithAllChildren();
+        else
+            child.dispose();
+    } else {
+        child.setParent(nullptr);
+    }
 }
 
 HierarchyObjectContainer& HierarchyObjectContainer::removeAll(bool dispose) {
     if (!children_) return *this;
-    ChildList list = *children_;
-    for (const Child& child : list)
-        remove(*child, dispose);
+    // The children go in order, each as `remove` lets it go. One that is still at the list's front is only
+    // counted off there, and the front is erased at the end, or as soon as anything reads or changes the list
+    // meanwhile: what the hooks see is the list without the children gone so far, and the whole costs one pass.
+    const ChildList list = children();
+    for (const Child& child : list) {
+        if (!contains(*child)) continue;
+        if (children_ && leaving_ < children_->size() && (*children_)[leaving_] == child) {
+            ++leaving_;
+            release(*child, dispose);
+        } else {
+            remove(*child, dispose);
+        }
+    }
     mutableList();
     children_->clear();
     return *this;

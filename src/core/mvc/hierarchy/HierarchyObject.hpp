@@ -70,8 +70,14 @@ protected:
 
 private:
     void mutableList();
+    /// Erases the children at the list's front that `removeAll` has let go of so far.
+    void settle() const;
+    /// Ends the listing of a child taken out of the list: disposes it, or runs its removal hook.
+    void release(AbstractHierarchyObject& child, bool dispose);
     // Copied on write while a forward walks it, so children may be added or removed by what they hear.
-    std::shared_ptr<ChildList> children_ = std::make_shared<ChildList>();
+    mutable std::shared_ptr<ChildList> children_ = std::make_shared<ChildList>();
+    // While `removeAll` runs: how many children at the list's front it has let go of and not yet erased.
+    mutable std::size_t leaving_ = 0;
 };
 
 using IHierarchyObject = AbstractHierarchyObject;

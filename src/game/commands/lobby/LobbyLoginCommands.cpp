@@ -1,5 +1,6 @@
 #include "game/commands/lobby/LobbyLoginCommands.hpp"
 
+#include "core/common/WeakRef.hpp"
 #include "game/commands/lobby/LobbyAlertCommands.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/http/HTTPService.hpp"
@@ -103,7 +104,7 @@ struct ReadCatalogue {
     std::weak_ptr<const GameItemsSpecVo> record;
 
     bool holds(const std::shared_ptr<const Json>& object, const std::shared_ptr<const GameItemsSpecVo>& current) const {
-        return object && current && !answer.expired() && answer.lock() == object && record.lock() == current;
+        return refersTo(answer, object) && refersTo(record, current);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "game/server/commands/LoginHandlers.hpp"
 
+#include "core/common/WeakRef.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/communicators/socket/SocketAction.hpp"
 #include "game/models/gameItemsSpec/GameItemsSpecModel.hpp"
@@ -51,13 +52,10 @@ struct FilledCatalogue {
     std::weak_ptr<const Json> answered;
     std::shared_ptr<const Json> answer;
 
-    static bool same(const std::weak_ptr<const Json>& kept, const std::shared_ptr<const Json>& file) {
-        return !kept.expired() && kept.lock() == file;
-    }
     bool holds(const GameItemsSpecModel& model, const std::shared_ptr<const Json>& dataFile,
                const std::shared_ptr<const Json>& mapsFile, const std::shared_ptr<const Json>& offlineFile) const {
-        return model.data() && !record.expired() && record.lock() == model.data() && same(data, dataFile) &&
-               same(maps, mapsFile) && same(offline, offlineFile);
+        return refersTo(record, model.data()) && refersTo(data, dataFile) && refersTo(maps, mapsFile) &&
+               refersTo(offline, offlineFile);
     }
 };
 
@@ -87,7 +85,7 @@ void HandleGameItemsRequestCommand::writeResponse() {
         filled.offline = offline;
         filled.record = record;
     }
-    if (!filled.answer || !FilledCatalogue::same(filled.answered, data)) {
+    if (!filled.answer || !refersTo(filled.answered, data)) {
         filled.answer = std::make_shared<const Json>(Json{{"actionId", getAction().id()}, {"data", *data}});
         filled.answered = data;
     }
