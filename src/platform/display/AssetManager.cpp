@@ -102,14 +102,6 @@ struct AssetManager::Core {
         return ext;
     }
 
-    static bool looksLikeJson(const std::vector<std::uint8_t>& data) {
-        for (std::uint8_t c : data) {
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-            return c == '{' || c == '[';
-        }
-        return false;
-    }
-
     /// A picture decoded here to learn its size and its faults, then kept as its file until it is first drawn:
     /// many of the lobby's pictures are not drawn for as long as a round lasts, and pages drawn later are not
     /// held decoded all at once while the first ones go to the renderer.
@@ -173,16 +165,23 @@ struct AssetManager::Core {
             out.texture = encoded(std::move(*data), *pixels, scale, item);
             return out;
         }
-        if (looksLikeJson(*data)) {
-            if (auto value = parseJson(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()))) {
-                out.json = std::make_shared<const Json>(std::move(*value));
-                return out;
-            }
+        if (auto value = jsonOf(*data)) {
+            out.json = std::make_shared<const Json>(std::move(*value));
+            return out;
         }
         out.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*data));
         return out;
     }
 };
+
+std::optional<Json> AssetManager::jsonOf(std::span<const std::uint8_t> data) {
+    for (std::uint8_t c : data) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c != '{' && c != '[') return std::nullopt;
+        return parseJson(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    }
+    return std::nullopt;
+}
 
 void AssetManager::Load::cancel() {
     if (state_) state_->cancelled = true;

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ public:
 
     /// Starts loading everything queued so far (the queue is emptied).
     [[nodiscard]] Load load(Callbacks callbacks);
+
+    /// The value of a file that reads as JSON by its content (its first character past white space opens an object
+    /// or a list) and parses; none for any other file, which loads as bytes.
+    static std::optional<Json> jsonOf(std::span<const std::uint8_t> data);
 
     void setSourceLoader(const std::string& scheme, SourceLoader loader);
     void setDecoder(const std::string& extension, Decoder decoder);

@@ -39,6 +39,32 @@ int hullOf(const b2Vec2* points, int count, PhysicsVec* hull) {
     return corners;
 }
 
+/// Whether the engine's own walk round the hull of `points` (in floats, from the rightmost point, as it makes a
+/// polygon) comes back to its start within its vertex count with a polygon: rounding can make the near corners'
+/// turns look alike from a far one, and the walk then goes round again, which stops the program.
+bool engineWalkCloses(const b2Vec2* points, int32 count) {
+    int32 start = 0;
+    for (int32 i = 1; i < count; ++i)
+        if (points[i].x > points[start].x || (points[i].x == points[start].x && points[i].y < points[start].y))
+            start = i;
+    int32 at = start;
+    for (int32 corners = 1; corners <= b2_maxPolygonVertices; ++corners) {
+        int32 next = 0;
+        for (int32 j = 1; j < count; ++j) {
+            if (next == at) {
+                next = j;
+                continue;
+            }
+            const b2Vec2 r = points[next] - points[at], v = points[j] - points[at];
+            const float c = b2Cross(r, v);
+            if (c < 0.0f || (c == 0.0f && v.LengthSquared() > r.LengthSquared())) next = j;
+        }
+        at = next;
+        if (at == start) return corners >= 3;
+    }
+    return false;
+}
+
 } // namespace
 
 bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
@@ -54,7 +80,7 @@ bool physics_detail::engineTakes(std::span<const PhysicsVec> piece) {
             apart = b2DistanceSquared(v, kept[i]) >= weld * weld;
         if (apart) kept[count++] = v;
     }
-    if (count < 3) return false;
+    if (count < 3 || !engineWalkCloses(kept, count)) return false;
     // The engine keeps the hull of the welded points and sums its area in floats, from one of its corners: a
     // needle whose area is lost in that rounding (a point thousands of metres out beside two close ones) would
     // stop it. The hull's area must clear the slivers' bound of the outline's cutting, and the rounding the

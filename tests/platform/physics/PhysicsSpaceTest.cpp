@@ -97,6 +97,10 @@ TEST(PhysicsSpace, ValuesBeyondTheEnginesSinglePrecisionAreRefusedAsNonFiniteOne
     // Two close points and one a billion pixels out: the floats' sums of its area from the far corner lose it all.
     const PhysicsVec needle[] = {{1300, 870}, {1400, 1100}, {1.1695057e9, 3.4555168e9}};
     EXPECT_EQ(PhysicsShape::makePolygon(needle), nullptr);
+    // A box with one corner a billion pixels out (a level's prop): walked round in floats from where the engine
+    // starts in this order, the near corners' turns look alike, and the walk goes round again and stops the program.
+    const PhysicsVec spike[] = {{0, 40}, {0, -1e9}, {30, 0}, {30, 40}};
+    EXPECT_EQ(PhysicsShape::makePolygon(spike), nullptr);
     EXPECT_EQ(PhysicsShape::makeCircle({0, 0}, huge), nullptr);
     EXPECT_EQ(PhysicsShape::makeCircle({huge, 0}, 5), nullptr);
     Thing moved = crateAt({0, 0});
