@@ -212,6 +212,29 @@ TEST_P(RoundBanners, TheCountdownZeroZoneAndWarmUpBannersShow) {
 INSTANTIATE_TEST_SUITE_P(Languages, RoundBanners, ::testing::Values("en", "de", "ru"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+TEST_F(RoundEndPanels, TheSummarysFirstFrameAlreadyDrawsTheRoundsFigures) {
+    // The panel was filled once when it was built, before there was a room: place 0, level 0, 0/0. It comes up
+    // from the grid's timer, inside a frame; the first frame that draws it draws the round's figures.
+    enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
+    RoundInfoView& view = panels();
+    RoundModel& round = room().roundModel();
+    round.setCurrentState(&RoundState::STARTED);
+    round.setWinner(room().userMapImmutable().at(user->id()));
+    round.setCurrentState(&RoundState::FINISHED);
+    driver->advance(7);
+    SummaryUI& summary = view.summaryUI();
+    ASSERT_FALSE(summary.isShown());
+    auto drawn = [](const Label& label) { return const_cast<Label&>(label).textField().text(); };
+    for (int frame = 0; frame < 80 && !summary.isShown(); ++frame)
+        driver->frames(1);
+    ASSERT_TRUE(summary.isShown()) << "the summary follows the grid";
+    EXPECT_EQ(drawn(summary.placeLabel()), summary.placeLabel().text());
+    EXPECT_NE(summary.placeLabel().text().find('1'), std::string::npos) << summary.placeLabel().text();
+    EXPECT_EQ(drawn(summary.levelValueLabel()), "3");
+    for (const Label* label : {&summary.rewardTypeLabel(), &summary.expLabel(), &summary.totalExpLabel()})
+        EXPECT_EQ(drawn(*label), label->text());
+}
+
 TEST_F(RoundEndPanels, BannersBuiltInOneLanguageShowTheLanguageChosenSince) {
     enter(Mod::ARENA_SP, 1, GameType::DEATHMATCH.id());
     // The panels were built in English with the game context; the language changes while they are all hidden.

@@ -44,6 +44,7 @@ void Button::setSkin(std::shared_ptr<DisplayObject> skin, std::optional<ButtonSt
         shownSkin_ = nullptr;
     }
     slot = std::move(skin);
+    if (slot) skinSizes_[slot.get()] = pictureSize(slot.get());
     invalidate(InvalidSkin);
 }
 
@@ -243,7 +244,8 @@ void Button::draw() {
 
     double w = contentSize.x + padX, h = contentSize.y + padY;
     if (skin) {
-        Point s = naturalSize(*skin);
+        // Not the size the last draw stretched it to, or the button could never shrink to a shorter label again.
+        Point s = dynamic_cast<Control*>(skin) ? naturalSize(*skin) : skinSizes_[skin];
         w = std::max(w, s.x);
         h = std::max(h, s.y);
     }

@@ -95,6 +95,8 @@ private:
     std::string label_;
     TextStyle textStyle_;
     std::map<Key, std::shared_ptr<DisplayObject>> skins_, icons_;
+    /// Each skin's size as it was given.
+    std::map<const DisplayObject*, Point> skinSizes_;
     std::map<Key, TextFormat> formats_;
     std::shared_ptr<Sprite> content_;
     std::shared_ptr<TextField> field_;

@@ -323,4 +323,6 @@ Point naturalSize(DisplayObject& object) {
     return {b.width, b.height};
 }
 
+Point pictureSize(DisplayObject* skin) { return skin && !dynamic_cast<Control*>(skin) ? naturalSize(*skin) : Point{}; }
+
 } // namespace mrv

@@ -182,5 +182,7 @@ public:
 void resizeObject(DisplayObject& object, double width, double height);
 /// The size an object has before anyone resizes it (a control's measured size after validation).
 Point naturalSize(DisplayObject& object);
+/// A picture's size as it is given, taken before it is first stretched; a control (or none) has none of its own yet.
+Point pictureSize(DisplayObject* skin);
 
 } // namespace mrv

@@ -75,11 +75,6 @@ void LayoutGroup::setLayout(std::shared_ptr<Layout> layout) {
     invalidate(InvalidLayout);
 }
 
-namespace {
-/// A picture's size as it is given; a control (or none) has none of its own yet.
-Point pictureSize(DisplayObject* skin) { return skin && !dynamic_cast<Control*>(skin) ? naturalSize(*skin) : Point{}; }
-} // namespace
-
 void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
     if (skin == background_) return;
     if (background_ && background_.get() == shownBackground_) {

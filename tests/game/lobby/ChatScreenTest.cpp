@@ -227,6 +227,13 @@ TEST_F(ChatScreen, TypedTextStartsAtTheLeftOfTheLine) {
     EXPECT_NEAR(ink.y + ink.height / 2, box.y + box.height / 2, 4) << "vertically centred";
 }
 
+TEST_F(ChatScreen, TheInputLineKeepsTheChatInputStylesHeightAtItsRestingOffset) {
+    driver->frames(1); // laid out as drawn
+    const Rect box = screen->input().bounds(&driver->stage());
+    EXPECT_DOUBLE_EQ(box.height, 45) << "the height of the chat input's style";
+    EXPECT_NEAR(driver->stage().stageHeight() - box.bottom(), 5, 0.01) << "5 units above the bottom edge";
+}
+
 TEST_F(ChatScreen, TheAddresseeFollowsTheUserListAndSendingEmptiesTheLine) {
     std::vector<std::shared_ptr<ShortUserModel>> users;
     for (int id : {5, 6}) {

@@ -1,4 +1,5 @@
 #include "ControlsFixture.hpp"
+#include "platform/controls/Button.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
@@ -269,6 +270,18 @@ TEST_F(ControlBase, AGroupShrinksToItsContentAgainOverTheBackgroundItStretched) 
     group->addChild(box(60, 50));
     group->validate();
     EXPECT_EQ(rectOf(*group), (Rect{0, 0, 60, 50}));
+}
+
+TEST_F(ControlBase, AButtonShrinksToItsContentAgainOverTheSkinItStretched) {
+    auto button = add(std::make_shared<Button>());
+    button->setSkin(std::make_shared<Quad>(40, 20));
+    button->setIcon(box(100, 30));
+    button->validate();
+    EXPECT_EQ(rectOf(*button), (Rect{0, 0, 100, 30}));
+    // The skin was stretched to 100 by 30; the smaller icon is measured against its own 40 by 20.
+    button->setIcon(box(30, 10));
+    button->validate();
+    EXPECT_EQ(rectOf(*button), (Rect{0, 0, 40, 20}));
 }
 
 TEST_F(ControlBase, LinearLayoutsShareGapsPaddingAndPercentages) {

@@ -324,9 +324,6 @@ void ChatScreenUI::init() {
     input_->setStyleName(std::string(TextInputStyleName::CHAT_TEXT_INPUT));
     input_->setMaxChars(kMaxTyped);
     input_->setPadding({0, 10, 0, 10});
-    // The field stays in the band under the message list: a taller one would cover the list's foot.
-    listeners_.push_back(input_->on(events::StyleApplied,
-                                    [this](Event&) { input_->setExplicitHeight(kListBottom - kInputBottom - 6); }));
     inputData_ = at({}, 4, kInputBottom, 6);
     inputData_->rightAnchor = send_.get();
     inputData_->leftAnchor = addressee_.get();
