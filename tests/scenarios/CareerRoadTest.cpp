@@ -63,6 +63,7 @@
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 namespace mrv {
 namespace {
@@ -70,6 +71,52 @@ namespace {
 using test::CareerRoad;
 using test::CareerShop;
 using test::GameRoad;
+
+/// A player whose stand-in keeps its account in a folder of its own, as it runs beside a game storage that is kept,
+/// on a day that does not end during the test.
+class CareerShopKept : public CareerShop {
+protected:
+    CareerShopKept() {
+        standInStorage = std::filesystem::temp_directory_path() / ("mrv_kept_stand_in_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(standInStorage);
+        wallClock = [] { return std::int64_t(1798800000000); };
+    }
+    ~CareerShopKept() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(standInStorage, ignored);
+    }
+};
+
+TEST_F(CareerShopKept, AStandInStartedAgainOnItsFolderServesTheSamePlayerWithTheSameCoinsAndItems) {
+    const int kRent = SocketAction::RENT_WEAPON.id(), kBonus = SocketAction::DAILY_BONUS.id();
+    ASSERT_TRUE(waitFor([&] { return user->silver() == 5100; }, 10)) << "the first day's bonus";
+    ASSERT_TRUE(closeDailyBonus());
+    const Json rent{{"itemId", 21}, {"operationType", "RENT_WEAPON"}, {"priceSilver", 1200}, {"priceGold", 0}};
+    ASSERT_TRUE(act(WeaponsScreenViewMessage::RENT_CLICKED, rent, kRent));
+    ASSERT_TRUE(profile().getWeaponByIdImmutable(21)->isRentedForever());
+    const int silver = user->silver(), gold = user->gold();
+    ASSERT_LT(silver, 5100);
+
+    // The stand-in and the game stopped, then started again: the stand-in on other ports, on the same folder.
+    CareerShop::TearDown();
+    CareerShop::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(user->silver(), silver);
+    EXPECT_EQ(user->gold(), gold);
+    const ProfileWeaponModel* beretta = profile().getWeaponByIdImmutable(21);
+    ASSERT_NE(beretta, nullptr);
+    EXPECT_TRUE(beretta->isRentedForever()) << "the weapon bought is still owned";
+    // The login's pushes have gone out, the achievements last: the day's bonus, paid already, is not among them.
+    const int kAchievements = SocketAction::CREATE_USER_ACHIEVEMENTS.id();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto sent = standIn->sentActions();
+            return std::count(sent.begin(), sent.end(), kAchievements) > 0;
+        },
+        10));
+    const auto sent = standIn->sentActions();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), kBonus), 0) << "the same day's bonus again";
+}
 
 TEST_F(CareerShop, RentEquipAndSellAreAppliedWhenAcceptedAndLeftAloneWhenRefused) {
     using W = WeaponsScreenViewMessage;

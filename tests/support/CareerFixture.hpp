@@ -22,7 +22,9 @@
 #include "support/standIn/StandInServer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mrv::test {
@@ -33,16 +35,9 @@ protected:
         const std::filesystem::path build(MRV_BINARY_DIR);
         if (!std::filesystem::exists(build / "assets/levels/warehouse/phys.json"))
             GTEST_SKIP() << "the asset build is off";
-        standIn = std::make_unique<standin::StandInServer>(standin::StandInOptions{build / "assets",
-                                                                                   build / "assets/enums",
-                                                                                   0,
-                                                                                   40,
-                                                                                   account,
-                                                                                   maintenanceInSeconds,
-                                                                                   zoneListed,
-                                                                                   build / "static",
-                                                                                   {},
-                                                                                   nextRoundDelayMs});
+        standIn = std::make_unique<standin::StandInServer>(
+            standin::StandInOptions{build / "assets", build / "assets/enums", 0, 40, account, maintenanceInSeconds,
+                                    zoneListed, build / "static", wallClock, nextRoundDelayMs, standInStorage});
         // The round server fills the item enumerations before the game starts to read them.
         ASSERT_TRUE(pumpUntil([&] { return standIn->ready(); }, [] {}, 30000));
         appFolder = standin::makeAppFolder(build, standIn->httpUrl(), "career");
@@ -124,6 +119,10 @@ protected:
     bool zoneListed = true;
     /// The stand-in's countdown from a round's end to the next round.
     int nextRoundDelayMs = 20000;
+    /// The stand-in's dates of logins; the system's clock when empty.
+    std::function<std::int64_t()> wallClock;
+    /// When set, the folder the stand-in keeps its account in from one start to the next.
+    std::filesystem::path standInStorage;
     /// True: no settings are stored before the start, so the app takes it for its very first launch.
     bool firstLaunch = false;
     /// How the game is run: drawn with GL for a test that reads what is drawn.

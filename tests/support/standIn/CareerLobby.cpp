@@ -14,6 +14,8 @@ namespace mrv::standin {
 namespace {
 
 constexpr const char* kSlot = "lq_user";
+/// The latest login day and the daily bonus's day it reached, kept beside the account.
+constexpr const char* kLoginDaysSlot = "lq_stand_in_login_days";
 constexpr int kShareRewardGold = 10;
 
 /// The catalogue entry of an item, or null.
@@ -48,6 +50,12 @@ CareerLobby::CareerLobby(Json user, Json catalogue, SaveModel& save, Json firstP
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count());
         };
+    // An account kept on the same storage by an earlier lobby is the one to go on with, and so are its login days.
+    if (save_->load(kSlot).snapshot().is_object() && !save_->snapshot().empty()) account_ = save_->snapshot();
+    if (const Json& days = save_->load(kLoginDaysSlot).snapshot(); days.is_object() && days.contains("loginDay")) {
+        loginDay_ = JsonReader(days).int64("loginDay");
+        bonusDay_ = std::clamp(JsonReader(days).int32("bonusDay", 1), 1, 7);
+    }
     if (!account_.is_object()) account_ = Json::object();
     account_["id"] = 1;
     if (!account_.contains("accountId")) account_["accountId"] = "stand-in";
@@ -230,6 +238,7 @@ void CareerLobby::store() {
         profile()["maxArmor"] = points;
     }
     save_->save(kSlot, account_);
+    if (loginDay_) save_->save(kLoginDaysSlot, Json{{"loginDay", *loginDay_}, {"bonusDay", bonusDay_}});
 }
 
 Json CareerLobby::balances(Json extra) const {

@@ -2,7 +2,8 @@
 // The stand-in's career lobby: one account, kept between requests, that the shop, the inventory, the lobby's
 // lists and the rounds played change. Prices are the catalogue's; items bought are owned for good and worn as the
 // game wears them at once. The account is written to the round server's save slot after every change, so that the
-// next personal-data answer is the account as it is now.
+// next personal-data answer is the account as it is now; an account found in that slot at start, with its days of
+// login, is the one the lobby goes on with.
 
 #include "platform/data/Json.hpp"
 

@@ -1,6 +1,7 @@
 // The stand-in as a program of its own, for looking at the online screens: it serves until interrupted and
 // writes its two ports ("<tcp> <http>") to the file given, once it listens. With --maintenance N every login is
-// followed by a maintenance announcement N seconds ahead; --static DIR is what it serves under "/static/".
+// followed by a maintenance announcement N seconds ahead; --static DIR is what it serves under "/static/";
+// --storage DIR keeps the career account there from one run to the next (a temporary folder otherwise).
 //
 //     mrv_stand_in --assets build/release/assets --enums build/release/assets/enums
 //         --static build/release/static --ports-file /tmp/ports
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
             options.tcpPort = std::stoi(value);
         else if (key == "--maintenance")
             options.maintenanceInSeconds = std::stoi(value);
+        else if (key == "--storage")
+            options.storage = value;
         else if (key == "--ports-file")
             portsFile = value;
         else {
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     if (options.assets.empty()) {
         std::fprintf(stderr,
                      "Usage: %s --assets DIR [--enums DIR] [--static DIR] [--port N] [--maintenance SECONDS] "
-                     "[--ports-file FILE]\n",
+                     "[--ports-file FILE] [--storage DIR]\n",
                      argv[0]);
         return 2;
     }

@@ -229,8 +229,10 @@ StandInServer::StandInServer(StandInOptions options)
             return missing;
         });
 
-    core_->storageFolder = std::filesystem::temp_directory_path() /
-                           ("mrv_stand_in_" + std::to_string(::getpid()) + "_" + std::to_string(tcpPort_));
+    core_->storageFolder = !options_.storage.empty()
+                               ? options_.storage
+                               : std::filesystem::temp_directory_path() /
+                                     ("mrv_stand_in_" + std::to_string(::getpid()) + "_" + std::to_string(tcpPort_));
     thread_ = std::thread([this] { run(); });
 }
 
@@ -242,7 +244,7 @@ StandInServer::~StandInServer() {
         ::close(fd);
     http_.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(core_->storageFolder, ignored);
+    if (options_.storage.empty()) std::filesystem::remove_all(core_->storageFolder, ignored);
 }
 
 int StandInServer::httpPort() const { return http_->port(); }

@@ -51,6 +51,9 @@ struct StandInOptions {
     std::function<std::int64_t()> wallClock;
     /// The countdown from a round's end to the next round in the same room.
     int nextRoundDelayMs = 20000;
+    /// The folder the round server's save slots (the career account) are kept in, read back at start and left in
+    /// place at exit; empty: a temporary folder of its own, removed at exit.
+    std::filesystem::path storage;
 };
 
 class StandInServer {
