@@ -8,6 +8,7 @@
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/contexts/lobby/ILobbyContext.hpp"
+#include "game/controlkit/chat/UserListItemUI.hpp"
 #include "game/engine/Engine.hpp"
 #include "game/enums/Mod.hpp"
 #include "game/models/alert/AlertModel.hpp"
@@ -30,15 +31,19 @@
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
 #include "game/views/ui/lobby/ArtifactItemUI.hpp"
+#include "game/views/ui/lobby/ChatScreenUI.hpp"
 #include "game/views/ui/lobby/ClothesListItem.hpp"
 #include "game/views/ui/lobby/ProfileCardUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenButtons.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/lobby/SkillsScreenUI.hpp"
+#include "game/views/ui/screen/LobbyScreenFrame.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
+#include "platform/controls/List.hpp"
+#include "platform/controls/ListCollection.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -437,6 +442,41 @@ TEST_F(CareerShop, TheSignInAlertEndsWithTheServicesAccountRegisteredAndTheAppFr
         << "registrations " << countOf(SocketAction::GOOGLE_REGISTER.id()) - registrations;
     EXPECT_EQ(countOf(SocketAction::GOOGLE_REGISTER.id()), registrations + 1);
     EXPECT_EQ(user->accountId().rfind("fighter_", 0), 0u) << user->accountId();
+}
+
+// The leaderboards' sign-in renames the player: the chat's list of who is in chat shows the new name, not the one
+// of the account that it was filled for at the login.
+TEST_F(CareerShop, AfterTheLeaderboardsSignInTheChatListsThePlayerByTheNewName) {
+    ASSERT_TRUE(closeDailyBonus());
+    const std::string before = user->nickname();
+    ASSERT_TRUE(driver->tap(mediator<IProfileScreenView>().screen().leadersBtn()));
+    ASSERT_TRUE(tapWhenShown("alert.okBtn")) << "the sign-in is offered";
+    ASSERT_TRUE(waitFor([&] { return !app->locked() && user->nickname() != before; }, 10)) << user->nickname();
+    const ChatButtonUI* chatButton = GameRoad::firstShown<ChatButtonUI>(driver->stage());
+    ASSERT_TRUE(chatButton && driver->tap(chatButton->button()));
+    ASSERT_TRUE(waitFor([&] { return lobbyState() == &LobbyState::CHAT; }, 10));
+    const ChatScreenView* chatScreen = nullptr;
+    for (const auto& view : driver->game().engine()->mainContext()->lobbyContext()->viewList())
+        if (auto* found = dynamic_cast<const ChatScreenView*>(view.get())) chatScreen = found;
+    ASSERT_TRUE(chatScreen);
+    ASSERT_TRUE(waitFor([&] { return chatScreen->isShown(); }, 10));
+    // The names the screen lists, the player's marked.
+    auto listed = [&] {
+        std::vector<std::string> names;
+        const ListCollection& items = *chatScreen->screen().userList().dataProvider();
+        for (int i = 0; i < items.length(); ++i)
+            if (const auto* entry = std::any_cast<ShortUserListItemVo>(items.itemAt(i)))
+                names.push_back(entry->id == user->id() ? "me: " + entry->nickname : entry->nickname);
+        return names;
+    };
+    auto count = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::count(names.begin(), names.end(), name);
+    };
+    EXPECT_TRUE(waitFor([&] { return count(listed(), "me: " + user->nickname()) == 1; }, 10))
+        << testing::PrintToString(listed());
+    const std::vector<std::string> names = listed();
+    EXPECT_EQ(count(names, "me: " + before), 0) << testing::PrintToString(names);
+    EXPECT_EQ(names.size(), 4u) << "the others stay listed once: " << testing::PrintToString(names);
 }
 
 /// A logged-in player thrown off the server again and again, with frames at the game clock's own pace or faster.

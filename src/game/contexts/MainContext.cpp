@@ -91,7 +91,10 @@ std::shared_ptr<AbstractView> makeView(AppFactory& views) {
 
 MainContext::MainContext()
     : AbstractContext(ContextConfigVo(true, true, true, true)) {}
-MainContext::~MainContext() = default;
+MainContext::~MainContext() {
+    // The runtime outlives the context: its later errors go to its own handler, not to a context that is gone.
+    if (errorHandlerInstalled_) stage->resetUncaughtErrorHandler();
+}
 
 void MainContext::init() {
     AbstractContext::init();
@@ -189,6 +192,7 @@ void MainContext::init() {
 
     stage->setUncaughtErrorHandler(
         [this](const std::string& message, const std::string& trace) { onUncaughtError(message, trace); });
+    errorHandlerInstalled_ = true;
 
     mainStateModel_ = models.get<IStateModel>();
     views.mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");
@@ -228,6 +232,11 @@ void MainContext::init() {
         if (auto* key = dynamic_cast<KeyboardEvent*>(&e); key && key->keyCode() == keys::Back) e.preventDefault();
     }));
     log(kOwner, "First stage done: waiting for the preloader's pictures");
+}
+
+void MainContext::dispose() {
+    disposing_ = true;
+    AbstractContext::dispose();
 }
 
 void MainContext::addMainView(std::shared_ptr<AbstractView> view) { addView(std::move(view)); }
@@ -581,8 +590,9 @@ void MainContext::showVisualsChanged() {
 
 void MainContext::onUncaughtError(const std::string& message, const std::string& trace) {
     log(kOwner, "Uncaught error: {}\n{}", message, trace);
-    // A disposed context (the game shutting down) has no table left to show or report the error with.
-    if (isDisposed()) return;
+    // A context being disposed or disposed (the game shutting down) has no table left to show or report the error
+    // with.
+    if (disposing_ || isDisposed()) return;
     // Only the first uncaught error is handled; the app runs on after it, and later ones are only logged.
     if (uncaughtErrorHandled_) return;
     uncaughtErrorHandled_ = true;

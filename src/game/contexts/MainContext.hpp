@@ -65,6 +65,7 @@ public:
     ~MainContext() override;
 
     void init() override;
+    void dispose() override;
 
     /// The module contexts, once created.
     ILobbyContext* lobbyContext() const { return lobbyContext_.get(); }
@@ -149,6 +150,10 @@ private:
     std::shared_ptr<IGameContext> gameContext_;
     std::vector<Listener> runtimeListeners_;
     bool uncaughtErrorHandled_ = false;
+    // Set as the disposal begins: its parts go one by one, the command table before the context counts as disposed.
+    bool disposing_ = false;
+    // Whether the runtime's uncaught errors come here, until the context is destroyed.
+    bool errorHandlerInstalled_ = false;
     bool noLobbyLogged_ = false;
 };
 

@@ -137,12 +137,7 @@ Runtime::Runtime(RuntimeOptions o)
     m.timers = std::make_unique<WallTimers>(*m.clock);
     m.limiter = std::make_unique<FrameLimiter>(*m.clock, 60);
     m.stage = std::make_shared<Stage>(DesignWidth, DesignHeight);
-    // Until the application installs its own handler nothing can show an error: it is logged and the run ends
-    // with a failure, rather than leaving a window that draws nothing.
-    m.onError = [this](const std::string& message, const std::string& stack) {
-        log("Runtime", "Uncaught error: {}\n{}", message, stack);
-        quit(1);
-    };
+    resetUncaughtErrorHandler();
     m.frameClock.setErrorHandler([this](const std::exception_ptr& e) { guarded([&] { std::rethrow_exception(e); }); });
     if (!o.headless) {
         if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -289,6 +284,15 @@ void Runtime::guarded(const std::function<void()>& f) {
 }
 
 void Runtime::setUncaughtErrorHandler(UncaughtErrorHandler handler) { impl_->onError = std::move(handler); }
+
+void Runtime::resetUncaughtErrorHandler() {
+    // Without the application's handler nothing can show an error: it is logged and the run ends with a failure,
+    // rather than leaving a window that draws nothing.
+    impl_->onError = [this](const std::string& message, const std::string& stack) {
+        log("Runtime", "Uncaught error: {}\n{}", message, stack);
+        quit(1);
+    };
+}
 
 void Runtime::injectKey(int keyCode, bool down) {
     impl_->injected.push_back(Injected{Injected::Kind::Key, keyCode, down ? 1 : 0});

@@ -129,6 +129,9 @@ public:
     std::filesystem::path storageFolder() const;
 
     void setUncaughtErrorHandler(UncaughtErrorHandler handler);
+    /// Puts back the runtime's own handler, which logs the error and ends the run with a failure; the one that
+    /// an application installs goes with it.
+    void resetUncaughtErrorHandler();
     /// Runs `f`, handing any exception to the uncaught-error handler.
     void guarded(const std::function<void()>& f);
 

@@ -1,5 +1,6 @@
 #include "game/contexts/MainContext.hpp"
 #include "core/factory/ClassRegistry.hpp"
+#include "core/mvc/model/Model.hpp"
 #include "devkit/ads/AdsModel.hpp"
 #include "devkit/gameServices/GameServicesModel.hpp"
 #include "devkit/network/NetworkMonitorModel.hpp"
@@ -304,6 +305,62 @@ TEST_F(MainContextFixture, AnErrorWhileTheGameShutsDownIsOnlyLogged) {
     EXPECT_EQ(lines[0].rfind("Uncaught error: late", 0), 0u) << lines[0];
     EXPECT_FALSE(runtime->isQuitting());
 }
+
+// A context that is gone leaves the runtime's errors to the runtime's own handler, which logs them and ends the run
+// with a failure, instead of a handler that calls into the dead context.
+TEST_F(MainContextFixture, AfterTheContextIsDestroyedErrorsGoToTheRuntimesOwnHandler) {
+    startToTheLobby();
+    context->dispose();
+    const std::weak_ptr<IMainContext> gone = std::exchange(context, nullptr);
+    for (auto& f : {own, contexts, ui, views, models})
+        f->clear();
+    ASSERT_TRUE(gone.expired());
+    std::vector<std::string> owners;
+    setLogSink([&](std::string_view owner, std::string_view text) {
+        if (text.rfind("Uncaught error: late", 0) == 0) owners.emplace_back(owner);
+    });
+    runtime->guarded([] { throw std::runtime_error("late"); });
+    resetLogSink();
+    EXPECT_EQ(owners, std::vector<std::string>{"Runtime"});
+    EXPECT_TRUE(runtime->isQuitting());
+}
+
+/// A child that raises an error through the runtime as it leaves the context.
+class RaisingOnRemoval final : public AbstractModel {
+public:
+    explicit RaisingOnRemoval(Runtime& runtime)
+        : runtime_(runtime) {}
+    void removedFromHierarchy() override {
+        runtime_.guarded([] { throw std::runtime_error("while disposing"); });
+    }
+
+private:
+    Runtime& runtime_;
+};
+
+/// The first uncaught error reported to the support service (true) or shown in an alert (false).
+class MainContextDisposal : public MainContextFixture, public testing::WithParamInterface<bool> {};
+
+// An error that arrives while the context is being disposed is only logged: the context's own children leave it
+// last, after its command table, through which the report and the alert would run, has gone.
+TEST_P(MainContextDisposal, AnErrorWhileTheContextIsDisposedIsOnlyLogged) {
+    contexts->mapToValue(typeKey<bool>(), GetParam(), "reportException");
+    startToTheLobby();
+    own->get<INetworkMonitorModel>()->setForceStatusChange(true);
+    context->add(std::make_shared<RaisingOnRemoval>(*runtime));
+    std::vector<std::string> lines;
+    setLogSink(
+        [&](std::string_view owner, std::string_view text) { lines.emplace_back(fmt::format("{}: {}", owner, text)); });
+    const std::shared_ptr<IMainContext> ended = std::move(context);
+    EXPECT_NO_THROW(ended->dispose());
+    resetLogSink();
+    EXPECT_TRUE(ended->isDisposed());
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind("MainContext: Uncaught error: while disposing", 0), 0u) << lines[0];
+    EXPECT_FALSE(runtime->isQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportOrAlert, MainContextDisposal, testing::Bool());
 
 TEST_F(MainContextFixture, TheRecordAndChatPoolsAreFilledAtStart) {
     startToTheLobby();

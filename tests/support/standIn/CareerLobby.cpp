@@ -222,6 +222,17 @@ Json CareerLobby::chooseFirstProfile(const Json& request) {
     return Json{{"result", "OK"}, {"user", Json{{"currentProfile", profile()}}}};
 }
 
+Json CareerLobby::linkAccount(const Json& request) {
+    // A game-services account taken over by the career's: the account keeps the service's name from now on, and
+    // the server answers with the account as it keeps it.
+    if (const std::string nickname = JsonReader(request).str("nickname"); !nickname.empty()) {
+        account_["nickname"] = nickname;
+        store();
+    }
+    return Json{{"result", "OK"},
+                {"user", {{"accountId", JsonReader(request).str("accountId")}, {"nickname", account_["nickname"]}}}};
+}
+
 void CareerLobby::store() {
     // The profile's armour is that of the armour worn, as the game reads it from the record.
     if (!awaitingFirstProfile_ && account_["currentProfile"].is_object()) {
@@ -439,13 +450,20 @@ Json CareerLobby::contests() {
                         room(504, 4, 4, 1, 0, 10)});
 }
 
-Json CareerLobby::lobbyUsers() const {
-    auto user = [](int id, const char* nickname, int level, int hat) {
-        return Json{{"id", id}, {"nickname", nickname}, {"level", level}, {"hatSkinId", hat}};
-    };
+namespace {
+Json lobbyEntry(int id, const std::string& nickname, int level, int hat) {
+    return Json{{"id", id}, {"nickname", nickname}, {"level", level}, {"hatSkinId", hat}};
+}
+} // namespace
+
+Json CareerLobby::lobbyUser() const {
     JsonReader me(account_);
-    return Json::array({user(me.int32("id"), me.str("nickname").c_str(), me.child("currentProfile").int32("level"), 1),
-                        user(7001, "Mirela", 12, 2), user(7002, "Oskar_B", 7, 3), user(7003, "Tanya", 21, 1)});
+    return lobbyEntry(me.int32("id"), me.str("nickname"), me.child("currentProfile").int32("level"), 1);
+}
+
+Json CareerLobby::lobbyUsers() const {
+    return Json::array({lobbyUser(), lobbyEntry(7001, "Mirela", 12, 2), lobbyEntry(7002, "Oskar_B", 7, 3),
+                        lobbyEntry(7003, "Tanya", 21, 1)});
 }
 
 Json CareerLobby::chatHistory() {
@@ -534,11 +552,7 @@ std::optional<Json> CareerLobby::answer(int actionId, const Json& request) {
     case 29:
         return chat(request);
     case 59:
-        // A game-services account taken over by the career's: the server answers with the account as it keeps it.
-        return Json{
-            {"result", "OK"},
-            {"user",
-             {{"accountId", JsonReader(request).str("accountId")}, {"nickname", JsonReader(request).str("nickname")}}}};
+        return linkAccount(request);
     default:
         return std::nullopt;
     }

@@ -41,6 +41,8 @@ public:
     /// The answer's data for a request of the lobby, or nothing when the round server plays it.
     std::optional<Json> answer(int actionId, const Json& request);
     const Json& account() const { return account_; }
+    /// The account's player as the lobby's list of who is in chat shows it.
+    Json lobbyUser() const;
     /// Whether the account has no profile yet; its personal data is then the lobby's to answer.
     bool awaitingFirstProfile() const { return awaitingFirstProfile_; }
     /// The personal data of an account without a profile.
@@ -89,6 +91,7 @@ private:
     Json claimAchievement(int achievementId);
     Json shareReward();
     Json chooseFirstProfile(const Json& request);
+    Json linkAccount(const Json& request);
     void countLoginDay(bool inARow);
     /// Moves every locked achievement of the series to the progress `next` gives, unlocking those that reach their
     /// target.

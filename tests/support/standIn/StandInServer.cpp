@@ -549,7 +549,17 @@ void StandInServer::run() {
             send(jsonFrame(id, Json{{"result", "ERROR"}, {"reason", it->second}}));
             return;
         }
-        if (auto answer = lobbyAnswer(id, frame)) return send(jsonFrame(id, *answer));
+        const std::string nickname = c.lobby ? JsonReader(c.lobby->account()).str("nickname") : std::string();
+        if (auto answer = lobbyAnswer(id, frame)) {
+            send(jsonFrame(id, *answer));
+            // The lobby's chat hears of a player who changed names as of one who left and came back.
+            if (id == SocketAction::GOOGLE_REGISTER.id() &&
+                JsonReader(c.lobby->account()).str("nickname") != nickname) {
+                send(userLeftFrame(JsonReader(c.lobby->account()).int32("id")));
+                send(userJoinedFrame(c.lobby->lobbyUser()));
+            }
+            return;
+        }
         // An achievement the game judged itself: the account keeps it, with nothing to answer.
         if (id == kUnlockAchievement && c.lobby && frame.size() >= 8)
             return c.lobby->unlockAchievement(ByteArrayEx(std::span<const std::uint8_t>(frame).subspan(4)).readInt32());
