@@ -14,6 +14,7 @@
 #include "game/models/user/UserModel.hpp"
 #include "game/models/user/UserRecords.hpp"
 #include "game/models/wizard/WizardModel.hpp"
+#include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/SkillsScreenView.hpp"
 #include "game/views/mediators/wizard/WizardView.hpp"
 #include "game/views/ui/hud/OverlayWidgets.hpp"
@@ -77,7 +78,7 @@ protected:
         standin::StandInOptions options;
         options.assets = assets;
         options.enumerations = assets / "enums";
-        options.account = accountWithEverythingToShow();
+        options.account = account;
         standIn = std::make_unique<standin::StandInServer>(options);
         folder = standin::makeAppFolder(MRV_BINARY_DIR, standIn->httpUrl(), "tour", false);
         // Drawn with GL, so that the tour's lifted copies are real pictures of the controls.
@@ -185,9 +186,85 @@ protected:
         return object.stage() != nullptr;
     }
 
+    /// Written to the stand-in before it starts.
+    Json account = accountWithEverythingToShow();
     std::unique_ptr<standin::StandInServer> standIn;
     fs::path folder;
 };
+
+/// The tour of a player who has walked all of it but the achievement's three steps, as six rounds leave it; the
+/// player's Grasshopper, far down the user's list, waits to be claimed.
+class AchievementTour : public GuidedTour {
+protected:
+    static constexpr int kGrasshopper = 26;
+    void SetUp() override {
+        Json list = Json::array();
+        for (int id : {1, 4, 6, 9, 16, 19, 22, kGrasshopper, 28}) {
+            Json record = {{"id", int(list.size()) + 1}, {"achievementId", id}, {"progressValue", 0}};
+            if (id == kGrasshopper)
+                record.update({{"progressValue", 50}, {"unlockedDate", 1.8e12}, {"rewardReceived", false}});
+            list.push_back(record);
+        }
+        account = {{"silver", 600},
+                   {"gold", 10},
+                   {"achievements", list},
+                   {"currentProfile", {{"level", 3}, {"exp", 20}, {"nextLevelExp", 300}}}};
+        GuidedTour::SetUp();
+    }
+    /// Stores the walked tour with the achievement's steps from `from` on still to do.
+    void storeTourUpTo(std::string_view from) {
+        Json tour = test::walkedTourSnapshot(MRV_BINARY_DIR);
+        bool todo = false;
+        for (Json& step : tour["snapshot"]["stepList"]) {
+            todo = todo || step["name"] == from;
+            if (todo && std::string(step["name"]).starts_with("achievement_unlock")) step["isComplete"] = false;
+        }
+        driver->runtime().storage().write(test::kTourSlot, tour);
+    }
+    int silver() { return driver->game().contextFactory().get<IUserModel>()->silver(); }
+    /// On the achievements screen with the claim step up: the claim's copy claims, and back leaves the screen.
+    void claimAndLeave() {
+        ASSERT_TRUE(waitFor([&] { return state() == &LobbyState::ACHIEVEMENTS; }, 5));
+        ASSERT_TRUE(waitFor([&] { return showing("achievement_unlock_get"); }, 5))
+            << "the claim step shows its lifted claim button";
+        driver->advance(2 * WizardUI::kCopyDelay);
+        driver->savePng(test::PlatformDriver::picturesFolder() / "tour_achievement_claim.png");
+        const int before = silver();
+        ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
+        ASSERT_TRUE(waitFor([&] { return silver() > before; }, 10)) << "the claim reached the stand-in";
+        EXPECT_FALSE(overlay().isShown());
+        EXPECT_TRUE(driver->game()
+                        .contextFactory()
+                        .get<IWizardModel>()
+                        ->getStepModelImmutable(WizardStep::ACHIEVEMENT_UNLOCK_GET)
+                        .isComplete());
+        driver->advance(0.5);
+        driver->press(27);
+        ASSERT_TRUE(waitFor([&] { return state() != &LobbyState::ACHIEVEMENTS; }, 5)) << "back leaves the screen";
+    }
+};
+
+TEST_F(AchievementTour, TheAnnouncedRewardIsClaimedThroughTheTourAndBackLeaves) {
+    storeTourUpTo("achievement_unlock");
+    start();
+    logIn();
+    ASSERT_TRUE(waitFor([&] { return showing("achievement_unlock"); }, 10));
+    ASSERT_TRUE(tapLater("wizard.okBtn"));
+    ASSERT_TRUE(waitFor([&] { return showing("achievement_unlock_open"); }, 5));
+    ASSERT_TRUE(tapLater(*overlay().triggerCopy()));
+    claimAndLeave();
+}
+
+TEST_F(AchievementTour, AStoredClaimStepDoesNotLockTheScreenAfterARestart) {
+    // The tour was left on the claim step: the screen is opened from the profile's medal by a plain tap.
+    storeTourUpTo("achievement_unlock_get");
+    start();
+    logIn();
+    driver->advance(1);
+    ASSERT_FALSE(overlay().isShown());
+    ASSERT_TRUE(tapLater(*lobbyView<ProfileScreenView>()->achievementsBtn())) << "the medal is on the profile";
+    claimAndLeave();
+}
 
 TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysByTouch) {
     start();
@@ -284,6 +361,29 @@ TEST_F(GuidedTour, AnArtifactIsBoughtFromTheSkillsScreenThroughItsConfirmation) 
         },
         10))
         << "the stand-in sold the artifact and the profile holds it";
+}
+
+TEST_F(AchievementTour, AClaimButtonOffTheStageEndsTheDimAndLeavesTheScreenFree) {
+    storeTourUpTo("achievement_unlock_get");
+    start();
+    logIn();
+    ASSERT_TRUE(tapLater(*lobbyView<ProfileScreenView>()->achievementsBtn()));
+    ASSERT_TRUE(waitFor([&] { return showing("achievement_unlock_get"); }, 5));
+    // Set-up: the claim button moved below the stage, then its step shown again.
+    DisplayObject* claim =
+        lobbyView<WizardView>()->resolve("achievementsScreenView.unlockedAchievementGetRewardButton");
+    ASSERT_NE(claim, nullptr);
+    claim->setY(claim->y() + 4 * driver->stage().stageHeight());
+    driver->game().contextFactory().get<IWizardModel>()->showStep("achievement_unlock_get");
+    driver->advance(2 * WizardUI::kCopyDelay);
+    EXPECT_FALSE(overlay().isShown()) << "no dim stays over a step that cannot be touched";
+    EXPECT_FALSE(driver->game()
+                     .contextFactory()
+                     .get<IWizardModel>()
+                     ->getStepModelImmutable(WizardStep::ACHIEVEMENT_UNLOCK_GET)
+                     .isComplete());
+    driver->press(27);
+    ASSERT_TRUE(waitFor([&] { return state() != &LobbyState::ACHIEVEMENTS; }, 5)) << "back leaves the screen";
 }
 
 } // namespace

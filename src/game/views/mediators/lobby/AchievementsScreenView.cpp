@@ -21,8 +21,10 @@ void AchievementsScreenView::setUp() {
 }
 
 void AchievementsScreenView::show() {
-    AbstractLobbyStateView::show();
+    // The rows are built for this visit before the screen reports itself shown: the tour reads its claim button
+    // then, and a row of the previous build may by now display another achievement, elsewhere in the list.
     screen().updateList();
+    AbstractLobbyStateView::show();
 }
 
 void AchievementsScreenView::personalDataUpdated() {

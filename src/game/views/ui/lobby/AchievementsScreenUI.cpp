@@ -321,6 +321,8 @@ void AchievementsScreenUI::updateList() {
     // Laid out first, so the rows know the list's width when they are built.
     layoutGroup().validate();
     list_->setDataProvider(collection_);
+    // The rows take their records now, so that each record knows its row and claim button at once.
+    list_->validate();
 }
 
 void AchievementsScreenUI::onStageResize() {

@@ -186,7 +186,14 @@ void WizardUI::makeCopies() {
     if (!trigger_) return;
     triggerCopy_ = copyOf(*trigger_, step_->highlightComponentWithCircle(),
                           !step_->highlightComponentWithCircle() && step_->highlightComponentWithRect());
-    if (!triggerCopy_) return;
+    // A trigger that cannot be lifted onto the stage could never be touched, and the dim would hold every control
+    // and the back key: the step stays undone and the overlay goes, as for a trigger that is not there.
+    const Rect onStage{0, 0, stage().stageWidth(), stage().stageHeight()};
+    if (!triggerCopy_ || trigger_->bounds(&stage()).intersected(onStage).isEmpty()) {
+        triggerCopy_.reset();
+        hide();
+        return;
+    }
     copies_->addChild(triggerCopy_);
     triggerTouch_ = triggerCopy_->on<TouchEvent>(events::Touch, [this](TouchEvent& touch) {
         if (touch.phase() != TouchPhase::Ended) return;
