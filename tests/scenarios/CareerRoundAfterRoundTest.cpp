@@ -17,10 +17,16 @@
 #include "game/models/room/user/SkinModel.hpp"
 #include "game/models/room/user/StatsModel.hpp"
 #include "game/models/round/RoundModel.hpp"
+#include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/mediators/inGameUI/RoundInfoView.hpp"
 #include "game/views/mediators/lobby/ClothesScreenView.hpp"
+#include "game/views/mediators/lobby/PlayScreenViews.hpp"
 #include "game/views/mediators/lobby/ProfileScreenView.hpp"
 #include "game/views/mediators/lobby/WeaponsScreenView.hpp"
+#include "game/views/ui/hud/InGameUI.hpp"
+#include "game/views/ui/hud/ScorePlates.hpp"
+#include "game/views/ui/lobby/LockedItemLayoutGroup.hpp"
+#include "game/views/ui/lobby/PlayScreenUI.hpp"
 #include "game/views/ui/lobby/ProfileScreenUI.hpp"
 #include "game/views/ui/roundInfo/RoundBannersUI.hpp"
 #include "game/views/ui/roundInfo/scoreGrid/ScoreGridUI.hpp"
@@ -171,6 +177,21 @@ TEST_F(CareerRoundAfterRound, TwoRoundsArePaidInTheLobbyAndTheGearBoughtIsWornIn
         EXPECT_EQ(after.weapons, (std::vector<int>{20, 21})) << "the Beretta stays equipped";
         EXPECT_EQ(wornHat(), 2) << "the cap stays on";
     }
+}
+
+// The deathmatch card's minutes are the length of the career round that the card leads to: the round's clock
+// starts there.
+TEST_F(CareerRoundAfterRound, TheDeathmatchRoundLastsTheMinutesItsCardAnnounces) {
+    ASSERT_TRUE(closeDailyBonus());
+    ASSERT_TRUE(road->enterCareerRound(1));
+    ASSERT_TRUE(waitFor([&] { return round().currentState() == &RoundState::STARTED; }, 20));
+    const int minutes = std::stoi(mediator<IPlayScreenView>().screen().dmBtn().middleLabel().text());
+    EXPECT_EQ(round().timeLimit(), minutes * 60);
+    const Label& clock = game()->inGameUIView()->inGameUI().dmScoreGroup().timeLabel();
+    ASSERT_TRUE(waitFor([&] { return clock.text().size() == 5; }, 10)) << "no clock: " << clock.text();
+    const int shown = std::stoi(clock.text().substr(0, 2)) * 60 + std::stoi(clock.text().substr(3));
+    EXPECT_LE(shown, minutes * 60) << clock.text();
+    EXPECT_GT(shown, minutes * 60 - 10) << "the clock starts at the card's minutes: " << clock.text();
 }
 
 /// A newcomer of level 0; the stand-in counts down the next round as a game server would.

@@ -15,6 +15,7 @@
 #include "game/models/room/user/IdentityModel.hpp"
 #include "game/models/room/user/RoomUserModel.hpp"
 #include "game/models/room/user/StatsModel.hpp"
+#include "game/models/round/RoundLimits.hpp"
 #include "game/models/round/RoundModel.hpp"
 #include "game/server/ServerRegistration.hpp"
 #include "game/server/commands/RoundHandlers.hpp"
@@ -74,7 +75,7 @@ const std::map<int, int> kContestJoins{{85, 111}, {86, 114}};
 /// The quick game of the play screen, whose type the back end picks; the round server plays none of its own (it
 /// serves the offline modes, which do not offer it), so it plays it as a join-or-create deathmatch on the listed
 /// maps, and the answer goes back under the quick game's action.
-constexpr int kJoinOrCreateRandom = 58, kJoinOrCreateDeathmatch = 111;
+constexpr int kJoinOrCreateRandom = 58, kJoinOrCreateDeathmatch = 111, kJoinOrCreateTeamDeathmatch = 114;
 
 Json readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -454,6 +455,18 @@ void StandInServer::run() {
                 if (points != c.careerItemPoints.end() && points->second.count(JsonReader(item).int32("pointId")))
                     kept.push_back(item);
             if (room.contains("roomItems")) room["roomItems"] = std::move(kept);
+            // The round server's join-or-create limits are the offline practice's; the game server plays the
+            // online arena's, which the play screen's cards announce. The round starts with the next game start.
+            const int action = JsonReader(answer).int32("actionId");
+            if ((action == kJoinOrCreateDeathmatch || action == kJoinOrCreateTeamDeathmatch) && c.server->room()) {
+                RoundModel& round = c.server->room()->roundModel();
+                if (action == kJoinOrCreateDeathmatch)
+                    round.setTimeLimit(RoundLimits::ONLINE_DEATHMATCH_TIME_SEC);
+                else
+                    round.setScoreLimit(RoundLimits::ONLINE_TEAM_DEATHMATCH_SCORE);
+                room["timeLimit"] = round.timeLimit();
+                room["scoreLimit"] = round.scoreLimit();
+            }
         }
         JsonReader r(answer);
         int actionId = r.int32("actionId");

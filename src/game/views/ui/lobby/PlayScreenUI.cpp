@@ -152,8 +152,8 @@ void PlayScreenUI::localize() {
     };
     // Online rounds are the game server's; the offline practice's come from the in-process server.
     const bool practice = mod == &Mod::ARENA_SP;
-    const int minutes = practice ? RoundLimits::DEATHMATCH_TIME_SEC / 60 : 3;
-    const int kills = practice ? RoundLimits::TEAM_DEATHMATCH_SCORE : 25;
+    const int minutes = (practice ? RoundLimits::DEATHMATCH_TIME_SEC : RoundLimits::ONLINE_DEATHMATCH_TIME_SEC) / 60;
+    const int kills = practice ? RoundLimits::TEAM_DEATHMATCH_SCORE : RoundLimits::ONLINE_TEAM_DEATHMATCH_SCORE;
     const CardText cards[] = {
         {versus_.get(), "play_screen_versus_label", "play_screen_min", "play_screen_dm_desc", minutes, 0},
         {tutorial_.get(), "play_screen_tutorial_label", "play_screen_tutorial", "play_screen_tut_desc", -1, -1},
