@@ -44,8 +44,10 @@
 #include "platform/controls/ImageLoader.hpp"
 #include "platform/controls/List.hpp"
 #include "platform/controls/ListCollection.hpp"
+#include "platform/controls/TextInput.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/SaveFileDialog.hpp"
 #include "platform/runtime/Storage.hpp"
@@ -812,6 +814,44 @@ class CareerNewcomer : public CareerRoad {
 protected:
     CareerNewcomer() { account = Json{{"currentProfile", nullptr}}; }
 };
+
+TEST_F(CareerNewcomer, TheNameTypedIntoTheLoginFormIsTheNewAccountsName) {
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    ASSERT_TRUE(waitFor([&] {
+        auto* monitor = contextObject<NetworkMonitorModel>();
+        return monitor && monitor->online();
+    }));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
+                road->reachable("mainScreen.careerBtn") && !app->locked())
+                driver->tap("mainScreen.careerBtn");
+            driver->advance(0.5);
+            return shown("register.nicknameInput") && road->reachable("register.nicknameInput");
+        },
+        30))
+        << "the login form opens";
+    auto* input = dynamic_cast<TextInput*>(driver->find("register.nicknameInput"));
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(driver->tap(*input));
+    driver->press(keys::Home);
+    while (!input->text().empty())
+        driver->press(keys::Delete);
+    driver->type("Checker");
+    ASSERT_EQ(input->text(), "Checker");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            road->tapLoginForm();
+            driver->advance(0.5);
+            return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE;
+        },
+        30))
+        << "the first profile's road ends on the profile";
+    EXPECT_EQ(user->nickname(), "Checker") << "the lobby calls the player by the typed name";
+    EXPECT_EQ(JsonReader(standIn->account()).str("nickname"), "Checker") << "the account keeps it";
+}
 
 TEST_F(CareerNewcomer, RegistrationAndTheFirstProfileLeadToTheProfileScreen) {
     AppModel* app = contextObject<AppModel>();

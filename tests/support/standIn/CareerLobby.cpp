@@ -233,6 +233,10 @@ Json CareerLobby::linkAccount(const Json& request) {
                 {"user", {{"accountId", JsonReader(request).str("accountId")}, {"nickname", account_["nickname"]}}}};
 }
 
+void CareerLobby::nameNewcomer(const std::string& nickname) {
+    if (awaitingFirstProfile_ && !nickname.empty()) account_["nickname"] = nickname;
+}
+
 void CareerLobby::store() {
     // The profile's armour is that of the armour worn, as the game reads it from the record.
     if (!awaitingFirstProfile_ && account_["currentProfile"].is_object()) {

@@ -475,9 +475,10 @@ void StandInServer::run() {
             c.answerAs.erase(it);
         }
         if (actionId == kPersonalData && c.lobby && r.child("data").at("user").is_object()) {
-            // The lobby keeps the balances, the unspent skill points and the achievements: a player the round
-            // server made earlier may hold older ones, and its saved form has no unspent points.
+            // The lobby keeps the name, the balances, the unspent skill points and the achievements: a player the
+            // round server made earlier may hold older ones, and its saved form has no unspent points.
             Json data = r.at("data");
+            data["user"]["nickname"] = JsonReader(c.lobby->account()).str("nickname");
             data["user"]["silver"] = JsonReader(c.lobby->account()).int32("silver");
             data["user"]["gold"] = JsonReader(c.lobby->account()).int32("gold");
             if (data["user"]["currentProfile"].is_object())
@@ -612,6 +613,7 @@ void StandInServer::run() {
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());
             c.career = JsonReader(login).int32("mod") == kCareer;
+            if (c.lobby) c.lobby->nameNewcomer(JsonReader(login).str("nickname"));
             if (c.career) login["mod"] = kArenaOnline;
             ByteArrayEx rewritten;
             rewritten.writeInt32(id);

@@ -47,6 +47,7 @@ void RegisterUI::init() {
     accountIdInput_->setPrompt("Account ID");
     accountIdInput_->setText("quorin" + std::to_string(draw.nextInt(5000)));
     nicknameInput_ = std::make_shared<TextInput>();
+    nicknameInput_->setName("register.nicknameInput"); // for the test driver
     nicknameInput_->setPrompt("Nickname");
     nicknameInput_->setText("Tovlek" + std::to_string(draw.nextInt(5000)));
     for (auto* input : {accountIdInput_.get(), nicknameInput_.get()}) {
