@@ -1,6 +1,7 @@
-// The first mission with the player up on the ship's crane, the way players wait out the bots there: no bot stands
-// underneath it for long, aiming up into the girder that it can never shoot through. Bots that cannot walk must not
-// be put down where the crane hides the player from them, and bots that walk go on along their routes.
+// The ship's missions with the player up on a girder, the crane's or the bridge wing's, the way players wait out the
+// bots there: no bot stands underneath it for long, aiming up into the girder that it can never shoot through. Bots
+// that cannot walk must not be put down where a girder hides the player from them, and bots that walk go on along
+// their routes. Sentries that come later in a mission are met once the player has shot down the bots before them.
 #include "game/bots/BotAI.hpp"
 #include "game/bots/BotManipulatorView.hpp"
 #include "game/contexts/game/GameContext.hpp"
@@ -9,7 +10,11 @@
 #include "game/models/round/RoundModel.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/body/user/UserBodyModel.hpp"
+#include "game/models/world/body/user/component/MovementComponents.hpp"
 #include "game/views/manipulators/PlayerControlViews.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/InputEvents.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -19,19 +24,74 @@
 namespace mrv {
 namespace {
 
-class CraneSiege : public test::AppFixtureOf<> {
+/// A girder of the ship level in one mission: its span and its top, the deck under it, and the bots that stand
+/// guard near it.
+struct Girder {
+    const char* name;
+    int mission;
+    double left, right, top, deck;
+    const char* sentries;
+};
+
+std::ostream& operator<<(std::ostream& out, const Girder& g) { return out << g.name << " " << g.mission; }
+
+class CraneSiege : public test::AppFixtureOf<::testing::TestWithParam<Girder>> {
 protected:
     void SetUp() override {
         if (!assetsBuilt("levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
         startToMenu();
     }
+
+    /// Where a point of the world is on the stage, through the camera.
+    Point onStage(double wx, double wy) {
+        auto container = driver->game()
+                             .viewFactory()
+                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
+                             .get<DisplayObjectContainer>();
+        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
+    }
+
+    std::string aliasOf(std::int32_t id) {
+        const auto& bots = game()->playerControls()->botControllers();
+        const auto bot = bots.find(id);
+        return bot != bots.end() ? bot->second->aiAlias() : std::string();
+    }
+
+    /// The player shoots down every bot that comes before the sentries, with the mouse held on it from close by,
+    /// until a sentry is on the map. Set-up only: the player is put down in front of each bot in turn.
+    void clearTheWayTo(const std::string& sentries) {
+        const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+        for (double t = 0; t < 240 && round().currentState() != &RoundState::FINISHED; t += 0.1) {
+            std::shared_ptr<const UserBodyModel> aim;
+            bool sentryShown = false;
+            for (const auto& [id, body] : world.userBodyModelMapImmutable()) {
+                if (id == me() || !body || body->isDead()) continue;
+                if (aliasOf(id) == sentries)
+                    sentryShown = true;
+                else if (!aim)
+                    aim = body;
+            }
+            if (sentryShown) break;
+            const auto player = world.playerBodyObjectByUserId(me());
+            if (aim && player && !player->isDead()) {
+                const double side = aim->rotatableImmutable().isRotatedLeft() ? -90 : 90;
+                if (std::abs(player->positionX() - aim->positionX() - side) > 30)
+                    player->setPositionXY(aim->positionX() + side, aim->positionY() - 10);
+                const Point at = onStage(aim->positionX(), aim->positionY() - 5);
+                driver->pointer(TouchPhase::Moved, at.x, at.y);
+                driver->pointer(TouchPhase::Began, at.x, at.y);
+            } else {
+                driver->pointer(TouchPhase::Ended, 0, 0);
+            }
+            driver->advance(0.1);
+        }
+        driver->pointer(TouchPhase::Ended, 0, 0);
+    }
 };
 
-// The crane's girder in the ship level: its span and its top, and the deck under it.
-constexpr double craneLeft = 1000, craneRight = 1250, craneTop = 580, deckTop = 680;
-
-TEST_F(CraneSiege, NoBotStaysUnderTheCraneWhileThePlayerStandsOnIt) {
-    ASSERT_TRUE(road->enterMission(101)) << "the mission never ran";
+TEST_P(CraneSiege, NoBotStaysUnderTheGirderWhileThePlayerStandsOnIt) {
+    const Girder& girder = GetParam();
+    ASSERT_TRUE(road->enterMission(girder.mission)) << "the mission never ran";
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
     ASSERT_TRUE(waitFor(
         [&] {
@@ -42,24 +102,29 @@ TEST_F(CraneSiege, NoBotStaysUnderTheCraneWhileThePlayerStandsOnIt) {
     // How far above its feet a standing fighter's position lies: the player stands on the pier's floor.
     const double lift = 760 - world.playerBodyObjectByUserId(me())->positionY();
     ASSERT_GT(lift, 0);
+    clearTheWayTo(girder.sentries);
 
+    const double middle = (girder.left + girder.right) / 2;
     std::map<std::int32_t, double> underFor;
-    double worst = 0, onCrane = 0;
+    double worst = 0, onGirder = 0;
     std::string worstBot;
+    bool sentryMet = false;
     for (double t = 0; t < 90 && round().currentState() != &RoundState::FINISHED; t += 0.25) {
         const auto player = world.playerBodyObjectByUserId(me());
         if (player && !player->isDead()) {
             // Set-up only: the player is put back on the middle of the girder whenever it is elsewhere.
-            if (std::abs(player->positionX() - 1125) > 100 || player->positionY() > craneTop)
-                player->setPositionXY(1125, craneTop - lift - 2);
+            if (std::abs(player->positionX() - middle) > 100 || player->positionY() > girder.top)
+                player->setPositionXY(middle, girder.top - lift - 2);
             else
-                onCrane += 0.25;
+                onGirder += 0.25;
         }
         driver->advance(0.25);
         for (const auto& [id, body] : world.userBodyModelMapImmutable()) {
             if (id == me() || !body) continue;
-            const bool under = !body->isDead() && body->positionX() >= craneLeft && body->positionX() <= craneRight &&
-                               body->positionY() > craneTop && body->positionY() <= deckTop;
+            sentryMet = sentryMet || (!body->isDead() && aliasOf(id) == girder.sentries);
+            const bool under = !body->isDead() && body->positionX() >= girder.left &&
+                               body->positionX() <= girder.right && body->positionY() > girder.top &&
+                               body->positionY() <= girder.deck;
             double& time = underFor[id];
             time = under ? time + 0.25 : 0;
             if (time > worst) {
@@ -80,9 +145,23 @@ TEST_F(CraneSiege, NoBotStaysUnderTheCraneWhileThePlayerStandsOnIt) {
             }
         }
     }
-    EXPECT_GT(onCrane, 30) << "the player stood on the crane long enough to draw the bots";
-    EXPECT_LT(worst, 15) << worstBot << " stood under the crane for " << worst << " s of game time";
+    EXPECT_TRUE(sentryMet) << "a bot " << girder.sentries << " was on the map";
+    EXPECT_GT(onGirder, 30) << "the player stood on the " << girder.name << " long enough to draw the bots";
+    EXPECT_LT(worst, 15) << worstBot << " stood under the " << girder.name << " for " << worst << " s of game time";
 }
+
+// The first mission's sentries stand on the open deck; the bridge's sentries of the first and the third mission
+// stand on the bridge deck clear of its wing.
+INSTANTIATE_TEST_SUITE_P(Ship, CraneSiege,
+                         ::testing::Values(Girder{"crane", 101, 1000, 1250, 580, 680, "ai_easy_stay"},
+                                           Girder{"bridge wing", 101, 2950, 3250, 480, 620, "ai_easy_always_crouch"},
+                                           Girder{"bridge wing", 103, 2950, 3250, 480, 620, "ai_easy_stay"}),
+                         [](const ::testing::TestParamInfo<Girder>& info) {
+                             std::string name = std::string(info.param.name) + "_" + std::to_string(info.param.mission);
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 } // namespace
 } // namespace mrv

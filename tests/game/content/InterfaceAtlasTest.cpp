@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -277,6 +278,69 @@ TEST(InterfaceAtlases, SlicedTexturesAreAsLargeAsTheirGrid) {
         }
     }
     EXPECT_GT(sliced, 50);
+}
+
+TEST(InterfaceAtlases, TheChatCloudStretchesOnlyItsBodyAndLeavesItsFootToItsTail) {
+    if (!assetsBuilt()) {
+        GTEST_SKIP() << "the asset build is off";
+    }
+    // A cloud's foot lies at the middle of its speaker's name tag, so the nick shows only where the foot is clear.
+    // The picture stretches around its centre cell (32, 8, 1 x 1 points): that row, and the pixel rows beside it
+    // that a linear filter takes in, must be the body's own white across the line of text, or every cloud shows a
+    // smear of its edge over its text. Below the body only the tail is drawn, its tip 15 points in from the left
+    // edge, where the speaker's centre is.
+    const std::string name = "Ingame/chat-cloud-64-16-2x2.png";
+    std::optional<TextureAtlas> atlas;
+    for (const std::string& base : pageNames()) {
+        atlas = loadAtlas(base);
+        if (atlas && atlas->has(name)) {
+            break;
+        }
+        atlas.reset();
+    }
+    ASSERT_TRUE(atlas) << name << " is on no page";
+    const auto texture = atlas->texture(name);
+    const PixelImage* pixels = texture->base().pixels();
+    ASSERT_TRUE(pixels);
+    const double scale = texture->scale();
+    const int left = int(std::lround(texture->regionRect().x * scale));
+    const int top = int(std::lround(texture->regionRect().y * scale));
+    const int width = int(std::ceil(texture->width() * scale - 1e-9));
+    const int height = int(std::ceil(texture->height() * scale - 1e-9));
+    auto pixel = [&](int x, int y) { return pixels->at(left + x, top + y); };
+    auto points = [&](int x) { return (x + 0.5) / scale; };
+
+    for (int y = int(std::floor(8 * scale)) - 1; y <= int(std::ceil(9 * scale)); ++y) {
+        for (int x = int(std::ceil(15 * scale)); x < int(50 * scale); ++x) {
+            const std::uint8_t* p = pixel(x, y);
+            ASSERT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255)
+                << "the stretched row takes in pixel " << x << ", " << y;
+        }
+    }
+    int tipRow = -1;
+    double tipX = 0;
+    for (int y = int(std::ceil(10.5 * scale)); y < height; ++y) {
+        int solid = 0;
+        double sum = 0;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t alpha = pixel(x, y)[3];
+            if (alpha == 0) {
+                continue;
+            }
+            EXPECT_TRUE(points(x) > 9 && points(x) < 21) << "the foot is drawn at " << x << ", " << y;
+            if (alpha >= 128) {
+                ++solid;
+                sum += points(x);
+            }
+        }
+        if (solid > 0) {
+            tipRow = y;
+            tipX = sum / solid;
+        }
+    }
+    ASSERT_GE(tipRow, 0) << "the cloud has a tail";
+    EXPECT_GE(tipRow + 1, int(15 * scale)) << "the tail reaches down to the foot";
+    EXPECT_NEAR(tipX, 15, 1.5) << "the tail points at the speaker";
 }
 
 TEST(InterfaceAtlases, LoosePicturesDecode) {
