@@ -214,6 +214,11 @@ void PlatformDriver::type(const std::string& text) {
     frames(1);
 }
 
+void PlatformDriver::resize(int width, int height) {
+    runtime_->injectResize(width, height);
+    frames(1);
+}
+
 bool PlatformDriver::savePng(const std::filesystem::path& path) {
     if (!hasGl()) return false;
     const PixelImage img = runtime_->screenshot();

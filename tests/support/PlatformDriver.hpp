@@ -83,6 +83,9 @@ public:
     /// The misses that `tap` has reported, oldest first.
     const std::vector<std::string>& tapMisses() const { return misses_; }
     void type(const std::string& text);
+    /// Resizes the window to `width` by `height` pixels as a player drags its frame, and runs the frame in which
+    /// the stage takes the new size.
+    void resize(int width, int height);
 
     /// Renders the stage and writes it as PNG; false without GL or when writing fails.
     bool savePng(const std::filesystem::path& path);

@@ -82,6 +82,7 @@ public:
 protected:
     void initialize() override;
     void draw() override;
+    bool measuresByPixels() const override { return field_ != nullptr; }
     virtual bool selectedLook() const { return false; }
     void setState(ButtonState s);
 

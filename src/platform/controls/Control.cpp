@@ -6,6 +6,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/SlicedImage.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,10 @@ void setUiClock(FrameClock* clock) {
 Control::Control() {
     // A control that was never validated waits for its first draw once it is on the stage.
     addedToStage_ = on(events::AddedToStage, [this](Event&) {
-        if (invalid_ != 0 && !validating_) ValidationQueue::shared().add(*this);
+        if (invalid_ != 0 && !validating_)
+            ValidationQueue::shared().add(*this);
+        else if (measuresByPixels() && drawnScale_ != stage()->contentScale())
+            invalidate(InvalidSize);
     });
 }
 Control::~Control() = default;
@@ -151,6 +155,8 @@ void Control::validate() {
     drawing_ = 0;
     invalid_ = 0;
     validating_ = false;
+    const Stage* s = stage();
+    drawnScale_ = s ? s->contentScale() : 0;
 }
 
 bool Control::saveMeasurements(double width, double height) {
@@ -194,6 +200,11 @@ void Control::setChildIndex(DisplayObject* child, int index) {
 Rect Control::bounds(const DisplayObject* space) const {
     if (actualWidth_ <= 0 && actualHeight_ <= 0) return DisplayObjectContainer::bounds(space);
     return transformationMatrixTo(space).mapRect({0, 0, actualWidth_, actualHeight_});
+}
+
+void Control::contentScaleChanged() {
+    if (measuresByPixels()) invalidate(InvalidSize);
+    DisplayObjectContainer::contentScaleChanged();
 }
 
 void Control::dispose() {

@@ -103,9 +103,14 @@ public:
     void setChildIndex(DisplayObject* child, int index);
 
     Rect bounds(const DisplayObject* space) const override;
+    void contentScaleChanged() override;
     void dispose() override;
 
 protected:
+    /// Whether the measured size follows the stage's pixels per point, as that of text laid out at device pixels
+    /// does: such a control measures again when the scale changes and when it joins a stage of another scale than
+    /// the one it last measured on.
+    virtual bool measuresByPixels() const { return false; }
     /// Once, before the first draw (after the first style). Set-up that calls virtuals goes here.
     virtual void initialize() {}
     /// Runs before each look the theme applies; what a look may leave set from the previous look
@@ -136,6 +141,7 @@ private:
     bool held_ = false; ///< kept by the validation queue until what hides it is shown
     std::uint32_t invalid_ = InvalidAll;
     std::uint32_t drawing_ = 0;
+    double drawnScale_ = 0; ///< the stage's content scale at the last draw; 0 off the stage
     std::string styleName_;
     std::shared_ptr<LayoutData> layoutData_;
     Listener addedToStage_;

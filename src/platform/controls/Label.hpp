@@ -68,6 +68,7 @@ protected:
     /// A restyled label starts from full text opacity, so a dimmed look does not stick to the next.
     void resetLook() override { style_.textAlpha = 1; }
     void draw() override;
+    bool measuresByPixels() const override { return true; }
 
 private:
     void ensureField();

@@ -86,6 +86,7 @@ public:
 protected:
     void initialize() override;
     void draw() override;
+    bool measuresByPixels() const override { return true; }
 
 private:
     void onKey(KeyboardEvent& e);

@@ -129,6 +129,10 @@ public:
     /// Draws this object's own content; the painter has already applied its transform and alpha.
     virtual void render(Painter& painter) const;
 
+    /// The stage this object is on now draws at another number of pixels per point. The stage tells every object
+    /// below it; a container passes it on to its children, and what measures itself by drawn pixels measures again.
+    virtual void contentScaleChanged() {}
+
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
 
 protected:

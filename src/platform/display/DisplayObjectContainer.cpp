@@ -177,6 +177,13 @@ void DisplayObjectContainer::render(Painter& painter) const {
         painter.renderObject(*c);
 }
 
+void DisplayObjectContainer::contentScaleChanged() {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const std::shared_ptr<DisplayObject> child = children_[i];
+        child->contentScaleChanged();
+    }
+}
+
 void DisplayObjectContainer::dispose() {
     for (const auto& c : children_)
         c->dispose();

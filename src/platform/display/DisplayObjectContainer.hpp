@@ -44,6 +44,7 @@ public:
     /// Any visible child's shape.
     bool containsPoint(Point local) const override;
     void render(Painter& painter) const override;
+    void contentScaleChanged() override;
     /// Draws the children before the one that holds `occluder` only where the occluder's opaque pictures leave
     /// the screen uncovered (each pixel as when drawn whole); null draws them whole again.
     void setOccluder(const std::shared_ptr<const DisplayObject>& occluder);

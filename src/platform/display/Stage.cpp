@@ -13,7 +13,11 @@ Stage::~Stage() = default;
 void Stage::resize(double width, double height, double contentScale) {
     width_ = width;
     height_ = height;
+    const double before = contentScale_;
     contentScale_ = contentScale > 0 ? contentScale : 1.0;
+    // Text is laid out at device pixels, so its size in points follows the scale: what measured it measures again
+    // before the listeners lay the stage out for its new size.
+    if (contentScale_ != before) contentScaleChanged();
     ResizeEvent e(width, height);
     dispatch(e);
 }

@@ -20,7 +20,8 @@ public:
     double stageHeight() const { return height_; }
     /// Device pixels per stage point.
     double contentScale() const { return contentScale_; }
-    /// Changes the size and sends a ResizeEvent to the stage's listeners.
+    /// Changes the size and sends a ResizeEvent to the stage's listeners; a new content scale reaches every object
+    /// below the stage first (`contentScaleChanged`).
     void resize(double width, double height, double contentScale);
     /// The background colour, 0xRRGGBB.
     std::uint32_t color() const { return color_; }

@@ -344,7 +344,11 @@ void Runtime::pollInput() {
                     stage.textInput(i.text);
                     break;
                 case Injected::Kind::Resize:
-                    applyWindowSize(i.a, i.b);
+                    // A window is resized as the player would: its size event, polled below, takes the stage there.
+                    if (m.sdlVideo)
+                        SDL_SetWindowSize(static_cast<SDL_Window*>(m.gl->window()), i.a, i.b);
+                    else
+                        applyWindowSize(i.a, i.b);
                     break;
                 }
             });

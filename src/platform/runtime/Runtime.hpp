@@ -112,7 +112,8 @@ public:
     void injectKey(int keyCode, bool down);
     void injectPointer(int touchId, int phase, double x, double y);
     void injectText(std::string text);
-    /// A window size in pixels, as on a resize.
+    /// A window size in pixels, as on a resize: the window (when there is one) takes that size and its size event
+    /// resizes the stage, both in the next frame.
     void injectResize(int pixelWidth, int pixelHeight);
 
     std::string clipboard() const;

@@ -8,6 +8,8 @@
 #include "platform/text/TextField.hpp"
 #include "support/AllocationCounter.hpp"
 
+#include <functional>
+
 namespace mrv {
 namespace {
 
@@ -456,6 +458,57 @@ TEST_F(ControlBase, LabelWrapsWithinItsMaximumAndPadsBothWays) {
     small->validate();
     EXPECT_EQ(small->actualWidth(), 80);
     EXPECT_EQ(small->actualHeight(), 40);
+}
+
+TEST_F(ControlBase, TextControlsMeasureAgainWhenTheStagesScaleChanges) {
+    // Text is laid out at device pixels, so its width in points follows the stage's pixels per point: a label or a
+    // button measured at one scale measures again at the next, on the stage or off it while the scale changed.
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Control>()> make;
+        bool offStageMeanwhile;
+    };
+    const auto label = [this] {
+        auto l = std::make_shared<Label>("MISSIONS AND THE SHIP");
+        l->setFormat(font(20));
+        return std::shared_ptr<Control>(l);
+    };
+    const auto button = [this] {
+        auto b = std::make_shared<Button>("MISSIONS AND THE SHIP");
+        b->textStyle().format = font(20);
+        b->setPadding(Padding::all(6));
+        return std::shared_ptr<Control>(b);
+    };
+    const Case cases[] = {{"label", label, false},
+                          {"button", button, false},
+                          {"label off the stage", label, true},
+                          {"button off the stage", button, true}};
+    const auto widthAt = [&](const Case& c, double scale) {
+        stage->resize(640, 360, scale);
+        auto fresh = add(c.make());
+        fresh->validate();
+        const double width = fresh->actualWidth();
+        fresh->removeFromParent(true);
+        return width;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double small = widthAt(c, 1.0), large = widthAt(c, 1.3889);
+        ASSERT_NE(small, large) << "the text's width does not depend on the scale here";
+        stage->resize(640, 360, 1.0);
+        auto control = add(c.make());
+        frames(1);
+        ASSERT_EQ(control->actualWidth(), small);
+        if (c.offStageMeanwhile) control->removeFromParent();
+        stage->resize(640, 360, 1.3889);
+        if (c.offStageMeanwhile) stage->addChild(control);
+        frames(1);
+        EXPECT_EQ(control->actualWidth(), large);
+        stage->resize(640, 360, 1.0);
+        frames(1);
+        EXPECT_EQ(control->actualWidth(), small);
+        control->removeFromParent(true);
+    }
 }
 
 TEST_F(ControlBase, ALabelDrawsInOneBatch) {
