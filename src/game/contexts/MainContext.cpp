@@ -92,8 +92,9 @@ std::shared_ptr<AbstractView> makeView(AppFactory& views) {
 MainContext::MainContext()
     : AbstractContext(ContextConfigVo(true, true, true, true)) {}
 MainContext::~MainContext() {
-    // The runtime outlives the context: its later errors go to its own handler, not to a context that is gone.
-    if (errorHandlerInstalled_) stage->resetUncaughtErrorHandler();
+    // The runtime outlives the context: its later errors go to its own handler, not to a context that is gone. A
+    // handler installed since (another context's) stays.
+    if (errorHandler_) stage->resetUncaughtErrorHandler(*errorHandler_);
 }
 
 void MainContext::init() {
@@ -190,9 +191,8 @@ void MainContext::init() {
     addMessageListener(MainResourceModelMessage::SECOND_INJECTION, this,
                        &MainContext::mainResourcesModelSecondInjection);
 
-    stage->setUncaughtErrorHandler(
+    errorHandler_ = stage->setUncaughtErrorHandler(
         [this](const std::string& message, const std::string& trace) { onUncaughtError(message, trace); });
-    errorHandlerInstalled_ = true;
 
     mainStateModel_ = models.get<IStateModel>();
     views.mapObject<IStateModelImmutable>(mainStateModel_, "mainStateModel");

@@ -10,7 +10,9 @@
 
 #include "core/mvc/context/AbstractContext.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mrv {
@@ -152,8 +154,9 @@ private:
     bool uncaughtErrorHandled_ = false;
     // Set as the disposal begins: its parts go one by one, the command table before the context counts as disposed.
     bool disposing_ = false;
-    // Whether the runtime's uncaught errors come here, until the context is destroyed.
-    bool errorHandlerInstalled_ = false;
+    // The runtime's installation of this context's uncaught-error handler, once made; its errors come here until
+    // the context is destroyed or another handler takes them.
+    std::optional<std::uint64_t> errorHandler_;
     bool noLobbyLogged_ = false;
 };
 

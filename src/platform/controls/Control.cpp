@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace mrv {
 
@@ -21,9 +22,10 @@ double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallb
 
 namespace {
 FrameClock* theUiClock = nullptr;
-Listener& uiFrameListener() {
-    static Listener listener;
-    return listener;
+/// The validations at the start and at the end of each frame of the UI clock.
+std::pair<Listener, Listener>& uiFrameListeners() {
+    static std::pair<Listener, Listener> listeners;
+    return listeners;
 }
 } // namespace
 
@@ -31,8 +33,12 @@ FrameClock* uiClock() { return theUiClock; }
 
 void setUiClock(FrameClock* clock) {
     theUiClock = clock;
-    // Deferred draws happen at the start of each frame, after the input that caused them.
-    uiFrameListener() = clock ? clock->onFrame([](double) { ValidationQueue::shared().validateAll(); }) : Listener{};
+    // Deferred draws happen at the start of each frame, after the input that caused them, and again once the
+    // clock's tweens, timers and delayed calls have run, so that a panel they show or change is drawn with its changes
+    // in the frame that makes them.
+    auto& [start, end] = uiFrameListeners();
+    start = clock ? clock->onFrame([](double) { ValidationQueue::shared().validateAll(); }) : Listener{};
+    end = clock ? clock->onFrameEnd([] { ValidationQueue::shared().validateAll(); }) : Listener{};
 }
 
 Control::Control() {

@@ -6,6 +6,10 @@
 
 namespace mrv {
 
+namespace {
+constexpr std::string_view kFrameEnd = "frameEnd";
+} // namespace
+
 Animatable::~Animatable() { stop(); }
 
 void Animatable::stop() {
@@ -116,6 +120,7 @@ void FrameClock::advanceTime(double seconds) {
             onError_(std::current_exception());
         }
     }
+    if (frame_.hasListeners(kFrameEnd)) frame_.dispatch(kFrameEnd);
 }
 
 void FrameClock::settle() {
@@ -172,6 +177,10 @@ int FrameClock::pendingCalls(const void* owner) const {
 Listener FrameClock::onFrame(std::function<void(double)> handler) const {
     return frame_.on<EnterFrameEvent>(events::EnterFrame,
                                       [h = std::move(handler)](EnterFrameEvent& e) { h(e.passedTime()); });
+}
+
+Listener FrameClock::onFrameEnd(std::function<void()> handler) const {
+    return frame_.on(kFrameEnd, [h = std::move(handler)](Event&) { h(); });
 }
 
 } // namespace mrv

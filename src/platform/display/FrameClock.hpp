@@ -1,8 +1,9 @@
 #pragma once
 // The frame clock: advances animated objects (tweens, delayed calls, clips) by the time of each
-// frame, in the order they were added, and sends a per-frame event. Objects are owned elsewhere,
-// by handles; an object leaves its clock when destroyed, and the clock lets go of everything when
-// it is destroyed first. Anything may be added, removed or destroyed while the clock advances.
+// frame, in the order they were added, and sends a per-frame event before them and another after
+// them. Objects are owned elsewhere, by handles; an object leaves its clock when destroyed, and the
+// clock lets go of everything when it is destroyed first. Anything may be added, removed or
+// destroyed while the clock advances.
 
 #include "platform/display/EventDispatcher.hpp"
 
@@ -75,7 +76,7 @@ public:
     void remove(Animatable& object);
     bool contains(const Animatable& object) const { return object.clock_ == this; }
 
-    /// Sends the per-frame event, then advances every object. Negative times count as 0.
+    /// Sends the per-frame event, advances every object, then sends the frame's end. Negative times count as 0.
     void advanceTime(double seconds);
     /// Seconds advanced in all.
     double elapsed() const { return elapsed_; }
@@ -91,6 +92,8 @@ public:
 
     /// The per-frame event (EnterFrameEvent) with the frame's time.
     [[nodiscard]] Listener onFrame(std::function<void(double seconds)> handler) const;
+    /// The frame's end, once every object has advanced: what they changed can be settled before the frame is drawn.
+    [[nodiscard]] Listener onFrameEnd(std::function<void()> handler) const;
 
     /// Catches what an object's advance throws and hands it here, so that one failing object does
     /// not hold up the others. Without a handler exceptions pass to the caller.

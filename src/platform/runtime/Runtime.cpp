@@ -108,6 +108,8 @@ struct Runtime::Impl {
     std::vector<Injected> injected;
     std::vector<Injected> injecting;
     UncaughtErrorHandler onError;
+    std::uint64_t handlerInstallations = 0;
+    std::uint64_t installedHandler = 0; ///< the installation that onError comes from; 0 for the runtime's own
     bool mouseDown = false;
     int windowW = 0, windowH = 0; ///< window coordinates, for mouse positions
     int pixelW = 0, pixelH = 0;
@@ -283,7 +285,10 @@ void Runtime::guarded(const std::function<void()>& f) {
     }
 }
 
-void Runtime::setUncaughtErrorHandler(UncaughtErrorHandler handler) { impl_->onError = std::move(handler); }
+std::uint64_t Runtime::setUncaughtErrorHandler(UncaughtErrorHandler handler) {
+    impl_->onError = std::move(handler);
+    return impl_->installedHandler = ++impl_->handlerInstallations;
+}
 
 void Runtime::resetUncaughtErrorHandler() {
     // Without the application's handler nothing can show an error: it is logged and the run ends with a failure,
@@ -292,6 +297,11 @@ void Runtime::resetUncaughtErrorHandler() {
         log("Runtime", "Uncaught error: {}\n{}", message, stack);
         quit(1);
     };
+    impl_->installedHandler = 0;
+}
+
+void Runtime::resetUncaughtErrorHandler(std::uint64_t installation) {
+    if (installation == impl_->installedHandler) resetUncaughtErrorHandler();
 }
 
 void Runtime::injectKey(int keyCode, bool down) {

@@ -129,10 +129,14 @@ public:
     static std::filesystem::path appFolder();
     std::filesystem::path storageFolder() const;
 
-    void setUncaughtErrorHandler(UncaughtErrorHandler handler);
+    /// Installs `handler` in place of the one before; the number returned names this installation.
+    std::uint64_t setUncaughtErrorHandler(UncaughtErrorHandler handler);
     /// Puts back the runtime's own handler, which logs the error and ends the run with a failure; the one that
     /// an application installs goes with it.
     void resetUncaughtErrorHandler();
+    /// The same, only while the handler of that installation is the one installed: a handler installed after it
+    /// stays.
+    void resetUncaughtErrorHandler(std::uint64_t installation);
     /// Runs `f`, handing any exception to the uncaught-error handler.
     void guarded(const std::function<void()>& f);
 

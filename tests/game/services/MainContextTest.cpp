@@ -325,6 +325,22 @@ TEST_F(MainContextFixture, AfterTheContextIsDestroyedErrorsGoToTheRuntimesOwnHan
     EXPECT_TRUE(runtime->isQuitting());
 }
 
+// A handler that another context installed after this one keeps the runtime's errors when this one is destroyed.
+TEST_F(MainContextFixture, AContextDestroyedAfterAnotherTookTheErrorsLeavesThemToTheOther) {
+    startToTheLobby();
+    std::vector<std::string> taken;
+    runtime->setUncaughtErrorHandler([&](const std::string& message, const std::string&) { taken.push_back(message); });
+    context->dispose();
+    const std::weak_ptr<IMainContext> gone = std::exchange(context, nullptr);
+    for (auto& f : {own, contexts, ui, views, models})
+        f->clear();
+    ASSERT_TRUE(gone.expired());
+    runtime->guarded([] { throw std::runtime_error("late"); });
+    EXPECT_EQ(taken, std::vector<std::string>{"late"});
+    EXPECT_FALSE(runtime->isQuitting());
+    runtime->resetUncaughtErrorHandler(); // `taken` goes with the test
+}
+
 /// A child that raises an error through the runtime as it leaves the context.
 class RaisingOnRemoval final : public AbstractModel {
 public:

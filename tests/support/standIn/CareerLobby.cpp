@@ -214,8 +214,7 @@ Json CareerLobby::shareReward() {
 Json CareerLobby::chooseFirstProfile(const Json& request) {
     if (awaitingFirstProfile_) {
         account_["currentProfile"] = firstProfile_.is_object() ? firstProfile_ : Json::object();
-        if (const std::string nickname = JsonReader(request).str("nickname"); !nickname.empty())
-            account_["nickname"] = nickname;
+        nameNewcomer(JsonReader(request).str("nickname"));
         awaitingFirstProfile_ = false;
         store();
     }
@@ -225,16 +224,19 @@ Json CareerLobby::chooseFirstProfile(const Json& request) {
 Json CareerLobby::linkAccount(const Json& request) {
     // A game-services account taken over by the career's: the account keeps the service's name from now on, and
     // the server answers with the account as it keeps it.
-    if (const std::string nickname = JsonReader(request).str("nickname"); !nickname.empty()) {
-        account_["nickname"] = nickname;
-        store();
-    }
+    if (rename(JsonReader(request).str("nickname"))) store();
     return Json{{"result", "OK"},
                 {"user", {{"accountId", JsonReader(request).str("accountId")}, {"nickname", account_["nickname"]}}}};
 }
 
 void CareerLobby::nameNewcomer(const std::string& nickname) {
-    if (awaitingFirstProfile_ && !nickname.empty()) account_["nickname"] = nickname;
+    if (awaitingFirstProfile_) rename(nickname);
+}
+
+bool CareerLobby::rename(const std::string& nickname) {
+    if (nickname.empty()) return false;
+    account_["nickname"] = nickname;
+    return true;
 }
 
 void CareerLobby::store() {

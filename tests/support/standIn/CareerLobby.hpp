@@ -95,6 +95,8 @@ private:
     Json shareReward();
     Json chooseFirstProfile(const Json& request);
     Json linkAccount(const Json& request);
+    /// The account takes `nickname`, unless it is empty (a request that names nobody keeps the name); whether it did.
+    bool rename(const std::string& nickname);
     void countLoginDay(bool inARow);
     /// Moves every locked achievement of the series to the progress `next` gives, unlocking those that reach their
     /// target.

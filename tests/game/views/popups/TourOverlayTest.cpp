@@ -162,6 +162,46 @@ TEST_F(TourOverlay, ATouchStepLiftsItsControlAndPassesTheTouchOn) {
     EXPECT_FALSE(overlay->isShown());
 }
 
+TEST_F(TourOverlay, ControlsThatTheirScreenDropsWhileTheStepShowsAreNeitherLiftedNorPressed) {
+    auto play = step(
+        Json{{"name", "play"}, {"touchComponentId", "mainScreenView.playBtn"}, {"highlightComponentWithRect", true}});
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "dropped after the copies were made" : "dropped before the copies were made");
+        messages.clear();
+        auto trigger = std::make_shared<Button>();
+        auto neighbour = std::make_shared<Button>();
+        for (const auto& [button, x] : {std::pair{trigger, 100.0}, {neighbour, 300.0}}) {
+            button->setStyleName("POPUP_BLUE");
+            button->setLabel("PLAY");
+            button->setPosition(x, 120);
+            driver->stage().addChildAt(button, 0);
+            button->validate();
+        }
+        overlay->showStep(play, trigger.get(), {neighbour.get()});
+        if (copied) {
+            driver->advance(0.3);
+            ASSERT_NE(overlay->triggerCopy(), nullptr);
+            ASSERT_EQ(overlay->copies().numChildren(), 2);
+        }
+        // The screen rebuilt: its old controls leave the stage and go.
+        const std::weak_ptr<DisplayObject> goneTrigger = trigger, goneNeighbour = neighbour;
+        for (auto* button : {&trigger, &neighbour}) {
+            driver->stage().removeChild(button->get());
+            button->reset();
+        }
+        ASSERT_TRUE(goneTrigger.expired() && goneNeighbour.expired());
+        driver->advance(0.3);
+        if (copied) {
+            ASSERT_TRUE(overlay->isShown()) << "the lifted copies stay until they are touched";
+            ASSERT_TRUE(driver->tap(*overlay->triggerCopy()));
+        } else {
+            EXPECT_EQ(overlay->copies().numChildren(), 0) << "nothing is left to lift";
+        }
+        EXPECT_FALSE(overlay->isShown()) << "no dim stays over a control that is gone";
+        EXPECT_TRUE(messages.empty()) << "nothing was pressed: the step stays undone";
+    }
+}
+
 TEST_F(TourOverlay, MalformedIdsAreRefused) {
     factory.mapObject<const AppModel>(app);
     factory.mapToValue(typeKey<const AppFactory>(), Value::ref(static_cast<const AppFactory&>(factory)), "uiFactory");

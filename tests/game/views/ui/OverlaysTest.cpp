@@ -7,8 +7,11 @@
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ImageLoader.hpp"
+#include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/text/TextField.hpp"
 #include "platform/video/VideoPlayer.hpp"
 #include "support/BundleLoading.hpp"
 #include "support/UIFixture.hpp"
@@ -155,6 +158,47 @@ TEST_F(Overlays, RestartBarCountsDownAndCompletesOnce) {
     bar->resetTimer();
     bar->resetTimer();
     EXPECT_EQ(messages, (std::vector<std::string>{"HIDDEN", "HIDDEN"}));
+}
+
+/// Records, each time the painter walks it, the text that a label's field holds then: what that frame shows.
+class DrawnText final : public DisplayObject {
+public:
+    explicit DrawnText(const Label& label)
+        : label_(label) {}
+    Rect localBounds() const override { return {0, 0, 1, 1}; }
+    void render(Painter&) const override {
+        std::string text;
+        for (const auto& child : label_.children())
+            if (const auto* field = dynamic_cast<const TextField*>(child.get())) text = field->text();
+        drawn.push_back(std::move(text));
+    }
+    mutable std::vector<std::string> drawn;
+
+private:
+    const Label& label_;
+};
+
+TEST_F(Overlays, EachTickOfTheRestartBarIsDrawnInTheFrameOfTheTick) {
+    // The bar counts on the one-second timer, which ticks on the frame clock, after the frame's input.
+    auto bar = factory.get<SystemUI>();
+    driver->stage().addChild(bar->canvasPtr());
+    auto probe = std::make_shared<DrawnText>(bar->timerLabel());
+    driver->stage().addChild(probe);
+    bar->showTimer(5);
+    const std::int64_t us = 1000000 / driver->runtime().frameRate();
+    int late = 0;
+    std::vector<std::string> shown;
+    for (std::size_t frame = 1; frame <= std::size_t(2.5 * driver->runtime().frameRate()); ++frame) {
+        driver->time().advanceUs(us);
+        driver->runtime().frameFor(double(us) / 1e6, true);
+        ASSERT_EQ(probe->drawn.size(), frame) << "each frame draws the bar";
+        if (probe->drawn.back() != bar->timerLabel().text()) ++late;
+        if (shown.empty() || shown.back() != probe->drawn.back()) shown.push_back(probe->drawn.back());
+    }
+    EXPECT_EQ(late, 0) << "frames that drew the text before the latest tick";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Server restarts in 00:05", "Server restarts in 00:04",
+                                               "Server restarts in 00:03"}));
+    bar->resetTimer();
 }
 
 TEST_F(Overlays, RestartBarStartingAtZeroOrBelowEndsAtOnce) {

@@ -141,7 +141,7 @@ void WizardUI::clear() {
     copies_->removeChildren(true);
     place(*icon_, false);
     step_ = nullptr;
-    trigger_ = nullptr;
+    trigger_.reset();
     controls_.clear();
     title_->hide();
     place(*character_, false);
@@ -153,8 +153,9 @@ WizardUI& WizardUI::showStep(const WizardStepModel& step, DisplayObject* trigger
                              const std::vector<DisplayObject*>& controls) {
     clear();
     step_ = &step;
-    trigger_ = trigger;
-    controls_ = controls;
+    if (trigger) trigger_ = trigger->weak_from_this();
+    for (DisplayObject* control : controls)
+        if (control) controls_.push_back(control->weak_from_this());
     copyDelay_->rearm(kCopyDelay);
     animationClock().add(*copyDelay_);
     if (const auto& key = step.messageText()) {
@@ -179,17 +180,21 @@ WizardUI& WizardUI::showStep(const WizardStepModel& step, DisplayObject* trigger
 
 void WizardUI::makeCopies() {
     if (!step_) return;
-    for (DisplayObject* control : controls_) {
-        if (!control) continue;
+    // A screen may have rebuilt its controls since the step was shown: those that left the stage are not lifted.
+    for (const auto& held : controls_) {
+        const auto control = held.lock();
+        if (!control || !control->stage()) continue;
         if (auto copy = copyOf(*control, false, step_->highlightAllComponents())) copies_->addChild(copy);
     }
     if (!trigger_) return;
-    triggerCopy_ = copyOf(*trigger_, step_->highlightComponentWithCircle(),
-                          !step_->highlightComponentWithCircle() && step_->highlightComponentWithRect());
+    const auto trigger = trigger_->lock();
+    if (trigger && trigger->stage())
+        triggerCopy_ = copyOf(*trigger, step_->highlightComponentWithCircle(),
+                              !step_->highlightComponentWithCircle() && step_->highlightComponentWithRect());
     // A trigger that cannot be lifted onto the stage could never be touched, and the dim would hold every control
     // and the back key: the step stays undone and the overlay goes, as for a trigger that is not there.
     const Rect onStage{0, 0, stage().stageWidth(), stage().stageHeight()};
-    if (!triggerCopy_ || trigger_->bounds(&stage()).intersected(onStage).isEmpty()) {
+    if (!triggerCopy_ || trigger->bounds(&stage()).intersected(onStage).isEmpty()) {
         triggerCopy_.reset();
         hide();
         return;
@@ -197,13 +202,14 @@ void WizardUI::makeCopies() {
     copies_->addChild(triggerCopy_);
     triggerTouch_ = triggerCopy_->on<TouchEvent>(events::Touch, [this](TouchEvent& touch) {
         if (touch.phase() != TouchPhase::Ended) return;
-        DisplayObject* control = trigger_;
+        const auto control = trigger_ ? trigger_->lock() : nullptr;
         hide();
+        // A control that its screen has dropped or taken off the stage since its copy was made is not there to
+        // press: the step stays undone.
+        if (!control || !control->stage()) return;
         // The real control acts as if it had been pressed.
-        if (control) {
-            Event triggered(events::Triggered, true);
-            control->dispatch(triggered);
-        }
+        Event triggered(events::Triggered, true);
+        control->dispatch(triggered);
         dispatchMessage(WizardUIMessage::TRIGGER_COMPONENT_CLICKED);
     });
 }

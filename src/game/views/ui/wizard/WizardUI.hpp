@@ -7,6 +7,8 @@
 #include "game/views/ui/base/AbstractUIComponent.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace mrv {
@@ -43,7 +45,9 @@ public:
     WizardUI& show() override;
     WizardUI& hide() override;
 
-    /// Shows the step; its trigger and further controls (nulls allowed) are copied a moment later.
+    /// Shows the step; its trigger and further controls (nulls allowed) are copied a moment later. The controls stay
+    /// their screens': one that has left the stage or gone by then is not lifted, and a trigger gone by the touch on
+    /// its copy is not pressed.
     WizardUI& showStep(const WizardStepModel& step, DisplayObject* trigger,
                        const std::vector<DisplayObject*>& controls);
     const WizardStepModel* currentStep() const { return step_; }
@@ -73,8 +77,9 @@ private:
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath", orElse(std::string("./assets/"))};
 
     const WizardStepModel* step_ = nullptr;
-    DisplayObject* trigger_ = nullptr;
-    std::vector<DisplayObject*> controls_;
+    /// The step's trigger, when it has one, and its further controls: held weakly, as their screens own them.
+    std::optional<std::weak_ptr<DisplayObject>> trigger_;
+    std::vector<std::weak_ptr<DisplayObject>> controls_;
     std::shared_ptr<Sprite> cutOuts_, copies_;
     std::shared_ptr<ImageLoader> character_;
     std::shared_ptr<LayoutGroup> messageBox_, textGroup_, icon_;

@@ -9,7 +9,6 @@
 #include "game/views/ui/roundInfo/RoundInfoTextures.hpp"
 #include "game/views/uiTheme/styleNames/StyleNames.hpp"
 #include "platform/controls/Button.hpp"
-#include "platform/controls/Control.hpp"
 #include "platform/controls/Label.hpp"
 #include "platform/controls/LayoutGroup.hpp"
 #include "platform/controls/Layouts.hpp"
@@ -234,10 +233,6 @@ AbstractUIComponent& SummaryUI::show() {
     AbstractGameUIComponent::show();
     update();
     canvas().setAlpha(1);
-    // Shown from the grid's timer, which runs after this frame's waiting controls were drawn: the new figures are
-    // drawn now, or the frame would show what the panel held before (at its first showing, the empty figures that
-    // it was built with before there was a room).
-    ValidationQueue::shared().validateAll();
     return *this;
 }
 
