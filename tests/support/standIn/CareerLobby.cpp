@@ -233,8 +233,13 @@ Json CareerLobby::linkAccount(const Json& request) {
                 {"user", {{"accountId", JsonReader(request).str("accountId")}, {"nickname", account_["nickname"]}}}};
 }
 
-void CareerLobby::nameNewcomer(const std::string& nickname) {
-    if (awaitingFirstProfile_ && !nickname.empty()) account_["nickname"] = nickname;
+void CareerLobby::nameNewcomer(const std::string& accountId, const std::string& nickname) {
+    // An account that no login has claimed yet is the one the registration made for this login's id: it takes the
+    // id and the name the player gave, and keeps them from then on.
+    const bool unclaimed = JsonReader(account_).str("accountId").empty() && !accountId.empty();
+    if (unclaimed) account_["accountId"] = accountId;
+    if ((unclaimed || awaitingFirstProfile_) && !nickname.empty()) account_["nickname"] = nickname;
+    if (unclaimed) store();
 }
 
 void CareerLobby::store() {
