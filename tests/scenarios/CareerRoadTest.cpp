@@ -286,7 +286,8 @@ TEST_F(CareerRoad, LoginLobbyOnlineRoundAndBackToTheLobby) {
     EXPECT_EQ(app->selectedMod(), &Mod::CAREER);
     EXPECT_FALSE(app->locked());
     EXPECT_EQ(user->id(), 1) << "the login answer's user id";
-    EXPECT_EQ(user->nickname(), "Lanklin") << "the personal data's nickname overwrites the form's";
+    EXPECT_EQ(user->nickname(), JsonReader(standIn->account()).str("nickname"))
+        << "the personal data's nickname overwrites the form's";
     for (int action : {1, 26, 2})
         EXPECT_EQ(countOf(action), 1) << "action " << action;
     // The server's daily bonus follows the login; its panel stays until closed.
@@ -851,6 +852,46 @@ TEST_F(CareerNewcomer, TheNameTypedIntoTheLoginFormIsTheNewAccountsName) {
         << "the first profile's road ends on the profile";
     EXPECT_EQ(user->nickname(), "Checker") << "the lobby calls the player by the typed name";
     EXPECT_EQ(JsonReader(standIn->account()).str("nickname"), "Checker") << "the account keeps it";
+}
+
+TEST_F(CareerRoad, TheIdAndNameOfTheFirstLoginFormLoginAreTheAccountsOwn) {
+    // The account no login has claimed yet, with a profile already: the one a first career login meets.
+    ASSERT_TRUE(JsonReader(standIn->account()).str("accountId").empty());
+    AppModel* app = contextObject<AppModel>();
+    UserModel* user = contextObject<UserModel>();
+    ASSERT_TRUE(app && user);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
+                road->reachable("mainScreen.careerBtn") && !app->locked())
+                driver->tap("mainScreen.careerBtn");
+            driver->advance(0.5);
+            return shown("register.nicknameInput") && road->reachable("register.nicknameInput");
+        },
+        30))
+        << "the login form opens";
+    auto* idInput = dynamic_cast<TextInput*>(driver->find("register.accountIdInput"));
+    auto* nickInput = dynamic_cast<TextInput*>(driver->find("register.nicknameInput"));
+    ASSERT_TRUE(idInput && nickInput);
+    // The player taps the prefilled name and types on after it.
+    const std::string typed = nickInput->text() + "Pinecone";
+    ASSERT_TRUE(driver->tap(*nickInput));
+    driver->type("Pinecone");
+    ASSERT_EQ(nickInput->text(), typed);
+    const std::string id = idInput->text();
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            road->tapLoginForm();
+            driver->advance(0.5);
+            return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE;
+        },
+        30))
+        << "the login ends on the profile";
+    EXPECT_EQ(user->nickname(), typed) << "the lobby calls the player by the typed name";
+    EXPECT_EQ(user->accountId(), id) << "the personal data gives back the typed id";
+    EXPECT_EQ(JsonReader(standIn->account()).str("nickname"), typed) << "the account keeps the name";
+    EXPECT_EQ(JsonReader(standIn->account()).str("accountId"), id) << "and the id";
 }
 
 TEST_F(CareerNewcomer, RegistrationAndTheFirstProfileLeadToTheProfileScreen) {

@@ -254,7 +254,10 @@ TEST_F(OnlinePeers, AnotherFighterJoinsRunsShootsThePlayerDownAndLeaves) {
     ASSERT_TRUE(waitFor([&] { return condition.isDead(); }, 5)) << "the player is killed";
     EXPECT_EQ(player()->statsModelImmutable().deaths(), 1);
     EXPECT_EQ(peer()->statsModelImmutable().frags(), 1);
-    EXPECT_TRUE(waitFor([&] { return feedHas(kPeerNick, "Lanklin"); }, 5)) << "the kill is in the feed";
+    // The player goes by the account's name, the one the career login gave it.
+    const std::string playerNick = JsonReader(standIn->account()).str("nickname");
+    ASSERT_FALSE(playerNick.empty());
+    EXPECT_TRUE(waitFor([&] { return feedHas(kPeerNick, playerNick); }, 5)) << "the kill is in the feed";
     driver->advance(0.5);
     picture("online-peer-kill");
     // The round server, told of the death, brings the player back after its delay, as the remote server does.

@@ -214,7 +214,7 @@ Json CareerLobby::shareReward() {
 Json CareerLobby::chooseFirstProfile(const Json& request) {
     if (awaitingFirstProfile_) {
         account_["currentProfile"] = firstProfile_.is_object() ? firstProfile_ : Json::object();
-        nameNewcomer(JsonReader(request).str("nickname"));
+        rename(JsonReader(request).str("nickname"));
         awaitingFirstProfile_ = false;
         store();
     }
@@ -229,8 +229,13 @@ Json CareerLobby::linkAccount(const Json& request) {
                 {"user", {{"accountId", JsonReader(request).str("accountId")}, {"nickname", account_["nickname"]}}}};
 }
 
-void CareerLobby::nameNewcomer(const std::string& nickname) {
-    if (awaitingFirstProfile_) rename(nickname);
+void CareerLobby::nameNewcomer(const std::string& accountId, const std::string& nickname) {
+    // An account that no login has claimed yet is the one the registration made for this login's id: it takes the
+    // id and the name the player gave, and keeps them from then on.
+    const bool unclaimed = JsonReader(account_).str("accountId").empty() && !accountId.empty();
+    if (unclaimed) account_["accountId"] = accountId;
+    if (unclaimed || awaitingFirstProfile_) rename(nickname);
+    if (unclaimed) store();
 }
 
 bool CareerLobby::rename(const std::string& nickname) {

@@ -46,8 +46,8 @@ public:
     /// Whether the account has no profile yet; its personal data is then the lobby's to answer.
     bool awaitingFirstProfile() const { return awaitingFirstProfile_; }
     /// A newcomer's account takes the name the login names: the account the registration made has none of its own
-    /// yet.
-    void nameNewcomer(const std::string& nickname);
+    /// yet. So does an account without an id, which takes the login's id as well.
+    void nameNewcomer(const std::string& accountId, const std::string& nickname);
     /// The personal data of an account without a profile.
     Json personalData() const { return Json{{"result", "OK"}, {"user", account_}}; }
     /// What the server pushes of its own accord once a login has fetched the personal data: the daily bonus at the

@@ -613,7 +613,7 @@ void StandInServer::run() {
             ByteArrayEx body(std::span<const std::uint8_t>(frame).subspan(4));
             Json login = parseJson(body.readUtf()).value_or(Json::object());
             c.career = JsonReader(login).int32("mod") == kCareer;
-            if (c.lobby) c.lobby->nameNewcomer(JsonReader(login).str("nickname"));
+            if (c.lobby) c.lobby->nameNewcomer(JsonReader(login).str("accountId"), JsonReader(login).str("nickname"));
             if (c.career) login["mod"] = kArenaOnline;
             ByteArrayEx rewritten;
             rewritten.writeInt32(id);

@@ -46,6 +46,7 @@ void RegisterUI::init() {
     accountIdInput_ = std::make_shared<TextInput>();
     accountIdInput_->setPrompt("Account ID");
     accountIdInput_->setText("quorin" + std::to_string(draw.nextInt(5000)));
+    accountIdInput_->setName("register.accountIdInput"); // for the test driver
     nicknameInput_ = std::make_shared<TextInput>();
     nicknameInput_->setName("register.nicknameInput"); // for the test driver
     nicknameInput_->setPrompt("Nickname");
