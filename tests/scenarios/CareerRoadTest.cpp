@@ -820,20 +820,7 @@ TEST_F(CareerNewcomer, TheNameTypedIntoTheLoginFormIsTheNewAccountsName) {
     AppModel* app = contextObject<AppModel>();
     UserModel* user = contextObject<UserModel>();
     ASSERT_TRUE(app && user);
-    ASSERT_TRUE(waitFor([&] {
-        auto* monitor = contextObject<NetworkMonitorModel>();
-        return monitor && monitor->online();
-    }));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
-                road->reachable("mainScreen.careerBtn") && !app->locked())
-                driver->tap("mainScreen.careerBtn");
-            driver->advance(0.5);
-            return shown("register.nicknameInput") && road->reachable("register.nicknameInput");
-        },
-        30))
-        << "the login form opens";
+    ASSERT_TRUE(openLoginForm(*app)) << "the login form opens";
     auto* input = dynamic_cast<TextInput*>(driver->find("register.nicknameInput"));
     ASSERT_NE(input, nullptr);
     ASSERT_TRUE(driver->tap(*input));
@@ -860,16 +847,7 @@ TEST_F(CareerRoad, TheIdAndNameOfTheFirstLoginFormLoginAreTheAccountsOwn) {
     AppModel* app = contextObject<AppModel>();
     UserModel* user = contextObject<UserModel>();
     ASSERT_TRUE(app && user);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
-                road->reachable("mainScreen.careerBtn") && !app->locked())
-                driver->tap("mainScreen.careerBtn");
-            driver->advance(0.5);
-            return shown("register.nicknameInput") && road->reachable("register.nicknameInput");
-        },
-        30))
-        << "the login form opens";
+    ASSERT_TRUE(openLoginForm(*app)) << "the login form opens";
     auto* idInput = dynamic_cast<TextInput*>(driver->find("register.accountIdInput"));
     auto* nickInput = dynamic_cast<TextInput*>(driver->find("register.nicknameInput"));
     ASSERT_TRUE(idInput && nickInput);

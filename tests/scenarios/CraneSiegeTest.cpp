@@ -42,15 +42,6 @@ protected:
         startToMenu();
     }
 
-    /// Where a point of the world is on the stage, through the camera.
-    Point onStage(double wx, double wy) {
-        auto container = driver->game()
-                             .viewFactory()
-                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
-                             .get<DisplayObjectContainer>();
-        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
-    }
-
     std::string aliasOf(std::int32_t id) {
         const auto& bots = game()->playerControls()->botControllers();
         const auto bot = bots.find(id);

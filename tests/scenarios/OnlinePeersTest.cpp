@@ -183,17 +183,8 @@ protected:
         return false;
     }
 
-    /// Where a point of the world is on the stage, through the camera.
-    Point onStage(double wx, double wy) {
-        auto container = driver->game()
-                             .viewFactory()
-                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
-                             .get<DisplayObjectContainer>();
-        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
-    }
-
     /// Whether the object is on the stage and nothing hides it.
-    bool onStage(const DisplayObject& object) {
+    bool shownOnStage(const DisplayObject& object) {
         if (object.stage() != &driver->stage()) return false;
         for (const DisplayObject* at = &object; at; at = at->parent())
             if (!at->visible()) return false;
@@ -413,7 +404,7 @@ TEST_F(OnlinePeers, EliminationRunsItsSubRoundsToTheEndOfTheMatch) {
     ASSERT_TRUE(peerJoins(Team::RED.id()));
     const SubRoundModel& sub = room().subRoundModelImmutable();
     const SubRoundInfoUI& banner = game()->roundInfoView()->subRoundInfoUI();
-    auto bannerShown = [&] { return banner.isShown() && onStage(banner.canvas()); };
+    auto bannerShown = [&] { return banner.isShown() && shownOnStage(banner.canvas()); };
     const int first = room().startSubRoundNumber();
 
     // Two sub-rounds won by blue, the second the last; each start and finish shows the band between them.
@@ -458,7 +449,7 @@ TEST_F(OnlinePeers, EliminationRunsItsSubRoundsToTheEndOfTheMatch) {
     EXPECT_TRUE(waitFor(
         [&] {
             const WinnerUI& winner = game()->roundInfoView()->winnerUI();
-            return winner.isShown() && onStage(winner.canvas());
+            return winner.isShown() && shownOnStage(winner.canvas());
         },
         10))
         << "the winner panel";

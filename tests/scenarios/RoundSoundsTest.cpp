@@ -63,14 +63,6 @@ protected:
         return sound ? sound->starts() : 0;
     }
 
-    Point onStage(double wx, double wy) {
-        auto container = driver->game()
-                             .viewFactory()
-                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
-                             .get<DisplayObjectContainer>();
-        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
-    }
-
     /// Holds the mouse button over the world point, with the fighter's weapon set each frame, until `done`.
     bool fireAt(const Weapon& weapon, const std::function<Point()>& target, const std::function<bool()>& done) {
         const bool heard = road->playUntil(

@@ -64,15 +64,6 @@ protected:
         driver->keyDown(key);
     }
 
-    /// Where a point of the world is on the stage, through the camera.
-    Point onStage(double wx, double wy) {
-        auto world = driver->game()
-                         .viewFactory()
-                         .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
-                         .get<DisplayObjectContainer>();
-        return world ? world->localToGlobal({wx, wy}) : Point{wx, wy};
-    }
-
     /// The closing scene, once its letterbox bars have slid in: they lie over the HUD.
     void closingScene() {
         picture("closing");

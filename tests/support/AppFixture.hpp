@@ -105,6 +105,14 @@ protected:
     const RoundModel& round() { return room().roundModelImmutable(); }
     /// The player's user id.
     int me() { return driver->game().contextFactory().get<IUserModel>()->id(); }
+    /// Where a point of the world is on the stage, through the camera (the point itself outside a round).
+    Point onStage(double wx, double wy) {
+        auto container = driver->game()
+                             .viewFactory()
+                             .getInstance(typeKey<DisplayObjectContainer>(), {}, "worldContainer")
+                             .get<DisplayObjectContainer>();
+        return container ? container->localToGlobal({wx, wy}) : Point{wx, wy};
+    }
 
     std::unique_ptr<GameDriver> driver;
     std::unique_ptr<GameRoad> road;

@@ -96,6 +96,25 @@ protected:
             30);
     }
 
+    /// Opens the career from the main menu once the app is online, up to the login form with its nickname field
+    /// in reach; false when it never opens.
+    bool openLoginForm(const AppModel& app) {
+        if (!waitFor([&] {
+                auto* monitor = contextObject<NetworkMonitorModel>();
+                return monitor && monitor->online();
+            }))
+            return false;
+        return waitFor(
+            [&] {
+                if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
+                    road->reachable("mainScreen.careerBtn") && !app.locked())
+                    driver->tap("mainScreen.careerBtn");
+                driver->advance(0.5);
+                return shown("register.nicknameInput") && road->reachable("register.nicknameInput");
+            },
+            30);
+    }
+
     /// Closes the alerts as a player would, and uses the login form of a career that starts again by itself, until
     /// the main menu shows its career button with the app free to act; false when it never does.
     bool closeAlertsToTheMenu(const AppModel& app, int seconds = 30) {
