@@ -17,35 +17,29 @@ namespace {
 /// The deepest nesting of arrays and objects read; the files the game ships nest fewer than ten levels.
 constexpr int kMaxJsonDepth = 128;
 
-/// Whether arrays and objects nest deeper than `kMaxJsonDepth` outside strings. Copying, comparing and writing a
-/// value recurse once a level, so a text of brackets alone would run the stack out long after it parsed.
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+/// The library's own reading into a value, which stops at the first array or object nested deeper than
+/// `kMaxJsonDepth`. Copying, comparing and writing a value recurse once a level, so a text of brackets alone would
+/// run the stack out long after it parsed.
+class DepthBoundReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthBoundReader(Json& out)
+        : json_sax_dom_parser(out, false) {}
+
+    bool start_object(std::size_t size) { return ++depth_ <= kMaxJsonDepth && json_sax_dom_parser::start_object(size); }
+    bool end_object() { return --depth_, json_sax_dom_parser::end_object(); }
+    bool start_array(std::size_t size) { return ++depth_ <= kMaxJsonDepth && json_sax_dom_parser::start_array(size); }
+    bool end_array() { return --depth_, json_sax_dom_parser::end_array(); }
+
+private:
+    int depth_ = 0;
+};
 } // namespace
 
 // A text nested too deep is refused as a whole, as if it did not parse.
 std::optional<Json> parseJson(std::string_view text) {
-    if (nestsTooDeep(text)) return std::nullopt;
-    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    Json value;
+    DepthBoundReader reader(value);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader) || reader.is_errored()) return std::nullopt;
     return value;
 }
 

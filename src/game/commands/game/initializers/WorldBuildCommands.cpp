@@ -281,9 +281,7 @@ void CreateInteractiveBodiesCommand::execute() {
     const auto& spec = room.mapSpec();
     const IAppFactoryImmutable& factory = *modelFactory;
 
-    auto makeProp = [&](const Json& object) -> std::shared_ptr<InteractiveBodyModel> {
-        // Read as the prop's record at once: a plain body record would be read again, copied, by the prop.
-        std::shared_ptr<const BodyDataVo> record = std::make_shared<const InteractiveBodyVo>(object);
+    auto makeProp = [&](std::shared_ptr<const BodyDataVo> record) -> std::shared_ptr<InteractiveBodyModel> {
         auto prop = buildFromRecord<IInteractiveBodyModel>(factory, record);
         world.addInteractiveBodyObject(prop);
         if (record->enabled()) world.addInteractiveBodyObjectToSpace(prop);
@@ -294,26 +292,28 @@ void CreateInteractiveBodiesCommand::execute() {
         if (!body.is_object()) continue;
         const std::string id = body.value("id", Json("")).is_string() ? body.value("id", std::string()) : "";
         if (id == "ground" || (spec && spec->isDisabledInteractiveObject(id))) continue;
-        makeProp(body);
+        // Read as the prop's record at once: a plain body record would be read again, copied, by the prop.
+        makeProp(std::make_shared<const InteractiveBodyVo>(body));
     }
 
-    // The templates as injected into this command, its own object: a matching template takes the prop's full id in
-    // place, and the prop's record is read from it.
-    Json& templates = const_cast<Json&>(*interObjectsPhysJson);
-    Json* bodies = templates.is_object() && templates.contains("bodies") && templates["bodies"].is_array()
-                       ? &templates["bodies"]
-                       : nullptr;
+    // The templates are read where the game maps them: a prop's record is a copy of the first template of its
+    // kind, under the prop's full id.
+    const Json& templates = *interObjectsPhysJson;
+    auto bodies = templates.is_object() ? templates.find("bodies") : templates.end();
+    const bool hasBodies = bodies != templates.end() && bodies->is_array();
     for (const auto& [pointId, object] : room.interactiveObjectMap()) {
         if (!object || !object->interObjectSpec()) continue;
         const std::string& fullId = object->interObjectSpec()->id();
         const std::string kind = kindOf(fullId);
-        Json* found = nullptr;
-        if (bodies)
-            for (Json& t : *bodies)
-                if (t.is_object() && t.contains("id") && t["id"].is_string() &&
-                    kindOf(t["id"].get<std::string>()) == kind) {
-                    found = &t;
-                    break;
+        const Json* found = nullptr;
+        if (hasBodies)
+            for (const Json& t : *bodies)
+                if (t.is_object()) {
+                    auto id = t.find("id");
+                    if (id != t.end() && id->is_string() && kindOf(id->get_ref<const std::string&>()) == kind) {
+                        found = &t;
+                        break;
+                    }
                 }
         if (!found) throw std::runtime_error("Body '" + fullId + "' missing in 'interObjectsPhysJson'!");
         auto point = world.itemRespawnPointById(itemPointName(pointId));
@@ -322,8 +322,9 @@ void CreateInteractiveBodiesCommand::execute() {
                 itemPointName(pointId), fullId);
             continue;
         }
-        (*found)["id"] = fullId;
-        auto prop = makeProp(*found);
+        Json record = *found;
+        record["id"] = fullId;
+        auto prop = makeProp(std::make_shared<const InteractiveBodyVo>(std::move(record)));
         // Through the point the explosion handler finds the room's record of the prop again.
         prop->setRespawnPointId(pointId);
         const PhysicsRect& box = prop->bounds();

@@ -115,7 +115,8 @@ public:
     void execute() override;
 
 private:
-    Autowired<Json> interObjectsPhysJson{this, "interObjectsPhysJson", orElse(Json::object())};
+    /// Read in place: only the template of each of the room's props is copied.
+    Autowired<const Json> interObjectsPhysJson{this, "interObjectsPhysJson", orElse(Json::object())};
 };
 
 class CreateJointsCommand final : public AbstractWorldBuildCommand {
