@@ -829,14 +829,7 @@ TEST_F(CareerNewcomer, TheNameTypedIntoTheLoginFormIsTheNewAccountsName) {
         driver->press(keys::Delete);
     driver->type("Checker");
     ASSERT_EQ(input->text(), "Checker");
-    ASSERT_TRUE(waitFor(
-        [&] {
-            road->tapLoginForm();
-            driver->advance(0.5);
-            return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE;
-        },
-        30))
-        << "the first profile's road ends on the profile";
+    ASSERT_TRUE(loginToProfile(*app)) << "the first profile's road ends on the profile";
     EXPECT_EQ(user->nickname(), "Checker") << "the lobby calls the player by the typed name";
     EXPECT_EQ(JsonReader(standIn->account()).str("nickname"), "Checker") << "the account keeps it";
 }
@@ -858,14 +851,7 @@ TEST_F(CareerRoad, TheIdAndNameOfTheFirstLoginFormLoginAreTheAccountsOwn) {
     ASSERT_EQ(nickInput->text(), typed);
     const std::string id = idInput->text();
     ASSERT_FALSE(id.empty());
-    ASSERT_TRUE(waitFor(
-        [&] {
-            road->tapLoginForm();
-            driver->advance(0.5);
-            return app->isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE;
-        },
-        30))
-        << "the login ends on the profile";
+    ASSERT_TRUE(loginToProfile(*app)) << "the login ends on the profile";
     EXPECT_EQ(user->nickname(), typed) << "the lobby calls the player by the typed name";
     EXPECT_EQ(user->accountId(), id) << "the personal data gives back the typed id";
     EXPECT_EQ(JsonReader(standIn->account()).str("nickname"), typed) << "the account keeps the name";

@@ -78,13 +78,28 @@ protected:
     bool shown(const std::string& name) { return road->shown(name); }
     bool tapWhenShown(const std::string& name, int seconds = 10) { return road->tapWhenShown(name, seconds); }
 
+    /// Waits until the app's network monitor says it is online; false when it never does.
+    bool waitUntilOnline() {
+        return waitFor([&] {
+            auto* monitor = contextObject<NetworkMonitorModel>();
+            return monitor && monitor->online();
+        });
+    }
+
+    /// Presses the login form's LOGIN until the player is logged in on the profile screen; false when never.
+    bool loginToProfile(const AppModel& app) {
+        return waitFor(
+            [&] {
+                road->tapLoginForm();
+                driver->advance(0.5);
+                return app.isLoggedInToSocket() && lobbyState() == &LobbyState::PROFILE;
+            },
+            30);
+    }
+
     /// Opens the career and walks the login form until the account is named; false when it never is.
     bool startCareerLogin(AppModel& app, UserModel& user) {
-        if (!waitFor([&] {
-                auto* monitor = contextObject<NetworkMonitorModel>();
-                return monitor && monitor->online();
-            }))
-            return false;
+        if (!waitUntilOnline()) return false;
         return waitFor(
             [&] {
                 if (!road->tapLoginForm() && shown("mainScreen.careerBtn") && road->reachable("mainScreen.careerBtn") &&
@@ -99,11 +114,7 @@ protected:
     /// Opens the career from the main menu once the app is online, up to the login form with its nickname field
     /// in reach; false when it never opens.
     bool openLoginForm(const AppModel& app) {
-        if (!waitFor([&] {
-                auto* monitor = contextObject<NetworkMonitorModel>();
-                return monitor && monitor->online();
-            }))
-            return false;
+        if (!waitUntilOnline()) return false;
         return waitFor(
             [&] {
                 if (!shown("register.loginBtn") && shown("mainScreen.careerBtn") &&
