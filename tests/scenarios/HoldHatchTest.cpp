@@ -1,10 +1,15 @@
 // The ship's hold hatch in the first mission, as a player meets it: a fighter who has dropped into the hatch climbs
 // out onto the lower deck on its left, whose wall is lower than a jump; its right wall, up to the main deck, is
 // higher than a jump, and the way to the main deck is a running jump over the hatch from the lower deck's edge, as
-// the deck route's bots take it. A fighter that runs off the edge may still jump while it only starts to drop.
+// the deck route's bots take it. A fighter that runs off the edge may still jump while it only starts to drop. A
+// walking bot that falls in climbs out too, whichever way along its route it was heading.
+#include "game/bots/BotAI.hpp"
+#include "game/bots/BotManipulatorView.hpp"
 #include "game/contexts/game/GameContext.hpp"
 #include "game/models/world/WorldPhysicsModel.hpp"
 #include "game/models/world/body/player/PlayerBodyModel.hpp"
+#include "game/models/world/route/RoutePointDataVo.hpp"
+#include "game/views/manipulators/PlayerControlViews.hpp"
 #include "platform/display/InputEvents.hpp"
 #include "support/AppFixture.hpp"
 
@@ -105,6 +110,82 @@ INSTANTIATE_TEST_SUITE_P(Ship, HoldHatch,
                                            Leap{"overFromTheEdge", 1600, kLowerDeck, true, 1795},
                                            Leap{"overFromPastTheEdge", 1600, kLowerDeck, true, 1825}),
                          [](const ::testing::TestParamInfo<Leap>& info) { return std::string(info.param.name); });
+
+/// Where a walking bot is put down in the hatch, and whether its next route point then lies beyond the hatch's right
+/// wall (as when its jump over the hatch fell short) or beyond its left one.
+struct Drop {
+    const char* name;
+    double x;
+    bool headingRight;
+};
+
+std::ostream& operator<<(std::ostream& out, const Drop& drop) { return out << drop.name; }
+
+// A bot whose point lies beyond a wall it cannot jump gives that point up after its give-up time (7 s and its
+// seldom delay), walks off for 1 to 3 s and then heads for the nearest other point: out of the hatch by then.
+constexpr double kFairTimeInTheHatch = 20;
+
+class HatchBot : public test::AppFixtureOf<::testing::TestWithParam<Drop>> {
+protected:
+    void SetUp() override {
+        if (!assetsBuilt("levels/ship/phys.json")) GTEST_SKIP() << "the asset build is off";
+        startToMenu();
+    }
+};
+
+TEST_P(HatchBot, ABotInTheHatchClimbsOutOfIt) {
+    const Drop& drop = GetParam();
+    // The destroy mission's bots walk the deck routes from the start; the player stays on the pier, out of reach.
+    ASSERT_TRUE(road->enterMission(104)) << "the mission never ran";
+    const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto player = world.playerBodyObjectByUserId(me());
+            return player && !player->isDead() && player->isOnLegs();
+        },
+        30));
+    const double lift = 760 - world.playerBodyObjectByUserId(me())->positionY();
+    ASSERT_GT(lift, 0);
+
+    // A living bot that follows a route and heads for a point on the wanted side of the hatch.
+    const auto walker = [&]() -> std::int32_t {
+        for (const auto& [id, bot] : game()->playerControls()->botControllers()) {
+            const auto* ai = dynamic_cast<const AbstractBotAI*>(bot->ai());
+            const auto body = world.playerBodyObjectByUserId(id);
+            if (!ai || !ai->canMove() || !ai->route() || !ai->routePoint() || !body || body->isDead()) continue;
+            const double x = ai->routePoint()->x();
+            if (drop.headingRight ? x > kHatchRight : x < kHatchLeft) return id;
+        }
+        return 0;
+    };
+    std::int32_t bot = 0;
+    ASSERT_TRUE(waitFor([&] { return (bot = walker()) != 0; }, 120)) << "no walking bot on its way";
+    const auto& ai = dynamic_cast<const AbstractBotAI&>(*game()->playerControls()->botControllers().at(bot)->ai());
+    std::ostringstream trace;
+    trace << "heading for " << ai.routePoint()->x() << " " << ai.routePoint()->y() << "; ";
+
+    // Set-up only: the bot is put down on the hatch's floor, as if it had fallen in.
+    world.playerBodyObjectByUserId(bot)->setPositionXY(drop.x, kHatchFloor - lift - 2);
+    bool out = false;
+    double t = 0;
+    for (; t < kFairTimeInTheHatch && !out; t += 0.25) {
+        driver->advance(0.25);
+        const auto body = world.playerBodyObjectByUserId(bot);
+        ASSERT_TRUE(body && !body->isDead()) << "the bot died in the hatch after " << t << " s";
+        const double x = body->positionX(), feet = body->positionY() + lift;
+        out = (x < kHatchLeft || x > kHatchRight) && feet < kLowerDeck + 6;
+        if (std::fmod(t, 2) < 0.01) trace << "at " << t << " s: x " << x << " feet " << feet << "; ";
+    }
+    EXPECT_TRUE(out) << drop.name << ": still in the hatch after " << t << " s of game time: " << trace.str();
+}
+
+// The bot is put down by either wall of the hatch, heading on either way along its route.
+INSTANTIATE_TEST_SUITE_P(Ship, HatchBot,
+                         ::testing::Values(Drop{"byTheLeftWallHeadingRight", 1815, true},
+                                           Drop{"byTheRightWallHeadingRight", 1885, true},
+                                           Drop{"byTheLeftWallHeadingLeft", 1815, false},
+                                           Drop{"byTheRightWallHeadingLeft", 1885, false}),
+                         [](const ::testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace mrv
