@@ -87,10 +87,10 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     auto iconData = anchored(6, {}, {}, {});
     iconData->horizontalCenter = 0;
     icon_->setLayoutData(iconData);
+    // The name is the block's foot: its translucent band runs the block's whole width along the bottom edge,
+    // rather than boxing the word alone.
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
-    auto labelData = anchored({}, {}, 4, {});
-    labelData->horizontalCenter = 0;
-    label_->setLayoutData(labelData);
+    label_->setLayoutData(anchored({}, 0, 0, 0));
     sale_ = picture("General/sale-square-40-icon.png");
     sale_->setLayoutData(anchored({}, 2, 2, {}));
     sale_->setVisible(false);
