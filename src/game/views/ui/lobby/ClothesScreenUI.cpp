@@ -38,6 +38,8 @@ namespace mrv {
 namespace {
 
 constexpr double kTop = 50, kStripHeight = 60, kDividerHeight = 6;
+/// The band of a category's name along the foot of its block, below the icon.
+constexpr double kNameBandHeight = 22;
 
 struct CategoryLook {
     const char* label;
@@ -90,6 +92,7 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     // The name is the block's foot: its translucent band runs the block's whole width along the bottom edge,
     // rather than boxing the word alone.
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
+    label_->setExplicitHeight(kNameBandHeight);
     label_->setLayoutData(anchored({}, 0, 0, 0));
     sale_ = picture("General/sale-square-40-icon.png");
     sale_->setLayoutData(anchored({}, 2, 2, {}));
