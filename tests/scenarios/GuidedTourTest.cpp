@@ -1,8 +1,8 @@
 // The real application logged in to career against the loopback stand-in, over real HTTP and TCP. The opening
 // chain of the guided tour is walked as a player walks it (OK, OK, then a touch on the lifted copy of each step's
 // control, which acts as a touch on the control itself); then every other step of the shipped tour is shown on its
-// own screen, and every control it names must be a real, visible control of that screen, under a title banner
-// that fits its own title, whatever the title before it.
+// own screen, and every control it names must be a real, visible control of that screen, ringed whole where the
+// step rings it, under a title banner that fits its own title, whatever the title before it.
 #include "game/contexts/MainContext.hpp"
 #include "game/contexts/lobby/LobbyContext.hpp"
 #include "game/engine/Engine.hpp"
@@ -321,6 +321,15 @@ TEST_F(GuidedTour, EveryStepFindsItsControlsOnItsScreenAndTheOpeningChainPlaysBy
                 EXPECT_TRUE(visibleOnStage(*control)) << id << " is not on the screen";
             }
             EXPECT_EQ(overlay().copies().numChildren(), int(ids.size())) << "each control is lifted out once";
+            if (step.highlightComponentWithCircle()) {
+                // The ring around the control is whole between the screen's sides. (The top bar's buttons stand
+                // nearer the top edge than the ring's radius, so a ring there is cut by the edge above.)
+                const DisplayObjectContainer& holes = overlay().cutOuts();
+                ASSERT_EQ(holes.numChildren(), 1);
+                const Rect ring = holes.childAt(0)->bounds(&driver->stage());
+                EXPECT_GE(ring.x, 0) << *step.touchComponentId();
+                EXPECT_LE(ring.right(), driver->stage().stageWidth()) << *step.touchComponentId();
+            }
             if (step.titleText()) {
                 // The banner is sized to this title and centred on the stage, not left as wide as a longer one.
                 const HintUI& title = overlay().titleBanner();

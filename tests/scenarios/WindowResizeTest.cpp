@@ -1,7 +1,7 @@
 // The real application's window resized as a player drags its frame, between the shapes players use (16:9, a
 // wide one, a narrow one and one taller than wide), both ways: no text of the lobby's screens, of the career's
 // profile and shop or of a round's HUD and pause panel is cut short at the new size or again at the first, whichever
-// size the screen was laid out at before.
+// size the screen was laid out at before; nor does a text of the shop's cards spill off its card or run into another.
 #include "game/models/state/States.hpp"
 #include "game/views/mediators/inGameUI/InGameUIView.hpp"
 #include "game/views/ui/hud/InGameUI.hpp"
@@ -22,15 +22,18 @@ struct WindowSize {
 
 std::string named(WindowSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
-/// Resizes the window to `other` and back to `first`; after each resize, the texts cut short below `root` (the stage
-/// when null), by screen and size.
+using TextCheck = std::vector<std::string> (*)(const DisplayObject&);
+
+/// Resizes the window to `other` and back to `first`; after each resize, the texts below `root` (the stage when
+/// null) that `check` finds wrong (cut short unless said otherwise), by screen and size.
 std::vector<std::string> afterResizes(test::GameDriver& driver, const std::string& screen, WindowSize first,
-                                      WindowSize other, const DisplayObject* root = nullptr) {
+                                      WindowSize other, const DisplayObject* root = nullptr,
+                                      TextCheck check = test::cutShort) {
     std::vector<std::string> faults;
     for (const WindowSize size : {other, first}) {
         driver.resize(size.width, size.height);
         driver.advance(0.5);
-        for (const std::string& fault : test::cutShort(root ? *root : driver.stage()))
+        for (const std::string& fault : check(root ? *root : driver.stage()))
             faults.push_back(screen + " at " + named(size) + ": " + fault);
     }
     return faults;
@@ -118,8 +121,9 @@ TEST_F(WindowResizeInTheCareer, KeepsTheTextsOfTheProfileAndTheShopWhole) {
     ASSERT_TRUE(closeDailyBonus());
     ASSERT_EQ(lobbyState(), &LobbyState::PROFILE);
     std::vector<std::string> faults = afterResizes(*driver, "profile", first, other);
+    // The shop's cards are checked whole: no amount over the line under it, no text off its card.
     road->showLobby(LobbyState::SHOP_SILVER);
-    for (const std::string& fault : afterResizes(*driver, "shop", first, other))
+    for (const std::string& fault : afterResizes(*driver, "shop", first, other, nullptr, test::overflowing))
         faults.push_back(fault);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }

@@ -4,6 +4,7 @@
 
 #include "platform/controls/Button.hpp"
 #include "platform/controls/LayoutGroup.hpp"
+#include "platform/controls/Scroller.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -38,8 +39,19 @@ inline std::vector<std::string> cutShort(const DisplayObject& root) {
     return faults;
 }
 
+/// The part of a text field that a player sees, in `root`'s coordinates: its bounds less what the scrollers around
+/// it clip away (empty when it is scrolled out of their view).
+inline Rect seenOf(const TextField& field, const DisplayObject& root) {
+    Rect seen = field.bounds(&root);
+    for (const DisplayObject* up = field.parent(); up && up != &root; up = up->parent())
+        if (const auto* scroller = dynamic_cast<const Scroller*>(up); scroller && scroller->clipsContent())
+            seen = seen.intersected(scroller->bounds(&root));
+    return seen;
+}
+
 /// Every shown text below `root` that is cut short, that reaches out of a panel or card holding it (a group drawn
-/// with a background), or that runs into another text, in words.
+/// with a background), or that runs into another text, in words. A text in a scrolling row or list is judged by the
+/// part of it in the scroller's view.
 inline std::vector<std::string> overflowing(const DisplayObject& root) {
     std::vector<std::string> faults;
     struct Shown {
@@ -51,7 +63,8 @@ inline std::vector<std::string> overflowing(const DisplayObject& root) {
     for (const TextField* field : shownTexts(root)) {
         const std::string quoted = "\"" + field->text() + "\"";
         if (field->truncated()) faults.push_back(quoted + " is cut short");
-        const Rect text = field->bounds(&root);
+        const Rect text = seenOf(*field, root);
+        if (text.isEmpty()) continue;
         for (const DisplayObject* box = field->parent(); box && box != &root; box = box->parent()) {
             const auto* group = dynamic_cast<const LayoutGroup*>(box);
             if (!group || !group->backgroundSkin()) continue;

@@ -50,6 +50,7 @@ public:
     /// Content smaller than the viewport sits in its middle.
     void setCenterShortContent(bool on);
     void setClipContent(bool on);
+    bool clipsContent() const { return clipContent_; }
     /// A vertical bar at the right edge, which follows the scroll position but takes no touches.
     struct ScrollBarLook {
         /// Lies behind the whole height of the bar; none leaves the bar's ground bare.

@@ -516,6 +516,15 @@ TEST_F(CareerShopScreens, ClothesScreenListsSortsAndActs) {
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         EXPECT_EQ(screen->categoryButton(c).nameLabel().format().color, 0xFFFFFFu) << c;
     EXPECT_EQ(plates(ClothesScreenUI::HATS), plates(ClothesScreenUI::TORSO));
+    // The plate is the block's foot, the block's whole width along its bottom edge, not a grey box round the word
+    // on the selected block's white.
+    for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO}) {
+        const Rect block = screen->categoryButton(c).bounds(&driver->stage());
+        const Rect name = screen->categoryButton(c).nameLabel().bounds(&driver->stage());
+        EXPECT_NEAR(name.x, block.x, 0.5) << c;
+        EXPECT_NEAR(name.right(), block.right(), 0.5) << c;
+        EXPECT_NEAR(name.bottom(), block.bottom(), 0.5) << c;
+    }
     EXPECT_TRUE(driver->tap(screen->categoryButton(ClothesScreenUI::TORSO).button()));
     for (int c : {ClothesScreenUI::HATS, ClothesScreenUI::TORSO})
         screen->categoryButton(c).validate();

@@ -38,6 +38,8 @@ namespace mrv {
 namespace {
 
 constexpr double kTop = 50, kStripHeight = 60, kDividerHeight = 6;
+/// The band of a category's name along the foot of its block, below the icon.
+constexpr double kNameBandHeight = 22;
 
 struct CategoryLook {
     const char* label;
@@ -87,10 +89,11 @@ CategoryButton::CategoryButton(std::string whiteIcon, std::string blackIcon)
     auto iconData = anchored(6, {}, {}, {});
     iconData->horizontalCenter = 0;
     icon_->setLayoutData(iconData);
+    // The name is the block's foot: its translucent band runs the block's whole width along the bottom edge,
+    // rather than boxing the word alone.
     label_ = label(LabelStyleName::CLOTHES_CATEGORY_NAME);
-    auto labelData = anchored({}, {}, 4, {});
-    labelData->horizontalCenter = 0;
-    label_->setLayoutData(labelData);
+    label_->setExplicitHeight(kNameBandHeight);
+    label_->setLayoutData(anchored({}, 0, 0, 0));
     sale_ = picture("General/sale-square-40-icon.png");
     sale_->setLayoutData(anchored({}, 2, 2, {}));
     sale_->setVisible(false);

@@ -12,7 +12,9 @@ namespace mrv {
 
 namespace {
 
-constexpr double kGameCardWidth = 128, kGameCardPicture = 150, kGameCardStrip = 62;
+// A game-type card is as wide as its name's line (the name's look fixes it at 140), so that the name stays on the
+// card's picture.
+constexpr double kGameCardWidth = 140, kGameCardPicture = 150, kGameCardStrip = 62;
 constexpr double kMapCardWidth = 150, kMapCardPicture = 120, kMapNameBar = 34;
 
 std::shared_ptr<AnchorLayoutData> centred(std::optional<double> dx = 0, std::optional<double> dy = 0) {

@@ -234,7 +234,9 @@ void ProfileScreenUI::buildPlayerPanel(LayoutGroup& body) {
     auto nav = std::make_shared<LayoutGroup>();
     auto navRow = std::make_shared<HorizontalLayout>();
     navRow->gap = 4;
-    navRow->padding = {0, 6, 0, 6};
+    // The guided tour rings a button with a circle of radius 50 around its centre: the sides keep the skills
+    // button's centre farther than that from the screen's left edge, so that its ring is whole.
+    navRow->padding = {0, 12, 0, 12};
     navRow->crossAlign = Align::End;
     navRow->mainAlign = Align::Justify;
     nav->setLayout(navRow);

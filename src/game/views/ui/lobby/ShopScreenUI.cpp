@@ -52,11 +52,16 @@ public:
         money->addChild(amount_);
         money->setLayoutData(centredX(8));
         top->addChild(money);
+        // The info or best-value line stands under the amount's whole line, however tall its face draws it.
         info_ = label(LabelStyleName::SHOP_LIST_ITEM_INFO);
-        info_->setLayoutData(centredX(32));
+        auto infoData = centredX(0);
+        infoData->topAnchor = money.get();
+        info_->setLayoutData(infoData);
         top->addChild(info_);
         best_ = label(LabelStyleName::SHOP_LIST_ITEM_BEST);
-        best_->setLayoutData(centredX(32));
+        auto bestData = centredX(0);
+        bestData->topAnchor = money.get();
+        best_->setLayoutData(bestData);
         top->addChild(best_);
         pack_ = picture();
         pack_->setLayoutData(centredX({}, 4));
