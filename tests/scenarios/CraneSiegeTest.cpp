@@ -84,15 +84,9 @@ TEST_P(CraneSiege, NoBotStaysUnderTheGirderWhileThePlayerStandsOnIt) {
     const Girder& girder = GetParam();
     ASSERT_TRUE(road->enterMission(girder.mission)) << "the mission never ran";
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto player = world.playerBodyObjectByUserId(me());
-            return player && !player->isDead() && player->isOnLegs();
-        },
-        30));
-    // How far above its feet a standing fighter's position lies: the player stands on the pier's floor.
-    const double lift = 760 - world.playerBodyObjectByUserId(me())->positionY();
-    ASSERT_GT(lift, 0);
+    // How far above its feet a standing fighter's position lies: the player starts on the pier's floor.
+    const double lift = standingLift(760);
+    ASSERT_GT(lift, 0) << "the player never stood on the pier";
     clearTheWayTo(girder.sentries);
 
     const double middle = (girder.left + girder.right) / 2;

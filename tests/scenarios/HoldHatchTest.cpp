@@ -48,20 +48,15 @@ TEST_P(HoldHatch, ARunningJumpGetsTheFighterOutOfTheHatch) {
     const Leap& leap = GetParam();
     ASSERT_TRUE(road->enterMission(101)) << "the mission never ran";
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    const auto standing = [&] {
-        const auto player = world.playerBodyObjectByUserId(me());
-        return player && !player->isDead() && player->isOnLegs();
-    };
-    ASSERT_TRUE(waitFor(standing, 30));
-    // How far above its feet a standing fighter's position lies: the player stands on the pier's floor.
-    const double lift = 760 - world.playerBodyObjectByUserId(me())->positionY();
-    ASSERT_GT(lift, 0);
+    // The player starts on the pier's floor.
+    const double lift = standingLift(760);
+    ASSERT_GT(lift, 0) << "the player never stood on the pier";
 
     // A bot's shot may kill the fighter on the way; each try starts again from the start, three at most.
     std::ostringstream tries;
     bool out = false;
     for (int attempt = 0; attempt < 3 && !out; ++attempt) {
-        ASSERT_TRUE(waitFor(standing, 30));
+        ASSERT_TRUE(waitFor([&] { return playerStands(); }, 30));
         // Set-up only: the fighter is put down standing at the start.
         world.playerBodyObjectByUserId(me())->setPositionXY(leap.startX, leap.floor - lift - 2);
         driver->advance(0.5);
@@ -138,14 +133,8 @@ TEST_P(HatchBot, ABotInTheHatchClimbsOutOfIt) {
     // The destroy mission's bots walk the deck routes from the start; the player stays on the pier, out of reach.
     ASSERT_TRUE(road->enterMission(104)) << "the mission never ran";
     const WorldPhysicsModel& world = game()->worldPhysicsModelImmutable();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto player = world.playerBodyObjectByUserId(me());
-            return player && !player->isDead() && player->isOnLegs();
-        },
-        30));
-    const double lift = 760 - world.playerBodyObjectByUserId(me())->positionY();
-    ASSERT_GT(lift, 0);
+    const double lift = standingLift(760);
+    ASSERT_GT(lift, 0) << "the player never stood on the pier";
 
     // A living bot that follows a route and heads for a point on the wanted side of the hatch.
     const auto walker = [&]() -> std::int32_t {

@@ -105,6 +105,17 @@ protected:
     const RoundModel& round() { return room().roundModelImmutable(); }
     /// The player's user id.
     int me() { return driver->game().contextFactory().get<IUserModel>()->id(); }
+    /// Whether the player's fighter is alive and stands on its legs.
+    bool playerStands() {
+        const auto player = game()->worldPhysicsModelImmutable().playerBodyObjectByUserId(me());
+        return player && !player->isDead() && player->isOnLegs();
+    }
+    /// How far above its feet a standing fighter's position lies, once the player's fighter stands on a floor at
+    /// `floorY`; 0 when it never stood.
+    double standingLift(double floorY, int seconds = 30) {
+        if (!waitFor([&] { return playerStands(); }, seconds)) return 0;
+        return floorY - game()->worldPhysicsModelImmutable().playerBodyObjectByUserId(me())->positionY();
+    }
     /// Where a point of the world is on the stage, through the camera (the point itself outside a round).
     Point onStage(double wx, double wy) {
         auto container = driver->game()
