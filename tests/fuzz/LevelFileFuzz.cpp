@@ -13,7 +13,7 @@
 // process. The game's frames do not run between inputs: the props' views are made for each level's props, but no
 // view is moved or drawn, the fighters' views stay with the entry's fighters, and the terrain's art, the bots'
 // brains and the loader's reading of the level's other files are not reached (the level_file_road target goes
-// the whole road from the lobby, at about an eighth of this one's pace). The inputs are changed as the
+// the whole road from the lobby, at about a twentieth of this one's pace). The inputs are changed as the
 // level files' mutator changes them, and one that the mutator wrote is taken as the level it kept rather than read
 // again: the reader gives that very level for its text, so that a finding replays from its bytes alone.
 
