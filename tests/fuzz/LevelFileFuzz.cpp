@@ -13,8 +13,9 @@
 // process. The game's frames do not run between inputs: the props' views are made for each level's props, but no
 // view is moved or drawn, the fighters' views stay with the entry's fighters, and the terrain's art, the bots'
 // brains and the loader's reading of the level's other files are not reached (the level_file_road target goes
-// the whole road from the lobby, at about an eighth of this one's pace). The inputs are changed as the
-// level files' mutator changes them.
+// the whole road from the lobby, at about a twentieth of this one's pace). The inputs are changed as the
+// level files' mutator changes them, and one that the mutator wrote is taken as the level it kept rather than read
+// again: the reader gives that very level for its text, so that a finding replays from its bytes alone.
 
 #include "FuzzGame.hpp"
 #include "LevelFileMutator.hpp"
@@ -70,8 +71,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mrv;
-    // Read as the asset manager reads the level's physics file, and refused where the level loader refuses it.
-    std::optional<Json> level = AssetManager::jsonOf({data, size});
+    // Read as the asset manager reads the level's physics file, and refused where the level loader refuses it; a
+    // text that the mutator wrote is the text of the level it kept, which that reading would give again.
+    std::optional<Json> level;
+    if (const Json* written = fuzz::writtenLevel({reinterpret_cast<const char*>(data), size}))
+        level = *written;
+    else
+        level = AssetManager::jsonOf({data, size});
     if (!level || !level->is_object()) return 0;
     GameContext& round = context();
     round.ownFactory().mapToValue(typeKey<JsonKind>(), std::move(*level), "levelPhysJson");

@@ -219,6 +219,12 @@ TEST_F(MapScriptsTest, ACinematicVisitsItsPointsThenStopsCompletesAndRunsItsList
     context->executeCommand(classKey<PlayCinematicCommand>(), Json{{"wayPoints", Json::array()}});
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(cinematic->isPlaying());
+    // Nor one of a level's records with a point that is no place and time: it comes from outside data.
+    EXPECT_NO_THROW(context->executeCommand(
+        classKey<PlayCinematicCommand>(),
+        Json{{"wayPoints", Json::parse(R"([{"x": 1, "y": 1, "time": 1}, {"x": "1", "y": 0, "time": 1}])")}}));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(cinematic->isPlaying());
 }
 
 TEST_F(MapScriptsTest, ACinematicWhoseListStartsAnotherRunsACopyOfItsList) {
