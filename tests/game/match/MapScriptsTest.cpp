@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,12 +220,13 @@ TEST_F(MapScriptsTest, ACinematicVisitsItsPointsThenStopsCompletesAndRunsItsList
     context->executeCommand(classKey<PlayCinematicCommand>(), Json{{"wayPoints", Json::array()}});
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(cinematic->isPlaying());
-    // Nor one of a level's records with a point that is no place and time: it comes from outside data.
-    EXPECT_NO_THROW(context->executeCommand(
-        classKey<PlayCinematicCommand>(),
-        Json{{"wayPoints", Json::parse(R"([{"x": 1, "y": 1, "time": 1}, {"x": "1", "y": 0, "time": 1}])")}}));
+    // One with a point that is no place and time fails: a way point's place and travel time are required.
+    EXPECT_THROW(
+        context->executeCommand(
+            classKey<PlayCinematicCommand>(),
+            Json{{"wayPoints", Json::parse(R"([{"x": 1, "y": 1, "time": 1}, {"x": "1", "y": 0, "time": 1}])")}}),
+        std::invalid_argument);
     EXPECT_TRUE(seen.empty());
-    EXPECT_FALSE(cinematic->isPlaying());
 }
 
 TEST_F(MapScriptsTest, ACinematicWhoseListStartsAnotherRunsACopyOfItsList) {

@@ -2,8 +2,6 @@
 
 #include "platform/runtime/Log.hpp"
 
-#include <stdexcept>
-
 namespace mrv {
 
 void PlayCinematicCommand::execute() {
@@ -12,16 +10,8 @@ void PlayCinematicCommand::execute() {
     CinematicWayPointList points;
     const Json& source = *wayPoints;
     if (source.is_array()) {
-        for (const Json& point : source) {
-            // The points come from a level's record: one that is no place and time leaves the cinematic out,
-            // rather than the error ending the frame (or the program, from a contact's delivery).
-            try {
-                points.push_back(std::make_shared<const CinematicWayPointVo>(point));
-            } catch (const std::invalid_argument& error) {
-                log("PlayCinematicCommand", "A cinematic with a bad way point is not started: {}", error.what());
-                return;
-            }
-        }
+        for (const Json& point : source)
+            points.push_back(std::make_shared<const CinematicWayPointVo>(point));
     }
     if (points.empty()) {
         log("PlayCinematicCommand", "A cinematic without way points is not started");
