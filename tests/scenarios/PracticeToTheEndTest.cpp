@@ -49,6 +49,10 @@ protected:
     /// Plays on, the player standing at its spawn, until the round finishes or `seconds` of play have passed.
     bool playToTheEnd(double seconds) {
         for (double t = 0; t < seconds; t += 0.5) {
+            // Set-up: minutes of play pass here in about a second, while the mixer plays each sound in real time,
+            // so the round's shots and cries would pile up on every channel it has and leave none for the round's
+            // end. They are stopped between steps, as in play they would have ended by then.
+            driver->application().audio().stopAllSounds();
             driver->advance(0.5);
             for (const auto& user : room().userListImmutable()) {
                 int h = user->conditionModelImmutable().health();
